@@ -12,6 +12,7 @@
 #ifndef QS_SVR_DB_H
 #define QS_SVR_DB_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(QS_BUILDING_LIBRARY)
@@ -23,6 +24,135 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* ------------------------------------------------------------------ */
+/* Status codes                                                        */
+/* ------------------------------------------------------------------ */
+#define QS_DB_SUCCESS               0
+#define QS_DB_ERR_INVALID_PARA      0x20001 /* null pointer, empty name, zero size/count, index out of range, registry full */
+#define QS_DB_ERR_INIT_FAILED       0x20002 /* QS_SVR_DB_Init could not set up a registry */
+#define QS_DB_ERR_NOT_INIT          0x20003 /* the library is not initialised */
+#define QS_DB_ERR_NOT_FOUND         0x20004 /* empty index, position beyond the end, nothing matched */
+#define QS_DB_ERR_NO_MEMORY         0x20005 /* an allocation failed */
+#define QS_DB_ERR_INVALID_HANDLE    0x20007 /* handle null or not registered */
+#define QS_DB_ERR_NAME_MISMATCH     0x20008 /* name not among a storage's items, or not the object's own */
+#define QS_DB_ERR_SIZE_MISMATCH     0x20009 /* a record or block size does not match */
+#define QS_DB_ERR_INVALID_ROWID     0x2000B /* a row id argument is 16 or less */
+#define QS_DB_ERR_CAPACITY          0x2000C /* a saved object holds more than the live object can */
+#define QS_DB_ERR_ALREADY_INIT      0x2000D /* QS_SVR_DB_Init called while initialised */
+#define QS_DB_ERR_NO_FREE_NODE      0x2000E /* the table is full */
+#define QS_DB_FAILURE               (-1)    /* any other failure */
+
+/* ------------------------------------------------------------------ */
+/* Row ids and handles                                                 */
+/* ------------------------------------------------------------------ */
+typedef uint32_t QS_DB_ROWID;      /* first 4 bytes of every record, little-endian */
+#define QS_DB_INVALID_ID 16u       /* marks a free record slot; valid row ids start at 17 */
+
+/* Opaque handles: addresses of library-owned objects, validated on every call. */
+typedef void* QS_DB_HANDLE;
+typedef QS_DB_HANDLE QS_DB_STORAGE_HANDLE;
+typedef QS_DB_HANDLE QS_DB_TABLE_HANDLE;
+typedef QS_DB_HANDLE QS_DB_VIEW_HANDLE;
+typedef QS_DB_HANDLE QS_DB_SLAVE_HANDLE;
+
+#define QS_DB_NAME_LEN 32          /* names: compared over 32 bytes, stopping at NUL */
+
+/* ------------------------------------------------------------------ */
+/* Callback types                                                      */
+/* ------------------------------------------------------------------ */
+/* Insert conflict check: 0 conflict, 1 the stored record stands in for the new one, else no conflict. */
+typedef int (*QS_DB_CONFLICT_FN)(void* pNewRec, void* pStoredRec, void* pUser);
+/* Condition: 1 when the record matches. */
+typedef int (*QS_DB_CONDITION_FN)(const void* pRec, void* pUser);
+/* View filter: 1 admits the record. */
+typedef QS_DB_CONDITION_FN QS_DB_FILTER_FN;
+/* Update: non-zero when the callback changed the record (its row id is restored afterwards). */
+typedef int (*QS_DB_UPDATE_FN)(void* pRec, void* pUser);
+/* Three-way comparison of a with b. */
+typedef int (*QS_DB_COMPARE_FN)(const void* pRecA, const void* pRecB, void* pUser);
+
+/* Block compression lent by the caller (one-call raw compressor shape).
+ * *pDestLen: in = room, out = bytes produced; pProps receives 5 property bytes. 0 = success. */
+typedef int (*QS_DB_COMPRESS_FN)(unsigned char* pDest, size_t* pDestLen,
+                                 const unsigned char* pSrc, size_t srcLen,
+                                 unsigned char* pProps, size_t* pPropsLen);
+/* *pDestLen: in = room, out = bytes produced; *pSrcLen: in = bytes available. 0 = success. */
+typedef int (*QS_DB_UNCOMPRESS_FN)(unsigned char* pDest, size_t* pDestLen,
+                                   const unsigned char* pSrc, size_t* pSrcLen,
+                                   const unsigned char* pProps, size_t propsLen);
+
+/* ------------------------------------------------------------------ */
+/* Attribute records (copied by the library)                           */
+/* ------------------------------------------------------------------ */
+typedef struct {
+    uint16_t u16MaxTables;      /* table registry slots, non-zero */
+    uint16_t u16MaxViews;       /* view registry slots, non-zero; + 2 must not exceed 128 */
+    uint16_t u16MaxStorages;    /* storage registry slots, non-zero */
+    uint32_t u32Reserved;       /* not read */
+    QS_DB_COMPRESS_FN pfnCompress;     /* may be null */
+    QS_DB_UNCOMPRESS_FN pfnUncompress; /* may be null */
+    uint32_t u32ImageStamp;     /* written into new image headers, compared on open */
+} QS_DB_INIT_ATTR;
+
+typedef struct {
+    char acName[QS_DB_NAME_LEN]; /* first byte non-zero; names the table's block in an image */
+    uint16_t u16RecSize;         /* bytes per record, row id included; non-zero */
+    uint16_t u16MaxRecords;      /* capacity; non-zero */
+    uint32_t u32UserWord;        /* kept for the caller */
+} QS_DB_TABLE_ATTR;
+
+typedef struct {
+    const char* pcPath;          /* kept by pointer: must outlive the storage */
+    uint32_t u32Word0;           /* only meaningful for type 0 */
+    uint32_t u32Word1;
+} QS_DB_LOCATION;
+
+typedef struct {
+    char acName[QS_DB_NAME_LEN]; /* first byte non-zero; stored in the image header */
+    uint32_t u32Type;            /* 1 file; 0 no backing store; 2 refused on reading; others: no I/O */
+    QS_DB_LOCATION stMain;       /* written first and read first */
+    QS_DB_LOCATION stBackup;     /* second copy; pcPath null for none */
+    uint32_t u32MaxImageSize;    /* largest image Save may produce */
+    uint32_t u32Reserved;        /* not read */
+    uint32_t u32Compress;        /* non-zero: blocks go through the compression callbacks */
+} QS_DB_STORAGE_ATTR;
+
+typedef struct {
+    char acName[QS_DB_NAME_LEN]; /* non-empty, unique among views */
+    uint16_t u16MaxEntries;      /* 0 or above the table's max records: replaced by it (written back) */
+    uint32_t u32Auto;            /* non-zero: the table keeps the view in step */
+    uint32_t u32Save;            /* non-zero: saved as a section of the table's block */
+    uint32_t u32Order;           /* 0 greatest first; non-zero least first */
+    QS_DB_COMPARE_FN pfnCompare; /* may be null */
+    QS_DB_FILTER_FN pfnFilter;   /* may be null */
+    void* pUser;                 /* for the filter, and the compare callback at creation */
+} QS_DB_VIEW_ATTR;
+
+typedef struct {
+    char acName[QS_DB_NAME_LEN]; /* non-empty, unique among slave tables; names its block */
+    uint16_t u16EntrySize;       /* non-zero */
+} QS_DB_SLAVE_ATTR;
+
+/* ------------------------------------------------------------------ */
+/* Start and stop                                                      */
+/* ------------------------------------------------------------------ */
+
+/* ------------------------------------------------------------------ */
+/* Tables                                                              */
+/* ------------------------------------------------------------------ */
+
+/* ------------------------------------------------------------------ */
+/* Storages and the image file                                         */
+/* ------------------------------------------------------------------ */
+
+/* ------------------------------------------------------------------ */
+/* Views                                                               */
+/* ------------------------------------------------------------------ */
+
+/* ------------------------------------------------------------------ */
+/* Slave tables                                                        */
+/* ------------------------------------------------------------------ */
 
 /* Exports that play no part in the library's work. */
 QS_API extern int nQuellstore;

@@ -1,0 +1,26 @@
+// The storage object and the image operations that slave tables reuse.
+#pragma once
+
+#include <cstdint>
+
+#include "byte_order.h"
+#include "qs_svr_db.h"
+
+namespace qs {
+
+struct Storage {
+    QS_DB_STORAGE_ATTR attr{};
+    uint8_t header[kStorageHeaderSize]{};  // in-memory StorageHeader: the authority for items
+
+    const char* Name() const { return attr.acName; }
+};
+
+// QS_SVR_DB_Storage_Save on a storage already validated.
+int32_t StorageSave(Storage* storage);
+// Raw size recorded in the item named `name`: 0, or 0x20008 after "[DB_Storage_GetItem] failed to find ...".
+int32_t StorageItemRawSize(Storage* storage, const char* name, uint32_t* rawSize);
+// Reads the block named `name` (main location, then the backup) into `dst`, which has room for
+// expectedRaw + 4 bytes; on success dst holds the raw contents. 0 or a failure status.
+int32_t StorageReadBlock(Storage* storage, const char* name, uint32_t expectedRaw, uint8_t* dst);
+
+}  // namespace qs
