@@ -137,6 +137,24 @@ typedef struct {
 /* ------------------------------------------------------------------ */
 /* Start and stop                                                      */
 /* ------------------------------------------------------------------ */
+/*
+ * QS_SVR_DB_Init - starts the library and sets up its four registries
+ * (storages, tables, views, and 32 slave-table slots).
+ *   pstAttr  in: the start-up record; copied, may go away afterwards.
+ * Returns 0; QS_DB_ERR_ALREADY_INIT when already started (nothing changes);
+ * QS_DB_ERR_INVALID_PARA for a null record or a zero max tables, views or
+ * storages; QS_DB_ERR_INIT_FAILED when a registry cannot be set up, which
+ * includes max views + 2 above 128. A failed start leaves the library stopped.
+ */
+QS_API int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr);
+
+/*
+ * QS_SVR_DB_DeInit - stops the library. Destroys every table still registered
+ * (with its views and slave tables) and releases the registries; every handle
+ * is invalid afterwards. Storages are NOT destroyed: destroy them first.
+ * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed); -1.
+ */
+QS_API int32_t QS_SVR_DB_DeInit(void);
 
 /* ------------------------------------------------------------------ */
 /* Tables                                                              */

@@ -13,6 +13,15 @@
 
 namespace qs {
 
+// One node per slot; node s always describes slot s. The free nodes form a
+// circular doubly linked list whose first and last node the pool keeps.
+struct PoolNode {
+    PoolNode* next = nullptr;
+    PoolNode* prev = nullptr;
+    uint16_t slot = 0;
+    bool onFreeList = false;
+};
+
 class RecordPool {
 public:
     // 0, 0x20001 (null out), 0x20005.
@@ -39,6 +48,24 @@ public:
     void Clear();
     // Loads a saved type-4 section of `size` bytes: 0, 0x20001, 0x2000C, 0x20009.
     int32_t RestoreFromSection(const uint8_t* section, uint32_t size);
+
+    uint32_t DataLength() const;
+    uint32_t FreeCount() const { return freeCount_; }
+
+private:
+    RecordPool() = default;
+    void RebuildFreeList();
+    void Append(PoolNode* node);
+    void Unlink(PoolNode* node);
+    void StoreListAddresses();
+
+    uint8_t* image_ = nullptr;   // the type-4 section image; slot data at offset 32
+    PoolNode* nodes_ = nullptr;  // never saved
+    PoolNode* first_ = nullptr;
+    PoolNode* last_ = nullptr;
+    uint32_t freeCount_ = 0;
+    uint16_t capacity_ = 0;
+    uint16_t recordSize_ = 0;
 };
 
 class RowIndex {
@@ -58,18 +85,37 @@ public:
     int32_t Insert(uint16_t slot, uint16_t* position);          // 0, -1
     int32_t Remove(QS_DB_ROWID id, uint16_t* slot);             // 0, -1
     int32_t PositionOfSlot(uint16_t slot, uint16_t* position) const;  // 0, -1
-    uint16_t SlotAt(uint16_t position) const;                    // position < Count()
+    uint16_t SlotAt(uint16_t position) const;                    // 0xFFFF when position >= Count()
     uint8_t* AddressAt(uint16_t position);                       // null when out of range
     int32_t SwapPositions(uint16_t a, uint16_t b);              // 0, 0x20001
     void Clear();
 
     // Table-order snapshot for the view editing protocol.
     int32_t Snapshot();       // 0, 0x20005
-    void RestoreSnapshot();   // copies the snapshot back (if any)
-    void DropSnapshot();
+    void RestoreSnapshot();   // copies the snapshot back (if any); the snapshot stays until dropped
+    void DropSnapshot();      // frees the snapshot (Destroy frees it too)
 
     // Loads a saved type-3 section: 0, 0x20001, 0x2000C, 0x20009.
     int32_t RestoreFromSection(const uint8_t* section, uint32_t size);
+
+    RecordPool* Pool() const { return pool_; }
+    bool HasSnapshot() const { return snapshot_ != nullptr; }
+
+private:
+    RowIndex() = default;
+    uint16_t OrderAt(uint16_t i) const;
+    uint16_t ByIdAt(uint16_t i) const;
+    bool RowIdOfEntry(uint16_t i, QS_DB_ROWID* id) const;  // false when the slot has no address
+    void SetCount(uint16_t n);
+
+    uint8_t* image_ = nullptr;     // the type-3 section image
+    uint8_t* order_ = nullptr;     // table-order array, image_ + 28
+    uint8_t* byId_ = nullptr;      // row-id array, image_ + 28 + L
+    RecordPool* pool_ = nullptr;
+    uint8_t* snapshot_ = nullptr;  // table order saved while a view edit is open
+    uint16_t snapshotCount_ = 0;
+    uint16_t capacity_ = 0;
+    uint32_t arrayBytes_ = 0;      // L
 };
 
 }  // namespace qs
