@@ -1,0 +1,138 @@
+#include "model/DataDefinition.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace tavrenol {
+
+std::int64_t LayoutFields(const std::vector<FieldDefinition>& fields,
+                          std::vector<FieldPlacement>* placements) {
+  if (placements) placements->clear();
+  std::int64_t cursor = 0;
+  bool open = false;
+  std::int64_t containerOffset = 0;
+  std::int64_t containerSize = 0;
+  std::int64_t used = 0;
+  for (const FieldDefinition& f : fields) {
+    FieldPlacement p;
+    // Negative sizes never reach here from the loader; treat them as empty so
+    // the cursor cannot run backwards.
+    const std::int64_t size = f.size > 0 ? f.size : 0;
+    if (!f.isBitField()) {
+      open = false;
+      p.offset = static_cast<int>(std::min<std::int64_t>(cursor, INT32_MAX));
+      p.size = static_cast<int>(size);
+      cursor += size;
+    } else {
+      const std::int64_t n = f.bits;
+      if (!open || containerSize != size || used + n > size * 8) {
+        open = true;
+        containerOffset = cursor;
+        containerSize = size;
+        used = 0;
+        cursor += size;
+      }
+      p.offset = static_cast<int>(std::min<std::int64_t>(containerOffset, INT32_MAX));
+      p.size = static_cast<int>(size);
+      p.shift = static_cast<int>(std::min<std::int64_t>(used, INT32_MAX));
+      p.bits = f.bits;
+      used += n;
+    }
+    if (placements) placements->push_back(p);
+  }
+  return cursor;
+}
+
+std::vector<int> DataDefinition::shownFields(int index) const {
+  std::vector<int> shown;
+  const TableDefinition* t = table(index);
+  if (!t) return shown;
+  for (int i = 0; i < t->fieldCount; ++i)
+    if (t->fields[static_cast<std::size_t>(i)].display != 0) shown.push_back(i);
+  return shown;
+}
+
+void DataDefinition::clear() {
+  clearTables();
+  clearOutline();
+}
+
+void DataDefinition::clearTables() {
+  tables.clear();
+  tableCount = 0;
+  maxImageSize = kDefaultMaxImageSize;
+}
+
+void DataDefinition::clearOutline() {
+  rootTables.clear();
+  outline.clear();
+}
+
+int DataDefinition::addTable(const TableDefinition& tokens) {
+  if (tableCount >= kMaxTables) return -1;
+  if (tokens.name.size() >= kMaxTextBytes || tokens.storageName.size() >= kMaxTextBytes) return -1;
+  TableDefinition t = tokens;
+  t.fields.clear();
+  t.fieldCount = 0;
+  t.keyField = 0;
+  t.labelField = 0;
+  t.labelColumn = 0;
+  t.shownCount = 0;
+  t.recordLength = 0;
+  t.libraryTable = nullptr;
+  tables.push_back(std::move(t));
+  return tableCount++;
+}
+
+bool DataDefinition::addField(int index, FieldDefinition field) {
+  if (!validTable(index)) return false;
+  TableDefinition& t = tables[static_cast<std::size_t>(index)];
+  if (t.fieldCount >= kMaxFields || field.optionCount() > kMaxOptions) return false;
+  if (field.name.size() >= kMaxTextBytes || field.defaultText.size() >= kMaxTextBytes) return false;
+  for (const std::string& o : field.options)
+    if (o.size() >= kMaxTextBytes) return false;
+  // A negative width would let the layout run backwards.
+  if (field.size < 0) return false;
+
+  const int k = t.fieldCount;
+  if (field.display != 0) {
+    if (t.shownCount == 0) t.keyField = k;
+    if (field.display == 2) {
+      t.labelField = k;
+      t.labelColumn = t.shownCount;
+    }
+    ++t.shownCount;
+  }
+  t.fields.push_back(std::move(field));
+  t.fieldCount = k + 1;
+  return true;
+}
+
+bool DataDefinition::finishTable(int index) {
+  if (!validTable(index)) return false;
+  TableDefinition& t = tables[static_cast<std::size_t>(index)];
+  const std::int64_t length = LayoutFields(t.fields);
+  if (length > kMaxRecordLength) return false;
+  t.recordLength = static_cast<std::int32_t>(length);
+  const std::int64_t link = t.parentLinkField;
+  if (link < 0 || (link > 0 && link >= t.fieldCount)) return false;
+  if (link > 0) {
+    // The parent's row id sits in the word at 4 x link; a service also gets its
+    // grandparent's at 8 x link. Both words must lie inside the record.
+    if (4 * link + 4 > length) return false;
+    if (chainLevel(index) == 2 && 8 * link + 4 > length) return false;
+  }
+  return true;
+}
+
+OutlineNode* DataDefinition::addOutlineNode(OutlineNode* parent, std::string text) {
+  auto node = std::make_unique<OutlineNode>();
+  node->text = std::move(text);
+  node->parent = parent;
+  OutlineNode* raw = node.get();
+  (parent ? parent->children : outline).push_back(std::move(node));
+  return raw;
+}
+
+}  // namespace tavrenol

@@ -1,0 +1,114 @@
+// The editor's document: every record as texts, under its root table's
+// outline node or under its parent record.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/DataDefinition.h"
+#include "model/FieldCodec.h"
+
+namespace tavrenol {
+
+class RecordNode;
+using RecordList = std::vector<std::unique_ptr<RecordNode>>;
+
+class RecordNode {
+ public:
+  int table() const { return table_; }
+  const FieldTexts& texts() const { return texts_; }
+  const RecordList& children() const { return children_; }
+  // The parent record, or nullptr for a record of a root table.
+  RecordNode* parentRecord() const { return parentRecord_; }
+  // For a record of a root table: the outline node it hangs under.
+  const OutlineNode* rootNode() const { return rootNode_; }
+
+ private:
+  friend class RecordTree;
+  int table_ = 0;
+  FieldTexts texts_;
+  RecordList children_;
+  RecordNode* parentRecord_ = nullptr;
+  const OutlineNode* rootNode_ = nullptr;
+};
+
+// A place records can be appended to: a root table's outline node, or a
+// record whose table has a child table.
+struct RecordParent {
+  const OutlineNode* node = nullptr;
+  RecordNode* record = nullptr;
+  RecordParent() = default;
+  RecordParent(const OutlineNode* n) : node(n) {}  // NOLINT: a parent is either
+  RecordParent(RecordNode* r) : record(r) {}       // NOLINT
+};
+
+// The tree refers to the definition's outline: call reset() whenever the
+// definition is replaced, and detach() before it changes.
+class RecordTree {
+ public:
+  explicit RecordTree(const DataDefinition& definition);
+
+  // Rebuilds the (empty) root lists from the definition's root tables.
+  void reset();
+  // Forgets every record and every outline node; used while the definition
+  // is being replaced.
+  void detach();
+
+  // Removes every record under every root table.
+  void clearRecords();
+
+  // Appends a record to parent. Returns the record when its table has a child
+  // table, nullptr when it is a leaf or the insertion is refused (bad parent,
+  // table outside 0..59, texts missing the label or key field). created, when
+  // given, receives the new record in both successful cases.
+  RecordNode* insertRecord(RecordParent parent, const FieldTexts& texts, RecordNode** created = nullptr);
+  // As insertRecord, directly after sibling under the same parent.
+  RecordNode* insertRecordAfter(RecordNode* sibling, const FieldTexts& texts, RecordNode** created = nullptr);
+  // Removes the record with all its descendants. Returns false for a record
+  // not in the tree.
+  bool removeRecord(RecordNode* record);
+  // Replaces the record's texts; refused when they miss the label or key field.
+  bool setTexts(RecordNode* record, const FieldTexts& texts);
+  // Moves the record with its subtree to position among its siblings.
+  bool moveRecord(RecordNode* record, std::size_t position);
+
+  const RecordList& children(RecordParent parent) const;
+  RecordParent parentOf(const RecordNode* record) const;
+  int tableOf(const RecordNode* record) const { return record ? record->table_ : -1; }
+  std::string label(const RecordNode* record) const;
+  std::string keyText(const RecordNode* record) const;
+  FieldTexts shownTexts(const RecordNode* record) const;
+  // True when the record is a tree item (its table has a child table).
+  bool shownInTree(const RecordNode* record) const;
+  // The records of the root table with this table index, in order.
+  const RecordList& recordsOf(int rootTable) const;
+  // True when some root table has a record.
+  bool hasRecords() const;
+
+  bool modified() const { return modified_; }
+  void setModified(bool modified) { modified_ = modified; }
+
+  const DataDefinition& definition() const { return definition_; }
+
+ private:
+  struct RootList {
+    const OutlineNode* node = nullptr;
+    int table = -1;
+    RecordList records;
+  };
+
+  RootList* rootListOf(const OutlineNode* node);
+  const RootList* rootListOf(const OutlineNode* node) const;
+  RecordList* siblingsOf(const RecordNode* record);
+  int tableFor(RecordParent parent) const;
+  bool textsCover(int table, const FieldTexts& texts) const;
+  RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts, RecordNode** created);
+
+  const DataDefinition& definition_;
+  std::vector<RootList> roots_;
+  bool modified_ = false;
+};
+
+}  // namespace tavrenol

@@ -1,0 +1,74 @@
+#include "model/Settings.h"
+
+// Bytes as they stand: the settings hold paths, never wide text.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <system_error>
+
+namespace tavrenol {
+namespace fs = std::filesystem;
+
+std::string ExecutableDirectory() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return exe.parent_path().string();
+}
+
+std::string DefaultSettingsPath(const std::string& programDirectory) {
+  if (!programDirectory.empty() && ::access(programDirectory.c_str(), W_OK) == 0)
+    return (fs::path(programDirectory) / kSettingsFileName).string();
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".config";
+  } else {
+    base = fs::temp_directory_path();
+  }
+  return (base / "Tavrenol" / kSettingsFileName).string();
+}
+
+namespace {
+
+void Configure(CSimpleIniA& ini) {
+  ini.SetUnicode(false);
+  ini.SetMultiKey(true);  // keep duplicates so the first one can win
+  ini.SetQuotes(true);
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
+                              const std::string& defaultValue, std::size_t maxChars) {
+  CSimpleIniA ini;
+  Configure(ini);
+  if (ini.LoadFile(path.c_str()) < 0) return defaultValue.substr(0, maxChars);
+  CSimpleIniA::TNamesDepend values;
+  if (!ini.GetAllValues(section.c_str(), key.c_str(), values) || values.empty())
+    return defaultValue.substr(0, maxChars);
+  values.sort(CSimpleIniA::Entry::LoadOrder());
+  std::string v = values.front().pItem ? values.front().pItem : "";
+  return v.substr(0, maxChars);
+}
+
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  CSimpleIniA ini;
+  Configure(ini);
+  std::error_code ec;
+  if (fs::exists(path, ec) && ini.LoadFile(path.c_str()) < 0) return false;
+  // Replace every copy so the value written is the one read back.
+  ini.Delete(section.c_str(), key.c_str());
+  if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0) return false;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  return ini.SaveFile(path.c_str(), false) >= 0;
+}
+
+}  // namespace tavrenol

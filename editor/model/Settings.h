@@ -1,0 +1,31 @@
+// The settings file "DaduVidedi.ini": section "Tavrenol", key TemplatePath.
+#pragma once
+
+#include <string>
+
+namespace tavrenol {
+
+inline constexpr const char* kSettingsFileName = "DaduVidedi.ini";
+inline constexpr const char* kSettingsSection = "Tavrenol";
+inline constexpr const char* kTemplatePathKey = "TemplatePath";
+
+// The directory of the running executable (empty when it cannot be found).
+std::string ExecutableDirectory();
+
+// Where the settings file lives: beside the executable when that folder can
+// be written, else $XDG_CONFIG_HOME/Tavrenol/ (~/.config/Tavrenol/).
+std::string DefaultSettingsPath(const std::string& programDirectory);
+
+// Reads one key as the profile functions do: section and key names ignore
+// case, blanks around values are trimmed, one pair of enclosing quotes is
+// stripped, the first of duplicate keys wins. Returns the default when the
+// file or key is missing. Values are cut to maxChars characters, as the
+// fixed buffers of the settings readers hold no more.
+std::string ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
+                              const std::string& defaultValue = {}, std::size_t maxChars = 259);
+// Writes one key, keeping the rest of the file. Creates the folder and file
+// when needed. Returns false when the file cannot be written.
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value);
+
+}  // namespace tavrenol

@@ -1,0 +1,39 @@
+// Small text rules shared by the codec, the loader and the importers:
+// decimal reading as the C library reads it, unit marks, option lookup and
+// UTF-8 clean-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrenol {
+
+// Leading white space, an optional sign, decimal digits; anything else ends
+// the number and a text without digits gives 0. Saturates instead of
+// overflowing.
+std::int64_t ReadSignedDecimal(std::string_view text);
+// The same reading for a signed 32-bit integer (clamped).
+std::int32_t ReadInt32(std::string_view text);
+// Unsigned reading: a leading minus sign negates modulo 2^64; the result is the
+// low 32 bits. overflow (optional) is set when the digits exceed 2^64 - 1
+// or the value exceeds 4294967295.
+std::uint32_t ReadUnsigned32(std::string_view text, bool* overflow = nullptr);
+// Low bits of the value read by ReadUnsigned32 without 32-bit truncation.
+std::uint64_t ReadUnsigned64(std::string_view text);
+
+// True when mark ("(K)" or "(M)") stands in name after its first character.
+bool HasUnitMark(std::string_view name, std::string_view mark);
+
+// The first option that contains text as a substring, or nullptr.
+const std::string* FirstOptionContaining(const std::vector<std::string>& options,
+                                         std::string_view text);
+
+// Replaces every invalid UTF-8 sequence with U+FFFD.
+std::string SanitizeUtf8(std::string_view bytes);
+// The longest prefix of a valid UTF-8 text of at most maxBytes bytes that does
+// not split a character.
+std::string_view CutUtf8(std::string_view text, std::size_t maxBytes);
+
+}  // namespace tavrenol

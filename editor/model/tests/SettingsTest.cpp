@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "TemplateText.h"
+#include "model/Settings.h"
+
+namespace tavrenol {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Settings, ReadsLikeTheProfileFunctions) {
+  test::TempDir dir;
+  const std::string ini = dir.file("DaduVidedi.ini",
+                                   "; remembered template\n"
+                                   "[other]\nTemplatePath=/wrong.xml\n"
+                                   "[TAVRENOL]\n  templatepath =  \"/opt/t/first.xml\"  \n"
+                                   "TemplatePath=/opt/t/second.xml\n");
+  EXPECT_EQ(ReadProfileString(ini, kSettingsSection, kTemplatePathKey), "/opt/t/first.xml");
+  EXPECT_EQ(ReadProfileString(ini, kSettingsSection, "Missing", "dflt"), "dflt");
+  EXPECT_EQ(ReadProfileString(dir.path("absent.ini"), kSettingsSection, kTemplatePathKey), "");
+  EXPECT_EQ(ReadProfileString(ini, kSettingsSection, kTemplatePathKey, "", 6), "/opt/t");
+}
+
+TEST(Settings, WriteKeepsOtherKeysAndReadsBack) {
+  test::TempDir dir;
+  const std::string ini = dir.file("DaduVidedi.ini", "[Window]\nWidth=800\n[Tavrenol]\nTemplatePath=/old.xml\n");
+  ASSERT_TRUE(WriteProfileString(ini, kSettingsSection, kTemplatePathKey, "/new dir/t.xml"));
+  EXPECT_EQ(ReadProfileString(ini, kSettingsSection, kTemplatePathKey), "/new dir/t.xml");
+  EXPECT_EQ(ReadProfileString(ini, "Window", "Width"), "800");
+  EXPECT_EQ(Slurp(ini).find("/old.xml"), std::string::npos);
+
+  const std::string fresh = dir.path("sub/folder/DaduVidedi.ini");
+  ASSERT_TRUE(WriteProfileString(fresh, kSettingsSection, kTemplatePathKey, "/x.xml"));
+  EXPECT_EQ(ReadProfileString(fresh, kSettingsSection, kTemplatePathKey), "/x.xml");
+}
+
+TEST(Settings, LocationBesideTheProgramOrInTheConfigFolder) {
+  test::TempDir dir;
+  EXPECT_EQ(DefaultSettingsPath(dir.path()), dir.path("DaduVidedi.ini"));
+
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_CONFIG_HOME", dir.path("config").c_str(), 1);
+  EXPECT_EQ(DefaultSettingsPath(dir.path("no/such/folder")), dir.path("config") + "/Tavrenol/DaduVidedi.ini");
+  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Settings, ExecutableDirectoryIsKnown) { EXPECT_FALSE(ExecutableDirectory().empty()); }
+
+}  // namespace
+}  // namespace tavrenol

@@ -1,0 +1,64 @@
+// Builds small data templates for tests.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include <unistd.h>
+
+namespace tavrenol::test {
+
+// A field element: its text comes from its first attribute, each property
+// from its single attribute.
+inline std::string Field(const std::string& name, std::initializer_list<std::string> props) {
+  std::string s = "<field label=\"" + name + "\">";
+  for (const std::string& p : props) s += "<p v=\"" + p + "\"/>";
+  return s + "</field>";
+}
+
+// Row id, then the given fields.
+inline std::string Table(const std::string& definition, const std::string& fields,
+                         const std::string& child = {}) {
+  return "<table><def v=\"" + definition + "\">" + fields + "</def>" + child + "</table>";
+}
+
+inline std::string RootTable(const std::string& outlineName, const std::string& definition,
+                             const std::string& fields, const std::string& child = {}) {
+  return "<table name=\"" + outlineName + "\" custom=\"Yes\"><def v=\"" + definition + "\">" + fields +
+         "</def>" + child + "</table>";
+}
+
+inline std::string Document(const std::string& body) { return "<tavrenoldatadef>" + body + "</tavrenoldatadef>"; }
+
+inline std::string RowId() { return Field("Row ID", {"0", "4", "0", "0"}); }
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("tavrenol-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name, const std::string& contents) const {
+    const std::string p = (path_ / name).string();
+    std::ofstream(p, std::ios::binary) << contents;
+    return p;
+  }
+  std::string path(const std::string& name = {}) const { return (path_ / name).string(); }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path path_;
+};
+
+}  // namespace tavrenol::test
