@@ -159,6 +159,160 @@ QS_API int32_t QS_SVR_DB_DeInit(void);
 /* ------------------------------------------------------------------ */
 /* Tables                                                              */
 /* ------------------------------------------------------------------ */
+/*
+ * Every table export first checks that the library is started
+ * (QS_DB_ERR_NOT_INIT), then the row id where it takes one (16 or less:
+ * QS_DB_ERR_INVALID_ROWID), then the handle (QS_DB_ERR_INVALID_HANDLE), then
+ * pointers (QS_DB_ERR_INVALID_PARA) and sizes (QS_DB_ERR_SIZE_MISMATCH).
+ * Failures are also printed to standard output. Records are u16RecSize bytes
+ * and start with their row id; positions are indexes into the table order.
+ */
+
+/*
+ * QS_SVR_DB_Table_Create - creates an empty table.
+ *   pstAttr  in: name (non-empty), record size (4 or more: room for the row
+ *            id), max records (non-zero), user word. Copied.
+ *   phTable  out: the new table, or the existing table of that name (whose
+ *            attributes are then left as they are).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (bad record, null output, table registry
+ * full); QS_DB_ERR_NO_MEMORY; -1 when the record pool or row index cannot be made.
+ */
+QS_API int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HANDLE* phTable);
+
+/*
+ * QS_SVR_DB_Table_Destroy - destroys the table with its views and slave
+ * tables; their handles become invalid. Its item in a storage stays.
+ * Returns 0.
+ */
+QS_API int32_t QS_SVR_DB_Table_Destroy(QS_DB_TABLE_HANDLE hTable);
+
+/* QS_SVR_DB_Table_GetAttr - pstAttr out: the table's attributes. Returns 0; QS_DB_ERR_INVALID_PARA. */
+QS_API int32_t QS_SVR_DB_Table_GetAttr(QS_DB_TABLE_HANDLE hTable, QS_DB_TABLE_ATTR* pstAttr);
+
+/*
+ * QS_SVR_DB_Table_SetAttr - pstAttr in: must carry the table's own name; only
+ * its user word is taken (name, record size and max records never change).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null record, empty name); -1 (another name).
+ */
+QS_API int32_t QS_SVR_DB_Table_SetAttr(QS_DB_TABLE_HANDLE hTable, const QS_DB_TABLE_ATTR* pstAttr);
+
+/*
+ * QS_SVR_DB_Table_Insert - adds a record at the end of the table order.
+ *   pRec         in/out: the record; its first 4 bytes receive the new row id.
+ *   u16RecSize   in: must equal the table's record size.
+ *   pfnConflict  in, may be null: called with (pRec, stored record, pUser) for
+ *                each stored record in table order; 0 refuses the insert (-1),
+ *                1 makes that stored record stand in for the new one (returns
+ *                1, nothing inserted; changes the callback made to the stored
+ *                record stay, except its row id).
+ *   pRowId       out: the new row id, or the conflicting / standing-in row id.
+ * Returns 0; 1; -1; QS_DB_ERR_INVALID_PARA (null pRec or pRowId);
+ * QS_DB_ERR_SIZE_MISMATCH; QS_DB_ERR_NO_FREE_NODE (table full).
+ * Views kept in step get the new record appended when their filter admits it.
+ */
+QS_API int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u16RecSize,
+                                      QS_DB_CONFLICT_FN pfnConflict, void* pUser, QS_DB_ROWID* pRowId);
+
+/*
+ * QS_SVR_DB_Table_Update - replaces the record with row id u32RowId.
+ *   pRec  in/out: the new contents; its first 4 bytes are overwritten with the
+ *         stored row id (a row id never changes).
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_SIZE_MISMATCH;
+ * -1 when no record has that row id.
+ */
+QS_API int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, void* pRec,
+                                      uint16_t u16RecSize);
+
+/*
+ * QS_SVR_DB_Table_UpdateByCondition - calls pfnUpdate(record, pUser) on every
+ * record in table order; the record's row id is restored after each call.
+ * Views kept in step are rebuilt when something changed.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); -1 when the table is
+ * empty or no call reported a change.
+ */
+QS_API int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDATE_FN pfnUpdate, void* pUser);
+
+/*
+ * QS_SVR_DB_Table_Get - copies the record with row id u32RowId into pBuf
+ * (out, u16RecSize bytes).
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_SIZE_MISMATCH;
+ * -1 when the table is empty or no record has that row id.
+ */
+QS_API int32_t QS_SVR_DB_Table_Get(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, uint16_t u16RecSize,
+                                   void* pBuf);
+
+/*
+ * QS_SVR_DB_Table_GetByCondition - copies, from position u16StartPos on, up
+ * to u32Count records for which pfnCondition(record, pUser) returns 1 (every
+ * record when pfnCondition is null).
+ *   pBuf        out, may be null: receives the records back to back; room for
+ *               u32Count records of u16RecSize bytes.
+ *   pu32Found   out, may be null: the number of records taken.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (u32Count 0); QS_DB_ERR_SIZE_MISMATCH;
+ * QS_DB_ERR_NOT_FOUND (u16StartPos at or beyond the record count).
+ */
+QS_API int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITION_FN pfnCondition,
+                                              void* pUser, uint16_t u16StartPos, uint32_t u32Count,
+                                              uint16_t u16RecSize, void* pBuf, uint32_t* pu32Found);
+
+/* QS_SVR_DB_Table_GetByPos - QS_SVR_DB_Table_GetByCondition without a condition. */
+QS_API int32_t QS_SVR_DB_Table_GetByPos(QS_DB_TABLE_HANDLE hTable, uint16_t u16StartPos, uint32_t u32Count,
+                                        uint16_t u16RecSize, void* pBuf, uint32_t* pu32Found);
+
+/*
+ * QS_SVR_DB_Table_Delete - deletes the record with row id u32RowId; later
+ * records move up one position. Views kept in step that hold the record drop
+ * it; other views must be rebuilt by the caller.
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; -1 when no record has that row id.
+ */
+QS_API int32_t QS_SVR_DB_Table_Delete(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId);
+
+/*
+ * QS_SVR_DB_Table_DeleteByCondition - deletes every record for which
+ * pfnCondition(record, pUser) is non-zero (views drop the records it returns
+ * 1 for). pUser must not be null.
+ * Returns 0; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_NOT_FOUND (nothing deleted); -1.
+ */
+QS_API int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITION_FN pfnCondition,
+                                                 void* pUser);
+
+/*
+ * QS_SVR_DB_Table_Sort - reorders the table by pfnCompare(a, b, pUser):
+ * u32Order 0 greatest first, non-zero least first. Not stable; row ids stay.
+ * Views kept in step are rebuilt.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); -1.
+ */
+QS_API int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnCompare, void* pUser,
+                                    uint32_t u32Order);
+
+/*
+ * QS_SVR_DB_Table_Clear - deletes every record, empties the views kept in step
+ * and zeroes the slave tables. Row ids keep rising: none is reused.
+ * Returns 0; -1.
+ */
+QS_API int32_t QS_SVR_DB_Table_Clear(QS_DB_TABLE_HANDLE hTable);
+
+/*
+ * QS_SVR_DB_Table_GetNum - each output may be null.
+ *   pu16Used out: records in the table; pu16Free out: room left; pu16Max out: max records.
+ * Returns 0.
+ */
+QS_API int32_t QS_SVR_DB_Table_GetNum(QS_DB_TABLE_HANDLE hTable, uint16_t* pu16Used, uint16_t* pu16Free,
+                                      uint16_t* pu16Max);
+
+/* QS_SVR_DB_Table_GetRecSize - pu16RecSize out: the record size. Returns 0; QS_DB_ERR_INVALID_PARA. */
+QS_API int32_t QS_SVR_DB_Table_GetRecSize(QS_DB_TABLE_HANDLE hTable, uint16_t* pu16RecSize);
+
+/*
+ * QS_SVR_DB_Table_GetByView - finds the table a view is attached to.
+ *   hView    in: a view handle.
+ *   phTable  out: the table.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null output); -1 when no table holds the view.
+ */
+QS_API int32_t QS_SVR_DB_Table_GetByView(QS_DB_VIEW_HANDLE hView, QS_DB_TABLE_HANDLE* phTable);
+
+/* QS_SVR_DB_Table_UpdateAllView - rebuilds every view of the table, kept in step or not. Returns 0. */
+QS_API int32_t QS_SVR_DB_Table_UpdateAllView(QS_DB_TABLE_HANDLE hTable);
 
 /* ------------------------------------------------------------------ */
 /* Storages and the image file                                         */
