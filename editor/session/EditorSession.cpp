@@ -1,0 +1,102 @@
+#include "session/EditorSession.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "model/Settings.h"
+#include "model/TemplateLoader.h"
+
+namespace tavrenol {
+
+SessionPaths SessionPaths::ForRunningProgram() {
+  SessionPaths p;
+  p.programDirectory = ExecutableDirectory();
+  p.settingsFile = DefaultSettingsPath(p.programDirectory);
+  return p;
+}
+
+std::string LastPathComponent(const std::string& path) {
+  const std::size_t sep = path.find_last_of("/\\");
+  return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+EditorSession::EditorSession(EditorHost& host, SessionPaths paths) : host_(host), paths_(std::move(paths)) {
+  shownTitle_ = title();
+}
+
+std::string EditorSession::defaultTemplatePath() const {
+  return (std::filesystem::path(paths_.programDirectory) / kDefaultTemplateFileName).string();
+}
+
+bool EditorSession::startUp() {
+  const std::string remembered = ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey);
+  if (!remembered.empty() && loadTemplate(remembered)) return true;
+  return loadTemplate(defaultTemplatePath());
+}
+
+bool EditorSession::loadTemplate(const std::string& path) {
+  const TemplateLoadResult r = LoadTemplate(path, definition_, [this] {
+    // Records hang on the old outline: drop them before it goes.
+    tree_.detach();
+    tree_.setModified(false);
+    host_.listCleared();
+    setStatusText(kStatusReady);
+  });
+  if (r.changed) {
+    tree_.reset();
+    host_.treeChanged();
+  }
+  if (!r.ok) {
+    showMessage(r.message);
+    return false;
+  }
+  // Remembering is a convenience: a settings file that cannot be written
+  // does not undo the load.
+  WriteProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey, path);
+  templatePath_ = path;
+  templateName_ = TemplateDisplayName(path);
+  // The records of the open database went with the old definition.
+  databasePath_.clear();
+  databaseName_.clear();
+  titleMayHaveChanged();
+  return true;
+}
+
+void EditorSession::commandLoadTemplate() {
+  FileDialogOptions o;
+  o.defaultExtension = "xml";
+  o.initialName = "unnamed";
+  o.filter = "*.xml|*.xml|All Files(*.*)|*.*||";
+  o.hideReadOnly = true;
+  o.overwritePrompt = true;
+  if (const auto chosen = host_.chooseOpenFile(o)) loadTemplate(*chosen);
+}
+
+void EditorSession::setDatabase(const std::string& path) {
+  databasePath_ = path;
+  databaseName_ = path.empty() ? std::string() : LastPathComponent(path);
+  titleMayHaveChanged();
+}
+
+void EditorSession::setStatusText(const std::string& text) {
+  statusText_ = text;
+  host_.statusChanged(statusText_);
+}
+
+std::string EditorSession::title() const {
+  std::string t = std::string(kProductName) + "(" + templateName_ + ")";
+  return databaseName_.empty() ? t : databaseName_ + " - " + t;
+}
+
+void EditorSession::titleMayHaveChanged() {
+  const std::string t = title();
+  if (t == shownTitle_) return;
+  shownTitle_ = t;
+  host_.titleChanged(t);
+}
+
+void EditorSession::showMessage(const std::string& text, MessageIcon icon) {
+  host_.showMessage(text, kProductName, icon);
+}
+
+}  // namespace tavrenol

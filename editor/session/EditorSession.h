@@ -1,0 +1,84 @@
+// The editor's state and its commands, independent of any window. It owns
+// the data definition and the record tree and reaches the person only
+// through an EditorHost.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+#include "session/EditorHost.h"
+
+namespace tavrenol {
+
+inline constexpr const char* kProductName = "Tavrenol";
+inline constexpr const char* kStatusReady = "Ready";
+
+struct SessionPaths {
+  std::string programDirectory;  // where the default template lies
+  std::string settingsFile;      // DaduVidedi.ini
+  // The running program's folder and the settings file's place for it.
+  static SessionPaths ForRunningProgram();
+};
+
+class EditorSession {
+ public:
+  EditorSession(EditorHost& host, SessionPaths paths);
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  // Loads the remembered template, falling back to the default template.
+  // Returns false when the editor runs without a template.
+  bool startUp();
+  // Loads a template: on success it replaces the definition and empties the
+  // tree, remembers the path in the settings file and renames the window.
+  bool loadTemplate(const std::string& path);
+  // The Load Template command: asks for a file, loads it unless cancelled.
+  void commandLoadTemplate();
+
+  const DataDefinition& definition() const { return definition_; }
+  RecordTree& tree() { return tree_; }
+  const RecordTree& tree() const { return tree_; }
+  bool hasTemplate() const { return definition_.tableCount > 0; }
+
+  const std::string& templatePath() const { return templatePath_; }
+  const std::string& templateName() const { return templateName_; }
+  std::string defaultTemplatePath() const;
+  const SessionPaths& paths() const { return paths_; }
+
+  const std::string& databasePath() const { return databasePath_; }
+  const std::string& databaseName() const { return databaseName_; }
+  // Sets the current database (empty path: none) and renames the window.
+  void setDatabase(const std::string& path);
+
+  const std::string& statusText() const { return statusText_; }
+  void setStatusText(const std::string& text);
+  // "Tavrenol(" + template name + ")", preceded by the database name and
+  // " - " once a database is open.
+  std::string title() const;
+
+  // Messages in the form every command uses: caption "Tavrenol", OK button.
+  void showMessage(const std::string& text, MessageIcon icon = MessageIcon::Warning);
+  EditorHost& host() { return host_; }
+
+ private:
+  void titleMayHaveChanged();
+
+  EditorHost& host_;
+  SessionPaths paths_;
+  DataDefinition definition_;
+  RecordTree tree_{definition_};
+  std::string templatePath_;
+  std::string templateName_;
+  std::string databasePath_;
+  std::string databaseName_;
+  std::string statusText_;
+  std::string shownTitle_;
+};
+
+// The text after the last path separator ('/' or '\\'); the whole path when
+// there is none.
+std::string LastPathComponent(const std::string& path);
+
+}  // namespace tavrenol

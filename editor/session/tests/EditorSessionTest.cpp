@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScriptedHost.h"
+#include "TemplateText.h"
+#include "model/Settings.h"
+#include "model/TemplateLoader.h"
+#include "session/EditorSession.h"
+
+namespace tavrenol {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kSmall = std::string(MODEL_TEST_DATA) + "/small_template.xml";
+
+// A program folder with the given template as the default one.
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    paths_.programDirectory = dir_.path("program");
+    fs::create_directories(paths_.programDirectory);
+    paths_.settingsFile = dir_.path("program/DaduVidedi.ini");
+  }
+  void InstallDefault(const std::string& from = kSmall) {
+    fs::copy_file(from, fs::path(paths_.programDirectory) / kDefaultTemplateFileName,
+                  fs::copy_options::overwrite_existing);
+  }
+  std::string Remembered() const { return ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey); }
+  void Remember(const std::string& path) { WriteProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey, path); }
+
+  test::TempDir dir_;
+  SessionPaths paths_;
+  test::ScriptedHost host_;
+};
+
+TEST_F(Session, StartsOnTheDefaultTemplateWhenNothingIsRemembered) {
+  InstallDefault();
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.startUp());
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(s.hasTemplate());
+  EXPECT_EQ(s.title(), "Tavrenol(datadefinition_m520)");
+  EXPECT_EQ(host_.titles.back(), "Tavrenol(datadefinition_m520)");
+  EXPECT_EQ(s.statusText(), "Ready");
+  EXPECT_EQ(Remembered(), s.defaultTemplatePath());
+}
+
+TEST_F(Session, StartsOnTheRememberedTemplate) {
+  InstallDefault();
+  const std::string mine = dir_.file("my.box.xml", "");
+  fs::copy_file(kSmall, mine, fs::copy_options::overwrite_existing);
+  Remember(mine);
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.startUp());
+  EXPECT_EQ(s.title(), "Tavrenol(my)");
+  EXPECT_EQ(s.templatePath(), mine);
+}
+
+TEST_F(Session, FallsBackToTheDefaultWhenTheRememberedOneFails) {
+  InstallDefault();
+  Remember(dir_.path("gone.xml"));
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.startUp());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, "Failed to open the data config file!");
+  EXPECT_EQ(host_.messages[0].caption, "Tavrenol");
+  EXPECT_EQ(s.templateName(), "datadefinition_m520");
+  EXPECT_EQ(Remembered(), s.defaultTemplatePath());
+}
+
+TEST_F(Session, RunsWithoutTemplateWhenTheDefaultFailsToo) {
+  Remember(dir_.path("gone.xml"));
+  EditorSession s(host_, paths_);
+  EXPECT_FALSE(s.startUp());
+  EXPECT_EQ(host_.messageTexts(),
+            (std::vector<std::string>{"Failed to open the data config file!", "Failed to open the data config file!"}));
+  EXPECT_FALSE(s.hasTemplate());
+  EXPECT_EQ(Remembered(), dir_.path("gone.xml"));  // replaced only by a load that works
+}
+
+TEST_F(Session, EarlyFailureLeavesRecordsTitleAndStatus) {
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
+  s.tree().setModified(true);
+  s.setDatabase("/data/box.bin");
+  s.setStatusText("Imported Tables: Sat = 1");
+  const int clears = host_.listClears;
+  const std::string wrongRoot = dir_.file("wrong.xml", "<other><a/></other>");
+  EXPECT_FALSE(s.loadTemplate(wrongRoot));
+  EXPECT_EQ(host_.messages.back().text, "Invalid data config file!");
+  EXPECT_EQ(s.tree().recordsOf(0).size(), 1u);
+  EXPECT_TRUE(s.tree().modified());
+  EXPECT_EQ(s.title(), "box.bin - Tavrenol(small_template)");
+  EXPECT_EQ(s.statusText(), "Imported Tables: Sat = 1");
+  EXPECT_EQ(host_.listClears, clears);
+  EXPECT_EQ(Remembered(), kSmall);
+}
+
+TEST_F(Session, LaterFailureLeavesNoTemplateAndNoRecords) {
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
+  s.tree().setModified(true);
+  s.setStatusText("something");
+  const std::string noRoots = dir_.file("noroots.xml", "<tavrenoldatadef><g name=\"G\"/></tavrenoldatadef>");
+  EXPECT_FALSE(s.loadTemplate(noRoots));
+  EXPECT_EQ(host_.messages.back().text, "Failed to read the data config file!");
+  EXPECT_FALSE(s.hasTemplate());
+  EXPECT_FALSE(s.tree().hasRecords());
+  EXPECT_FALSE(s.tree().modified());
+  EXPECT_EQ(s.statusText(), "Ready");
+  EXPECT_EQ(host_.listClears, 2);
+  EXPECT_EQ(Remembered(), kSmall);
+  // Loading a good template again works on the emptied state.
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  EXPECT_NE(s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Hotbird", "C:1"}), nullptr);
+}
+
+TEST_F(Session, SuccessfulLoadDiscardsRecordsAndTheOpenDatabase) {
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
+  s.tree().setModified(true);
+  s.setDatabase("C:\\boxes\\m520.bin");
+  EXPECT_EQ(s.title(), "m520.bin - Tavrenol(small_template)");
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  EXPECT_FALSE(s.tree().hasRecords());
+  EXPECT_FALSE(s.tree().modified());
+  EXPECT_EQ(s.title(), "Tavrenol(small_template)");
+  EXPECT_EQ(host_.titles.back(), "Tavrenol(small_template)");
+}
+
+TEST_F(Session, LoadTemplateCommandAsksForAFile) {
+  EditorSession s(host_, paths_);
+  host_.fileAnswers = {std::nullopt, kSmall};
+  s.commandLoadTemplate();  // cancelled
+  EXPECT_FALSE(s.hasTemplate());
+  EXPECT_TRUE(host_.messages.empty());
+  s.commandLoadTemplate();
+  EXPECT_TRUE(s.hasTemplate());
+  ASSERT_EQ(host_.fileDialogs.size(), 2u);
+  const FileDialogOptions& o = host_.fileDialogs[0];
+  EXPECT_EQ(o.defaultExtension, "xml");
+  EXPECT_EQ(o.initialName, "unnamed");
+  EXPECT_EQ(o.filter, "*.xml|*.xml|All Files(*.*)|*.*||");
+  EXPECT_TRUE(o.hideReadOnly);
+  EXPECT_TRUE(o.overwritePrompt);
+}
+
+TEST_F(Session, SettingsFolderThatCannotBeWrittenDoesNotUndoTheLoad) {
+  paths_.settingsFile = "/proc/no-such-place/DaduVidedi.ini";
+  EditorSession s(host_, paths_);
+  EXPECT_TRUE(s.loadTemplate(kSmall));
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+}  // namespace
+}  // namespace tavrenol
