@@ -317,6 +317,69 @@ QS_API int32_t QS_SVR_DB_Table_UpdateAllView(QS_DB_TABLE_HANDLE hTable);
 /* ------------------------------------------------------------------ */
 /* Storages and the image file                                         */
 /* ------------------------------------------------------------------ */
+/*
+ * A storage groups tables and slave tables into one image file: a 3640-byte
+ * header (magic "DAOL", version "KV02", name, compress flag, image stamp and
+ * a table of up to 64 items), its CRC, then one CRC-guarded block per item.
+ * The storage copies *pstAttr but keeps the two path pointers: the strings
+ * must outlive the storage. All failures also print a diagnostic line.
+ */
+
+/* Creates a storage, or opens the image at its main path (then its backup).
+ * A missing, short or damaged file gives a fresh, empty header. Returns the
+ * existing handle (status 0) when a storage of that name is registered.
+ * 0; -1 when the file holds another storage's header, another stamp or no
+ * image at all (nothing is registered, the file is left alone); 0x20001. */
+QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB_STORAGE_HANDLE* phStorage);
+
+/* Unregisters and frees the storage; its tables and files are untouched.
+ * 0; 0x20007. */
+QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage);
+
+/* Adds a table or slave table (hObject): it gains an item named like it, or
+ * the item of that name already in the header is reused.
+ * 0; 0x20001 (null argument, or the 64-item table is full); 0x20007 (storage
+ * not registered); -1 (hObject is neither a table nor a slave table, or the
+ * table's block size cannot be computed). */
+QS_API int32_t QS_SVR_DB_Storage_AddTable(QS_DB_STORAGE_HANDLE hStorage, QS_DB_HANDLE hObject);
+
+/* Copies the storage's attribute record to *pstAttr. 0; 0x20001; 0x20007. */
+QS_API int32_t QS_SVR_DB_Storage_GetAttr(QS_DB_STORAGE_HANDLE hStorage, QS_DB_STORAGE_ATTR* pstAttr);
+
+/* Clears every table and slave table named by an item, drops the items
+ * that name no live object, and truncates the main file (type 1).
+ * 0; 0x20007; the failing table clear's status. */
+QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage);
+
+/* Writes the whole image to the main path and then the backup path (type 1;
+ * other types write nothing). A longer old file keeps its bytes beyond the
+ * new image. Items naming no live table or slave table are dropped. When a
+ * block cannot be produced (compression fails or does not shrink it) or the
+ * image would exceed the max image size, nothing is written and the header
+ * in memory is unchanged.
+ * 0; -1; 0x20005; 0x20007. */
+QS_API int32_t QS_SVR_DB_Storage_Save(QS_DB_STORAGE_HANDLE hStorage);
+
+/* Recovers every table, then every slave table, that was added to this
+ * storage, from their blocks. 0; -1 at the first failure; 0x20001. */
+QS_API int32_t QS_SVR_DB_Storage_Recover(QS_DB_STORAGE_HANDLE hStorage);
+
+/* Writes the storage a table was added to (null when none).
+ * 0; 0x20001 (null output); 0x20007 (table not registered). */
+QS_API int32_t QS_SVR_DB_Storage_GetByTable(QS_DB_TABLE_HANDLE hTable, QS_DB_STORAGE_HANDLE* phStorage);
+
+/* Saves the whole storage the table belongs to (u32Flag must be non-zero).
+ * 0; 0x20001; 0x20007; -1 (no storage, storage gone, or the save failed). */
+QS_API int32_t QS_SVR_DB_Table_Save(QS_DB_TABLE_HANDLE hTable, uint32_t u32Flag);
+
+/* Loads the table's block from its storage's image into the table, which
+ * should be freshly created (nothing is cleared first). Blocks are read from
+ * the main path, then the backup path; compressed blocks go through the
+ * uncompress callback.
+ * 0; -1 (no storage, unreadable or damaged block); 0x20007 (storage gone);
+ * 0x20008 (no item of the table's name); 0x20009 (sizes do not fit the
+ * table); 0x2000C (saved capacity above the table's); 0x20005. */
+QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable);
 
 /* ------------------------------------------------------------------ */
 /* Views                                                               */
