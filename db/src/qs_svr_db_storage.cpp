@@ -15,7 +15,6 @@
 #include "qs_svr_db_table.h"
 #include "qs_svr_db_table_image.h"
 
-extern "C" int32_t QS_SVR_DB_Table_Clear(QS_DB_TABLE_HANDLE);  // TEMP until tables land
 namespace qs {
 
 namespace {
