@@ -6,8 +6,8 @@ namespace {
 
 constexpr size_t kItem0 = 56;
 constexpr size_t kBlock = 3644;
-constexpr size_t kIndex = kBlock + 5644;      // row index section (capacity 4: 36 bytes)
-constexpr size_t kPool = kIndex + 36;         // record pool section (capacity 4, record size 8: 64 bytes)
+constexpr size_t kIndex = kBlock + 5644;      // row index section (capacity 4: 44 bytes)
+constexpr size_t kPool = kIndex + 44;         // record pool section (capacity 4, record size 8: 64 bytes)
 
 enum class Fix { None, HeaderCrc, BlockCrc };
 
@@ -38,7 +38,7 @@ const Damage kCases[] = {
     {"HeaderByteWithoutCrcFix", 1000, "\x01", Fix::None, 0, 0, "errno is 0xffffffff\n"},
     {"HeaderMagic", 0, "XAOL", Fix::None, -1, 0, nullptr},
     {"VersionTag", 4, "KV03", Fix::HeaderCrc, -1, 0, nullptr},
-    {"StorageName", 8, "ST", Fix::HeaderCrc, -1, 0, nullptr},
+    {"StorageName", 8, "SX", Fix::HeaderCrc, -1, 0, nullptr},
     {"ItemCountHuge", 48, U16(0xFFFF), Fix::HeaderCrc, 0, 0, nullptr},
     {"ItemRawSizeHuge", kItem0 + 44, U32(0xFFFFFFF0u), Fix::HeaderCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
     {"ItemRawSizeShort", kItem0 + 44, U32(100), Fix::HeaderCrc, 0, -1, nullptr},
@@ -48,7 +48,7 @@ const Damage kCases[] = {
      "read magicnumber failed! magicnumber = 0"},
     {"SectionCountAboveLimit", kBlock + 4, U16(7), Fix::BlockCrc, 0, -1, nullptr},
     {"SectionSizeRunsPastBlock", kBlock + 8 + 44 + 40, U32(0x10000), Fix::BlockCrc, 0, -1,
-     "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x10000 > 0x"},
+     "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x10000 > 0x1678\n"},
     {"SectionSizeWraps", kBlock + 8 + 40, U32(0xFFFFFFFCu), Fix::BlockCrc, 0, -1, "[DB_TABLE_ParseHead] overflow"},
     {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, 0, "[DB_TABLE_ParseHead] type = 9 not support\n"},
     {"PoolCapacityAboveTable", kPool + 4, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
@@ -100,7 +100,9 @@ TEST_P(ImageCorruption, FailsWithItsStatus) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(created, d.createStatus) << out;
     EXPECT_EQ(recovered, d.recoverStatus) << out;
-    if (d.message != nullptr) EXPECT_NE(out.find(d.message), std::string::npos) << out;
+    if (d.message != nullptr) {
+        EXPECT_NE(out.find(d.message), std::string::npos) << out;
+    }
     if (d.recoverStatus == 0 && d.createStatus == 0 && std::string(d.name) == "Intact") {
         uint16_t used = 0;
         QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr);

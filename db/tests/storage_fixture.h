@@ -20,8 +20,11 @@ constexpr uint32_t kTestStamp = 0x20240601u;
 class StorageTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = testing::TempDir() + "qs_storage_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        dir_ = testing::TempDir() + "qs_storage_" + name + "_";
         StartLibrary();
     }
     void TearDown() override { QS_SVR_DB_DeInit(); }
@@ -50,7 +53,7 @@ protected:
     static QS_DB_STORAGE_ATTR StorageAttr(const char* name, const char* main, const char* backup = nullptr,
                                           uint32_t compress = 0, uint32_t maxImage = 64u << 20) {
         QS_DB_STORAGE_ATTR a{};
-        strncpy(a.acName, name, sizeof a.acName);
+        memcpy(a.acName, name, strnlen(name, sizeof a.acName));
         a.u32Type = 1;
         a.stMain.pcPath = main;
         a.stBackup.pcPath = backup;
@@ -62,7 +65,7 @@ protected:
 
     static QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t recSize, uint16_t maxRecords) {
         QS_DB_TABLE_ATTR a{};
-        strncpy(a.acName, name, sizeof a.acName);
+        memcpy(a.acName, name, strnlen(name, sizeof a.acName));
         a.u16RecSize = recSize;
         a.u16MaxRecords = maxRecords;
         QS_DB_TABLE_HANDLE t = nullptr;

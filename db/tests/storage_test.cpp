@@ -3,6 +3,7 @@
 #include "storage_fixture.h"
 
 #include "qs_svr_db_record.h"
+#include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
 
 namespace {
@@ -164,13 +165,16 @@ TEST_F(StorageTest, OpeningRules) {
         QS_DB_STORAGE_ATTR attr;
         std::string file;
         int32_t status;
+        int32_t recoverStatus = 0;
     } cases[] = {
         {"our image", kTestStamp, StorageAttr("STB", path), good, 0},
         {"another storage's name", kTestStamp, StorageAttr("OTHER", path), good, -1},
         {"another compress flag", kTestStamp, StorageAttr("STB", path, nullptr, 1), good, -1},
         {"another stamp", kTestStamp + 1, StorageAttr("STB", path), good, -1},
         {"no image at all", kTestStamp, StorageAttr("STB", path), std::string(5000, 'x'), -1},
-        {"shorter than a header", kTestStamp, StorageAttr("STB", path), good.substr(0, 3643), 0},
+        // A fresh header: the re-added table's item points at a block the file does not hold.
+        {"shorter than a header", kTestStamp, StorageAttr("STB", path), good.substr(0, 3643), 0, -1},
+        // A fresh header again, but the block is intact where the re-added item points.
         {"header CRC wrong", kTestStamp, StorageAttr("STB", path),
          std::string(good).replace(3640, 1, 1, char(good[3640] ^ 1)), 0},
     };
@@ -180,19 +184,20 @@ TEST_F(StorageTest, OpeningRules) {
         WriteFile(path, c.file);
         QS_DB_STORAGE_HANDLE h = nullptr;
         testing::internal::CaptureStdout();
-        EXPECT_EQ(QS_SVR_DB_Storage_Create(&c.attr, &h), c.status);
-        testing::internal::GetCapturedStdout();
+        int32_t created = QS_SVR_DB_Storage_Create(&c.attr, &h);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(created, c.status) << out;
         EXPECT_EQ(ReadFile(path), c.file);  // never touched by opening
         if (c.status != 0) {
             EXPECT_EQ(h, nullptr);
             continue;
         }
-        // A fresh header has no items; our own image has the table's.
         QS_DB_TABLE_HANDLE t = MakeTable("SAT", 8, 2);
         ASSERT_EQ(QS_SVR_DB_Storage_AddTable(h, t), 0);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(QS_SVR_DB_Table_Recover(t), 0);
-        testing::internal::GetCapturedStdout();
+        int32_t recovered = QS_SVR_DB_Table_Recover(t);
+        out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(recovered, c.recoverStatus) << out;
     }
 }
 
@@ -212,7 +217,7 @@ TEST_F(StorageTest, GoodBackupBehindDamagedMain) {
     ASSERT_EQ(ReadFile(main), ReadFile(backup));
 
     std::string img = ReadFile(main);
-    img[3644 + 6000] ^= 0x40;  // inside the record pool
+    img[3644 + 5644 + 68 + 40] ^= 0x40;  // inside the record pool
     WriteFile(main, img);
     RestartLibrary();
     ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
@@ -324,7 +329,9 @@ TEST_F(StorageTest, SaveThatCannotProduceEveryBlockWritesNothing) {
         EXPECT_EQ(QS_SVR_DB_Storage_Save(s), -1);
         EXPECT_EQ(QS_SVR_DB_Table_Save(a, 1), -1);
         std::string out = testing::internal::GetCapturedStdout();
-        if (c.message != nullptr) EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        if (c.message != nullptr) {
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        }
         EXPECT_EQ(ReadFile(path), "previous contents");
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(storage->header), 3640), headerBefore);
     }
@@ -348,7 +355,7 @@ TEST_F(StorageTest, SixtyFifthItemIsRefused) {
     // Adding a table whose item is present still works, and the image saves.
     EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, MakeTable("T5", 4, 1)), 0);
     ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
-    EXPECT_EQ(ReadFile(path).size(), 3644u + 64u * (5644u + 32u + 36u + 4u));
+    EXPECT_EQ(ReadFile(path).size(), 3644u + 64u * (5644u + 36u + 36u + 4u));
 }
 
 TEST_F(StorageTest, ArgumentsAndMissingPieces) {
@@ -447,6 +454,8 @@ TEST_F(StorageTest, StoragesWithoutAFileReadAndWriteNothing) {
         EXPECT_FALSE(FileExists(path));
         EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1);
         std::string out = testing::internal::GetCapturedStdout();
-        if (type == 2) EXPECT_NE(out.find("storage type not support !\n"), std::string::npos) << out;
+        if (type == 2) {
+            EXPECT_NE(out.find("storage type not support !\n"), std::string::npos) << out;
+        }
     }
 }
