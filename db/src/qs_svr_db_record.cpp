@@ -1,6 +1,7 @@
 // Record pool and row index. See qs_svr_db_record.h for the contract.
 #include "qs_svr_db_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -238,6 +239,7 @@ void RecordPool::Clear() {
     std::memset(image_ + kRecordPoolHeadSize, 0, DataLength());
     for (uint32_t s = 0; s < capacity_; ++s) PutU32(SlotAddress(uint16_t(s)), QS_DB_INVALID_ID);
     RebuildFreeList();
+    ++generation_;
 }
 
 int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z) {
@@ -259,6 +261,7 @@ int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z) {
     }
     std::memcpy(image_ + kRecordPoolHeadSize, d + kRecordPoolHeadSize, z - kRecordPoolHeadSize);
     RebuildFreeList();
+    ++generation_;
     return QS_DB_SUCCESS;
 }
 
@@ -283,6 +286,15 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
         PrintErrno(QS_DB_ERR_NO_MEMORY);
         return QS_DB_ERR_NO_MEMORY;
     }
+    index->keys_ = static_cast<uint32_t*>(std::calloc(capacity == 0 ? 1 : capacity, sizeof(uint32_t)));
+    if (index->keys_ == nullptr) {
+        std::free(index->image_);
+        delete index;
+        PrintErrno(QS_DB_ERR_NO_MEMORY);
+        return QS_DB_ERR_NO_MEMORY;
+    }
+    index->keysValid_ = true;
+    index->keysGeneration_ = pool->Generation();
     index->capacity_ = capacity;
     index->arrayBytes_ = l;
     index->pool_ = pool;
@@ -304,6 +316,7 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
 void RowIndex::Destroy(RowIndex* index) {
     if (index == nullptr) return;
     std::free(index->snapshot_);
+    std::free(index->keys_);
     std::free(index->image_);
     delete index;
 }
@@ -316,7 +329,27 @@ const uint8_t* RowIndex::Image() const { return image_; }
 uint16_t RowIndex::OrderAt(uint16_t i) const { return GetU16(order_ + 2u * i); }
 uint16_t RowIndex::ByIdAt(uint16_t i) const { return GetU16(byId_ + 2u * i); }
 
+bool RowIndex::EnsureKeys() const {
+    if (keysValid_ && keysGeneration_ == pool_->Generation()) return true;
+    const uint16_t count = Count();
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint8_t* rec = RecordAddress(pool_, ByIdAt(i));
+        if (rec == nullptr) {
+            keysValid_ = false;
+            return false;
+        }
+        keys_[i] = GetU32(rec);
+    }
+    keysValid_ = true;
+    keysGeneration_ = pool_->Generation();
+    return true;
+}
+
 bool RowIndex::RowIdOfEntry(uint16_t i, QS_DB_ROWID* id) const {
+    if (keysValid_) {
+        *id = keys_[i];
+        return true;
+    }
     const uint8_t* rec = RecordAddress(pool_, ByIdAt(i));
     if (rec == nullptr) return false;
     *id = GetU32(rec);
@@ -330,6 +363,28 @@ int32_t RowIndex::Search(QS_DB_ROWID k, uint16_t* rowIdPos) const {
     if (count == 0) {
         pos = 0;
         return QS_DB_ERR_NOT_FOUND;
+    }
+    if (EnsureKeys()) {
+        // Same answer as the probe loop below (keys ascend, so the first key
+        // not below k is both the match and the insertion point), without
+        // the unpredictable branches that dominate a lookup.
+        if (k > keys_[count - 1]) {  // the usual case when inserting
+            pos = count;
+            return QS_DB_ERR_NOT_FOUND;
+        }
+        const uint32_t* base = keys_;
+        uint32_t n = count;
+        while (n > 1) {
+            const uint32_t half = n / 2;
+            // Fetch both candidates of the next step while this one resolves.
+            __builtin_prefetch(base + half / 2);
+            __builtin_prefetch(base + half + half / 2);
+            base = base[half] < k ? base + half : base;
+            n -= half;
+        }
+        const uint32_t at = uint32_t(base - keys_) + (*base < k ? 1u : 0u);
+        pos = uint16_t(at);
+        return at < count && keys_[at] == k ? QS_DB_SUCCESS : QS_DB_ERR_NOT_FOUND;
     }
     int32_t lo = 0;
     int32_t hi = int32_t(count) - 1;
@@ -382,9 +437,14 @@ int32_t RowIndex::Insert(uint16_t slot, uint16_t* position) {
         return QS_DB_FAILURE;
     }
     uint16_t at = 0;
-    const int32_t status = Search(GetU32(rec), &at);
+    const QS_DB_ROWID id = GetU32(rec);
+    const int32_t status = Search(id, &at);
     if (status == QS_DB_FAILURE) PrintErrno(QS_DB_FAILURE);
     if (status != QS_DB_ERR_NOT_FOUND) return QS_DB_FAILURE;
+    if (keysValid_) {
+        std::memmove(keys_ + at + 1, keys_ + at, sizeof(uint32_t) * (count - at));
+        keys_[at] = id;
+    }
     std::memmove(byId_ + 2u * (at + 1u), byId_ + 2u * at, 2u * (count - at));
     PutU16(byId_ + 2u * at, slot);
     PutU16(order_ + 2u * count, slot);
@@ -408,6 +468,7 @@ int32_t RowIndex::Remove(QS_DB_ROWID id, uint16_t* slot) {
     const uint16_t count = Count();
     std::memmove(order_ + 2u * j, order_ + 2u * (j + 1u), 2u * (count - j - 1u));
     std::memmove(byId_ + 2u * at, byId_ + 2u * (at + 1u), 2u * (count - at - 1u));
+    if (keysValid_) std::memmove(keys_ + at, keys_ + at + 1, sizeof(uint32_t) * (count - at - 1u));
     PutU16(order_ + 2u * (count - 1u), 0);
     PutU16(byId_ + 2u * (count - 1u), 0);
     SetCount(uint16_t(count - 1));
@@ -416,11 +477,25 @@ int32_t RowIndex::Remove(QS_DB_ROWID id, uint16_t* slot) {
 }
 
 int32_t RowIndex::PositionOfSlot(uint16_t slot, uint16_t* position) const {
-    const uint16_t count = Count();
-    const uint8_t lo = uint8_t(slot);
-    const uint8_t hi = uint8_t(slot >> 8);
-    for (uint32_t p = 0; p < count; ++p) {
-        if (order_[2 * p] == lo && order_[2 * p + 1] == hi) {
+    const uint32_t count = Count();
+    // Compare stored bytes against the slot's little-endian form, a block of
+    // entries at a time without an early exit so the compiler can vectorise;
+    // delete by row id spends most of its time here.
+    uint16_t needle = 0;
+    PutU16(reinterpret_cast<uint8_t*>(&needle), slot);
+    constexpr uint32_t kBlock = 32;
+    uint32_t p = 0;
+    for (; p + kBlock <= count; p += kBlock) {
+        uint16_t block[kBlock];
+        std::memcpy(block, order_ + 2 * p, sizeof block);
+        uint16_t least = 0xFFFF;  // 0 exactly when some entry equals the needle
+        for (uint32_t i = 0; i < kBlock; ++i) least = std::min<uint16_t>(least, uint16_t(block[i] ^ needle));
+        if (least == 0) break;
+    }
+    for (; p < count; ++p) {
+        uint16_t entry;
+        std::memcpy(&entry, order_ + 2 * p, 2);
+        if (entry == needle) {
             if (position != nullptr) *position = uint16_t(p);
             return QS_DB_SUCCESS;
         }
@@ -451,6 +526,8 @@ void RowIndex::Clear() {
     std::memset(order_, 0, 2u * count);
     std::memset(byId_, 0, 2u * count);
     SetCount(0);
+    keysValid_ = true;
+    keysGeneration_ = pool_->Generation();
 }
 
 int32_t RowIndex::Snapshot() {
@@ -516,6 +593,7 @@ int32_t RowIndex::RestoreFromSection(const uint8_t* d, uint32_t z) {
     SetCount(dCount);
     std::memcpy(order_, d + kRowIndexHeadSize, dl);
     std::memcpy(byId_, d + kRowIndexHeadSize + dl, dl);
+    keysValid_ = false;  // rebuilt from the records on the next lookup
     return QS_DB_SUCCESS;
 }
 

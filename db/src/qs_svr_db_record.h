@@ -51,6 +51,8 @@ public:
 
     uint32_t DataLength() const;
     uint32_t FreeCount() const { return freeCount_; }
+    // Changes whenever row ids may have changed wholesale (clear, restore).
+    uint32_t Generation() const { return generation_; }
 
 private:
     RecordPool() = default;
@@ -64,6 +66,7 @@ private:
     PoolNode* first_ = nullptr;
     PoolNode* last_ = nullptr;
     uint32_t freeCount_ = 0;
+    uint32_t generation_ = 0;
     uint16_t capacity_ = 0;
     uint16_t recordSize_ = 0;
 };
@@ -107,6 +110,14 @@ private:
     uint16_t ByIdAt(uint16_t i) const;
     bool RowIdOfEntry(uint16_t i, QS_DB_ROWID* id) const;  // false when the slot has no address
     void SetCount(uint16_t n);
+    bool EnsureKeys() const;
+
+    // Row ids of the row-id array entries, kept beside the image so a lookup
+    // walks one small contiguous array instead of probing scattered records.
+    // Never saved; rebuilt from the records after a clear or restore.
+    uint32_t* keys_ = nullptr;
+    mutable bool keysValid_ = false;
+    mutable uint32_t keysGeneration_ = 0;
 
     uint8_t* image_ = nullptr;     // the type-3 section image
     uint8_t* order_ = nullptr;     // table-order array, image_ + 28

@@ -408,3 +408,24 @@ TEST(RowIndex, RestoreFromSection) {
     PutU16(bad.data() + 6, 3);
     EXPECT_EQ(live.index->RestoreFromSection(bad.data(), uint32_t(bad.size())), QS_DB_ERR_SIZE_MISMATCH);
 }
+
+TEST(RowIndex, LookupsFollowTheRecordsWhicheverSectionIsRestoredFirst) {
+    auto pd = PoolSection(4, 8, {30, 31, 32});
+    auto id = IndexSection(4, {0, 1, 2}, {0, 1, 2});
+    PoolAndIndex live(4, 8);
+    live.Add(1);  // row id 17 in slot 0, replaced by the restore
+    ASSERT_EQ(live.index->RestoreFromSection(id.data(), uint32_t(id.size())), 0);
+    ASSERT_EQ(live.pool->RestoreFromSection(pd.data(), uint32_t(pd.size())), 0);
+    uint16_t slot = 0;
+    EXPECT_EQ(live.index->SlotOfRowId(31, &slot), 0);
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(live.index->SlotOfRowId(17, &slot), QS_DB_ERR_NOT_FOUND);
+    live.pool->SetLastRowId(32);
+    EXPECT_EQ(live.Add(2, &slot), 33u);
+    EXPECT_EQ(slot, 3);
+    live.Del(30);
+    EXPECT_EQ(live.index->SlotOfRowId(33, &slot), 0);
+    EXPECT_EQ(slot, 3);
+    EXPECT_EQ(live.index->SlotOfRowId(32, &slot), 0);
+    EXPECT_EQ(slot, 2);
+}
