@@ -77,26 +77,29 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
         PrintErrno(QS_DB_ERR_SIZE_MISMATCH);
         return QS_DB_FAILURE;
     }
-    memset(dst, 0, size_t(expected) + 4);
     uint8_t* area = dst;
     std::vector<uint8_t> compressed;
     if (uncompress != nullptr) {
+        memset(dst, 0, size_t(expected) + 4);
         try {
-            compressed.assign(stored, 0);
+            compressed.resize(stored);
         } catch (const std::bad_alloc&) {
             PrintErrno(QS_DB_ERR_NO_MEMORY);
             return QS_DB_ERR_NO_MEMORY;
         }
         area = compressed.data();
+    } else {
+        memset(dst + stored, 0, size_t(expected) + 4 - stored);
     }
+    // Whatever is not read stays zero, which the checks below refuse.
+    uint32_t got = 0;
     switch (s->attr.u32Type) {
         case kTypeNone:
             if (loc.u32Word0 == 0 && loc.u32Word1 == 0) return QS_DB_FAILURE;
             break;
         case kTypeFile:
             if (loc.pcPath == nullptr) return QS_DB_FAILURE;
-            // A failed or short read leaves zeros, which the checks below refuse.
-            SVR_DB_IO_RWFile(loc.pcPath, item.offset, area, stored, IoMode::Read);
+            SVR_DB_IO_RWFile(loc.pcPath, item.offset, area, stored, IoMode::Read, &got);
             break;
         case kTypeUnsupported:
             printf("storage type not support !\n");
@@ -104,6 +107,7 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
         default:
             break;
     }
+    memset(area + got, 0, stored - got);
     uint32_t flashCrc = GetU32(area + stored - 4);
     uint32_t calcCrc = ImageCrc(area, stored - 4);
     bool ok = true;
@@ -202,18 +206,22 @@ int32_t StorageSave(Storage* storage) {
     }
 
     QS_DB_COMPRESS_FN compress = storage->attr.u32Compress != 0 ? Lib().compress : nullptr;
-    uint8_t* image = static_cast<uint8_t*>(calloc(size_t(bound), 1));
+    // Every byte of the image is written below (header, payloads, fill, CRCs), so the
+    // buffer needs no zeroing.
     std::vector<uint8_t> raw;
     try {
+        if (storage->saveBufferSize < bound) {
+            storage->saveBuffer.reset();
+            storage->saveBufferSize = 0;
+            storage->saveBuffer.reset(new uint8_t[size_t(bound)]);
+            storage->saveBufferSize = size_t(bound);
+        }
         if (compress != nullptr) raw.resize(largestRaw);
     } catch (const std::bad_alloc&) {
-        free(image);
-        image = nullptr;
-    }
-    if (image == nullptr) {
         PrintErrno(QS_DB_ERR_NO_MEMORY);
         return QS_DB_ERR_NO_MEMORY;
     }
+    uint8_t* image = storage->saveBuffer.get();
 
     uint32_t pos = kStorageHeaderWithCrc;
     for (uint32_t i = 0; i < entries.size(); ++i) {
@@ -222,8 +230,7 @@ int32_t StorageSave(Storage* storage) {
         const uint8_t* contents;
         if (e.table != nullptr) {
             uint8_t* dst = compress != nullptr ? raw.data() : out;
-            memset(dst, 0, e.raw);
-            WriteTableRaw(e.table, dst);
+            WriteTableRaw(e.table, dst, e.raw);
             contents = dst;
         } else {
             contents = SlaveImage(e.slave);
@@ -231,14 +238,12 @@ int32_t StorageSave(Storage* storage) {
         uint32_t stored = 0;
         uint8_t props[kPropsSize];
         if (contents == nullptr || ProduceBlock(contents, e.raw, compress, out, &stored, props) != QS_DB_SUCCESS) {
-            free(image);
             PrintErrno(QS_DB_FAILURE);
             return QS_DB_FAILURE;
         }
         HeaderUpdateItem(header, i, stored, e.raw, props);
         pos += stored;
         if (pos > storage->attr.u32MaxImageSize) {
-            free(image);
             return QS_DB_FAILURE;
         }
     }
@@ -253,7 +258,6 @@ int32_t StorageSave(Storage* storage) {
         const char* backup = storage->attr.stBackup.pcPath;
         if (backup != nullptr && SVR_DB_IO_RWFile(backup, 0, image, pos, IoMode::Write) != 0) rc = QS_DB_FAILURE;
     }
-    free(image);
     if (rc != QS_DB_SUCCESS) PrintErrno(rc);
     return rc;
 }
@@ -491,7 +495,8 @@ QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable) {
         PrintFailed();
         return QS_DB_ERR_SIZE_MISMATCH;
     }
-    uint8_t* buf = static_cast<uint8_t*>(calloc(size_t(raw) + 4, 1));
+    // The block read fills or zeroes all of it.
+    uint8_t* buf = static_cast<uint8_t*>(malloc(size_t(raw) + 4));
     if (buf == nullptr) {
         PrintErrno(QS_DB_ERR_NO_MEMORY);
         return QS_DB_ERR_NO_MEMORY;

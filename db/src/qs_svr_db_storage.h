@@ -1,7 +1,9 @@
 // The storage object and the image operations that slave tables reuse.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
@@ -11,6 +13,9 @@ namespace qs {
 struct Storage {
     QS_DB_STORAGE_ATTR attr{};
     uint8_t header[kStorageHeaderSize]{};  // in-memory StorageHeader: the authority for items
+    // Save's image buffer, kept for the next save: fresh pages cost more than the copy itself.
+    std::unique_ptr<uint8_t[]> saveBuffer;
+    size_t saveBufferSize = 0;
 
     const char* Name() const { return attr.acName; }
 };

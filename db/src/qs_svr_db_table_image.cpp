@@ -96,7 +96,7 @@ int32_t TableBlockRawSize(Table* table, uint32_t* rawSize) {
     return QS_DB_SUCCESS;
 }
 
-void WriteTableRaw(const Table* table, uint8_t* dst) {
+void WriteTableRaw(const Table* table, uint8_t* dst, uint32_t rawSize) {
     memcpy(dst, table->head, kTableHeadSize);
     uint8_t* p = dst + kTableHeadSize;
     memcpy(p, table->index->Image(), table->index->TotalSize());
@@ -113,6 +113,7 @@ void WriteTableRaw(const Table* table, uint8_t* dst) {
         p += ViewTotalSize(view);
         ++written;
     }
+    memset(p, 0, size_t(dst + rawSize - p));
 }
 
 uint64_t TableBlockRawLimit(const Table* table) {

@@ -14,9 +14,9 @@ struct Table;
 int32_t BuildTableHead(Table* table);
 // Builds the head, then gives 5644 + all section sizes, rounded up to a multiple of 4.
 int32_t TableBlockRawSize(Table* table, uint32_t* rawSize);
-// Copies the head and every section into `dst` (rawSize bytes, zeroed by the caller). Call right
-// after TableBlockRawSize so that the head describes the live objects.
-void WriteTableRaw(const Table* table, uint8_t* dst);
+// Copies the head and every section into `dst` and zeroes the rest of its rawSize bytes. Call
+// right after TableBlockRawSize so that the head describes the live objects.
+void WriteTableRaw(const Table* table, uint8_t* dst, uint32_t rawSize);
 // Largest raw contents a block could hold and still be loadable into this table: bounds what a
 // reader allocates for a size taken from a file.
 uint64_t TableBlockRawLimit(const Table* table);

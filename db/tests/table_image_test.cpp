@@ -15,7 +15,7 @@ std::vector<uint8_t> RawOf(Table* t) {
     uint32_t raw = 0;
     EXPECT_EQ(TableBlockRawSize(t, &raw), 0);
     std::vector<uint8_t> out(raw, 0);
-    WriteTableRaw(t, out.data());
+    WriteTableRaw(t, out.data(), raw);
     return out;
 }
 
