@@ -384,10 +384,126 @@ QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable);
 /* ------------------------------------------------------------------ */
 /* Views                                                               */
 /* ------------------------------------------------------------------ */
+/* A view is a bounded list of table positions (entries) over one table, chosen by its filter and
+ * ordered by its compare callback. Entry indexes are signed 16-bit; -1 names the last entry.
+ * Every call below except Create takes a view handle first (0x20007 when not registered) and
+ * returns 0x20003 before the library is initialised. An entry whose position lies at or beyond
+ * the table's record count cannot be reached (see each call). */
+
+/* Creates a view over a table (hSource is a table handle: the whole table) or over a base view
+ * (hSource is a view handle: that view's entries, the new view belongs to the same table).
+ * pstAttr in/out: a max entries of 0 or above the table's max records is replaced by the table's
+ * max records in the caller's record too. The filter (if set) fills the view, the compare
+ * callback (if set) sorts it with pUser and the order flag. The callbacks and pUser are kept.
+ * A view of that name already registered is returned unchanged, status 0.
+ * 0; 0x20001 null pstAttr/phView, empty name, registry full; 0x20005; -1 hSource is neither a
+ * table nor a view. */
+QS_API int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstAttr,
+                                     QS_DB_VIEW_HANDLE* phView);
+/* Takes the view off its table and frees it. 0; -1 no table holds it. */
+QS_API int32_t QS_SVR_DB_View_Destroy(QS_DB_VIEW_HANDLE hView);
+/* Copies the view's attributes out. 0; 0x20001 null pstAttr. */
+QS_API int32_t QS_SVR_DB_View_GetAttr(QS_DB_VIEW_HANDLE hView, QS_DB_VIEW_ATTR* pstAttr);
+/* Replaces the auto, save and order flags, the callbacks and pUser; nothing is rebuilt or sorted.
+ * 0; 0x20001 null, empty name or another max entries; 0x20008 another name. */
+QS_API int32_t QS_SVR_DB_View_SetAttr(QS_DB_VIEW_HANDLE hView, const QS_DB_VIEW_ATTR* pstAttr);
+/* Refills the view from the whole table through its filter (no sorting). 0; -1 no filter. */
+QS_API int32_t QS_SVR_DB_View_Rebuild(QS_DB_VIEW_HANDLE hView);
+/* Empties the view. 0. */
+QS_API int32_t QS_SVR_DB_View_Clear(QS_DB_VIEW_HANDLE hView);
+/* Inserts the record with row id u32RowId where pfnCompare places it: before the first entry
+ * that should follow it when u32Order equals the view's order flag, else appends and sorts the
+ * whole view with these arguments (the view's own flag is kept).
+ * 0; 0x2000B row id <= 16; 0x20001 null callback, view full; -1 row id not in the table. */
+QS_API int32_t QS_SVR_DB_View_InsertBySort(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId,
+                                           QS_DB_COMPARE_FN pfnCompare, void* pUser,
+                                           uint32_t u32Order);
+/* Inserts the record with row id u32RowId at entry s16Entry (0 to count; -1: at the end).
+ * 0; 0x2000B; 0x20001 index out of range, view full; -1 row id not in the table. */
+QS_API int32_t QS_SVR_DB_View_InsertByPos(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId,
+                                          int16_t s16Entry);
+/* Removes entry s16Entry; the other entries keep their positions. 0; 0x20001 out of range. */
+QS_API int32_t QS_SVR_DB_View_Delete(QS_DB_VIEW_HANDLE hView, int16_t s16Entry);
+/* Removes every entry whose record makes pfnCondition return exactly 1, then lowers each
+ * remaining position by the number of removed positions below it (what the table's own deletion
+ * of those records needs). 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
+QS_API int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView,
+                                                QS_DB_CONDITION_FN pfnCondition, void* pUser);
+/* Writes the entry count. 0; 0x20001 null. */
+QS_API int32_t QS_SVR_DB_View_GetNum(QS_DB_VIEW_HANDLE hView, uint32_t* pu32Count);
+/* Writes the table's record size. 0; 0x20001 null. */
+QS_API int32_t QS_SVR_DB_View_GetRecSize(QS_DB_VIEW_HANDLE hView, uint16_t* pu16RecSize);
+/* Copies the record of entry s16Entry into pBuf (u16RecSize bytes).
+ * 0; 0x20001 null pBuf, entry out of range; 0x20009 another record size; -1 unreachable. */
+QS_API int32_t QS_SVR_DB_View_Get(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, uint16_t u16RecSize,
+                                  void* pBuf);
+/* Copies the records of entries s16Start, s16Start + 1, ... back to back into pBuf (may be null)
+ * until u32Count are copied or the entries end; *pu32Found (may be null) gets the number.
+ * pBuf must have room for u32Count records. 0; 0x20001 zero count, start out of range; -1. */
+QS_API int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s16Start,
+                                             uint32_t u32Count, void* pBuf, uint32_t* pu32Found);
+/* Stores pRec in the record of entry s16Entry; the stored row id is first copied into pRec.
+ * 0; 0x20001 null pRec, entry out of range; 0x20009 another record size; -1 unreachable. */
+QS_API int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, void* pRec,
+                                          uint16_t u16RecSize);
+/* Calls pfnUpdate on the record of every entry in view order; a record's row id is restored when
+ * the callback returns non-zero. Views are not rebuilt.
+ * 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
+QS_API int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_FN pfnUpdate,
+                                                void* pUser);
+/* Opens an edit: saves the view's entries and the table order (a second call replaces both).
+ * Records and entries must not be inserted or deleted until ModifyExit. 0; 0x20005; -1. */
+QS_API int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView);
+/* Moves entry s16From to s16To. u32TableFlag 0: only the view changes; non-zero: the view's
+ * entries stay and the table order changes so the record shown at s16From is shown at s16To.
+ * 0; 0x20001 entry out of range; -1 a table-order exchange failed. */
+QS_API int32_t QS_SVR_DB_View_ModifyMove(QS_DB_VIEW_HANDLE hView, int16_t s16From, int16_t s16To,
+                                         uint32_t u32TableFlag);
+/* Exchanges entries s16A and s16B (u32TableFlag 0), or the two records in the table order.
+ * 0; 0x20001 entry out of range; -1. */
+QS_API int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16_t s16B,
+                                           uint32_t u32TableFlag);
+/* Closes an edit: u32Keep 0 restores the saved entries and table order, non-zero keeps the edit.
+ * Without an open edit it does nothing. 0. */
+QS_API int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep);
+/* Exchange-sorts the entries (u32Order 0: greatest first; non-zero: least first) and keeps
+ * pfnCompare and u32Order as the view's attributes (pUser is not kept). 0; 0x20001 null callback
+ * or unreachable entry. */
+QS_API int32_t QS_SVR_DB_View_Sort(QS_DB_VIEW_HANDLE hView, QS_DB_COMPARE_FN pfnCompare,
+                                   void* pUser, uint32_t u32Order);
 
 /* ------------------------------------------------------------------ */
 /* Slave tables                                                        */
 /* ------------------------------------------------------------------ */
+/* A slave table keeps one entry of a fixed size for every record slot of its table, addressed
+ * by the record's row id. An entry outlives its record: a record that later takes the slot finds
+ * the old entry until it is written. At most 32 slave tables exist at once. Every call returns
+ * 0x20003 before the library is initialised and 0x20007 for an unregistered slave-table handle. */
+
+/* Creates a slave table of the table's max records entries of pstAttr->u16EntrySize bytes, all
+ * zero. A slave table of that name already registered is returned unchanged, status 0.
+ * 0; 0x20001 null pstAttr/phSlave, zero entry size, empty name, registry full; 0x20005;
+ * 0x20007 hTable not a table. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Create(QS_DB_TABLE_HANDLE hTable, const QS_DB_SLAVE_ATTR* pstAttr,
+                                           QS_DB_SLAVE_HANDLE* phSlave);
+/* Takes the slave table off its table and frees it. 0; 0x20007. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Destroy(QS_DB_SLAVE_HANDLE hSlave);
+/* Copies pEntry (u16EntrySize bytes) into the entry of the record with row id u32RowId.
+ * 0; 0x2000B row id <= 16; 0x20004 row id not in the table; 0x20001 null pEntry;
+ * 0x20009 another entry size; -1. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Update(QS_DB_SLAVE_HANDLE hSlave, QS_DB_ROWID u32RowId,
+                                           const void* pEntry, uint16_t u16EntrySize);
+/* Copies the entry of the record with row id u32RowId into pEntry. Statuses as Update. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Get(QS_DB_SLAVE_HANDLE hSlave, QS_DB_ROWID u32RowId,
+                                        uint16_t u16EntrySize, void* pEntry);
+/* Saves the whole storage the slave table was added to (QS_SVR_DB_Storage_AddTable).
+ * 0; 0x20001 zero flag or not added to a storage; 0x20007; QS_SVR_DB_Storage_Save's statuses. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Save(QS_DB_SLAVE_HANDLE hSlave, uint32_t u32Flag);
+/* Reads the slave table's block back from its storage's image. A saved slave table of another
+ * name, table name or entry size, or with more entries, is reported with "failed ...", leaves
+ * the entries unchanged and returns 0. 0; 0x20001 not added to a storage; 0x20005;
+ * 0x20009 the block's raw size differs from this slave table's size; -1 missing or bad block. */
+QS_API int32_t QS_SVR_DB_SlaveTable_Recover(QS_DB_SLAVE_HANDLE hSlave);
 
 /* Exports that play no part in the library's work. */
 QS_API extern int nQuellstore;

@@ -3,18 +3,42 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "qs_svr_db.h"
 
 namespace qs {
 
 struct Storage;
-struct SlaveTable;
+struct Table;
+
+// Offsets inside a slave table's object (little-endian); the data area of
+// entry count x entry size bytes, rounded up to 4, starts at kSlaveHeadSize.
+constexpr uint32_t kSlaveOffMagic = 0;
+constexpr uint32_t kSlaveOffTotalSize = 4;
+constexpr uint32_t kSlaveOffStorage = 8;
+constexpr uint32_t kSlaveOffTable = 12;
+constexpr uint32_t kSlaveOffTableName = 16;
+constexpr uint32_t kSlaveOffName = 48;
+constexpr uint32_t kSlaveOffEntryCount = 80;
+constexpr uint32_t kSlaveOffEntrySize = 82;
+constexpr uint32_t kSlaveOffDataAddress = 84;
+constexpr uint32_t kSlaveOffDataLength = 88;
+constexpr uint32_t kSlaveOffOne = 92;
+
+struct SlaveTable {
+    std::unique_ptr<uint8_t[]> image;  // total size bytes: the block's raw contents
+    Table* table = nullptr;
+    Storage* storage = nullptr;
+
+    // 32 bytes, NUL-terminated only when shorter.
+    const char* Name() const { return reinterpret_cast<const char*>(image.get() + kSlaveOffName); }
+};
 
 void SlaveZeroData(SlaveTable* slave);           // table and storage clear
 void SlaveDestroyWithTable(SlaveTable* slave);   // unregister and free; table drops it from its list
 
-const char* SlaveName(const SlaveTable* slave);
+const char* SlaveName(const SlaveTable* slave);  // 32 bytes, see SlaveTable::Name
 uint32_t SlaveTotalSize(const SlaveTable* slave);
 const uint8_t* SlaveImage(const SlaveTable* slave);
 Storage* SlaveStorage(const SlaveTable* slave);

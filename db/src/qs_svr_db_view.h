@@ -4,12 +4,49 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "qs_svr_db.h"
 
 namespace qs {
 
-struct View;
+struct Table;
+
+// Offsets inside a view's section image (little-endian). The entry array of
+// max entries u16 table positions starts at kViewEntriesOffset.
+constexpr uint32_t kViewOffTotalSize = 0;
+constexpr uint32_t kViewOffName = 4;
+constexpr uint32_t kViewOffMaxEntries = 36;
+constexpr uint32_t kViewOffAuto = 40;
+constexpr uint32_t kViewOffSave = 44;
+constexpr uint32_t kViewOffOrder = 48;
+constexpr uint32_t kViewOffCompare = 52;
+constexpr uint32_t kViewOffFilter = 56;
+constexpr uint32_t kViewOffUser = 60;
+constexpr uint32_t kViewOffRecSize = 64;
+constexpr uint32_t kViewOffCount = 66;
+constexpr uint32_t kViewOffIndex = 68;
+constexpr uint32_t kViewOffSnapshot = 72;
+constexpr uint32_t kViewOffEntryArray = 76;
+constexpr uint32_t kViewOffOne = 80;
+constexpr uint32_t kViewEntriesOffset = 84;
+
+// A view: its section image plus the live pointers that the image only
+// mirrors as 4-byte address fields.
+struct View {
+    std::unique_ptr<uint8_t[]> image;     // TotalSize() bytes
+    std::unique_ptr<uint16_t[]> scratch;  // max entries, for removals by condition
+    std::unique_ptr<uint16_t[]> snapshot; // entries saved by ModifyEnter
+    uint16_t snapshotCount = 0;
+    bool editing = false;
+    Table* table = nullptr;
+    QS_DB_COMPARE_FN compare = nullptr;
+    QS_DB_FILTER_FN filter = nullptr;
+    void* user = nullptr;
+
+    // 32 bytes, NUL-terminated only when shorter.
+    const char* Name() const { return reinterpret_cast<const char*>(image.get() + kViewOffName); }
+};
 
 // Table events, called for every attached view in attach order.
 void ViewTableInserted(View* view, uint16_t position);        // auto views: append if the filter admits
@@ -22,7 +59,7 @@ void ViewDestroyWithTable(View* view);                        // unregister and 
 
 // Table block.
 bool ViewSaveFlag(const View* view);
-const char* ViewName(const View* view);
+const char* ViewName(const View* view);                       // 32 bytes, see View::Name
 const uint8_t* ViewImage(const View* view);
 uint32_t ViewTotalSize(const View* view);
 // Offers a saved type-5 section: 0 accepted; 0x20008 another view's (printed); 0x2000C, 0x20009 refused.
