@@ -220,23 +220,53 @@ void ViewTableInserted(View* view, uint16_t position) {
 
 void ViewTableDeleting(View* view, QS_DB_ROWID rowId) {
     if (AutoFlag(view) == 0) return;
-    uint16_t n = Count(view);
-    for (uint16_t k = 0; k < n; ++k) {
-        const uint8_t* rec = RecordOfEntry(view, k);
-        if (rec == nullptr || GetU32(rec) != rowId) continue;
-        uint16_t removedPosition = Entry(view, k);
-        RemoveAt(view, k);
-        for (uint16_t i = 0; i < Count(view); ++i) {
-            uint16_t p = Entry(view, i);
-            if (p > removedPosition) SetEntry(view, i, uint16_t(p - 1));
-        }
+    RowIndex* index = view->table->index;
+    uint16_t slot = 0;
+    uint16_t removed = 0;
+    if (index == nullptr || index->SlotOfRowId(rowId, &slot) != QS_DB_SUCCESS ||
+        index->PositionOfSlot(slot, &removed) != QS_DB_SUCCESS) {
         return;
     }
+    // Every record after the deleted one moves up a place, whether or not this view showed the
+    // deleted record, so the entries above it are lowered in both cases.
+    uint16_t n = Count(view);
+    uint16_t kept = 0;
+    for (uint16_t k = 0; k < n; ++k) {
+        uint16_t p = Entry(view, k);
+        if (p == removed) continue;
+        SetEntry(view, kept++, p > removed ? uint16_t(p - 1) : p);
+    }
+    for (uint16_t k = kept; k < n; ++k) SetEntry(view, k, 0);
+    SetCount(view, kept);
 }
 
 int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user) {
     if (fn == nullptr || user == nullptr) return ParamError();
-    return RemoveByCondition(view, fn, user);
+    // The table is about to delete every record the condition matches (any non-zero result).
+    // below[q] counts the deleted records at positions under q, so a remaining entry can follow
+    // its record even when the view did not show the records deleted before it.
+    RowIndex* index = view->table->index;
+    uint16_t records = index == nullptr ? 0 : index->Count();
+    uint16_t n = Count(view);
+    for (uint16_t k = 0; k < n; ++k) {
+        if (RecordOfEntry(view, k) == nullptr) return Report(QS_DB_FAILURE);
+    }
+    uint16_t* below = view->scratch.get();
+    below[0] = 0;
+    for (uint16_t q = 0; q < records; ++q) {
+        const uint8_t* rec = index->AddressAt(q);
+        if (rec == nullptr) return Report(QS_DB_FAILURE);
+        below[q + 1] = uint16_t(below[q] + (fn(rec, user) != 0 ? 1 : 0));
+    }
+    uint16_t kept = 0;
+    for (uint16_t k = 0; k < n; ++k) {
+        uint16_t p = Entry(view, k);
+        if (below[p + 1] != below[p]) continue;  // its record goes
+        SetEntry(view, kept++, uint16_t(p - below[p]));
+    }
+    for (uint16_t k = kept; k < n; ++k) SetEntry(view, k, 0);
+    SetCount(view, kept);
+    return QS_DB_SUCCESS;
 }
 
 void ViewTableReordered(View* view) {
@@ -317,7 +347,8 @@ int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstAttr,
     std::unique_ptr<View> v(new (std::nothrow) View);
     if (v == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
     v->image.reset(new (std::nothrow) uint8_t[total]());
-    v->scratch.reset(new (std::nothrow) uint16_t[maxEntries == 0 ? 1 : maxEntries]());
+    // Room for a count per table position (and one past the last) serves both removals by condition.
+    v->scratch.reset(new (std::nothrow) uint16_t[size_t(maxRecords) + 1]());
     if (v->image == nullptr || v->scratch == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
 
     uint8_t* img = v->image.get();
@@ -494,7 +525,8 @@ int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_CONDITIO
     int32_t status;
     View* v = Validate(hView, &status);
     if (v == nullptr) return status;
-    status = ViewRemoveByCondition(v, pfnCondition, pUser);
+    if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
+    status = RemoveByCondition(v, pfnCondition, pUser);
     return status == QS_DB_FAILURE ? Report(status) : status;
 }
 

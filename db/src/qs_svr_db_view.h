@@ -35,7 +35,7 @@ constexpr uint32_t kViewEntriesOffset = 84;
 // mirrors as 4-byte address fields.
 struct View {
     std::unique_ptr<uint8_t[]> image;     // TotalSize() bytes
-    std::unique_ptr<uint16_t[]> scratch;  // max entries, for removals by condition
+    std::unique_ptr<uint16_t[]> scratch;  // table's max records + 1, for removals by condition
     std::unique_ptr<uint16_t[]> snapshot; // entries saved by ModifyEnter
     uint16_t snapshotCount = 0;
     bool editing = false;
@@ -50,8 +50,11 @@ struct View {
 
 // Table events, called for every attached view in attach order.
 void ViewTableInserted(View* view, uint16_t position);        // auto views: append if the filter admits
-void ViewTableDeleting(View* view, QS_DB_ROWID rowId);        // auto views: drop r's entry, lower later positions
-int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user);  // every view
+void ViewTableDeleting(View* view, QS_DB_ROWID rowId);        // auto views, before the delete: drop r's entries,
+                                                              // lower the positions above r's
+// Every view, before the table deletes what fn matches (non-zero): drops the entries of those
+// records and lowers the rest by the deleted records below them. 0, 0x20001, -1.
+int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user);
 void ViewTableReordered(View* view);                          // auto views: rebuild
 void ViewTableCleared(View* view);                            // auto views: empty
 int32_t ViewRebuild(View* view);                              // any view (UpdateAllView)
