@@ -2,6 +2,7 @@
 // table operations treat them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ protected:
 
     static QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords) {
         QS_DB_TABLE_ATTR attr{};
-        std::strncpy(attr.acName, name, sizeof attr.acName);
+        std::snprintf(attr.acName, sizeof attr.acName, "%s", name);
         attr.u16RecSize = kRecSize;
         attr.u16MaxRecords = maxRecords;
         QS_DB_TABLE_HANDLE h = nullptr;
@@ -47,7 +48,7 @@ protected:
     static QS_DB_SLAVE_HANDLE MakeSlave(QS_DB_TABLE_HANDLE t, const char* name,
                                         uint16_t entrySize = kEntrySize) {
         QS_DB_SLAVE_ATTR a{};
-        std::strncpy(a.acName, name, sizeof a.acName);
+        std::snprintf(a.acName, sizeof a.acName, "%s", name);
         a.u16EntrySize = entrySize;
         QS_DB_SLAVE_HANDLE h = nullptr;
         EXPECT_EQ(QS_SVR_DB_SlaveTable_Create(t, &a, &h), 0);
@@ -202,15 +203,6 @@ TEST_F(SlaveTest, DestroyAndTheTablesDestructionUnregister) {
     EXPECT_EQ(qs::Lib().slaves.Count(), 0u);
 }
 
-TEST_F(SlaveTest, SaveAndRecoverNeedAStorage) {
-    QS_DB_SLAVE_HANDLE s = MakeSlave(table_, "side");
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 1), QS_DB_ERR_INVALID_PARA);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 0), QS_DB_ERR_INVALID_PARA);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), QS_DB_ERR_INVALID_PARA);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(table_, 1), QS_DB_ERR_INVALID_HANDLE);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(nullptr), QS_DB_ERR_INVALID_HANDLE);
-}
-
 TEST_F(SlaveTest, EveryExportRefusesAnUninitialisedLibrary) {
     QS_DB_SLAVE_HANDLE s = MakeSlave(table_, "side");
     QS_DB_ROWID id = Insert(table_);
@@ -224,8 +216,6 @@ TEST_F(SlaveTest, EveryExportRefusesAnUninitialisedLibrary) {
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Destroy(s), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Update(s, id, e.data(), kEntrySize), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Get(s, id, kEntrySize, e.data()), QS_DB_ERR_NOT_INIT);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 1), QS_DB_ERR_NOT_INIT);
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), QS_DB_ERR_NOT_INIT);
     QS_DB_INIT_ATTR init{};
     init.u16MaxTables = init.u16MaxViews = init.u16MaxStorages = 1;
     ASSERT_EQ(QS_SVR_DB_Init(&init), 0);

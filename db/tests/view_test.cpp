@@ -2,6 +2,7 @@
 // views in step, and loading a saved view section.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -49,7 +50,7 @@ protected:
 
     QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords) {
         QS_DB_TABLE_ATTR attr{};
-        std::strncpy(attr.acName, name, sizeof attr.acName);
+        std::snprintf(attr.acName, sizeof attr.acName, "%s", name);
         attr.u16RecSize = kRecSize;
         attr.u16MaxRecords = maxRecords;
         QS_DB_TABLE_HANDLE h = nullptr;
@@ -66,7 +67,7 @@ protected:
                                 QS_DB_COMPARE_FN compare = nullptr, uint32_t autoFlag = 0,
                                 uint16_t maxEntries = 0, uint32_t order = 0) {
         QS_DB_VIEW_ATTR a{};
-        std::strncpy(a.acName, name, sizeof a.acName);
+        std::snprintf(a.acName, sizeof a.acName, "%s", name);
         a.u16MaxEntries = maxEntries;
         a.u32Auto = autoFlag;
         a.u32Order = order;
