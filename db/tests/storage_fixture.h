@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "qs_svr_db.h"
+#include "qs_svr_db_frame.h"
+#include "qs_svr_db_storage.h"
 #include "rle_codec.h"
 
 constexpr uint32_t kTestStamp = 0x20240601u;
@@ -27,7 +29,19 @@ protected:
         dir_ = testing::TempDir() + "qs_storage_" + name + "_";
         StartLibrary();
     }
-    void TearDown() override { QS_SVR_DB_DeInit(); }
+    void TearDown() override {
+        DestroyStorages();
+        QS_SVR_DB_DeInit();
+    }
+
+    // Stopping the library leaves storages to their callers: destroy what the test left.
+    static void DestroyStorages() {
+        const auto& reg = qs::Lib().storages;
+        if (!qs::Lib().initialised || !reg.Present()) return;
+        for (uint32_t i = 0; i < reg.Capacity(); ++i) {
+            if (reg.At(i) != nullptr) QS_SVR_DB_Storage_Destroy(reg.At(i));
+        }
+    }
 
     void StartLibrary(uint16_t maxTables = 80, uint16_t maxViews = 4, uint32_t stamp = kTestStamp) {
         QS_DB_INIT_ATTR init{};
@@ -40,6 +54,7 @@ protected:
         ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
     }
     void RestartLibrary(uint32_t stamp = kTestStamp) {
+        DestroyStorages();
         ASSERT_EQ(QS_SVR_DB_DeInit(), 0);
         StartLibrary(80, 4, stamp);
     }

@@ -305,6 +305,7 @@ TEST_F(StorageTest, SaveThatCannotProduceEveryBlockWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        DestroyStorages();
         ASSERT_EQ(QS_SVR_DB_DeInit(), 0);
         QS_DB_INIT_ATTR init{};
         init.u16MaxTables = 8;
