@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "byte_order.h"
+#include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
 
 namespace qs {
@@ -134,7 +135,9 @@ int32_t QS_SVR_DB_DeInit(void) {
     if (!lib.initialised) return QS_DB_ERR_NOT_INIT;
     lib.initialised = false;
 
-    // Storages are the caller's to destroy; only their registry goes here.
+    // Storages left registered are destroyed with their registry: their
+    // handles die here anyway, and nothing else could ever free them.
+    for (uint32_t i = 0; i < lib.storages.Capacity(); ++i) delete lib.storages.At(i);
     lib.storages.Release();
     lib.compress = nullptr;
     lib.uncompress = nullptr;

@@ -91,6 +91,23 @@ TEST_F(Frame, DeInitReleasesRegistriesAndAllowsARestart) {
     EXPECT_EQ(QS_SVR_DB_Init(&a), 0);
 }
 
+// A storage the caller forgot goes with the library (LeakSanitizer checks the
+// freeing in the sanitizer build); its handle is dead after a restart.
+TEST_F(Frame, DeInitDestroysStoragesLeftRegistered) {
+    QS_DB_INIT_ATTR a = InitAttr();
+    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+    QS_DB_STORAGE_ATTR sa{};
+    std::strcpy(sa.acName, "forgotten");
+    sa.u32Type = 0;  // no backing store: nothing touches the disk
+    QS_DB_STORAGE_HANDLE h = nullptr;
+    ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &h), 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(QS_SVR_DB_DeInit(), 0);
+    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+    QS_DB_STORAGE_ATTR out{};
+    EXPECT_EQ(QS_SVR_DB_Storage_GetAttr(h, &out), QS_DB_ERR_INVALID_HANDLE);
+}
+
 TEST(Registry, FirstEmptySlotAndCount) {
     RegistryBase r;
     ASSERT_TRUE(r.Create(3));
