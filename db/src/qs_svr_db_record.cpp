@@ -187,6 +187,13 @@ int32_t RecordPool::Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slo
         std::printf("No Free Node!\n");
         return QS_DB_ERR_NO_FREE_NODE;
     }
+    // A counter loaded from a damaged image may sit at the top of the range
+    // or below the first valid id: never hand out an id of 16 or less.
+    if (LastRowId() == UINT32_MAX) {
+        std::printf("No Free Node!\n");
+        return QS_DB_ERR_NO_FREE_NODE;
+    }
+    if (LastRowId() < QS_DB_INVALID_ID) SetLastRowId(QS_DB_INVALID_ID);
     PoolNode* pHead = first_;
     Unlink(pHead);
     const uint16_t u16Index = pHead->slot;

@@ -97,6 +97,23 @@ TEST(RecordPool, RowIdsStartAt17AndKeepRisingAcrossClear) {
     EXPECT_EQ(GetU32(t.pool->Image() + 16), 20u);
 }
 
+// A counter taken from a damaged image never yields an id of 16 or less.
+TEST(RecordPool, CounterAtTheEdgesOfItsRange) {
+    PoolAndIndex t(4, 8);
+    t.pool->SetLastRowId(3);
+    EXPECT_EQ(t.Add(1), 17u);
+
+    t.pool->SetLastRowId(UINT32_MAX - 1);
+    EXPECT_EQ(t.Add(2), UINT32_MAX);
+    std::vector<uint8_t> rec(8, 3);
+    QS_DB_ROWID id = 0;
+    uint16_t slot = 0;
+    const uint16_t freeBefore = t.pool->FreeCount();
+    EXPECT_EQ(Captured([&] { EXPECT_EQ(t.pool->Insert(rec.data(), &id, &slot), QS_DB_ERR_NO_FREE_NODE); }),
+              "No Free Node!\n");
+    EXPECT_EQ(t.pool->FreeCount(), freeBefore);
+}
+
 TEST(RecordPool, CapacityOneFullThenReusesSlot) {
     PoolAndIndex t(1, 8);
     t.Add(1);
