@@ -185,3 +185,49 @@ int32_t QS_SVR_DB_SlaveTable_Get(QS_DB_SLAVE_HANDLE hSlave, QS_DB_ROWID u32RowId
     std::memcpy(pEntry, entry, u16EntrySize);
     return QS_DB_SUCCESS;
 }
+
+int32_t QS_SVR_DB_SlaveTable_Save(QS_DB_SLAVE_HANDLE hSlave, uint32_t u32Flag) {
+    int32_t status = CheckInit();
+    if (status != QS_DB_SUCCESS) return status;
+    SlaveTable* s = Validate(hSlave, &status);
+    if (s == nullptr) return status;
+    if (u32Flag == 0 || s->storage == nullptr) return ParamError();
+    if (!Lib().storages.Contains(s->storage)) return Report(QS_DB_ERR_INVALID_HANDLE);
+    status = StorageSave(s->storage);
+    return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(status);
+}
+
+int32_t QS_SVR_DB_SlaveTable_Recover(QS_DB_SLAVE_HANDLE hSlave) {
+    int32_t status = CheckInit();
+    if (status != QS_DB_SUCCESS) return status;
+    SlaveTable* s = Validate(hSlave, &status);
+    if (s == nullptr) return status;
+    if (s->storage == nullptr) return ParamError();
+    if (!Lib().storages.Contains(s->storage)) return Report(QS_DB_ERR_INVALID_HANDLE);
+
+    uint32_t total = SlaveTotalSize(s);
+    uint32_t raw = 0;
+    if (StorageItemRawSize(s->storage, s->Name(), &raw) != QS_DB_SUCCESS) {
+        return Report(QS_DB_FAILURE);
+    }
+    if (raw != total) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    std::unique_ptr<uint8_t[]> saved(new (std::nothrow) uint8_t[size_t(total) + 4]());
+    if (saved == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
+    if (StorageReadBlock(s->storage, s->Name(), total, saved.get()) != QS_DB_SUCCESS) {
+        return Report(QS_DB_FAILURE);
+    }
+
+    const uint8_t* d = saved.get();
+    uint32_t savedLength = GetU32(d + kSlaveOffDataLength);
+    bool fits = NamesEqual(reinterpret_cast<const char*>(d + kSlaveOffName), s->Name()) &&
+                NamesEqual(reinterpret_cast<const char*>(d + kSlaveOffTableName),
+                           reinterpret_cast<const char*>(s->image.get() + kSlaveOffTableName)) &&
+                GetU16(d + kSlaveOffEntrySize) == EntrySize(s) &&
+                GetU16(d + kSlaveOffEntryCount) <= EntryCount(s) && savedLength <= DataLength(s);
+    if (!fits) {
+        PrintFailed();
+        return QS_DB_SUCCESS;
+    }
+    std::memcpy(Data(s), d + kSlaveHeadSize, savedLength);
+    return QS_DB_SUCCESS;
+}

@@ -431,6 +431,16 @@ QS_API int32_t QS_SVR_DB_Storage_Recover(QS_DB_STORAGE_HANDLE hStorage) {
             return QS_DB_FAILURE;
         }
     }
+    // Slave tables after the tables they follow.
+    const auto& slaves = Lib().slaves;
+    for (uint32_t i = 0; i < slaves.Capacity(); ++i) {
+        SlaveTable* sl = slaves.At(i);
+        if (sl == nullptr || SlaveStorage(sl) != hStorage) continue;
+        if (QS_SVR_DB_SlaveTable_Recover(sl) != QS_DB_SUCCESS) {
+            PrintErrno(QS_DB_FAILURE);
+            return QS_DB_FAILURE;
+        }
+    }
     return QS_DB_SUCCESS;
 }
 

@@ -203,6 +203,15 @@ TEST_F(SlaveTest, DestroyAndTheTablesDestructionUnregister) {
     EXPECT_EQ(qs::Lib().slaves.Count(), 0u);
 }
 
+TEST_F(SlaveTest, SaveAndRecoverNeedAStorage) {
+    QS_DB_SLAVE_HANDLE s = MakeSlave(table_, "side");
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 1), QS_DB_ERR_INVALID_PARA);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 0), QS_DB_ERR_INVALID_PARA);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), QS_DB_ERR_INVALID_PARA);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(table_, 1), QS_DB_ERR_INVALID_HANDLE);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(nullptr), QS_DB_ERR_INVALID_HANDLE);
+}
+
 TEST_F(SlaveTest, EveryExportRefusesAnUninitialisedLibrary) {
     QS_DB_SLAVE_HANDLE s = MakeSlave(table_, "side");
     QS_DB_ROWID id = Insert(table_);
@@ -216,6 +225,8 @@ TEST_F(SlaveTest, EveryExportRefusesAnUninitialisedLibrary) {
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Destroy(s), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Update(s, id, e.data(), kEntrySize), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Get(s, id, kEntrySize, e.data()), QS_DB_ERR_NOT_INIT);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 1), QS_DB_ERR_NOT_INIT);
+    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), QS_DB_ERR_NOT_INIT);
     QS_DB_INIT_ATTR init{};
     init.u16MaxTables = init.u16MaxViews = init.u16MaxStorages = 1;
     ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
