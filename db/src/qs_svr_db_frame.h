@@ -80,6 +80,16 @@ void PrintParamError();              // "parameter error\n"
 void PrintErrno(int32_t status);     // "errno is 0x%x\n"
 void PrintFailed();                  // "failed ...\n"
 
+// Print a diagnostic and pass the status on, in one step.
+inline int32_t ParamError() {
+    PrintParamError();
+    return QS_DB_ERR_INVALID_PARA;
+}
+inline int32_t Report(int32_t status) {
+    PrintErrno(status);
+    return status;
+}
+
 template <class T>
 bool Registry<T>::NamesEqualImpl(const char* a, const char* b) { return NamesEqual(a, b); }
 

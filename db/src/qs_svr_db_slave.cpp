@@ -20,16 +20,6 @@ uint16_t EntrySize(const SlaveTable* s) { return GetU16(s->image.get() + kSlaveO
 uint32_t DataLength(const SlaveTable* s) { return GetU32(s->image.get() + kSlaveOffDataLength); }
 uint8_t* Data(SlaveTable* s) { return s->image.get() + kSlaveHeadSize; }
 
-int32_t Report(int32_t status) {
-    PrintErrno(status);
-    return status;
-}
-
-int32_t ParamError() {
-    PrintParamError();
-    return QS_DB_ERR_INVALID_PARA;
-}
-
 int32_t CheckInit() {
     if (Lib().initialised) return QS_DB_SUCCESS;
     return Report(QS_DB_ERR_NOT_INIT);

@@ -56,16 +56,6 @@ Table* FindTable(QS_DB_TABLE_HANDLE handle) {
     return table;
 }
 
-int32_t ParamError() {
-    PrintParamError();
-    return QS_DB_ERR_INVALID_PARA;
-}
-
-int32_t Fail(int32_t status) {
-    PrintErrno(status);
-    return status;
-}
-
 }  // namespace
 
 // Callers enter through the handle check, so a stale or foreign handle never
@@ -89,7 +79,7 @@ int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HAND
     }
 
     Table* table = new (std::nothrow) Table();
-    if (table == nullptr) return Fail(QS_DB_ERR_NO_MEMORY);
+    if (table == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
     table->attr = *pstAttr;
     PutU32(table->head, kMagic);
     if (RecordPool::Create(pstAttr->u16MaxRecords, pstAttr->u16RecSize, &table->pool) != QS_DB_SUCCESS ||
@@ -98,7 +88,7 @@ int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HAND
         RecordPool::Destroy(table->pool);
         delete table;
         PrintFailed();
-        return Fail(QS_DB_FAILURE);
+        return Report(QS_DB_FAILURE);
     }
     lib.tables.Add(table);
     *phTable = table;
@@ -121,7 +111,7 @@ int32_t QS_SVR_DB_Table_GetAttr(QS_DB_TABLE_HANDLE hTable, QS_DB_TABLE_ATTR* pst
 int32_t QS_SVR_DB_Table_SetAttr(QS_DB_TABLE_HANDLE hTable, const QS_DB_TABLE_ATTR* pstAttr) {
     QS_TABLE_ENTRY(hTable, table);
     if (pstAttr == nullptr || NameEmpty(pstAttr->acName)) return ParamError();
-    if (!NamesEqual(pstAttr->acName, table->Name())) return Fail(QS_DB_FAILURE);
+    if (!NamesEqual(pstAttr->acName, table->Name())) return Report(QS_DB_FAILURE);
     table->attr.u32UserWord = pstAttr->u32UserWord;
     return QS_DB_SUCCESS;
 }
@@ -130,14 +120,14 @@ int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u
                                QS_DB_CONFLICT_FN pfnConflict, void* pUser, QS_DB_ROWID* pRowId) {
     QS_TABLE_ENTRY(hTable, table);
     if (pRec == nullptr || pRowId == nullptr) return ParamError();
-    if (u16RecSize != table->attr.u16RecSize) return Fail(QS_DB_ERR_SIZE_MISMATCH);
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
 
     RowIndex* index = table->index;
     if (pfnConflict != nullptr) {
         const uint16_t count = index->Count();
         for (uint16_t p = 0; p < count; ++p) {
             uint8_t* stored = index->AddressAt(p);
-            if (stored == nullptr) return Fail(QS_DB_FAILURE);
+            if (stored == nullptr) return Report(QS_DB_FAILURE);
             const QS_DB_ROWID storedId = GetU32(stored);
             const int verdict = pfnConflict(pRec, stored, pUser);
             PutU32(stored, storedId);  // a callback never changes a row id
@@ -160,7 +150,7 @@ int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u
     if (index->Insert(slot, &position) != QS_DB_SUCCESS) {
         // Give the slot back so a failed insert leaves no record behind.
         table->pool->Delete(slot);
-        return Fail(QS_DB_FAILURE);
+        return Report(QS_DB_FAILURE);
     }
     for (View* view : table->views) ViewTableInserted(view, position);
     return QS_DB_SUCCESS;
@@ -171,10 +161,10 @@ int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, 
     if (!RowIdValid(u32RowId)) return QS_DB_ERR_INVALID_ROWID;
     QS_TABLE_ENTRY(hTable, table);
     if (pRec == nullptr) return ParamError();
-    if (u16RecSize != table->attr.u16RecSize) return Fail(QS_DB_ERR_SIZE_MISMATCH);
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
     uint16_t slot = 0;
-    if (table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS) return Fail(QS_DB_FAILURE);
-    if (table->pool->Update(slot, pRec) != QS_DB_SUCCESS) return Fail(QS_DB_FAILURE);
+    if (table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    if (table->pool->Update(slot, pRec) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
     return QS_DB_SUCCESS;
 }
 
@@ -185,7 +175,7 @@ int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDAT
     const uint16_t count = table->index->Count();
     for (uint16_t p = 0; p < count; ++p) {
         uint8_t* rec = table->index->AddressAt(p);
-        if (rec == nullptr) return Fail(QS_DB_FAILURE);
+        if (rec == nullptr) return Report(QS_DB_FAILURE);
         const QS_DB_ROWID id = GetU32(rec);
         if (pfnUpdate(rec, pUser) != 0) {
             PutU32(rec, id);
@@ -202,12 +192,12 @@ int32_t QS_SVR_DB_Table_Get(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, uin
     if (!RowIdValid(u32RowId)) return QS_DB_ERR_INVALID_ROWID;
     QS_TABLE_ENTRY(hTable, table);
     if (pBuf == nullptr) return ParamError();
-    if (u16RecSize != table->attr.u16RecSize) return Fail(QS_DB_ERR_SIZE_MISMATCH);
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
     uint16_t slot = 0;
     if (table->index->Count() == 0 || table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS)
-        return Fail(QS_DB_FAILURE);
+        return Report(QS_DB_FAILURE);
     const uint8_t* rec = table->pool->SlotAddress(slot);
-    if (rec == nullptr) return Fail(QS_DB_FAILURE);
+    if (rec == nullptr) return Report(QS_DB_FAILURE);
     std::memcpy(pBuf, rec, u16RecSize);
     return QS_DB_SUCCESS;
 }
@@ -217,7 +207,7 @@ int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITIO
                                        uint32_t* pu32Found) {
     QS_TABLE_ENTRY(hTable, table);
     if (u32Count == 0) return ParamError();
-    if (u16RecSize != table->attr.u16RecSize) return Fail(QS_DB_ERR_SIZE_MISMATCH);
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
     const uint16_t count = table->index->Count();
     if (u16StartPos >= count) {
         std::printf("can't find the record, position=%d, recNum = %d\n", int(u16StartPos), int(count));
@@ -227,7 +217,7 @@ int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITIO
     uint32_t taken = 0;
     for (uint32_t p = u16StartPos; p < count && taken < u32Count; ++p) {
         const uint8_t* rec = table->index->AddressAt(uint16_t(p));
-        if (rec == nullptr) return Fail(QS_DB_FAILURE);
+        if (rec == nullptr) return Report(QS_DB_FAILURE);
         if (pfnCondition != nullptr && pfnCondition(rec, pUser) != 1) continue;
         if (out != nullptr) std::memcpy(out + size_t(taken) * u16RecSize, rec, u16RecSize);
         ++taken;
@@ -248,8 +238,8 @@ int32_t QS_SVR_DB_Table_Delete(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId) 
     QS_TABLE_ENTRY(hTable, table);
     for (View* view : table->views) ViewTableDeleting(view, u32RowId);
     uint16_t slot = 0;
-    if (table->index->Remove(u32RowId, &slot) != QS_DB_SUCCESS) return Fail(QS_DB_FAILURE);
-    if (table->pool->Delete(slot) != QS_DB_SUCCESS) return Fail(QS_DB_FAILURE);
+    if (table->index->Remove(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    if (table->pool->Delete(slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
     return QS_DB_SUCCESS;
 }
 
@@ -265,10 +255,10 @@ int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDI
         if (id == QS_DB_INVALID_ID || pfnCondition(rec, pUser) == 0) continue;
         uint16_t slot = 0;
         if (table->index->Remove(id, &slot) != QS_DB_SUCCESS || pool->Delete(slot) != QS_DB_SUCCESS)
-            return Fail(QS_DB_FAILURE);
+            return Report(QS_DB_FAILURE);
         deleted = true;
     }
-    return deleted ? QS_DB_SUCCESS : Fail(QS_DB_ERR_NOT_FOUND);
+    return deleted ? QS_DB_SUCCESS : Report(QS_DB_ERR_NOT_FOUND);
 }
 
 int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnCompare, void* pUser, uint32_t u32Order) {
@@ -280,7 +270,7 @@ int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnComp
         for (uint32_t j = i + 1; j < count; ++j) {
             const uint8_t* a = index->AddressAt(uint16_t(i));
             const uint8_t* b = index->AddressAt(uint16_t(j));
-            if (a == nullptr || b == nullptr) return Fail(QS_DB_FAILURE);
+            if (a == nullptr || b == nullptr) return Report(QS_DB_FAILURE);
             const int r = pfnCompare(a, b, pUser);
             if ((u32Order == 0 && r < 0) || (u32Order != 0 && r > 0)) index->SwapPositions(uint16_t(i), uint16_t(j));
         }

@@ -182,16 +182,6 @@ View* Validate(QS_DB_VIEW_HANDLE handle, int32_t* status) {
     return v;
 }
 
-int32_t ParamError() {
-    PrintParamError();
-    return QS_DB_ERR_INVALID_PARA;
-}
-
-int32_t Report(int32_t status) {
-    PrintErrno(status);
-    return status;
-}
-
 // Table position of the record with row id r: 0, or -1 when it is not in the table.
 int32_t PositionOfRowId(const View* v, QS_DB_ROWID rowId, uint16_t* position) {
     RowIndex* index = v->table->index;
