@@ -129,9 +129,11 @@ int EncodeRecord(const DataDefinition& definition, int table, const FieldTexts* 
     }
     WriteLittleEndian(buffer, p.offset, p.size, value);
   }
-  if (texts->size() > t->fields.size()) return 0;
-  const std::vector<FieldDefinition> encoded(t->fields.begin(), t->fields.begin() + static_cast<long>(count));
-  return static_cast<int>(LayoutFields(encoded));
+  // A record with more or fewer texts than fields is not this table's record.
+  // Its length must not pass for recordLength, not even when the missing
+  // fields would have shared a bit container already written.
+  if (texts->size() != t->fields.size()) return -1;
+  return static_cast<int>(LayoutFields(t->fields));
 }
 
 }  // namespace tavrenol

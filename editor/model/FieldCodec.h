@@ -27,9 +27,9 @@ int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t
 // Encodes texts into buffer, which must hold kMaxRecordLength bytes (they are
 // zeroed first). keyField is the field whose text is written unchanged (no
 // unit scaling, no colon rule). Returns the bytes written: exactly the
-// table's recordLength for a record that fits, anything else when it does
-// not. Without texts or buffer it shows kMsgInvalidTransformParameter and
-// returns 0.
+// table's recordLength for a record that fits, -1 when the number of texts
+// differs from the table's fields. Without texts or buffer it shows
+// kMsgInvalidTransformParameter and returns 0.
 int EncodeRecord(const DataDefinition& definition, int table, const FieldTexts* texts, int keyField,
                  std::uint8_t* buffer, const ShowMessage& showMessage = {});
 

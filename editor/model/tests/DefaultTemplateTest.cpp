@@ -1,6 +1,8 @@
 // The default template: its structure, its records' round trips, and the
 // agreement of the three import paths on what it stores.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <tinyxml2.h>
 
 #include <array>
@@ -154,6 +156,17 @@ TEST_F(DefaultTemplate, ChoicesFindTheirOwnValueAndDefaultsAreValid) {
         defaultIsAChoice |= value == f.defaultText;
       }
       EXPECT_TRUE(defaultIsAChoice) << f.name;
+      // An unlisted value that some choice contains would show as that choice
+      // and be saved as its value. Modulation codes beyond the listed ones
+      // are never stored, so only the other fields are held to this.
+      if (f.name == "Modulation") continue;
+      const std::uint64_t limit = f.bits > 0 ? (1ull << f.bits) : (1ull << (8 * f.size));
+      for (std::uint64_t v = 0; v < std::min<std::uint64_t>(limit, 256); ++v) {
+        const std::string text = std::to_string(v);
+        if (const std::string* found = FirstOptionContaining(f.options, text)) {
+          EXPECT_EQ(found->substr(found->find(':') + 1), text) << f.name << ": stored " << v << " shows " << *found;
+        }
+      }
     }
   }
 }

@@ -150,6 +150,14 @@ TEST_F(Codec, Failures) {
   const FieldTexts long3{"1", "2", "3"};
   EXPECT_NE(EncodeRecord(def_, 0, &long3, 0, buffer.data()), 8);
   EXPECT_EQ(EncodeRecord(def_, 7, &ok, 0, buffer.data()), 0);
+
+  // Missing texts of fields that share the last container: the bytes written
+  // reach recordLength, yet the record is short.
+  Define(Number("Id", 4) + Number("Low", 1, 3) + Number("High", 1, 5));
+  ASSERT_EQ(def_.tables[0].recordLength, 5);
+  const FieldTexts full{"1", "2", "3"}, missingLast{"1", "2"};
+  EXPECT_EQ(EncodeRecord(def_, 0, &full, 0, buffer.data()), 5);
+  EXPECT_NE(EncodeRecord(def_, 0, &missingLast, 0, buffer.data()), 5);
 }
 
 TEST_F(Codec, NumbersReadLikeTheCLibrary) {
