@@ -201,6 +201,74 @@ TEST_F(StorageTest, OpeningRules) {
     }
 }
 
+// What a failing block read prints, in order: the read trace, the check that
+// failed, the main-location notice without a line break, the backup attempt,
+// and Table_Recover's own line.
+TEST_F(StorageTest, FailingBlockReadPrintsItsSequence) {
+    struct Case {
+        const char* what;
+        uint32_t compress;
+        bool backup;        // a backup path whose file is missing
+        bool damageProps;   // else: flip a byte inside the block
+    } cases[] = {
+        {"raw block, flipped byte", 0, false, false},
+        {"raw block, flipped byte, backup missing", 0, true, false},
+        {"compressed block, wrong properties", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartLibrary();
+        const char* path = Path("seq.bin");
+        const char* backup = c.backup ? Path("seq_backup_missing.bin") : nullptr;
+        std::remove(path);
+        QS_DB_STORAGE_ATTR sa = StorageAttr("STB", path, nullptr, c.compress);
+        QS_DB_STORAGE_HANDLE s = nullptr;
+        ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+        QS_DB_TABLE_HANDLE t = MakeTable("SAT", 8, 4);
+        ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+        Insert(t, 8, 1);
+        ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
+
+        std::string img = ReadFile(path);
+        const uint32_t stored = U32At(img, 96);
+        if (c.damageProps) {
+            img[104] ^= 0x01;
+            PutU32At(img, 3640, ReferenceCrc(img, 0, 3640));
+        } else {
+            img[3644 + 5644 + 36 + 32 + 5] ^= 0x01;  // a record byte
+        }
+        WriteFile(path, img);
+        std::remove(backup != nullptr ? backup : "");
+
+        RestartLibrary();
+        sa.stBackup.pcPath = backup;
+        ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+        t = MakeTable("SAT", 8, 4);
+        ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1);
+        const std::string out = testing::internal::GetCapturedStdout();
+
+        char line[512];
+        snprintf(line, sizeof line, "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = %s, u32ReadLen = %u, "
+                 "u32DataLen = %u\n", path, stored, stored);
+        std::string expected = line;
+        if (c.damageProps) {
+            expected += "uncompress flash data error !\nread magicnumber failed! magicnumber = 0\n";
+        } else {
+            snprintf(line, sizeof line, "crc check  data error! flash crc = 0x%x, calc crc = 0x%x\n",
+                     U32At(img, 3644 + stored - 4), ReferenceCrc(img, 3644, stored - 4));
+            expected += line;
+        }
+        expected += "read main block/file failed!";
+        if (c.backup) {
+            expected += std::string("failed to open file ") + backup + "\nread magicnumber failed! magicnumber = 0\n";
+        }
+        expected += "failed ...\n";
+        EXPECT_EQ(out, expected);
+    }
+}
+
 TEST_F(StorageTest, GoodBackupBehindDamagedMain) {
     const char* main = Path("main.bin");
     const char* backup = Path("backup.bin");
