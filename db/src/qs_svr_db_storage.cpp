@@ -198,6 +198,8 @@ int32_t StorageSave(Storage* storage) {
         entries.push_back(e);
         ++i;
     }
+    // A damaged count above 64 read back from a file must not be written out again.
+    HeaderSetItemCount(header, uint32_t(entries.size()));
     HeaderRecomputeOffsets(header);
     // Item offsets and sizes are 32-bit.
     if (bound > 0xFFFFFFFFull) {

@@ -425,6 +425,22 @@ TEST_F(StorageTest, SixtyFifthItemIsRefused) {
     EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, MakeTable("T5", 4, 1)), 0);
     ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
     EXPECT_EQ(ReadFile(path).size(), 3644u + 64u * (5644u + 36u + 36u + 4u));
+
+    // A full image whose item count was damaged (CRC made right): it opens with 64
+    // items, and the next save writes the true count again.
+    std::string img = ReadFile(path);
+    img[48] = char(0xFF);
+    img[49] = char(0xFF);
+    PutU32At(img, 3640, ReferenceCrc(img, 0, 3640));
+    WriteFile(path, img);
+    RestartLibrary();
+    ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, MakeTable(("T" + std::to_string(i)).c_str(), 4, 1)), 0);
+    ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
+    img = ReadFile(path);
+    EXPECT_EQ(U16At(img, 48), 64u);
+    EXPECT_EQ(U32At(img, 3640), ReferenceCrc(img, 0, 3640));
 }
 
 TEST_F(StorageTest, ArgumentsAndMissingPieces) {
