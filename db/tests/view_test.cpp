@@ -410,6 +410,44 @@ TEST_F(ViewTest, TableFlagSwitchIsUndoneOrKept) {
     EXPECT_EQ(TableValues(), (V{1, 4, 3, 2, 5, 6}));
 }
 
+TEST_F(ViewTest, UndoAfterTheTableLostOrGainedRecordsKeepsTheCurrentTableOrder) {
+    // The caller broke the edit's rule; the undo must still not show freed slots or lose records.
+    struct Case {
+        const char* name;
+        bool remove;
+        bool add;
+        V table;
+    } cases[] = {
+        {"deleted", true, false, V{1, 3, 4, 5, 6}},
+        {"inserted", false, true, V{1, 2, 3, 4, 5, 6, 7}},
+        {"deleted then inserted", true, true, V{1, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        QS_SVR_DB_DeInit();
+        SetUp();
+        QS_DB_VIEW_HANDLE v = MakeView(Attr("v", IsEven));
+        ASSERT_EQ(QS_SVR_DB_View_ModifyEnter(v), 0) << c.name;
+        if (c.remove) {
+            ASSERT_EQ(QS_SVR_DB_Table_Delete(table_, rowIds_[1]), 0) << c.name;
+        }
+        if (c.add) Insert(table_, 7);
+        ASSERT_EQ(QS_SVR_DB_View_ModifyExit(v, 0), 0) << c.name;
+        uint16_t used = 0;
+        ASSERT_EQ(QS_SVR_DB_Table_GetNum(table_, &used, nullptr, nullptr), 0);
+        std::vector<Rec> recs(used);
+        uint32_t found = 0;
+        ASSERT_EQ(QS_SVR_DB_Table_GetByPos(table_, 0, used, kRecSize, recs.data(), &found), 0);
+        for (const Rec& r : recs) EXPECT_GT(r.rowId, QS_DB_INVALID_ID) << c.name;
+        EXPECT_EQ(TableValues(), c.table) << c.name;
+    }
+    // With the same records an undo still restores the saved order.
+    QS_DB_VIEW_HANDLE v = MakeView(Attr("w", IsEven));
+    ASSERT_EQ(QS_SVR_DB_View_ModifyEnter(v), 0);
+    ASSERT_EQ(QS_SVR_DB_View_ModifySwitch(v, 0, 1, 1), 0);
+    ASSERT_EQ(QS_SVR_DB_View_ModifyExit(v, 0), 0);
+    EXPECT_EQ(TableValues(), (V{1, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(ViewTest, MovesChangeTheViewOrTheTableOrder) {
     QS_DB_VIEW_HANDLE v = MakeView(Attr("v", IsEven));  // 2, 4, 6
     ASSERT_EQ(QS_SVR_DB_View_ModifyEnter(v), 0);
