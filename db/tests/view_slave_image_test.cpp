@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "byte_order.h"
+#include "qs_svr_db_crc.h"
 #include "qs_svr_db.h"
 #include "qs_svr_db_slave.h"
 #include "qs_svr_db_view.h"
@@ -279,6 +280,66 @@ TEST_F(ViewSlaveImageTest, RecoverRefusesASavedSlaveThatDoesNotFit) {
     uint8_t got[8];
     ASSERT_EQ(QS_SVR_DB_SlaveTable_Get(s, other, 8, got), 0);
     EXPECT_EQ(0, std::memcmp(got, mine, 8));
+}
+
+TEST_F(ViewSlaveImageTest, RecoverChecksEverySavedFieldBeforeCopying) {
+    QS_DB_TABLE_HANDLE t = MakeTable("T", 5);
+    QS_DB_SLAVE_HANDLE s = MakeSlave(t, "side", 8);
+    std::vector<QS_DB_ROWID> ids;
+    for (int32_t v = 1; v <= 5; ++v) ids.push_back(Insert(t, v));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        uint8_t e[8];
+        std::memset(e, int(0x30 + i), sizeof e);
+        ASSERT_EQ(QS_SVR_DB_SlaveTable_Update(s, ids[i], e, 8), 0);
+    }
+    ASSERT_EQ(QS_SVR_DB_Storage_Save(storage_), 0);
+    const auto saved = ReadFile(path_);
+    const auto items = Items(saved);
+    ASSERT_EQ(items.size(), 2u);
+    const Item side = items[1];
+    ASSERT_EQ(side.raw, 96u + 40u);
+
+    // Each case patches the saved object (the CRC is made right again) and says whether the
+    // saved entries are taken, and how many of the five.
+    struct Case {
+        const char* name;
+        uint32_t offset;
+        uint32_t value;
+        int width;
+        size_t entriesTaken;
+    } cases[] = {
+        {"as saved", 0, 0, 0, 5},
+        {"another slave name", 48, 'x', 1, 0},
+        {"another table name", 16, 'U', 1, 0},
+        {"another entry size", 82, 4, 2, 0},
+        {"more entries", 80, 6, 2, 0},
+        {"longer data", 88, 44, 4, 0},
+        {"far longer data", 88, 0xFFFFFFF0u, 4, 0},
+        {"shorter data", 88, 16, 4, 2},
+    };
+    for (const Case& c : cases) {
+        auto file = saved;
+        uint8_t* obj = file.data() + side.offset;
+        if (c.width == 1) obj[c.offset] = uint8_t(c.value);
+        if (c.width == 2) qs::PutU16(obj + c.offset, uint16_t(c.value));
+        if (c.width == 4) qs::PutU32(obj + c.offset, c.value);
+        qs::PutU32(obj + side.raw, qs::ImageCrc(obj, side.raw));
+        WriteFile(path_, file);
+
+        Restart();
+        t = MakeTable("T", 5);
+        s = MakeSlave(t, "side", 8);
+        ASSERT_EQ(QS_SVR_DB_Table_Recover(t), 0) << c.name;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0) << c.name;
+        std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("failed ...\n") != std::string::npos, c.entriesTaken == 0) << c.name;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            uint8_t e[8];
+            ASSERT_EQ(QS_SVR_DB_SlaveTable_Get(s, ids[i], 8, e), 0) << c.name;
+            EXPECT_EQ(e[7], i < c.entriesTaken ? 0x30 + i : 0) << c.name << " entry " << i;
+        }
+    }
 }
 
 TEST_F(ViewSlaveImageTest, DamagedOrMissingSlaveBlocksFail) {
