@@ -177,10 +177,11 @@ int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDAT
         uint8_t* rec = table->index->AddressAt(p);
         if (rec == nullptr) return Report(QS_DB_FAILURE);
         const QS_DB_ROWID id = GetU32(rec);
-        if (pfnUpdate(rec, pUser) != 0) {
-            PutU32(rec, id);
-            changed = true;
-        }
+        const bool touched = pfnUpdate(rec, pUser) != 0;
+        // Restored whatever the callback answered: a row id it changed while
+        // reporting no change would no longer match the row index.
+        PutU32(rec, id);
+        if (touched) changed = true;
     }
     if (!changed) return QS_DB_FAILURE;
     for (View* view : table->views) ViewTableReordered(view);

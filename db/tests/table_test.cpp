@@ -355,6 +355,29 @@ TEST_F(Tables, DeleteByCondition) {
 }
 
 namespace {
+int RecordVisit(const void* rec, void* user) {
+    static_cast<std::vector<uint32_t>*>(user)->push_back(ValueOf(rec));
+    return ValueOf(rec) >= 30 ? 1 : 0;
+}
+int Minus(const void* a, const void* b, void*);
+}  // namespace
+
+// Records are judged in slot order, whatever the table order says.
+TEST_F(Tables, DeleteByConditionVisitsSlotsInSlotOrder) {
+    for (uint32_t v : {10, 20, 30, 40}) Insert(v);  // slots 0..3
+    ASSERT_EQ(QS_SVR_DB_Table_Sort(table, Minus, nullptr, 0), 0);
+    ASSERT_EQ(Values(), (std::vector<uint32_t>{40, 30, 20, 10}));
+    std::vector<uint32_t> visited;
+    EXPECT_EQ(QS_SVR_DB_Table_DeleteByCondition(table, RecordVisit, &visited), 0);
+    EXPECT_EQ(visited, (std::vector<uint32_t>{10, 20, 30, 40}));
+    EXPECT_EQ(Values(), (std::vector<uint32_t>{20, 10}));
+    uint16_t used = 0, freeCount = 0;
+    QS_SVR_DB_Table_GetNum(table, &used, &freeCount, nullptr);
+    EXPECT_EQ(used, 2);
+    EXPECT_EQ(freeCount, 8);
+}
+
+namespace {
 int AddTen(void* rec, void*) {
     uint8_t* p = static_cast<uint8_t*>(rec);
     if (ValueOf(rec) >= 100) return 0;
@@ -380,6 +403,28 @@ TEST_F(Tables, UpdateByCondition) {
 }
 
 namespace {
+// Writes over the row id but reports no change.
+int ScribbleRowId(void* rec, void*) {
+    PutU32(static_cast<uint8_t*>(rec), 5000);
+    return 0;
+}
+}  // namespace
+
+TEST_F(Tables, UpdateByConditionRestoresTheRowIdEvenWhenNothingIsReported) {
+    QS_DB_ROWID a = Insert(1);
+    QS_DB_ROWID b = Insert(2);
+    EXPECT_EQ(QS_SVR_DB_Table_UpdateByCondition(table, ScribbleRowId, nullptr), QS_DB_FAILURE);
+    for (QS_DB_ROWID id : {a, b}) {
+        Rec got;
+        ASSERT_EQ(QS_SVR_DB_Table_Get(table, id, 8, got.b), 0) << id;
+        EXPECT_EQ(got.Id(), id);
+    }
+    EXPECT_EQ(QS_SVR_DB_Table_Get(table, 5000, 8, Rec().b), QS_DB_FAILURE);
+    EXPECT_EQ(QS_SVR_DB_Table_Delete(table, a), 0);
+    EXPECT_EQ(Values(), (std::vector<uint32_t>{2}));
+}
+
+namespace {
 int Minus(const void* a, const void* b, void*) { return int(ValueOf(a)) - int(ValueOf(b)); }
 }  // namespace
 
@@ -397,13 +442,42 @@ TEST_F(Tables, SortByOrderFlag) {
     EXPECT_EQ(QS_SVR_DB_Table_Sort(table, nullptr, nullptr, 0), QS_DB_ERR_INVALID_PARA);
 }
 
+namespace {
+// Compares the tens only, so 20 and 21 tie; counts the calls.
+int ByTens(const void* a, const void* b, void* user) {
+    ++*static_cast<int*>(user);
+    return int(ValueOf(a) / 10) - int(ValueOf(b) / 10);
+}
+}  // namespace
+
+// Each pair (i, j > i) is compared once and exchanged in place, which is not stable.
+TEST_F(Tables, SortIsAnExchangeSortOverPairs) {
+    struct {
+        uint32_t order;
+        std::vector<uint32_t> in, out;
+    } cases[] = {
+        {1, {20, 21, 10}, {10, 21, 20}},
+        {0, {10, 11, 20}, {20, 11, 10}},
+        {1, {30, 10, 20, 11}, {10, 11, 20, 30}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(QS_SVR_DB_Table_Clear(table), 0);
+        for (uint32_t v : c.in) Insert(v);
+        int calls = 0;
+        ASSERT_EQ(QS_SVR_DB_Table_Sort(table, ByTens, &calls, c.order), 0);
+        EXPECT_EQ(Values(), c.out) << c.order;
+        EXPECT_EQ(calls, int(c.in.size() * (c.in.size() - 1) / 2));
+    }
+}
+
 TEST_F(Tables, ClearKeepsTheRowIdCounter) {
     Insert(1);
     Insert(2);
     QS_DB_ROWID last = Insert(3);
+    ASSERT_EQ(last, 19u);
     ASSERT_EQ(QS_SVR_DB_Table_Clear(table), 0);
     EXPECT_TRUE(Values().empty());
-    EXPECT_GT(Insert(4), last);
+    EXPECT_EQ(Insert(4), 20u);
     EXPECT_EQ(Values(), (std::vector<uint32_t>{4}));
 }
 
