@@ -149,9 +149,9 @@ typedef struct {
 QS_API int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr);
 
 /*
- * QS_SVR_DB_DeInit - stops the library. Destroys every table still registered
- * (with its views and slave tables) and releases the registries; every handle
- * is invalid afterwards. Storages are NOT destroyed: destroy them first.
+ * QS_SVR_DB_DeInit - stops the library. Destroys every storage and every
+ * table still registered (tables with their views and slave tables) and
+ * releases the registries; every handle is invalid afterwards.
  * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed); -1.
  */
 QS_API int32_t QS_SVR_DB_DeInit(void);
