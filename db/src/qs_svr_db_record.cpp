@@ -552,7 +552,17 @@ int32_t RowIndex::Snapshot() {
 }
 
 void RowIndex::RestoreSnapshot() {
-    if (snapshot_ != nullptr) std::memcpy(order_, snapshot_, 2u * snapshotCount_);
+    if (snapshot_ == nullptr) return;
+    // Records inserted or deleted since the snapshot would leave the table
+    // order naming free slots and losing live ones, so the order is put back
+    // only while it still covers exactly the records held: the same count,
+    // every saved slot still in use (the saved slots are distinct).
+    if (snapshotCount_ != Count()) return;
+    for (uint16_t i = 0; i < snapshotCount_; ++i) {
+        const uint8_t* rec = RecordAddress(pool_, GetU16(snapshot_ + 2u * i));
+        if (rec == nullptr || GetU32(rec) == QS_DB_INVALID_ID) return;
+    }
+    std::memcpy(order_, snapshot_, 2u * snapshotCount_);
 }
 
 void RowIndex::DropSnapshot() {

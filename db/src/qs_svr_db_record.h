@@ -95,7 +95,9 @@ public:
 
     // Table-order snapshot for the view editing protocol.
     int32_t Snapshot();       // 0, 0x20005
-    void RestoreSnapshot();   // copies the snapshot back (if any); the snapshot stays until dropped
+    // Copies the snapshot back (if any, and only while it names exactly the
+    // records held); the snapshot stays until dropped.
+    void RestoreSnapshot();
     void DropSnapshot();      // frees the snapshot (Destroy frees it too)
 
     // Loads a saved type-3 section: 0, 0x20001, 0x2000C, 0x20009.

@@ -309,6 +309,31 @@ TEST(RowIndex, SnapshotRestoresTheTableOrder) {
     t.index->RestoreSnapshot();  // no snapshot: nothing happens
 }
 
+// A record inserted or deleted while the snapshot was held makes the saved
+// order stale: putting it back would index a free slot and lose a live one.
+TEST(RowIndex, StaleSnapshotLeavesTheTableOrderAlone) {
+    PoolAndIndex t(4, 8);
+    for (int i = 0; i < 3; ++i) t.Add(uint8_t(i));  // slots 0, 1, 2; ids 17..19
+    ASSERT_EQ(t.index->Snapshot(), 0);
+    t.index->SwapPositions(0, 2);  // order 2, 1, 0
+    t.Del(17);                     // order 2, 1
+    t.Add(9);                      // id 20 in slot 3: order 2, 1, 3
+    t.index->RestoreSnapshot();
+    const uint16_t expect[] = {2, 1, 3};
+    for (uint16_t p = 0; p < 3; ++p) EXPECT_EQ(t.index->SlotAt(p), expect[p]) << p;
+    uint16_t slot = 0;
+    EXPECT_EQ(t.index->Remove(20, &slot), 0);  // every live record still has a position
+    EXPECT_EQ(slot, 3);
+    t.index->DropSnapshot();
+
+    // Same records, only reordered: the order comes back.
+    ASSERT_EQ(t.index->Snapshot(), 0);
+    t.index->SwapPositions(0, 1);
+    t.index->RestoreSnapshot();
+    EXPECT_EQ(t.index->SlotAt(0), 2);
+    EXPECT_EQ(t.index->SlotAt(1), 1);
+}
+
 // Builds a saved pool section as another writer would: explicit bytes.
 std::vector<uint8_t> PoolSection(uint16_t capacity, uint16_t recSize, const std::vector<QS_DB_ROWID>& ids) {
     const uint32_t dataLen = RoundUp4(uint32_t(capacity) * recSize);
