@@ -464,6 +464,7 @@ QS_API int32_t QS_SVR_DB_View_ModifyMove(QS_DB_VIEW_HANDLE hView, int16_t s16Fro
 QS_API int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16_t s16B,
                                            uint32_t u32TableFlag);
 /* Closes an edit: u32Keep 0 restores the saved entries and table order, non-zero keeps the edit.
+ * The table order is restored only while the table holds the records it held at ModifyEnter.
  * Without an open edit it does nothing. 0. */
 QS_API int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep);
 /* Exchange-sorts the entries (u32Order 0: greatest first; non-zero: least first) and keeps
