@@ -446,8 +446,8 @@ QS_API int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s1
  * 0; 0x20001 null pRec, entry out of range; 0x20009 another record size; -1 unreachable. */
 QS_API int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, void* pRec,
                                           uint16_t u16RecSize);
-/* Calls pfnUpdate on the record of every entry in view order; a record's row id is restored when
- * the callback returns non-zero. Views are not rebuilt.
+/* Calls pfnUpdate on the record of every entry in view order; a record's row id is restored after
+ * each call. Views are not rebuilt.
  * 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
 QS_API int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_FN pfnUpdate,
                                                 void* pUser);

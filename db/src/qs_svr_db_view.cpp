@@ -163,19 +163,6 @@ bool ResolveEntry(const View* v, int16_t k, uint16_t* out) {
     return true;
 }
 
-// Whether the table order is still a rearrangement of the slots saved at ModifyEnter. Sorts the
-// saved copy in place (it is dropped on exit) and uses the scratch array for the live slots.
-bool TableHoldsSameRecords(View* v, RowIndex* index) {
-    uint16_t n = v->tableSlotCount;
-    if (v->tableSlots == nullptr || index->Count() != n) return false;
-    uint16_t* live = v->scratch.get();
-    for (uint16_t p = 0; p < n; ++p) live[p] = index->SlotAt(p);
-    uint16_t* saved = v->tableSlots.get();
-    std::sort(saved, saved + n);
-    std::sort(live, live + n);
-    return std::equal(saved, saved + n, live);
-}
-
 int32_t CheckInit() {
     if (Lib().initialised) return QS_DB_SUCCESS;
     PrintErrno(QS_DB_ERR_NOT_INIT);
@@ -616,7 +603,10 @@ int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_F
         if (rec == nullptr) return Report(QS_DB_FAILURE);
         uint8_t rowId[4];
         std::memcpy(rowId, rec, sizeof rowId);
-        if (pfnUpdate(rec, pUser) != 0) std::memcpy(rec, rowId, sizeof rowId);
+        // Put back after every call: a callback that rewrote the row id and
+        // reported no change would otherwise detach the record from the index.
+        pfnUpdate(rec, pUser);
+        std::memcpy(rec, rowId, sizeof rowId);
     }
     return QS_DB_SUCCESS;
 }
@@ -631,22 +621,16 @@ int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView) {
     for (uint16_t k = 0; k < n; ++k) copy[k] = Entry(v, k);
     RowIndex* index = v->table->index;
     if (index == nullptr) return Report(QS_DB_FAILURE);
-    uint16_t records = index->Count();
-    std::unique_ptr<uint16_t[]> slots(new (std::nothrow) uint16_t[records == 0 ? 1 : records]);
     index->DropSnapshot();
-    if (slots == nullptr || index->Snapshot() != QS_DB_SUCCESS) {
+    if (index->Snapshot() != QS_DB_SUCCESS) {
         index->DropSnapshot();
         v->editing = false;
         v->snapshot.reset();
-        v->tableSlots.reset();
         PutU32(v->image.get() + kViewOffSnapshot, 0);
         return Report(QS_DB_FAILURE);
     }
-    for (uint16_t p = 0; p < records; ++p) slots[p] = index->SlotAt(p);
     v->snapshot = std::move(copy);
     v->snapshotCount = n;
-    v->tableSlots = std::move(slots);
-    v->tableSlotCount = records;
     v->editing = true;
     PutAddr(v->image.get() + kViewOffSnapshot, v->snapshot.get());
     return QS_DB_SUCCESS;
@@ -719,15 +703,12 @@ int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep) {
         // The caller was not to change the counts meanwhile; never restore past either.
         uint16_t n = std::min(Count(v), v->snapshotCount);
         for (uint16_t k = 0; k < n; ++k) SetEntry(v, k, v->snapshot[k]);
-        // A saved order over records that were deleted or added meanwhile would show freed slots
-        // and lose live records: then the table keeps its current order.
-        if (index != nullptr && TableHoldsSameRecords(v, index)) index->RestoreSnapshot();
+        // The index puts its saved order back only while it still names the records held.
+        if (index != nullptr) index->RestoreSnapshot();
     }
     if (index != nullptr) index->DropSnapshot();
     v->snapshot.reset();
     v->snapshotCount = 0;
-    v->tableSlots.reset();
-    v->tableSlotCount = 0;
     v->editing = false;
     PutU32(v->image.get() + kViewOffSnapshot, 0);
     return QS_DB_SUCCESS;

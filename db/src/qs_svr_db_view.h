@@ -38,10 +38,6 @@ struct View {
     std::unique_ptr<uint16_t[]> scratch;  // table's max records + 1, for removals by condition
     std::unique_ptr<uint16_t[]> snapshot; // entries saved by ModifyEnter
     uint16_t snapshotCount = 0;
-    // The table's slots in table order at ModifyEnter: an undo puts the saved table order back
-    // only while the table still holds exactly these records.
-    std::unique_ptr<uint16_t[]> tableSlots;
-    uint16_t tableSlotCount = 0;
     bool editing = false;
     Table* table = nullptr;
     QS_DB_COMPARE_FN compare = nullptr;

@@ -324,6 +324,15 @@ TEST_F(ViewTest, ReadsAndUpdatesByEntry) {
     ASSERT_EQ(QS_SVR_DB_View_Get(v, 0, kRecSize, &r), 0);
     EXPECT_EQ(r.rowId, rowIds_[5]);
     EXPECT_EQ(QS_SVR_DB_View_UpdateByCondition(v, bump, nullptr), QS_DB_ERR_INVALID_PARA);
+
+    // A callback that rewrites the row id but reports no change cannot detach the record either.
+    auto scribble = [](void* rec, void*) {
+        static_cast<Rec*>(rec)->rowId = 999;
+        return 0;
+    };
+    ASSERT_EQ(QS_SVR_DB_View_UpdateByCondition(v, scribble, &calls), 0);
+    ASSERT_EQ(QS_SVR_DB_Table_Get(table_, rowIds_[5], kRecSize, &r), 0);
+    EXPECT_EQ(r.rowId, rowIds_[5]);
 }
 
 TEST_F(ViewTest, EmptyViewRefusesReadsByEntry) {
