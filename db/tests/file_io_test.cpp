@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qs_svr_db_io.h"
+#include "test_support.h"
 
 using namespace qs;
 
@@ -54,9 +55,9 @@ TEST(FileIo, ReadTracesAndShortReadFails) {
 
     std::string big(8, '\0');
     uint32_t got = 99;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 5, U8(big), 8, IoMode::Read, &got), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(qs_test::Captured([&] {
+                  EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 5, U8(big), 8, IoMode::Read, &got), -1);
+              }),
               "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = " + path +
                   ", u32ReadLen = 3, u32DataLen = 8\n"
                   "++++++++++++ [SVR_DB_IO_RWFile] line = 221,u32ReadLen = 3, u32DataLen = 8\n"
@@ -69,17 +70,19 @@ TEST(FileIo, MissingFileForReading) {
     std::string path = TempPath("missing");
     std::remove(path.c_str());
     std::string buf(4, '\0');
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, U8(buf), 4, IoMode::Read), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "failed to open file " + path + "\n");
+    EXPECT_EQ(qs_test::Captured([&] {
+                  EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, U8(buf), 4, IoMode::Read), -1);
+              }),
+              "failed to open file " + path + "\n");
 }
 
 TEST(FileIo, CreateEmptiesTheFile) {
     std::string path = TempPath("create");
     WriteAll(path, "old contents");
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, nullptr, 4096, IoMode::Create), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(qs_test::Captured([&] {
+                  EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, nullptr, 4096, IoMode::Create), 0);
+              }),
+              "");
     EXPECT_EQ(ReadAll(path), "");
 }
 

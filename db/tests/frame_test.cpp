@@ -5,16 +5,14 @@
 
 #include "qs_svr_db.h"
 #include "qs_svr_db_frame.h"
+#include "test_support.h"
 
 using namespace qs;
 
 namespace {
 
 QS_DB_INIT_ATTR InitAttr(uint16_t tables = 8, uint16_t views = 8, uint16_t storages = 2) {
-    QS_DB_INIT_ATTR a{};
-    a.u16MaxTables = tables;
-    a.u16MaxViews = views;
-    a.u16MaxStorages = storages;
+    QS_DB_INIT_ATTR a = qs_test::InitAttr(tables, views, storages);
     a.u32ImageStamp = 0x1234;
     return a;
 }
@@ -39,9 +37,8 @@ TEST_F(Frame, InitSetsUpTheRegistries) {
     EXPECT_EQ(lib.imageStamp, 0x1234u);
     // A second start changes nothing and prints nothing.
     QS_DB_INIT_ATTR b = InitAttr(1, 1, 1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Init(&b), QS_DB_ERR_ALREADY_INIT);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Init(&b), QS_DB_ERR_ALREADY_INIT); }),
+              "");
     EXPECT_EQ(lib.tables.Capacity(), 5u);
 }
 
@@ -62,9 +59,9 @@ TEST_F(Frame, InitRefusesBadRecords) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(QS_SVR_DB_Init(c.null ? nullptr : &c.attr), c.status);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.out);
+        EXPECT_EQ(qs_test::Captured(
+                      [&] { EXPECT_EQ(QS_SVR_DB_Init(c.null ? nullptr : &c.attr), c.status); }),
+                  c.out);
         EXPECT_FALSE(Lib().initialised);
         EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
     }
@@ -74,9 +71,7 @@ TEST_F(Frame, InitRefusesBadRecords) {
 }
 
 TEST_F(Frame, DeInitWithoutInitPrintsNothing) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT); }), "");
 }
 
 TEST_F(Frame, DeInitReleasesRegistriesAndAllowsARestart) {

@@ -10,6 +10,7 @@
 #include "qs_svr_db_crc.h"
 #include "qs_svr_db_image.h"
 #include "rle_codec.h"
+#include "test_support.h"
 
 using namespace qs;
 
@@ -173,7 +174,10 @@ TEST(Block, CompressionThatFailsOrDoesNotShrinkFailsTheBlock) {
     uint32_t stored = 0;
     uint8_t props[5];
     EXPECT_EQ(ProduceBlock(raw.data(), 64, rle::FailingCompress, out.data(), &stored, props), -1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ProduceBlock(raw.data(), 64, rle::InflatingCompress, out.data(), &stored, props), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "This block contains incompressible data.\n");
+    EXPECT_EQ(qs_test::Captured([&] {
+                  EXPECT_EQ(ProduceBlock(raw.data(), 64, rle::InflatingCompress, out.data(),
+                                         &stored, props),
+                            -1);
+              }),
+              "This block contains incompressible data.\n");
 }

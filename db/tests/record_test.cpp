@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "byte_order.h"
 #include "qs_svr_db_record.h"
+#include "test_support.h"
 
 using namespace qs;
 
@@ -44,11 +44,7 @@ struct PoolAndIndex {
     }
 };
 
-std::string Captured(const std::function<void()>& f) {
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
+using qs_test::Captured;
 
 }  // namespace
 

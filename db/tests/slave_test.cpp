@@ -12,6 +12,7 @@
 #include "qs_svr_db_frame.h"
 #include "qs_svr_db_slave.h"
 #include "qs_svr_db_table.h"
+#include "test_support.h"
 
 namespace {
 
@@ -21,23 +22,13 @@ constexpr uint16_t kEntrySize = 6;
 class SlaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QS_DB_INIT_ATTR init{};
-        init.u16MaxTables = 4;
-        init.u16MaxViews = 4;
-        init.u16MaxStorages = 2;
-        ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+        ASSERT_EQ(qs_test::StartLibrary(4, 4, 2), 0);
         table_ = MakeTable("T", 3);
     }
     void TearDown() override { QS_SVR_DB_DeInit(); }
 
     static QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords) {
-        QS_DB_TABLE_ATTR attr{};
-        std::snprintf(attr.acName, sizeof attr.acName, "%s", name);
-        attr.u16RecSize = kRecSize;
-        attr.u16MaxRecords = maxRecords;
-        QS_DB_TABLE_HANDLE h = nullptr;
-        EXPECT_EQ(QS_SVR_DB_Table_Create(&attr, &h), 0);
-        return h;
+        return qs_test::MakeTable(name, kRecSize, maxRecords);
     }
     static QS_DB_ROWID Insert(QS_DB_TABLE_HANDLE t) {
         uint8_t rec[kRecSize]{};
@@ -47,12 +38,7 @@ protected:
     }
     static QS_DB_SLAVE_HANDLE MakeSlave(QS_DB_TABLE_HANDLE t, const char* name,
                                         uint16_t entrySize = kEntrySize) {
-        QS_DB_SLAVE_ATTR a{};
-        std::snprintf(a.acName, sizeof a.acName, "%s", name);
-        a.u16EntrySize = entrySize;
-        QS_DB_SLAVE_HANDLE h = nullptr;
-        EXPECT_EQ(QS_SVR_DB_SlaveTable_Create(t, &a, &h), 0);
-        return h;
+        return qs_test::MakeSlave(t, name, entrySize);
     }
     static std::vector<uint8_t> Entry(uint8_t fill) { return std::vector<uint8_t>(kEntrySize, fill); }
     static std::vector<uint8_t> Read(QS_DB_SLAVE_HANDLE s, QS_DB_ROWID id) {
@@ -227,9 +213,7 @@ TEST_F(SlaveTest, EveryExportRefusesAnUninitialisedLibrary) {
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Get(s, id, kEntrySize, e.data()), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Save(s, 1), QS_DB_ERR_NOT_INIT);
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), QS_DB_ERR_NOT_INIT);
-    QS_DB_INIT_ATTR init{};
-    init.u16MaxTables = init.u16MaxViews = init.u16MaxStorages = 1;
-    ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+    ASSERT_EQ(qs_test::StartLibrary(1, 1, 1), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "qs_svr_db_frame.h"
 #include "qs_svr_db_storage.h"
 #include "rle_codec.h"
+#include "test_support.h"
 
 constexpr uint32_t kTestStamp = 0x20240601u;
 
@@ -44,10 +45,7 @@ protected:
     }
 
     void StartLibrary(uint16_t maxTables = 80, uint16_t maxViews = 4, uint32_t stamp = kTestStamp) {
-        QS_DB_INIT_ATTR init{};
-        init.u16MaxTables = maxTables;
-        init.u16MaxViews = maxViews;
-        init.u16MaxStorages = 4;
+        QS_DB_INIT_ATTR init = qs_test::InitAttr(maxTables, maxViews, 4);
         init.pfnCompress = rle::Compress;
         init.pfnUncompress = rle::Uncompress;
         init.u32ImageStamp = stamp;
@@ -79,13 +77,7 @@ protected:
     }
 
     static QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t recSize, uint16_t maxRecords) {
-        QS_DB_TABLE_ATTR a{};
-        memcpy(a.acName, name, strnlen(name, sizeof a.acName));
-        a.u16RecSize = recSize;
-        a.u16MaxRecords = maxRecords;
-        QS_DB_TABLE_HANDLE t = nullptr;
-        EXPECT_EQ(QS_SVR_DB_Table_Create(&a, &t), 0);
-        return t;
+        return qs_test::MakeTable(name, recSize, maxRecords);
     }
 
     // Inserts a record whose bytes after the row id are derived from `seed`.

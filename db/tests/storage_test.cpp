@@ -245,9 +245,8 @@ TEST_F(StorageTest, FailingBlockReadPrintsItsSequence) {
         ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
         t = MakeTable("SAT", 8, 4);
         ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out =
+            qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1); });
 
         char line[512];
         snprintf(line, sizeof line, "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = %s, u32ReadLen = %u, "
@@ -291,9 +290,7 @@ TEST_F(StorageTest, GoodBackupBehindDamagedMain) {
     ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
     t = MakeTable("TP", 16, 10);
     ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Table_Recover(t), 0);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(t), 0); });
     EXPECT_NE(out.find("crc check  data error! flash crc = "), std::string::npos) << out;
     EXPECT_NE(out.find("read main block/file failed!"), std::string::npos) << out;
     EXPECT_EQ(AllRecords(t, 16), before);
@@ -305,9 +302,7 @@ TEST_F(StorageTest, GoodBackupBehindDamagedMain) {
     ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
     t = MakeTable("TP", 16, 10);
     ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Table_Recover(t), 0);
-    testing::internal::GetCapturedStdout();
+    qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(t), 0); });
     EXPECT_EQ(AllRecords(t, 16), before);
 }
 
@@ -348,9 +343,7 @@ TEST_F(StorageTest, ShorterSaveLeavesTheTailAndDropsItemsOfGoneTables) {
     b = MakeTable("B", 8, 10);
     a = MakeTable("A", 8, 50);
     ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, b), 0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Table_Recover(b), 0);
-    testing::internal::GetCapturedStdout();
+    qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(b), 0); });
     uint16_t used = 0;
     QS_SVR_DB_Table_GetNum(b, &used, nullptr, nullptr);
     EXPECT_EQ(used, 1u);
@@ -375,10 +368,7 @@ TEST_F(StorageTest, SaveThatCannotProduceEveryBlockWritesNothing) {
         SCOPED_TRACE(c.what);
         DestroyStorages();
         ASSERT_EQ(QS_SVR_DB_DeInit(), 0);
-        QS_DB_INIT_ATTR init{};
-        init.u16MaxTables = 8;
-        init.u16MaxViews = 2;
-        init.u16MaxStorages = 2;
+        QS_DB_INIT_ATTR init = qs_test::InitAttr(8, 2, 2);
         init.pfnCompress = c.compress;
         init.pfnUncompress = rle::Uncompress;
         init.u32ImageStamp = kTestStamp;
@@ -415,9 +405,9 @@ TEST_F(StorageTest, SixtyFifthItemIsRefused) {
     for (int i = 0; i < 64; ++i)
         ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, MakeTable(("T" + std::to_string(i)).c_str(), 4, 1)), 0);
     QS_DB_TABLE_HANDLE extra = MakeTable("T64", 4, 1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, extra), QS_DB_ERR_INVALID_PARA);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parameter error\n");
+    EXPECT_EQ(qs_test::Captured(
+                  [&] { EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, extra), QS_DB_ERR_INVALID_PARA); }),
+              "parameter error\n");
     QS_DB_STORAGE_HANDLE owner = s;
     ASSERT_EQ(QS_SVR_DB_Storage_GetByTable(extra, &owner), 0);
     EXPECT_EQ(owner, nullptr);
@@ -476,9 +466,8 @@ TEST_F(StorageTest, ArgumentsAndMissingPieces) {
     ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
     QS_DB_TABLE_HANDLE other = MakeTable("OTHER", 8, 2);
     static_cast<qs::Table*>(other)->storage = static_cast<qs::Storage*>(s);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_Table_Recover(other), QS_DB_ERR_NAME_MISMATCH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(qs_test::Captured(
+                  [&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(other), QS_DB_ERR_NAME_MISMATCH); }),
               "[DB_Storage_GetItem] failed to find OTHER\nerrno is 0x20008\n");
 
     // A destroyed storage fails later saves and recovers.

@@ -67,16 +67,16 @@ TEST_F(StorageTest, ParseRefusesWhatDoesNotFit) {
     // The second section claims more than is left.
     std::vector<uint8_t> over = raw;
     PutU32(over.data() + 8 + 44 + 40, 1000);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DB_TABLE_ParseHead(dst, over.data(), uint32_t(over.size())), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x3e8 > 0x" +
-                  [&] {
-                      char b[16];
-                      snprintf(b, sizeof b, "%x", unsigned(over.size()));
-                      return std::string(b);
-                  }() +
-                  "\n");
+    EXPECT_EQ(
+        qs_test::Captured(
+            [&] { EXPECT_EQ(DB_TABLE_ParseHead(dst, over.data(), uint32_t(over.size())), -1); }),
+        "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x3e8 > 0x" +
+            [&] {
+                char b[16];
+                snprintf(b, sizeof b, "%x", unsigned(over.size()));
+                return std::string(b);
+            }() +
+            "\n");
 }
 
 TEST_F(StorageTest, ViewSectionWithNoViewToTakeItIsSkipped) {
@@ -92,8 +92,7 @@ TEST_F(StorageTest, ViewSectionWithNoViewToTakeItIsSkipped) {
     PutU32(d + 40, viewSize);
     raw.resize(raw.size() + viewSize, 0);
     Table* dst = T(MakeTable("DST", 8, 4));
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DB_TABLE_ParseHead(dst, raw.data(), uint32_t(raw.size())), 0);
-    testing::internal::GetCapturedStdout();
+    qs_test::Captured(
+        [&] { EXPECT_EQ(DB_TABLE_ParseHead(dst, raw.data(), uint32_t(raw.size())), 0); });
     EXPECT_EQ(AllRecords(dst, 8), AllRecords(src, 8));
 }

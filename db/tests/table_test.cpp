@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,30 +11,19 @@
 #include "qs_svr_db.h"
 #include "qs_svr_db_frame.h"
 #include "qs_svr_db_table.h"
+#include "test_support.h"
 
 using namespace qs;
 
 namespace {
 
-std::string Captured(const std::function<void()>& f) {
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
+using qs_test::Captured;
+using qs_test::TableAttr;
 
 std::string Errno(int32_t status) {
     char text[40];
     std::snprintf(text, sizeof text, "errno is 0x%x\n", unsigned(status));
     return text;
-}
-
-QS_DB_TABLE_ATTR TableAttr(const char* name, uint16_t recSize, uint16_t maxRecords, uint32_t user = 0) {
-    QS_DB_TABLE_ATTR a{};
-    std::memcpy(a.acName, name, std::min(std::strlen(name), sizeof a.acName));
-    a.u16RecSize = recSize;
-    a.u16MaxRecords = maxRecords;
-    a.u32UserWord = user;
-    return a;
 }
 
 // Records of 8 bytes: row id, then a u32 value.
@@ -51,11 +39,7 @@ uint32_t ValueOf(const void* rec) { return GetU32(static_cast<const uint8_t*>(re
 class Tables : public testing::Test {
 protected:
     void SetUp() override {
-        QS_DB_INIT_ATTR a{};
-        a.u16MaxTables = 4;
-        a.u16MaxViews = 4;
-        a.u16MaxStorages = 1;
-        ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+        ASSERT_EQ(qs_test::StartLibrary(4, 4, 1), 0);
         QS_DB_TABLE_ATTR t = TableAttr("SAT", 8, 10, 7);
         ASSERT_EQ(QS_SVR_DB_Table_Create(&t, &table), 0);
     }
@@ -568,9 +552,7 @@ TEST_F(Tables, EveryExportRefusesBadHandles) {
     EXPECT_EQ(Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Create(&a, &h), QS_DB_ERR_NOT_INIT); }), Errno(QS_DB_ERR_NOT_INIT));
     EXPECT_EQ(QS_SVR_DB_Table_GetByView(&otherKind, &h), QS_DB_ERR_NOT_INIT);
 
-    QS_DB_INIT_ATTR init{};
-    init.u16MaxTables = init.u16MaxViews = init.u16MaxStorages = 2;
-    ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+    ASSERT_EQ(qs_test::StartLibrary(2, 2, 2), 0);
     for (const auto& c : AllTableCalls()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.run(stale), QS_DB_ERR_INVALID_HANDLE);
@@ -585,11 +567,7 @@ TEST_F(Tables, RowIdIsCheckedBeforeTheHandle) {
 }
 
 TEST(TablesTeardown, DeInitDestroysEveryTableOfALargeRegistry) {
-    QS_DB_INIT_ATTR a{};
-    a.u16MaxTables = 600;
-    a.u16MaxViews = 1;
-    a.u16MaxStorages = 1;
-    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+    ASSERT_EQ(qs_test::StartLibrary(600, 1, 1), 0);
     for (int i = 0; i < 600; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "T%d", i);

@@ -14,6 +14,7 @@
 #include "qs_svr_db.h"
 #include "qs_svr_db_slave.h"
 #include "qs_svr_db_view.h"
+#include "test_support.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ protected:
         std::remove(path_.c_str());
     }
     void Start() {
-        QS_DB_INIT_ATTR init{};
-        init.u16MaxTables = 4;
-        init.u16MaxViews = 6;
-        init.u16MaxStorages = 2;
-        ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+        ASSERT_EQ(qs_test::StartLibrary(4, 6, 2), 0);
         QS_DB_STORAGE_ATTR attr{};
         std::strcpy(attr.acName, "store");
         attr.u32Type = 1;
@@ -92,12 +89,7 @@ protected:
         Start();
     }
     QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords = 20) {
-        QS_DB_TABLE_ATTR attr{};
-        std::snprintf(attr.acName, sizeof attr.acName, "%s", name);
-        attr.u16RecSize = kRecSize;
-        attr.u16MaxRecords = maxRecords;
-        QS_DB_TABLE_HANDLE h = nullptr;
-        EXPECT_EQ(QS_SVR_DB_Table_Create(&attr, &h), 0);
+        QS_DB_TABLE_HANDLE h = qs_test::MakeTable(name, kRecSize, maxRecords);
         EXPECT_EQ(QS_SVR_DB_Storage_AddTable(storage_, h), 0);
         return h;
     }
@@ -121,25 +113,11 @@ protected:
         return v;
     }
     QS_DB_SLAVE_HANDLE MakeSlave(QS_DB_TABLE_HANDLE t, const char* name, uint16_t entrySize) {
-        QS_DB_SLAVE_ATTR a{};
-        std::snprintf(a.acName, sizeof a.acName, "%s", name);
-        a.u16EntrySize = entrySize;
-        QS_DB_SLAVE_HANDLE s = nullptr;
-        EXPECT_EQ(QS_SVR_DB_SlaveTable_Create(t, &a, &s), 0);
+        QS_DB_SLAVE_HANDLE s = qs_test::MakeSlave(t, name, entrySize);
         EXPECT_EQ(QS_SVR_DB_Storage_AddTable(storage_, s), 0);
         return s;
     }
-    static std::vector<int32_t> Values(QS_DB_VIEW_HANDLE v) {
-        uint32_t n = 0;
-        EXPECT_EQ(QS_SVR_DB_View_GetNum(v, &n), 0);
-        std::vector<int32_t> out;
-        for (uint32_t k = 0; k < n; ++k) {
-            Rec r{};
-            EXPECT_EQ(QS_SVR_DB_View_Get(v, int16_t(k), kRecSize, &r), 0);
-            out.push_back(r.value);
-        }
-        return out;
-    }
+    static std::vector<int32_t> Values(QS_DB_VIEW_HANDLE v) { return qs_test::ViewValues<Rec>(v); }
 
     std::string path_;
     QS_DB_STORAGE_HANDLE storage_ = nullptr;
@@ -274,9 +252,10 @@ TEST_F(ViewSlaveImageTest, RecoverRefusesASavedSlaveThatDoesNotFit) {
     QS_DB_ROWID other = Insert(u, 9);
     uint8_t mine[8] = {9, 9, 9, 9, 9, 9, 9, 9};
     ASSERT_EQ(QS_SVR_DB_SlaveTable_Update(s, other, mine, 8), 0);
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0);
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("failed ...\n"), std::string::npos);
+    EXPECT_NE(qs_test::Captured([&] {
+                  EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0);
+              }).find("failed ...\n"),
+              std::string::npos);
     uint8_t got[8];
     ASSERT_EQ(QS_SVR_DB_SlaveTable_Get(s, other, 8, got), 0);
     EXPECT_EQ(0, std::memcmp(got, mine, 8));

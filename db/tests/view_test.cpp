@@ -11,6 +11,7 @@
 #include "qs_svr_db_frame.h"
 #include "qs_svr_db_table.h"
 #include "qs_svr_db_view.h"
+#include "test_support.h"
 
 namespace {
 
@@ -38,24 +39,14 @@ int ValueIn(const void* rec, void* user) {
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QS_DB_INIT_ATTR init{};
-        init.u16MaxTables = 8;
-        init.u16MaxViews = 8;
-        init.u16MaxStorages = 4;
-        ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+        ASSERT_EQ(qs_test::StartLibrary(8, 8, 4), 0);
         table_ = MakeTable("T", 50);
         for (int32_t v = 1; v <= 6; ++v) rowIds_.push_back(Insert(table_, v));
     }
     void TearDown() override { QS_SVR_DB_DeInit(); }
 
-    QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords) {
-        QS_DB_TABLE_ATTR attr{};
-        std::snprintf(attr.acName, sizeof attr.acName, "%s", name);
-        attr.u16RecSize = kRecSize;
-        attr.u16MaxRecords = maxRecords;
-        QS_DB_TABLE_HANDLE h = nullptr;
-        EXPECT_EQ(QS_SVR_DB_Table_Create(&attr, &h), 0);
-        return h;
+    static QS_DB_TABLE_HANDLE MakeTable(const char* name, uint16_t maxRecords) {
+        return qs_test::MakeTable(name, kRecSize, maxRecords);
     }
     static QS_DB_ROWID Insert(QS_DB_TABLE_HANDLE t, int32_t value) {
         Rec r{0, value};
@@ -81,17 +72,7 @@ protected:
         return v;
     }
     // The values of the records a view shows, in view order.
-    static std::vector<int32_t> Values(QS_DB_VIEW_HANDLE v) {
-        uint32_t n = 0;
-        EXPECT_EQ(QS_SVR_DB_View_GetNum(v, &n), 0);
-        std::vector<int32_t> out;
-        for (uint32_t k = 0; k < n; ++k) {
-            Rec r{};
-            EXPECT_EQ(QS_SVR_DB_View_Get(v, int16_t(k), kRecSize, &r), 0);
-            out.push_back(r.value);
-        }
-        return out;
-    }
+    static std::vector<int32_t> Values(QS_DB_VIEW_HANDLE v) { return qs_test::ViewValues<Rec>(v); }
     // The table's values in table order.
     std::vector<int32_t> TableValues() {
         uint16_t used = 0;
@@ -224,9 +205,7 @@ TEST_F(ViewTest, EveryExportRefusesAForeignHandleAndAnUninitialisedLibrary) {
     for (int32_t status : calls(nullptr)) EXPECT_EQ(status, QS_DB_ERR_INVALID_HANDLE);
     QS_SVR_DB_DeInit();
     for (int32_t status : calls(v)) EXPECT_EQ(status, QS_DB_ERR_NOT_INIT);
-    QS_DB_INIT_ATTR init{};
-    init.u16MaxTables = init.u16MaxViews = init.u16MaxStorages = 2;
-    ASSERT_EQ(QS_SVR_DB_Init(&init), 0);
+    ASSERT_EQ(qs_test::StartLibrary(2, 2, 2), 0);
     EXPECT_EQ(QS_SVR_DB_View_GetNum(v, &n), QS_DB_ERR_INVALID_HANDLE);  // old handles are dead
 }
 
