@@ -304,10 +304,7 @@ QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB
 QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage) {
     if (!Initialised()) return QS_DB_ERR_NOT_INIT;
     Storage* s = Lib().storages.Find(hStorage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     Lib().storages.Remove(s);
     delete s;
     return QS_DB_SUCCESS;
@@ -323,10 +320,7 @@ QS_API int32_t QS_SVR_DB_Storage_AddTable(QS_DB_STORAGE_HANDLE hStorage, QS_DB_H
     SlaveTable* slave = table == nullptr ? FindSlave(hObject) : nullptr;
     if (table == nullptr && slave == nullptr) return QS_DB_FAILURE;
     Storage* s = Lib().storages.Find(hStorage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     const char* name;
     uint32_t raw = 0;
     if (table != nullptr) {
@@ -363,10 +357,7 @@ QS_API int32_t QS_SVR_DB_Storage_GetAttr(QS_DB_STORAGE_HANDLE hStorage, QS_DB_ST
         return QS_DB_ERR_INVALID_PARA;
     }
     Storage* s = Lib().storages.Find(hStorage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     *pstAttr = s->attr;
     return QS_DB_SUCCESS;
 }
@@ -374,10 +365,7 @@ QS_API int32_t QS_SVR_DB_Storage_GetAttr(QS_DB_STORAGE_HANDLE hStorage, QS_DB_ST
 QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage) {
     if (!Initialised()) return QS_DB_ERR_NOT_INIT;
     Storage* s = Lib().storages.Find(hStorage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     uint32_t n = HeaderItemCount(s->header);
     if (n == 0) return QS_DB_SUCCESS;
     for (uint32_t i = 0; i < n; ++i) {
@@ -411,10 +399,7 @@ QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage) {
 QS_API int32_t QS_SVR_DB_Storage_Save(QS_DB_STORAGE_HANDLE hStorage) {
     if (!Initialised()) return QS_DB_ERR_NOT_INIT;
     Storage* s = Lib().storages.Find(hStorage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     return StorageSave(s);
 }
 
@@ -449,10 +434,7 @@ QS_API int32_t QS_SVR_DB_Storage_Recover(QS_DB_STORAGE_HANDLE hStorage) {
 QS_API int32_t QS_SVR_DB_Storage_GetByTable(QS_DB_TABLE_HANDLE hTable, QS_DB_STORAGE_HANDLE* phStorage) {
     if (!Initialised()) return QS_DB_ERR_NOT_INIT;
     Table* t = Lib().tables.Find(hTable);
-    if (t == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (t == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     if (phStorage == nullptr) {
         PrintParamError();
         return QS_DB_ERR_INVALID_PARA;
@@ -468,10 +450,7 @@ QS_API int32_t QS_SVR_DB_Table_Save(QS_DB_TABLE_HANDLE hTable, uint32_t u32Flag)
         return QS_DB_ERR_INVALID_PARA;
     }
     Table* t = Lib().tables.Find(hTable);
-    if (t == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (t == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     Storage* s = t->storage != nullptr ? Lib().storages.Find(t->storage) : nullptr;
     if (s == nullptr || BuildTableHead(t) != QS_DB_SUCCESS || StorageSave(s) != QS_DB_SUCCESS) {
         PrintErrno(QS_DB_FAILURE);
@@ -483,19 +462,13 @@ QS_API int32_t QS_SVR_DB_Table_Save(QS_DB_TABLE_HANDLE hTable, uint32_t u32Flag)
 QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable) {
     if (!Initialised()) return QS_DB_ERR_NOT_INIT;
     Table* t = Lib().tables.Find(hTable);
-    if (t == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (t == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     if (t->storage == nullptr) {
         PrintErrno(QS_DB_FAILURE);
         return QS_DB_FAILURE;
     }
     Storage* s = Lib().storages.Find(t->storage);
-    if (s == nullptr) {
-        PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-        return QS_DB_ERR_INVALID_HANDLE;
-    }
+    if (s == nullptr) return Report(QS_DB_ERR_INVALID_HANDLE);
     uint32_t raw = 0;
     if (StorageItemRawSize(s, t->Name(), &raw) != QS_DB_SUCCESS) {
         PrintErrno(QS_DB_ERR_NAME_MISMATCH);
