@@ -28,26 +28,27 @@ extern "C" {
 /* ------------------------------------------------------------------ */
 /* Status codes                                                        */
 /* ------------------------------------------------------------------ */
-#define QS_DB_SUCCESS               0
-#define QS_DB_ERR_INVALID_PARA      0x20001 /* null pointer, empty name, zero size/count, index out of range, registry full */
-#define QS_DB_ERR_INIT_FAILED       0x20002 /* QS_SVR_DB_Init could not set up a registry */
-#define QS_DB_ERR_NOT_INIT          0x20003 /* the library is not initialised */
-#define QS_DB_ERR_NOT_FOUND         0x20004 /* empty index, position beyond the end, nothing matched */
-#define QS_DB_ERR_NO_MEMORY         0x20005 /* an allocation failed */
-#define QS_DB_ERR_INVALID_HANDLE    0x20007 /* handle null or not registered */
-#define QS_DB_ERR_NAME_MISMATCH     0x20008 /* name not among a storage's items, or not the object's own */
-#define QS_DB_ERR_SIZE_MISMATCH     0x20009 /* a record or block size does not match */
-#define QS_DB_ERR_INVALID_ROWID     0x2000B /* a row id argument is 16 or less */
-#define QS_DB_ERR_CAPACITY          0x2000C /* a saved object holds more than the live object can */
-#define QS_DB_ERR_ALREADY_INIT      0x2000D /* QS_SVR_DB_Init called while initialised */
-#define QS_DB_ERR_NO_FREE_NODE      0x2000E /* the table is full */
-#define QS_DB_FAILURE               (-1)    /* any other failure */
+#define QS_DB_SUCCESS 0
+#define QS_DB_ERR_INVALID_PARA \
+  0x20001 /* null pointer, empty name, zero size/count, index out of range, registry full */
+#define QS_DB_ERR_INIT_FAILED 0x20002    /* QS_SVR_DB_Init could not set up a registry */
+#define QS_DB_ERR_NOT_INIT 0x20003       /* the library is not initialised */
+#define QS_DB_ERR_NOT_FOUND 0x20004      /* empty index, position beyond the end, nothing matched */
+#define QS_DB_ERR_NO_MEMORY 0x20005      /* an allocation failed */
+#define QS_DB_ERR_INVALID_HANDLE 0x20007 /* handle null or not registered */
+#define QS_DB_ERR_NAME_MISMATCH 0x20008  /* name not among a storage's items, or not the object's own */
+#define QS_DB_ERR_SIZE_MISMATCH 0x20009  /* a record or block size does not match */
+#define QS_DB_ERR_INVALID_ROWID 0x2000B  /* a row id argument is 16 or less */
+#define QS_DB_ERR_CAPACITY 0x2000C       /* a saved object holds more than the live object can */
+#define QS_DB_ERR_ALREADY_INIT 0x2000D   /* QS_SVR_DB_Init called while initialised */
+#define QS_DB_ERR_NO_FREE_NODE 0x2000E   /* the table is full */
+#define QS_DB_FAILURE (-1)               /* any other failure */
 
 /* ------------------------------------------------------------------ */
 /* Row ids and handles                                                 */
 /* ------------------------------------------------------------------ */
-typedef uint32_t QS_DB_ROWID;      /* first 4 bytes of every record, little-endian */
-#define QS_DB_INVALID_ID 16u       /* marks a free record slot; valid row ids start at 17 */
+typedef uint32_t QS_DB_ROWID; /* first 4 bytes of every record, little-endian */
+#define QS_DB_INVALID_ID 16u  /* marks a free record slot; valid row ids start at 17 */
 
 /* Opaque handles: addresses of library-owned objects, validated on every call. */
 typedef void* QS_DB_HANDLE;
@@ -56,7 +57,7 @@ typedef QS_DB_HANDLE QS_DB_TABLE_HANDLE;
 typedef QS_DB_HANDLE QS_DB_VIEW_HANDLE;
 typedef QS_DB_HANDLE QS_DB_SLAVE_HANDLE;
 
-#define QS_DB_NAME_LEN 32          /* names: compared over 32 bytes, stopping at NUL */
+#define QS_DB_NAME_LEN 32 /* names: compared over 32 bytes, stopping at NUL */
 
 /* ------------------------------------------------------------------ */
 /* Callback types                                                      */
@@ -74,64 +75,62 @@ typedef int (*QS_DB_COMPARE_FN)(const void* pRecA, const void* pRecB, void* pUse
 
 /* Block compression lent by the caller (one-call raw compressor shape).
  * *pDestLen: in = room, out = bytes produced; pProps receives 5 property bytes. 0 = success. */
-typedef int (*QS_DB_COMPRESS_FN)(unsigned char* pDest, size_t* pDestLen,
-                                 const unsigned char* pSrc, size_t srcLen,
-                                 unsigned char* pProps, size_t* pPropsLen);
+typedef int (*QS_DB_COMPRESS_FN)(unsigned char* pDest, size_t* pDestLen, const unsigned char* pSrc,
+                                 size_t srcLen, unsigned char* pProps, size_t* pPropsLen);
 /* *pDestLen: in = room, out = bytes produced; *pSrcLen: in = bytes available. 0 = success. */
-typedef int (*QS_DB_UNCOMPRESS_FN)(unsigned char* pDest, size_t* pDestLen,
-                                   const unsigned char* pSrc, size_t* pSrcLen,
-                                   const unsigned char* pProps, size_t propsLen);
+typedef int (*QS_DB_UNCOMPRESS_FN)(unsigned char* pDest, size_t* pDestLen, const unsigned char* pSrc,
+                                   size_t* pSrcLen, const unsigned char* pProps, size_t propsLen);
 
 /* ------------------------------------------------------------------ */
 /* Attribute records (copied by the library)                           */
 /* ------------------------------------------------------------------ */
 typedef struct {
-    uint16_t u16MaxTables;      /* table registry slots, non-zero */
-    uint16_t u16MaxViews;       /* view registry slots, non-zero; + 2 must not exceed 128 */
-    uint16_t u16MaxStorages;    /* storage registry slots, non-zero */
-    uint32_t u32Reserved;       /* not read */
-    QS_DB_COMPRESS_FN pfnCompress;     /* may be null */
-    QS_DB_UNCOMPRESS_FN pfnUncompress; /* may be null */
-    uint32_t u32ImageStamp;     /* written into new image headers, compared on open */
+  uint16_t u16MaxTables;             /* table registry slots, non-zero */
+  uint16_t u16MaxViews;              /* view registry slots, non-zero; + 2 must not exceed 128 */
+  uint16_t u16MaxStorages;           /* storage registry slots, non-zero */
+  uint32_t u32Reserved;              /* not read */
+  QS_DB_COMPRESS_FN pfnCompress;     /* may be null */
+  QS_DB_UNCOMPRESS_FN pfnUncompress; /* may be null */
+  uint32_t u32ImageStamp;            /* written into new image headers, compared on open */
 } QS_DB_INIT_ATTR;
 
 typedef struct {
-    char acName[QS_DB_NAME_LEN]; /* first byte non-zero; names the table's block in an image */
-    uint16_t u16RecSize;         /* bytes per record, row id included; non-zero */
-    uint16_t u16MaxRecords;      /* capacity; non-zero */
-    uint32_t u32UserWord;        /* kept for the caller */
+  char acName[QS_DB_NAME_LEN]; /* first byte non-zero; names the table's block in an image */
+  uint16_t u16RecSize;         /* bytes per record, row id included; non-zero */
+  uint16_t u16MaxRecords;      /* capacity; non-zero */
+  uint32_t u32UserWord;        /* kept for the caller */
 } QS_DB_TABLE_ATTR;
 
 typedef struct {
-    const char* pcPath;          /* kept by pointer: must outlive the storage */
-    uint32_t u32Word0;           /* only meaningful for type 0 */
-    uint32_t u32Word1;
+  const char* pcPath; /* kept by pointer: must outlive the storage */
+  uint32_t u32Word0;  /* only meaningful for type 0 */
+  uint32_t u32Word1;
 } QS_DB_LOCATION;
 
 typedef struct {
-    char acName[QS_DB_NAME_LEN]; /* first byte non-zero; stored in the image header */
-    uint32_t u32Type;            /* 1 file; 0 no backing store; 2 refused on reading; others: no I/O */
-    QS_DB_LOCATION stMain;       /* written first and read first */
-    QS_DB_LOCATION stBackup;     /* second copy; pcPath null for none */
-    uint32_t u32MaxImageSize;    /* largest image Save may produce */
-    uint32_t u32Reserved;        /* not read */
-    uint32_t u32Compress;        /* non-zero: blocks go through the compression callbacks */
+  char acName[QS_DB_NAME_LEN]; /* first byte non-zero; stored in the image header */
+  uint32_t u32Type;            /* 1 file; 0 no backing store; 2 refused on reading; others: no I/O */
+  QS_DB_LOCATION stMain;       /* written first and read first */
+  QS_DB_LOCATION stBackup;     /* second copy; pcPath null for none */
+  uint32_t u32MaxImageSize;    /* largest image Save may produce */
+  uint32_t u32Reserved;        /* not read */
+  uint32_t u32Compress;        /* non-zero: blocks go through the compression callbacks */
 } QS_DB_STORAGE_ATTR;
 
 typedef struct {
-    char acName[QS_DB_NAME_LEN]; /* non-empty, unique among views */
-    uint16_t u16MaxEntries;      /* 0 or above the table's max records: replaced by it (written back) */
-    uint32_t u32Auto;            /* non-zero: the table keeps the view in step */
-    uint32_t u32Save;            /* non-zero: saved as a section of the table's block */
-    uint32_t u32Order;           /* 0 greatest first; non-zero least first */
-    QS_DB_COMPARE_FN pfnCompare; /* may be null */
-    QS_DB_FILTER_FN pfnFilter;   /* may be null */
-    void* pUser;                 /* for the filter, and the compare callback at creation */
+  char acName[QS_DB_NAME_LEN]; /* non-empty, unique among views */
+  uint16_t u16MaxEntries;      /* 0 or above the table's max records: replaced by it (written back) */
+  uint32_t u32Auto;            /* non-zero: the table keeps the view in step */
+  uint32_t u32Save;            /* non-zero: saved as a section of the table's block */
+  uint32_t u32Order;           /* 0 greatest first; non-zero least first */
+  QS_DB_COMPARE_FN pfnCompare; /* may be null */
+  QS_DB_FILTER_FN pfnFilter;   /* may be null */
+  void* pUser;                 /* for the filter, and the compare callback at creation */
 } QS_DB_VIEW_ATTR;
 
 typedef struct {
-    char acName[QS_DB_NAME_LEN]; /* non-empty, unique among slave tables; names its block */
-    uint16_t u16EntrySize;       /* non-zero */
+  char acName[QS_DB_NAME_LEN]; /* non-empty, unique among slave tables; names its block */
+  uint16_t u16EntrySize;       /* non-zero */
 } QS_DB_SLAVE_ATTR;
 
 /* ------------------------------------------------------------------ */
@@ -230,7 +229,8 @@ QS_API int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32
  * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); -1 when the table is
  * empty or no call reported a change.
  */
-QS_API int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDATE_FN pfnUpdate, void* pUser);
+QS_API int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDATE_FN pfnUpdate,
+                                                 void* pUser);
 
 /*
  * QS_SVR_DB_Table_Get - copies the record with row id u32RowId into pBuf
@@ -416,32 +416,29 @@ QS_API int32_t QS_SVR_DB_View_Clear(QS_DB_VIEW_HANDLE hView);
  * whole view with these arguments (the view's own flag is kept).
  * 0; 0x2000B row id <= 16; 0x20001 null callback, view full; -1 row id not in the table. */
 QS_API int32_t QS_SVR_DB_View_InsertBySort(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId,
-                                           QS_DB_COMPARE_FN pfnCompare, void* pUser,
-                                           uint32_t u32Order);
+                                           QS_DB_COMPARE_FN pfnCompare, void* pUser, uint32_t u32Order);
 /* Inserts the record with row id u32RowId at entry s16Entry (0 to count; -1: at the end).
  * 0; 0x2000B; 0x20001 index out of range, view full; -1 row id not in the table. */
-QS_API int32_t QS_SVR_DB_View_InsertByPos(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId,
-                                          int16_t s16Entry);
+QS_API int32_t QS_SVR_DB_View_InsertByPos(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId, int16_t s16Entry);
 /* Removes entry s16Entry; the other entries keep their positions. 0; 0x20001 out of range. */
 QS_API int32_t QS_SVR_DB_View_Delete(QS_DB_VIEW_HANDLE hView, int16_t s16Entry);
 /* Removes every entry whose record makes pfnCondition return exactly 1, then lowers each
  * remaining position by the number of removed positions below it (what the table's own deletion
  * of those records needs). 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
-QS_API int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView,
-                                                QS_DB_CONDITION_FN pfnCondition, void* pUser);
+QS_API int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_CONDITION_FN pfnCondition,
+                                                void* pUser);
 /* Writes the entry count. 0; 0x20001 null. */
 QS_API int32_t QS_SVR_DB_View_GetNum(QS_DB_VIEW_HANDLE hView, uint32_t* pu32Count);
 /* Writes the table's record size. 0; 0x20001 null. */
 QS_API int32_t QS_SVR_DB_View_GetRecSize(QS_DB_VIEW_HANDLE hView, uint16_t* pu16RecSize);
 /* Copies the record of entry s16Entry into pBuf (u16RecSize bytes).
  * 0; 0x20001 null pBuf, entry out of range; 0x20009 another record size; -1 unreachable. */
-QS_API int32_t QS_SVR_DB_View_Get(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, uint16_t u16RecSize,
-                                  void* pBuf);
+QS_API int32_t QS_SVR_DB_View_Get(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, uint16_t u16RecSize, void* pBuf);
 /* Copies the records of entries s16Start, s16Start + 1, ... back to back into pBuf (may be null)
  * until u32Count are copied or the entries end; *pu32Found (may be null) gets the number.
  * pBuf must have room for u32Count records. 0; 0x20001 zero count, start out of range; -1. */
-QS_API int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s16Start,
-                                             uint32_t u32Count, void* pBuf, uint32_t* pu32Found);
+QS_API int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s16Start, uint32_t u32Count,
+                                             void* pBuf, uint32_t* pu32Found);
 /* Stores pRec in the record of entry s16Entry; the stored row id is first copied into pRec.
  * 0; 0x20001 null pRec, entry out of range; 0x20009 another record size; -1 unreachable. */
 QS_API int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, void* pRec,
@@ -470,8 +467,8 @@ QS_API int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Ke
 /* Exchange-sorts the entries (u32Order 0: greatest first; non-zero: least first) and keeps
  * pfnCompare and u32Order as the view's attributes (pUser is not kept). 0; 0x20001 null callback
  * or unreachable entry. */
-QS_API int32_t QS_SVR_DB_View_Sort(QS_DB_VIEW_HANDLE hView, QS_DB_COMPARE_FN pfnCompare,
-                                   void* pUser, uint32_t u32Order);
+QS_API int32_t QS_SVR_DB_View_Sort(QS_DB_VIEW_HANDLE hView, QS_DB_COMPARE_FN pfnCompare, void* pUser,
+                                   uint32_t u32Order);
 
 /* ------------------------------------------------------------------ */
 /* Slave tables                                                        */
@@ -514,9 +511,9 @@ QS_API int fnQuellstore(void);
 } /* extern "C" */
 
 class QS_API CQuellstore {
-public:
-    CQuellstore();
-    CQuellstore& operator=(const CQuellstore& other);
+ public:
+  CQuellstore();
+  CQuellstore& operator=(const CQuellstore& other);
 };
 #endif
 

@@ -8,37 +8,43 @@
 
 namespace qs {
 
-inline uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint16_t GetU16(const uint8_t* p) {
+  return uint16_t(p[0] | (p[1] << 8));
+}
 inline uint32_t GetU32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 inline void PutU16(uint8_t* p, uint16_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
+  p[0] = uint8_t(v);
+  p[1] = uint8_t(v >> 8);
 }
 inline void PutU32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
+  p[0] = uint8_t(v);
+  p[1] = uint8_t(v >> 8);
+  p[2] = uint8_t(v >> 16);
+  p[3] = uint8_t(v >> 24);
 }
 // Address fields occupy 4 bytes in an image whatever the pointer width; only
 // the low 32 bits are kept and readers ignore them.
-inline void PutAddr(uint8_t* p, const void* a) { PutU32(p, uint32_t(reinterpret_cast<uintptr_t>(a))); }
+inline void PutAddr(uint8_t* p, const void* a) {
+  PutU32(p, uint32_t(reinterpret_cast<uintptr_t>(a)));
+}
 
-inline uint32_t RoundUp4(uint32_t n) { return (n + 3u) & ~3u; }
+inline uint32_t RoundUp4(uint32_t n) {
+  return (n + 3u) & ~3u;
+}
 
 // "DAOL" read as a little-endian u32.
 constexpr uint32_t kMagic = 0x4C4F4144u;
 constexpr char kVersionTag[4] = {'K', 'V', '0', '2'};
 
-constexpr uint32_t kStorageHeaderSize = 3640;          // StorageHeader
-constexpr uint32_t kStorageHeaderWithCrc = 3644;       // header + its CRC; first block offset
+constexpr uint32_t kStorageHeaderSize = 3640;     // StorageHeader
+constexpr uint32_t kStorageHeaderWithCrc = 3644;  // header + its CRC; first block offset
 constexpr uint32_t kStorageItemSize = 56;
 constexpr uint32_t kStorageMaxItems = 64;
 constexpr uint32_t kStorageItemTableOffset = 56;
 
-constexpr uint32_t kTableHeadSize = 5644;              // TableImageHead
+constexpr uint32_t kTableHeadSize = 5644;  // TableImageHead
 constexpr uint32_t kSectionDescriptorSize = 44;
 constexpr uint32_t kMaxSections = 128;
 constexpr uint32_t kTableHeadLastRowIdOffset = 5640;

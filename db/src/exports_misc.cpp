@@ -2,8 +2,12 @@
 
 int nQuellstore = 0;
 
-int fnQuellstore(void) { return 42; }
+int fnQuellstore(void) {
+  return 42;
+}
 
 CQuellstore::CQuellstore() = default;
 
-CQuellstore& CQuellstore::operator=(const CQuellstore&) { return *this; }
+CQuellstore& CQuellstore::operator=(const CQuellstore&) {
+  return *this;
+}

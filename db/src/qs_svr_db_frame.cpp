@@ -12,145 +12,153 @@
 namespace qs {
 
 bool RegistryBase::Create(uint32_t slots) {
-    Release();
-    slots_ = static_cast<void**>(std::calloc(slots == 0 ? 1 : slots, sizeof(void*)));
-    if (slots_ == nullptr) return false;
-    capacity_ = slots;
-    count_ = 0;
-    return true;
+  Release();
+  slots_ = static_cast<void**>(std::calloc(slots == 0 ? 1 : slots, sizeof(void*)));
+  if (slots_ == nullptr) return false;
+  capacity_ = slots;
+  count_ = 0;
+  return true;
 }
 
 void RegistryBase::Release() {
-    std::free(slots_);
-    slots_ = nullptr;
-    capacity_ = 0;
-    count_ = 0;
+  std::free(slots_);
+  slots_ = nullptr;
+  capacity_ = 0;
+  count_ = 0;
 }
 
 bool RegistryBase::Add(void* object) {
-    if (slots_ == nullptr || object == nullptr) return false;
-    for (uint32_t i = 0; i < capacity_; ++i) {
-        if (slots_[i] == nullptr) {
-            slots_[i] = object;
-            ++count_;
-            return true;
-        }
+  if (slots_ == nullptr || object == nullptr) return false;
+  for (uint32_t i = 0; i < capacity_; ++i) {
+    if (slots_[i] == nullptr) {
+      slots_[i] = object;
+      ++count_;
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
 void RegistryBase::Remove(const void* object) {
-    if (slots_ == nullptr || object == nullptr) return;
-    for (uint32_t i = 0; i < capacity_; ++i) {
-        if (slots_[i] == object) {
-            slots_[i] = nullptr;
-            --count_;
-            return;
-        }
+  if (slots_ == nullptr || object == nullptr) return;
+  for (uint32_t i = 0; i < capacity_; ++i) {
+    if (slots_[i] == object) {
+      slots_[i] = nullptr;
+      --count_;
+      return;
     }
+  }
 }
 
 bool RegistryBase::Contains(const void* handle) const {
-    if (slots_ == nullptr || handle == nullptr) return false;
-    for (uint32_t i = 0; i < capacity_; ++i)
-        if (slots_[i] == handle) return true;
-    return false;
+  if (slots_ == nullptr || handle == nullptr) return false;
+  for (uint32_t i = 0; i < capacity_; ++i)
+    if (slots_[i] == handle) return true;
+  return false;
 }
 
 Library& Lib() {
-    static Library library;
-    return library;
+  static Library library;
+  return library;
 }
 
 bool NamesEqual(const char* a, const char* b) {
-    if (a == nullptr || b == nullptr) return false;
-    return std::strncmp(a, b, QS_DB_NAME_LEN) == 0;
+  if (a == nullptr || b == nullptr) return false;
+  return std::strncmp(a, b, QS_DB_NAME_LEN) == 0;
 }
 
-bool NameEmpty(const char* name) { return name == nullptr || name[0] == '\0'; }
+bool NameEmpty(const char* name) {
+  return name == nullptr || name[0] == '\0';
+}
 
-void PrintParamError() { std::printf("parameter error\n"); }
-void PrintErrno(int32_t status) { std::printf("errno is 0x%x\n", static_cast<unsigned>(status)); }
-void PrintFailed() { std::printf("failed ...\n"); }
+void PrintParamError() {
+  std::printf("parameter error\n");
+}
+void PrintErrno(int32_t status) {
+  std::printf("errno is 0x%x\n", static_cast<unsigned>(status));
+}
+void PrintFailed() {
+  std::printf("failed ...\n");
+}
 
 }  // namespace qs
 
 using namespace qs;
 
 int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr) {
-    Library& lib = Lib();
-    if (lib.initialised) return QS_DB_ERR_ALREADY_INIT;
-    if (pstAttr == nullptr || pstAttr->u16MaxTables == 0 || pstAttr->u16MaxViews == 0 ||
-        pstAttr->u16MaxStorages == 0) {
-        PrintParamError();
-        return QS_DB_ERR_INVALID_PARA;
-    }
+  Library& lib = Lib();
+  if (lib.initialised) return QS_DB_ERR_ALREADY_INIT;
+  if (pstAttr == nullptr || pstAttr->u16MaxTables == 0 || pstAttr->u16MaxViews == 0 ||
+      pstAttr->u16MaxStorages == 0) {
+    PrintParamError();
+    return QS_DB_ERR_INVALID_PARA;
+  }
 
-    // Every step is attempted even after one fails.
-    bool ok = true;
-    if (lib.storages.Create(pstAttr->u16MaxStorages)) {
-        lib.compress = pstAttr->pfnCompress;
-        lib.uncompress = pstAttr->pfnUncompress;
-        lib.imageStamp = pstAttr->u32ImageStamp;
-    } else {
-        PrintFailed();
-        ok = false;
-    }
+  // Every step is attempted even after one fails.
+  bool ok = true;
+  if (lib.storages.Create(pstAttr->u16MaxStorages)) {
+    lib.compress = pstAttr->pfnCompress;
+    lib.uncompress = pstAttr->pfnUncompress;
+    lib.imageStamp = pstAttr->u32ImageStamp;
+  } else {
+    PrintFailed();
+    ok = false;
+  }
 
-    const uint32_t sectionLimit = uint32_t(pstAttr->u16MaxViews) + 2u;
-    if (sectionLimit > kMaxSections) {
-        PrintErrno(QS_DB_ERR_INVALID_PARA);
-        ok = false;
-    } else if (lib.tables.Create(pstAttr->u16MaxTables)) {
-        lib.sectionLimit = sectionLimit;
-    } else {
-        PrintFailed();
-        ok = false;
-    }
+  const uint32_t sectionLimit = uint32_t(pstAttr->u16MaxViews) + 2u;
+  if (sectionLimit > kMaxSections) {
+    PrintErrno(QS_DB_ERR_INVALID_PARA);
+    ok = false;
+  } else if (lib.tables.Create(pstAttr->u16MaxTables)) {
+    lib.sectionLimit = sectionLimit;
+  } else {
+    PrintFailed();
+    ok = false;
+  }
 
-    if (!lib.views.Create(pstAttr->u16MaxViews)) {
-        PrintFailed();
-        ok = false;
-    }
-    if (!lib.slaves.Create(32)) {
-        PrintFailed();
-        ok = false;
-    }
+  if (!lib.views.Create(pstAttr->u16MaxViews)) {
+    PrintFailed();
+    ok = false;
+  }
+  if (!lib.slaves.Create(32)) {
+    PrintFailed();
+    ok = false;
+  }
 
-    if (!ok) {
-        // Nothing survives a failed start, so the next attempt starts clean.
-        lib.storages.Release();
-        lib.tables.Release();
-        lib.views.Release();
-        lib.slaves.Release();
-        PrintErrno(QS_DB_ERR_INIT_FAILED);
-        return QS_DB_ERR_INIT_FAILED;
-    }
-    lib.initialised = true;
-    return QS_DB_SUCCESS;
+  if (!ok) {
+    // Nothing survives a failed start, so the next attempt starts clean.
+    lib.storages.Release();
+    lib.tables.Release();
+    lib.views.Release();
+    lib.slaves.Release();
+    PrintErrno(QS_DB_ERR_INIT_FAILED);
+    return QS_DB_ERR_INIT_FAILED;
+  }
+  lib.initialised = true;
+  return QS_DB_SUCCESS;
 }
 
 int32_t QS_SVR_DB_DeInit(void) {
-    Library& lib = Lib();
-    if (!lib.initialised) return QS_DB_ERR_NOT_INIT;
-    lib.initialised = false;
+  Library& lib = Lib();
+  if (!lib.initialised) return QS_DB_ERR_NOT_INIT;
+  lib.initialised = false;
 
-    // Storages left registered are destroyed with their registry: their
-    // handles die here anyway, and nothing else could ever free them.
-    for (uint32_t i = 0; i < lib.storages.Capacity(); ++i) delete lib.storages.At(i);
-    lib.storages.Release();
-    lib.compress = nullptr;
-    lib.uncompress = nullptr;
-    lib.imageStamp = 0;
+  // Storages left registered are destroyed with their registry: their
+  // handles die here anyway, and nothing else could ever free them.
+  for (uint32_t i = 0; i < lib.storages.Capacity(); ++i) delete lib.storages.At(i);
+  lib.storages.Release();
+  lib.compress = nullptr;
+  lib.uncompress = nullptr;
+  lib.imageStamp = 0;
 
-    for (uint32_t i = 0; i < lib.tables.Capacity(); ++i) {
-        Table* table = lib.tables.At(i);
-        if (table != nullptr) DestroyTable(table);
-    }
-    lib.tables.Release();
-    lib.sectionLimit = 0;
+  for (uint32_t i = 0; i < lib.tables.Capacity(); ++i) {
+    Table* table = lib.tables.At(i);
+    if (table != nullptr) DestroyTable(table);
+  }
+  lib.tables.Release();
+  lib.sectionLimit = 0;
 
-    lib.views.Release();
-    lib.slaves.Release();
-    return QS_DB_SUCCESS;
+  lib.views.Release();
+  lib.slaves.Release();
+  return QS_DB_SUCCESS;
 }

@@ -15,11 +15,11 @@ constexpr uint32_t kPropsSize = 5;
 
 // Fields of one StorageItem.
 struct ItemInfo {
-    uint32_t inUse = 0;
-    uint32_t offset = 0;
-    uint32_t storedSize = 0;
-    uint32_t rawSize = 0;
-    uint8_t props[kPropsSize]{};
+  uint32_t inUse = 0;
+  uint32_t offset = 0;
+  uint32_t storedSize = 0;
+  uint32_t rawSize = 0;
+  uint8_t props[kPropsSize]{};
 };
 
 // All 3640 bytes zero, then magic, version tag, name (up to its first NUL), compress flag, stamp.
@@ -51,9 +51,9 @@ void HeaderRecomputeOffsets(uint8_t* header);
 
 // Judges the first 3644 bytes of a file.
 enum class HeaderJudgement {
-    Good,     // magic present and the CRC matches
-    Foreign,  // no magic: not an image (the caller refuses it)
-    Bad,      // magic present but the CRC is wrong
+  Good,     // magic present and the CRC matches
+  Foreign,  // no magic: not an image (the caller refuses it)
+  Bad,      // magic present but the CRC is wrong
 };
 HeaderJudgement JudgeHeader(const uint8_t* headerWithCrc);
 // Version tag, magic, name, compress flag and stamp all match the storage's.

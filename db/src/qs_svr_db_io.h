@@ -6,9 +6,9 @@
 namespace qs {
 
 enum class IoMode {
-    Read,    // "rb": read len bytes at offset
-    Write,   // "rb+", else "wb+": write len bytes at offset; a longer file keeps its tail
-    Create,  // "wb+": empty the file; nothing is transferred
+  Read,    // "rb": read len bytes at offset
+  Write,   // "rb+", else "wb+": write len bytes at offset; a longer file keeps its tail
+  Create,  // "wb+": empty the file; nothing is transferred
 };
 
 // 0 when exactly len bytes were transferred (Create: when the file opened), else -1 after the

@@ -27,16 +27,16 @@ constexpr uint32_t kSlaveOffDataLength = 88;
 constexpr uint32_t kSlaveOffOne = 92;
 
 struct SlaveTable {
-    std::unique_ptr<uint8_t[]> image;  // total size bytes: the block's raw contents
-    Table* table = nullptr;
-    Storage* storage = nullptr;
+  std::unique_ptr<uint8_t[]> image;  // total size bytes: the block's raw contents
+  Table* table = nullptr;
+  Storage* storage = nullptr;
 
-    // 32 bytes, NUL-terminated only when shorter.
-    const char* Name() const { return reinterpret_cast<const char*>(image.get() + kSlaveOffName); }
+  // 32 bytes, NUL-terminated only when shorter.
+  const char* Name() const { return reinterpret_cast<const char*>(image.get() + kSlaveOffName); }
 };
 
-void SlaveZeroData(SlaveTable* slave);           // table and storage clear
-void SlaveDestroyWithTable(SlaveTable* slave);   // unregister and free; table drops it from its list
+void SlaveZeroData(SlaveTable* slave);          // table and storage clear
+void SlaveDestroyWithTable(SlaveTable* slave);  // unregister and free; table drops it from its list
 
 const char* SlaveName(const SlaveTable* slave);  // 32 bytes, see SlaveTable::Name
 uint32_t SlaveTotalSize(const SlaveTable* slave);

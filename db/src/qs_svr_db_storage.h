@@ -11,13 +11,13 @@
 namespace qs {
 
 struct Storage {
-    QS_DB_STORAGE_ATTR attr{};
-    uint8_t header[kStorageHeaderSize]{};  // in-memory StorageHeader: the authority for items
-    // Save's image buffer, kept for the next save: fresh pages cost more than the copy itself.
-    std::unique_ptr<uint8_t[]> saveBuffer;
-    size_t saveBufferSize = 0;
+  QS_DB_STORAGE_ATTR attr{};
+  uint8_t header[kStorageHeaderSize]{};  // in-memory StorageHeader: the authority for items
+  // Save's image buffer, kept for the next save: fresh pages cost more than the copy itself.
+  std::unique_ptr<uint8_t[]> saveBuffer;
+  size_t saveBufferSize = 0;
 
-    const char* Name() const { return attr.acName; }
+  const char* Name() const { return attr.acName; }
 };
 
 // QS_SVR_DB_Storage_Save on a storage already validated.

@@ -16,15 +16,15 @@ struct View;
 struct SlaveTable;
 
 struct Table {
-    QS_DB_TABLE_ATTR attr{};
-    RecordPool* pool = nullptr;
-    RowIndex* index = nullptr;
-    Storage* storage = nullptr;          // set by QS_SVR_DB_Storage_AddTable
-    std::vector<View*> views;            // attach order
-    std::vector<SlaveTable*> slaves;     // attach order
-    uint8_t head[kTableHeadSize]{};      // image head, rebuilt before each save
+  QS_DB_TABLE_ATTR attr{};
+  RecordPool* pool = nullptr;
+  RowIndex* index = nullptr;
+  Storage* storage = nullptr;       // set by QS_SVR_DB_Storage_AddTable
+  std::vector<View*> views;         // attach order
+  std::vector<SlaveTable*> slaves;  // attach order
+  uint8_t head[kTableHeadSize]{};   // image head, rebuilt before each save
 
-    const char* Name() const { return attr.acName; }
+  const char* Name() const { return attr.acName; }
 };
 
 // Tears a table down (views, slave tables, index, pool) and unregisters it.

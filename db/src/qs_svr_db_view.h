@@ -34,35 +34,35 @@ constexpr uint32_t kViewEntriesOffset = 84;
 // A view: its section image plus the live pointers that the image only
 // mirrors as 4-byte address fields.
 struct View {
-    std::unique_ptr<uint8_t[]> image;     // TotalSize() bytes
-    std::unique_ptr<uint16_t[]> scratch;  // table's max records + 1, for removals by condition
-    std::unique_ptr<uint16_t[]> snapshot; // entries saved by ModifyEnter
-    uint16_t snapshotCount = 0;
-    bool editing = false;
-    Table* table = nullptr;
-    QS_DB_COMPARE_FN compare = nullptr;
-    QS_DB_FILTER_FN filter = nullptr;
-    void* user = nullptr;
+  std::unique_ptr<uint8_t[]> image;      // TotalSize() bytes
+  std::unique_ptr<uint16_t[]> scratch;   // table's max records + 1, for removals by condition
+  std::unique_ptr<uint16_t[]> snapshot;  // entries saved by ModifyEnter
+  uint16_t snapshotCount = 0;
+  bool editing = false;
+  Table* table = nullptr;
+  QS_DB_COMPARE_FN compare = nullptr;
+  QS_DB_FILTER_FN filter = nullptr;
+  void* user = nullptr;
 
-    // 32 bytes, NUL-terminated only when shorter.
-    const char* Name() const { return reinterpret_cast<const char*>(image.get() + kViewOffName); }
+  // 32 bytes, NUL-terminated only when shorter.
+  const char* Name() const { return reinterpret_cast<const char*>(image.get() + kViewOffName); }
 };
 
 // Table events, called for every attached view in attach order.
-void ViewTableInserted(View* view, uint16_t position);        // auto views: append if the filter admits
-void ViewTableDeleting(View* view, QS_DB_ROWID rowId);        // auto views, before the delete: drop r's entries,
-                                                              // lower the positions above r's
+void ViewTableInserted(View* view, uint16_t position);  // auto views: append if the filter admits
+void ViewTableDeleting(View* view, QS_DB_ROWID rowId);  // auto views, before the delete: drop r's entries,
+                                                        // lower the positions above r's
 // Every view, before the table deletes what fn matches (non-zero): drops the entries of those
 // records and lowers the rest by the deleted records below them. 0, 0x20001, -1.
 int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user);
-void ViewTableReordered(View* view);                          // auto views: rebuild
-void ViewTableCleared(View* view);                            // auto views: empty
-int32_t ViewRebuild(View* view);                              // any view (UpdateAllView)
-void ViewDestroyWithTable(View* view);                        // unregister and free; table drops it from its list
+void ViewTableReordered(View* view);    // auto views: rebuild
+void ViewTableCleared(View* view);      // auto views: empty
+int32_t ViewRebuild(View* view);        // any view (UpdateAllView)
+void ViewDestroyWithTable(View* view);  // unregister and free; table drops it from its list
 
 // Table block.
 bool ViewSaveFlag(const View* view);
-const char* ViewName(const View* view);                       // 32 bytes, see View::Name
+const char* ViewName(const View* view);  // 32 bytes, see View::Name
 const uint8_t* ViewImage(const View* view);
 uint32_t ViewTotalSize(const View* view);
 // Offers a saved type-5 section: 0 accepted; 0x20008 another view's (printed); 0x2000C, 0x20009 refused.

@@ -12,135 +12,133 @@ using namespace qs;
 namespace {
 
 QS_DB_INIT_ATTR InitAttr(uint16_t tables = 8, uint16_t views = 8, uint16_t storages = 2) {
-    QS_DB_INIT_ATTR a = qs_test::InitAttr(tables, views, storages);
-    a.u32ImageStamp = 0x1234;
-    return a;
+  QS_DB_INIT_ATTR a = qs_test::InitAttr(tables, views, storages);
+  a.u32ImageStamp = 0x1234;
+  return a;
 }
 
 class Frame : public testing::Test {
-protected:
-    void TearDown() override { QS_SVR_DB_DeInit(); }
+ protected:
+  void TearDown() override { QS_SVR_DB_DeInit(); }
 };
 
 }  // namespace
 
 TEST_F(Frame, InitSetsUpTheRegistries) {
-    QS_DB_INIT_ATTR a = InitAttr(5, 6, 3);
-    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
-    Library& lib = Lib();
-    EXPECT_TRUE(lib.initialised);
-    EXPECT_EQ(lib.storages.Capacity(), 3u);
-    EXPECT_EQ(lib.tables.Capacity(), 5u);
-    EXPECT_EQ(lib.views.Capacity(), 6u);
-    EXPECT_EQ(lib.slaves.Capacity(), 32u);
-    EXPECT_EQ(lib.sectionLimit, 8u);
-    EXPECT_EQ(lib.imageStamp, 0x1234u);
-    // A second start changes nothing and prints nothing.
-    QS_DB_INIT_ATTR b = InitAttr(1, 1, 1);
-    EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Init(&b), QS_DB_ERR_ALREADY_INIT); }),
-              "");
-    EXPECT_EQ(lib.tables.Capacity(), 5u);
+  QS_DB_INIT_ATTR a = InitAttr(5, 6, 3);
+  ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+  Library& lib = Lib();
+  EXPECT_TRUE(lib.initialised);
+  EXPECT_EQ(lib.storages.Capacity(), 3u);
+  EXPECT_EQ(lib.tables.Capacity(), 5u);
+  EXPECT_EQ(lib.views.Capacity(), 6u);
+  EXPECT_EQ(lib.slaves.Capacity(), 32u);
+  EXPECT_EQ(lib.sectionLimit, 8u);
+  EXPECT_EQ(lib.imageStamp, 0x1234u);
+  // A second start changes nothing and prints nothing.
+  QS_DB_INIT_ATTR b = InitAttr(1, 1, 1);
+  EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Init(&b), QS_DB_ERR_ALREADY_INIT); }), "");
+  EXPECT_EQ(lib.tables.Capacity(), 5u);
 }
 
 TEST_F(Frame, InitRefusesBadRecords) {
-    struct {
-        const char* name;
-        bool null;
-        QS_DB_INIT_ATTR attr;
-        int32_t status;
-        const char* out;
-    } cases[] = {
-        {"null", true, InitAttr(), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-        {"no tables", false, InitAttr(0, 1, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-        {"no views", false, InitAttr(1, 0, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-        {"no storages", false, InitAttr(1, 1, 0), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-        {"127 views exceed 128 sections", false, InitAttr(1, 127, 1), QS_DB_ERR_INIT_FAILED,
-         "errno is 0x20001\nerrno is 0x20002\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(qs_test::Captured(
-                      [&] { EXPECT_EQ(QS_SVR_DB_Init(c.null ? nullptr : &c.attr), c.status); }),
-                  c.out);
-        EXPECT_FALSE(Lib().initialised);
-        EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
-    }
-    QS_DB_INIT_ATTR ok = InitAttr(1, 126, 1);
-    EXPECT_EQ(QS_SVR_DB_Init(&ok), 0);
-    EXPECT_EQ(Lib().sectionLimit, 128u);
+  struct {
+    const char* name;
+    bool null;
+    QS_DB_INIT_ATTR attr;
+    int32_t status;
+    const char* out;
+  } cases[] = {
+      {"null", true, InitAttr(), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
+      {"no tables", false, InitAttr(0, 1, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
+      {"no views", false, InitAttr(1, 0, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
+      {"no storages", false, InitAttr(1, 1, 0), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
+      {"127 views exceed 128 sections", false, InitAttr(1, 127, 1), QS_DB_ERR_INIT_FAILED,
+       "errno is 0x20001\nerrno is 0x20002\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Init(c.null ? nullptr : &c.attr), c.status); }),
+              c.out);
+    EXPECT_FALSE(Lib().initialised);
+    EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
+  }
+  QS_DB_INIT_ATTR ok = InitAttr(1, 126, 1);
+  EXPECT_EQ(QS_SVR_DB_Init(&ok), 0);
+  EXPECT_EQ(Lib().sectionLimit, 128u);
 }
 
 TEST_F(Frame, DeInitWithoutInitPrintsNothing) {
-    EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT); }), "");
+  EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT); }), "");
 }
 
 TEST_F(Frame, DeInitReleasesRegistriesAndAllowsARestart) {
-    QS_DB_INIT_ATTR a = InitAttr();
-    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
-    EXPECT_EQ(QS_SVR_DB_DeInit(), 0);
-    EXPECT_FALSE(Lib().storages.Present());
-    EXPECT_FALSE(Lib().tables.Present());
-    EXPECT_FALSE(Lib().views.Present());
-    EXPECT_FALSE(Lib().slaves.Present());
-    EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
-    EXPECT_EQ(QS_SVR_DB_Init(&a), 0);
+  QS_DB_INIT_ATTR a = InitAttr();
+  ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+  EXPECT_EQ(QS_SVR_DB_DeInit(), 0);
+  EXPECT_FALSE(Lib().storages.Present());
+  EXPECT_FALSE(Lib().tables.Present());
+  EXPECT_FALSE(Lib().views.Present());
+  EXPECT_FALSE(Lib().slaves.Present());
+  EXPECT_EQ(QS_SVR_DB_DeInit(), QS_DB_ERR_NOT_INIT);
+  EXPECT_EQ(QS_SVR_DB_Init(&a), 0);
 }
 
 // A storage the caller forgot goes with the library (LeakSanitizer checks the
 // freeing in the sanitizer build); its handle is dead after a restart.
 TEST_F(Frame, DeInitDestroysStoragesLeftRegistered) {
-    QS_DB_INIT_ATTR a = InitAttr();
-    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
-    QS_DB_STORAGE_ATTR sa{};
-    std::strcpy(sa.acName, "forgotten");
-    sa.u32Type = 0;  // no backing store: nothing touches the disk
-    QS_DB_STORAGE_HANDLE h = nullptr;
-    ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &h), 0);
-    ASSERT_NE(h, nullptr);
-    EXPECT_EQ(QS_SVR_DB_DeInit(), 0);
-    ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
-    QS_DB_STORAGE_ATTR out{};
-    EXPECT_EQ(QS_SVR_DB_Storage_GetAttr(h, &out), QS_DB_ERR_INVALID_HANDLE);
+  QS_DB_INIT_ATTR a = InitAttr();
+  ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+  QS_DB_STORAGE_ATTR sa{};
+  std::strcpy(sa.acName, "forgotten");
+  sa.u32Type = 0;  // no backing store: nothing touches the disk
+  QS_DB_STORAGE_HANDLE h = nullptr;
+  ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &h), 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(QS_SVR_DB_DeInit(), 0);
+  ASSERT_EQ(QS_SVR_DB_Init(&a), 0);
+  QS_DB_STORAGE_ATTR out{};
+  EXPECT_EQ(QS_SVR_DB_Storage_GetAttr(h, &out), QS_DB_ERR_INVALID_HANDLE);
 }
 
 TEST(Registry, FirstEmptySlotAndCount) {
-    RegistryBase r;
-    ASSERT_TRUE(r.Create(3));
-    int a, b, c, d;
-    EXPECT_TRUE(r.Add(&a));
-    EXPECT_TRUE(r.Add(&b));
-    EXPECT_TRUE(r.Add(&c));
-    EXPECT_TRUE(r.Full());
-    EXPECT_FALSE(r.Add(&d));
-    r.Remove(&b);
-    EXPECT_EQ(r.Count(), 2u);
-    EXPECT_FALSE(r.Contains(&b));
-    EXPECT_FALSE(r.Contains(nullptr));
-    EXPECT_TRUE(r.Add(&d));
-    EXPECT_EQ(r.At(1), &d);
-    r.Remove(&b);  // not registered: no change
-    EXPECT_EQ(r.Count(), 3u);
-    r.Release();
-    EXPECT_FALSE(r.Contains(&a));
+  RegistryBase r;
+  ASSERT_TRUE(r.Create(3));
+  int a, b, c, d;
+  EXPECT_TRUE(r.Add(&a));
+  EXPECT_TRUE(r.Add(&b));
+  EXPECT_TRUE(r.Add(&c));
+  EXPECT_TRUE(r.Full());
+  EXPECT_FALSE(r.Add(&d));
+  r.Remove(&b);
+  EXPECT_EQ(r.Count(), 2u);
+  EXPECT_FALSE(r.Contains(&b));
+  EXPECT_FALSE(r.Contains(nullptr));
+  EXPECT_TRUE(r.Add(&d));
+  EXPECT_EQ(r.At(1), &d);
+  r.Remove(&b);  // not registered: no change
+  EXPECT_EQ(r.Count(), 3u);
+  r.Release();
+  EXPECT_FALSE(r.Contains(&a));
 }
 
 TEST(Names, ComparedOverAtMost32Characters) {
-    const char full1[32] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a',
-                            'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
-    char longer[40];
-    std::memset(longer, 'a', sizeof longer);
-    longer[39] = '\0';
-    longer[35] = 'b';  // differs only after 32 characters
-    struct {
-        const char* a;
-        const char* b;
-        bool equal;
-    } cases[] = {
-        {"SAT", "SAT", true}, {"SAT", "SATX", false}, {"SAT", "sat", false},
-        {"", "", true},       {full1, longer, true},  {"SAT", nullptr, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NamesEqual(c.a, c.b), c.equal) << (c.a ? c.a : "(null)");
-    EXPECT_TRUE(NameEmpty(""));
-    EXPECT_TRUE(NameEmpty(nullptr));
-    EXPECT_FALSE(NameEmpty("x"));
+  const char full1[32] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a',
+                          'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
+  char longer[40];
+  std::memset(longer, 'a', sizeof longer);
+  longer[39] = '\0';
+  longer[35] = 'b';  // differs only after 32 characters
+  struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"SAT", "SAT", true}, {"SAT", "SATX", false}, {"SAT", "sat", false},
+      {"", "", true},       {full1, longer, true},  {"SAT", nullptr, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesEqual(c.a, c.b), c.equal) << (c.a ? c.a : "(null)");
+  EXPECT_TRUE(NameEmpty(""));
+  EXPECT_TRUE(NameEmpty(nullptr));
+  EXPECT_FALSE(NameEmpty("x"));
 }

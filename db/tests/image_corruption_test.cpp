@@ -6,28 +6,30 @@ namespace {
 
 constexpr size_t kItem0 = 56;
 constexpr size_t kBlock = 3644;
-constexpr size_t kIndex = kBlock + 5644;      // row index section (capacity 4: 44 bytes)
-constexpr size_t kPool = kIndex + 44;         // record pool section (capacity 4, record size 8: 64 bytes)
+constexpr size_t kIndex = kBlock + 5644;  // row index section (capacity 4: 44 bytes)
+constexpr size_t kPool = kIndex + 44;     // record pool section (capacity 4, record size 8: 64 bytes)
 
 enum class Fix { None, HeaderCrc, BlockCrc };
 
 struct Damage {
-    const char* name;
-    size_t offset;
-    std::string bytes;    // written at offset; empty with truncate
-    Fix fix;              // recompute a CRC so that the damage gets past it
-    int32_t createStatus;
-    int32_t recoverStatus;
-    const char* message;  // expected somewhere in the output, or null
-    bool truncate = false;
+  const char* name;
+  size_t offset;
+  std::string bytes;  // written at offset; empty with truncate
+  Fix fix;            // recompute a CRC so that the damage gets past it
+  int32_t createStatus;
+  int32_t recoverStatus;
+  const char* message;  // expected somewhere in the output, or null
+  bool truncate = false;
 };
 
 std::string U32(uint32_t v) {
-    std::string s(4, '\0');
-    PutU32At(s, 0, v);
-    return s;
+  std::string s(4, '\0');
+  PutU32At(s, 0, v);
+  return s;
 }
-std::string U16(uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; }
+std::string U16(uint16_t v) {
+  return std::string{char(v & 0xFF), char(v >> 8)};
+}
 
 const Damage kCases[] = {
     {"Intact", 0, "", Fix::None, 0, 0, nullptr},
@@ -49,8 +51,10 @@ const Damage kCases[] = {
     {"SectionCountAboveLimit", kBlock + 4, U16(7), Fix::BlockCrc, 0, -1, nullptr},
     {"SectionSizeRunsPastBlock", kBlock + 8 + 44 + 40, U32(0x10000), Fix::BlockCrc, 0, -1,
      "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x10000 > 0x1678\n"},
-    {"SectionSizeWraps", kBlock + 8 + 40, U32(0xFFFFFFFCu), Fix::BlockCrc, 0, -1, "[DB_TABLE_ParseHead] overflow"},
-    {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, 0, "[DB_TABLE_ParseHead] type = 9 not support\n"},
+    {"SectionSizeWraps", kBlock + 8 + 40, U32(0xFFFFFFFCu), Fix::BlockCrc, 0, -1,
+     "[DB_TABLE_ParseHead] overflow"},
+    {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, 0,
+     "[DB_TABLE_ParseHead] type = 9 not support\n"},
     {"PoolCapacityAboveTable", kPool + 4, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
     {"PoolRecordSizeDiffers", kPool + 6, U16(12), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
     {"IndexCapacityAboveTable", kIndex + 4, U16(9), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
@@ -63,52 +67,55 @@ class ImageCorruption : public StorageTest, public testing::WithParamInterface<D
 }  // namespace
 
 TEST_P(ImageCorruption, FailsWithItsStatus) {
-    const Damage& d = GetParam();
-    const char* path = Path("image.bin");
-    std::remove(path);
-    QS_DB_STORAGE_ATTR sa = StorageAttr("STB", path);
-    {
-        QS_DB_STORAGE_HANDLE s = nullptr;
-        ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
-        QS_DB_TABLE_HANDLE t = MakeTable("SAT", 8, 4);
-        ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
-        Insert(t, 8, 1);
-        Insert(t, 8, 2);
-        ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
-    }
-    std::string img = ReadFile(path);
-    ASSERT_EQ(img.size(), kPool + 64 + 4);
-    if (d.truncate) {
-        img.resize(d.offset);
-    } else {
-        img.replace(d.offset, d.bytes.size(), d.bytes);
-    }
-    if (d.fix == Fix::HeaderCrc) PutU32At(img, 3640, ReferenceCrc(img, 0, 3640));
-    if (d.fix == Fix::BlockCrc) PutU32At(img, img.size() - 4, ReferenceCrc(img, kBlock, img.size() - 4 - kBlock));
-    WriteFile(path, img);
-
-    RestartLibrary();
-    testing::internal::CaptureStdout();
+  const Damage& d = GetParam();
+  const char* path = Path("image.bin");
+  std::remove(path);
+  QS_DB_STORAGE_ATTR sa = StorageAttr("STB", path);
+  {
     QS_DB_STORAGE_HANDLE s = nullptr;
-    int32_t created = QS_SVR_DB_Storage_Create(&sa, &s);
-    int32_t recovered = 0;
+    ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
     QS_DB_TABLE_HANDLE t = MakeTable("SAT", 8, 4);
-    if (created == 0) {
-        EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
-        recovered = QS_SVR_DB_Table_Recover(t);
-    }
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(created, d.createStatus) << out;
-    EXPECT_EQ(recovered, d.recoverStatus) << out;
-    if (d.message != nullptr) {
-        EXPECT_NE(out.find(d.message), std::string::npos) << out;
-    }
-    if (d.recoverStatus == 0 && d.createStatus == 0 && std::string(d.name) == "Intact") {
-        uint16_t used = 0;
-        QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr);
-        EXPECT_EQ(used, 2u);
-    }
+    ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+    Insert(t, 8, 1);
+    Insert(t, 8, 2);
+    ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
+  }
+  std::string img = ReadFile(path);
+  ASSERT_EQ(img.size(), kPool + 64 + 4);
+  if (d.truncate) {
+    img.resize(d.offset);
+  } else {
+    img.replace(d.offset, d.bytes.size(), d.bytes);
+  }
+  if (d.fix == Fix::HeaderCrc) PutU32At(img, 3640, ReferenceCrc(img, 0, 3640));
+  if (d.fix == Fix::BlockCrc)
+    PutU32At(img, img.size() - 4, ReferenceCrc(img, kBlock, img.size() - 4 - kBlock));
+  WriteFile(path, img);
+
+  RestartLibrary();
+  testing::internal::CaptureStdout();
+  QS_DB_STORAGE_HANDLE s = nullptr;
+  int32_t created = QS_SVR_DB_Storage_Create(&sa, &s);
+  int32_t recovered = 0;
+  QS_DB_TABLE_HANDLE t = MakeTable("SAT", 8, 4);
+  if (created == 0) {
+    EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+    recovered = QS_SVR_DB_Table_Recover(t);
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(created, d.createStatus) << out;
+  EXPECT_EQ(recovered, d.recoverStatus) << out;
+  if (d.message != nullptr) {
+    EXPECT_NE(out.find(d.message), std::string::npos) << out;
+  }
+  if (d.recoverStatus == 0 && d.createStatus == 0 && std::string(d.name) == "Intact") {
+    uint16_t used = 0;
+    QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr);
+    EXPECT_EQ(used, 2u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, ImageCorruption, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           return std::string(info.param.name);
+                         });

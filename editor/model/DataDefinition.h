@@ -76,10 +76,10 @@ struct TableDefinition {
 
 // Where one field lies in a record, by the packing rule.
 struct FieldPlacement {
-  int offset = 0;         // first byte of the field or of its bit container
-  int size = 0;           // bytes of the field or of the container
-  int shift = 0;          // bit fields: first bit inside the container
-  int bits = 0;           // bit fields: width; 0 = whole field
+  int offset = 0;  // first byte of the field or of its bit container
+  int size = 0;    // bytes of the field or of the container
+  int shift = 0;   // bit fields: first bit inside the container
+  int bits = 0;    // bit fields: width; 0 = whole field
 };
 
 // Lays out the fields by the packing rule. Returns the record length (may

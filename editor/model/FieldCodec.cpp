@@ -9,7 +9,9 @@
 namespace tavrenol {
 namespace {
 
-bool IsValueSize(int size) { return size == 1 || size == 2 || size == 4; }
+bool IsValueSize(int size) {
+  return size == 1 || size == 2 || size == 4;
+}
 
 std::uint32_t ReadLittleEndian(const std::uint8_t* buffer, std::size_t length, int offset, int size) {
   std::uint32_t v = 0;
@@ -26,7 +28,9 @@ void WriteLittleEndian(std::uint8_t* buffer, int offset, int size, std::uint32_t
   for (int i = 0; i < size; ++i) buffer[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::uint64_t Mask(int bits) { return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1; }
+std::uint64_t Mask(int bits) {
+  return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+}
 
 std::string ScaleDown(const FieldDefinition& f, std::uint32_t stored) {
   std::int32_t v = static_cast<std::int32_t>(stored);
@@ -57,8 +61,8 @@ std::uint32_t NumberValue(const std::string& text, int size) {
 
 }  // namespace
 
-int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t* buffer,
-                 std::size_t length, FieldTexts& texts) {
+int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t* buffer, std::size_t length,
+                 FieldTexts& texts) {
   texts.clear();
   const TableDefinition* t = definition.table(table);
   if (!buffer || !t || table >= kMaxTables) return 0;
@@ -71,8 +75,8 @@ int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t
     std::string text;
     if (f.isText()) {
       const std::size_t begin = std::min<std::size_t>(static_cast<std::size_t>(p.offset), length);
-      const std::size_t end = std::min<std::size_t>({begin + static_cast<std::size_t>(p.size), length,
-                                                     static_cast<std::size_t>(kMaxRecordLength)});
+      const std::size_t end = std::min<std::size_t>(
+          {begin + static_cast<std::size_t>(p.size), length, static_cast<std::size_t>(kMaxRecordLength)});
       std::string_view raw(reinterpret_cast<const char*>(buffer) + begin, end > begin ? end - begin : 0);
       raw = raw.substr(0, raw.find('\0'));
       texts.push_back(SanitizeUtf8(raw));
@@ -110,8 +114,7 @@ int EncodeRecord(const DataDefinition& definition, int table, const FieldTexts* 
   for (std::size_t i = 0; i < count; ++i) {
     const FieldDefinition& f = t->fields[i];
     const FieldPlacement& p = places[i];
-    const std::string text =
-        static_cast<int>(i) == keyField ? (*texts)[i] : Prepare(f, (*texts)[i]);
+    const std::string text = static_cast<int>(i) == keyField ? (*texts)[i] : Prepare(f, (*texts)[i]);
     if (f.isText()) {
       if (p.offset >= kMaxRecordLength) continue;
       const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(p.size),

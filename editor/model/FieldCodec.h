@@ -16,13 +16,14 @@ namespace tavrenol {
 using FieldTexts = std::vector<std::string>;
 using ShowMessage = std::function<void(const std::string&)>;
 
-inline constexpr const char* kMsgInvalidTransformParameter = "Invalid parameter for transforming data format!";
+inline constexpr const char* kMsgInvalidTransformParameter =
+    "Invalid parameter for transforming data format!";
 
 // Decodes the record in buffer (length bytes; bytes beyond length read as
 // zero) into one text per field. Returns 1, or 0 with no texts when buffer is
 // null or table is not a defined table.
-int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t* buffer,
-                 std::size_t length, FieldTexts& texts);
+int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t* buffer, std::size_t length,
+                 FieldTexts& texts);
 
 // Encodes texts into buffer, which must hold kMaxRecordLength bytes (they are
 // zeroed first). keyField is the field whose text is written unchanged (no

@@ -7,7 +7,9 @@ namespace {
 const RecordList kNoRecords;
 }
 
-RecordTree::RecordTree(const DataDefinition& definition) : definition_(definition) { reset(); }
+RecordTree::RecordTree(const DataDefinition& definition) : definition_(definition) {
+  reset();
+}
 
 void RecordTree::reset() {
   roots_.clear();
@@ -19,7 +21,9 @@ void RecordTree::reset() {
   }
 }
 
-void RecordTree::detach() { roots_.clear(); }
+void RecordTree::detach() {
+  roots_.clear();
+}
 
 void RecordTree::clearRecords() {
   for (RootList& r : roots_) r.records.clear();
@@ -93,7 +97,8 @@ RecordList* RecordTree::siblingsOf(const RecordNode* record) {
   return present ? list : nullptr;
 }
 
-RecordNode* RecordTree::insertRecordAfter(RecordNode* sibling, const FieldTexts& texts, RecordNode** created) {
+RecordNode* RecordTree::insertRecordAfter(RecordNode* sibling, const FieldTexts& texts,
+                                          RecordNode** created) {
   if (created) *created = nullptr;
   RecordList* list = siblingsOf(sibling);
   if (!list) return nullptr;
@@ -122,8 +127,10 @@ bool RecordTree::moveRecord(RecordNode* record, std::size_t position) {
   auto from = std::find_if(list->begin(), list->end(),
                            [&](const std::unique_ptr<RecordNode>& n) { return n.get() == record; });
   const auto to = list->begin() + static_cast<long>(position);
-  if (from < to) std::rotate(from, from + 1, to + 1);
-  else if (to < from) std::rotate(to, from, from + 1);
+  if (from < to)
+    std::rotate(from, from + 1, to + 1);
+  else if (to < from)
+    std::rotate(to, from, from + 1);
   return true;
 }
 
@@ -162,7 +169,7 @@ FieldTexts RecordTree::shownTexts(const RecordNode* record) const {
   if (!record) return shown;
   for (int i : definition_.shownFields(record->table_))
     shown.push_back(i < static_cast<int>(record->texts_.size()) ? record->texts_[static_cast<std::size_t>(i)]
-                                                                 : std::string());
+                                                                : std::string());
   return shown;
 }
 

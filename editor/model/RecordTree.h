@@ -104,7 +104,8 @@ class RecordTree {
   RecordList* siblingsOf(const RecordNode* record);
   int tableFor(RecordParent parent) const;
   bool textsCover(int table, const FieldTexts& texts) const;
-  RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts, RecordNode** created);
+  RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts,
+                       RecordNode** created);
 
   const DataDefinition& definition_;
   std::vector<RootList> roots_;

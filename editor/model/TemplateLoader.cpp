@@ -43,8 +43,8 @@ std::string ElementText(const XMLElement& e) {
 
 std::uint32_t ReadHex32(std::string_view s) {
   std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' ||
-                          s[i] == '\f' || s[i] == '\v'))
+  while (i < s.size() &&
+         (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f' || s[i] == '\v'))
     ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -54,10 +54,14 @@ std::uint32_t ReadHex32(std::string_view s) {
   for (; i < s.size(); ++i) {
     const char c = s[i];
     unsigned d;
-    if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-    else break;
+    if (c >= '0' && c <= '9')
+      d = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      d = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      d = static_cast<unsigned>(c - 'A' + 10);
+    else
+      break;
     if (v >> 60) overflow = true;
     v = (v << 4) | d;
   }
@@ -114,15 +118,33 @@ FieldDefinition ReadField(const XMLElement& fieldElement) {
   for (const XMLElement* p = fieldElement.FirstChildElement(); p; p = p->NextSiblingElement(), ++index) {
     const std::string v = ElementText(*p);
     switch (index) {
-      case 1: f.type = ReadInt32(v); break;
-      case 2: f.size = ReadInt32(v); break;
-      case 3: f.bits = ReadInt32(v); break;
-      case 4: f.display = ReadInt32(v); break;
-      case 5: f.unique = ReadInt32(v); break;
-      case 6: f.xmlAttributeIndex = ReadInt32(v); break;
-      case 7: f.iniTokenIndex = ReadInt32(v); break;
-      case 8: f.sheetColumn = ReadInt32(v); break;
-      case 9: f.defaultText = v; break;
+      case 1:
+        f.type = ReadInt32(v);
+        break;
+      case 2:
+        f.size = ReadInt32(v);
+        break;
+      case 3:
+        f.bits = ReadInt32(v);
+        break;
+      case 4:
+        f.display = ReadInt32(v);
+        break;
+      case 5:
+        f.unique = ReadInt32(v);
+        break;
+      case 6:
+        f.xmlAttributeIndex = ReadInt32(v);
+        break;
+      case 7:
+        f.iniTokenIndex = ReadInt32(v);
+        break;
+      case 8:
+        f.sheetColumn = ReadInt32(v);
+        break;
+      case 9:
+        f.defaultText = v;
+        break;
       default:
         // Stop collecting early: a 65th option rejects the template anyway.
         if (f.options.size() > static_cast<std::size_t>(kMaxOptions)) return f;
@@ -195,7 +217,8 @@ TemplateLoadResult LoadDocument(XMLDocument& doc, tinyxml2::XMLError parsed, Dat
   def.clearOutline();
 
   Walk walk{def, {}};
-  for (const XMLElement* c = root->FirstChildElement(); c; c = c->NextSiblingElement()) walk.visit(*c, nullptr);
+  for (const XMLElement* c = root->FirstChildElement(); c; c = c->NextSiblingElement())
+    walk.visit(*c, nullptr);
 
   if (walk.roots.empty()) {
     def.clearTables();

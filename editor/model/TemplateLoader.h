@@ -32,8 +32,7 @@ TemplateLoadResult LoadTemplate(const std::string& path, DataDefinition& definit
                                 const std::function<void()>& beforeChange = {});
 
 // The same, from bytes in memory (no file involved).
-TemplateLoadResult LoadTemplateFromMemory(const char* data, std::size_t size,
-                                          DataDefinition& definition,
+TemplateLoadResult LoadTemplateFromMemory(const char* data, std::size_t size, DataDefinition& definition,
                                           const std::function<void()>& beforeChange = {});
 
 // The name a window shows for a template: the file name after the last path

@@ -76,8 +76,7 @@ bool HasUnitMark(std::string_view name, std::string_view mark) {
   return name.find(mark, 1) != std::string_view::npos;
 }
 
-const std::string* FirstOptionContaining(const std::vector<std::string>& options,
-                                         std::string_view text) {
+const std::string* FirstOptionContaining(const std::vector<std::string>& options, std::string_view text) {
   for (const std::string& o : options)
     if (o.find(text) != std::string::npos) return &o;
   return nullptr;

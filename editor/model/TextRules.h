@@ -27,8 +27,7 @@ std::uint64_t ReadUnsigned64(std::string_view text);
 bool HasUnitMark(std::string_view name, std::string_view mark);
 
 // The first option that contains text as a substring, or nullptr.
-const std::string* FirstOptionContaining(const std::vector<std::string>& options,
-                                         std::string_view text);
+const std::string* FirstOptionContaining(const std::vector<std::string>& options, std::string_view text);
 
 // Replaces every invalid UTF-8 sequence with U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);

@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& now = again[i];
     // Text fields lose everything up to their first colon on each encode
     // (except the key); otherwise they are settled too.
-    const bool colonRule = table.fields[i].isText() && static_cast<int>(i) != key &&
-                           was.find(':') != std::string::npos;
+    const bool colonRule =
+        table.fields[i].isText() && static_cast<int>(i) != key && was.find(':') != std::string::npos;
     if (colonRule ? (now.size() > was.size() || was.compare(was.size() - now.size(), now.size(), now) != 0)
                   : now != was)
       std::abort();

@@ -1,10 +1,9 @@
 // The default template: its structure, its records' round trips, and the
 // agreement of the three import paths on what it stores.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -164,7 +163,8 @@ TEST_F(DefaultTemplate, ChoicesFindTheirOwnValueAndDefaultsAreValid) {
       for (std::uint64_t v = 0; v < std::min<std::uint64_t>(limit, 256); ++v) {
         const std::string text = std::to_string(v);
         if (const std::string* found = FirstOptionContaining(f.options, text)) {
-          EXPECT_EQ(found->substr(found->find(':') + 1), text) << f.name << ": stored " << v << " shows " << *found;
+          EXPECT_EQ(found->substr(found->find(':') + 1), text)
+              << f.name << ": stored " << v << " shows " << *found;
         }
       }
     }

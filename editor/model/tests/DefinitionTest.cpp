@@ -37,8 +37,7 @@ struct PackingCase {
 
 TEST(Packing, RecordLengthFollowsThePackingRule) {
   const PackingCase cases[] = {
-      {"example of five fields",
-       {Number(1, 3), Number(1, 5), Number(2, 0), Number(1, 3), Number(2, 4)}, 6},
+      {"example of five fields", {Number(1, 3), Number(1, 5), Number(2, 0), Number(1, 3), Number(2, 4)}, 6},
       {"4 and 4 bits share a byte", {Number(1, 4), Number(1, 4)}, 1},
       {"4 and 5 bits take two bytes", {Number(1, 4), Number(1, 5)}, 2},
       {"container width differs", {Number(1, 4), Number(2, 4)}, 3},

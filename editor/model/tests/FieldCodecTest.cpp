@@ -39,13 +39,16 @@ class Codec : public ::testing::Test {
   DataDefinition def_;
 };
 
-std::string Number(const std::string& name, int size, int bits = 0, std::initializer_list<std::string> options = {}) {
+std::string Number(const std::string& name, int size, int bits = 0,
+                   std::initializer_list<std::string> options = {}) {
   std::string props = "<p v=\"0\"/><p v=\"" + std::to_string(size) + "\"/><p v=\"" + std::to_string(bits) +
                       "\"/><p v=\"1\"/><p v=\"0\"/><p v=\"0\"/><p v=\"0\"/><p v=\"0\"/><p v=\"\"/>";
   for (const std::string& o : options) props += "<p v=\"" + o + "\"/>";
   return "<field label=\"" + name + "\">" + props + "</field>";
 }
-std::string Text(const std::string& name, int size) { return Field(name, {"1", std::to_string(size), "0", "1"}); }
+std::string Text(const std::string& name, int size) {
+  return Field(name, {"1", std::to_string(size), "0", "1"});
+}
 
 TEST_F(Codec, UnitMarks) {
   Define(Number("Frequency(K)", 4) + Number("(K)Level", 4) + Number("Rate(M)", 4) + Number("Both(K)(M)", 4));
@@ -65,8 +68,8 @@ TEST_F(Codec, UnitMarks) {
 }
 
 TEST_F(Codec, OptionsBySubstring) {
-  Define(Number("Polarization", 1, 0, {"Horizontal:0", "Vertical:1"}) + Number("Band", 1, 0, {"Ten:10", "One:1"}) +
-         Number("Single", 1, 0, {"0-3"}));
+  Define(Number("Polarization", 1, 0, {"Horizontal:0", "Vertical:1"}) +
+         Number("Band", 1, 0, {"Ten:10", "One:1"}) + Number("Single", 1, 0, {"0-3"}));
   EXPECT_EQ(Decode({1, 1, 1}), (FieldTexts{"Vertical:1", "Ten:10", "1"}));
   EXPECT_EQ(Decode({7, 7, 7}), (FieldTexts{"7", "7", "7"}));
   EXPECT_EQ(Encode({"Vertical:1", "Ten:10", "3"}), (std::vector<std::uint8_t>{1, 10, 3}));

@@ -19,7 +19,9 @@ class Tree : public ::testing::Test {
     favs_ = def_.rootTables[1].node;
   }
   RecordNode* AddSat(const std::string& name) { return tree_.insertRecord(sats_, {"0", name, "Ku:0"}); }
-  RecordNode* AddTp(RecordNode* sat, const std::string& freq) { return tree_.insertRecord(sat, {"0", "0", freq}); }
+  RecordNode* AddTp(RecordNode* sat, const std::string& freq) {
+    return tree_.insertRecord(sat, {"0", "0", freq});
+  }
   std::vector<std::string> Labels(RecordParent parent) const {
     std::vector<std::string> out;
     for (const auto& r : tree_.children(parent)) out.push_back(tree_.label(r.get()));

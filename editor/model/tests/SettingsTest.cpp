@@ -32,7 +32,8 @@ TEST(Settings, ReadsLikeTheProfileFunctions) {
 
 TEST(Settings, WriteKeepsOtherKeysAndReadsBack) {
   test::TempDir dir;
-  const std::string ini = dir.file("DaduVidedi.ini", "[Window]\nWidth=800\n[Tavrenol]\nTemplatePath=/old.xml\n");
+  const std::string ini =
+      dir.file("DaduVidedi.ini", "[Window]\nWidth=800\n[Tavrenol]\nTemplatePath=/old.xml\n");
   ASSERT_TRUE(WriteProfileString(ini, kSettingsSection, kTemplatePathKey, "/new dir/t.xml"));
   EXPECT_EQ(ReadProfileString(ini, kSettingsSection, kTemplatePathKey), "/new dir/t.xml");
   EXPECT_EQ(ReadProfileString(ini, "Window", "Width"), "800");
@@ -51,11 +52,15 @@ TEST(Settings, LocationBesideTheProgramOrInTheConfigFolder) {
   const std::string saved = old ? old : "";
   ::setenv("XDG_CONFIG_HOME", dir.path("config").c_str(), 1);
   EXPECT_EQ(DefaultSettingsPath(dir.path("no/such/folder")), dir.path("config") + "/Tavrenol/DaduVidedi.ini");
-  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
-TEST(Settings, ExecutableDirectoryIsKnown) { EXPECT_FALSE(ExecutableDirectory().empty()); }
+TEST(Settings, ExecutableDirectoryIsKnown) {
+  EXPECT_FALSE(ExecutableDirectory().empty());
+}
 
 }  // namespace
 }  // namespace tavrenol

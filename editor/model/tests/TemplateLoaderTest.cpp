@@ -79,13 +79,13 @@ TEST(TemplateLoader, DefinitionStringForms) {
     int stamp;
     std::uint32_t maxImageSize;
   } cases[] = {
-      {"Sat:100:0:db:1:10:4:2:7", true, 7, 0x200000},     // eight colons
+      {"Sat:100:0:db:1:10:4:2:7", true, 7, 0x200000},  // eight colons
       {"Sat:100:0:db:1:10:4:2:7:400000", true, 7, 0x400000},
       {"Sat:100:0:db:1:10:4:2:9:0X20zz", true, 9, 0x20},
-      {":1:0:db:1:10:4:2:7", true, 7, 0x200000},           // empty name is allowed
-      {"Sat:", false, 0, 0},                               // first colon is the last character
+      {":1:0:db:1:10:4:2:7", true, 7, 0x200000},  // empty name is allowed
+      {"Sat:", false, 0, 0},                      // first colon is the last character
       {"Sat:100:", false, 0, 0},
-      {"Sat:100:0:db:1:10:4:2", false, 0, 0},              // seven colons
+      {"Sat:100:0:db:1:10:4:2", false, 0, 0},  // seven colons
       {"", false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -113,7 +113,8 @@ TEST(TemplateLoader, RootTagCaseCustomValuesAndElementTexts) {
   DataDefinition def;
   const std::string xml =
       "<TavrenolDataDef>"
-      "<a name=\"One\" custom=\"yEs\"><def v=\"T:1:0:db:0:1:1:1:1\">" + RowId() +
+      "<a name=\"One\" custom=\"yEs\"><def v=\"T:1:0:db:0:1:1:1:1\">" +
+      RowId() +
       "<field name=\"\" other=\"x\"><p v=\"0\"/><p v=\"1\"/></field>"  // empty name first: text empty
       "<field other=\"Second\"><p v=\"0\"/><p v=\"1\"/></field>"
       "<Tagged><p v=\"0\"/><p v=\"1\"/></Tagged>"
@@ -132,8 +133,8 @@ TEST(TemplateLoader, RootTagCaseCustomValuesAndElementTexts) {
 
 TEST(TemplateLoader, MissingPropertiesAreZeroAndEmpty) {
   DataDefinition def;
-  ASSERT_TRUE(LoadText(Document(RootTable("S", "S:1:0:db:0:1:1:1:1",
-                                          Field("F", {"0", "2", "0", "1"}))), def).ok);
+  ASSERT_TRUE(
+      LoadText(Document(RootTable("S", "S:1:0:db:0:1:1:1:1", Field("F", {"0", "2", "0", "1"}))), def).ok);
   const FieldDefinition& f = def.tables[0].fields[0];
   EXPECT_EQ(f.size, 2);
   EXPECT_EQ(f.display, 1);
@@ -147,8 +148,10 @@ TEST(TemplateLoader, MissingPropertiesAreZeroAndEmpty) {
 
 TEST(TemplateLoader, IntegerPropertiesReadLikeTheCLibrary) {
   DataDefinition def;
-  ASSERT_TRUE(LoadText(Document(RootTable("S", "S: 12x:0:db:0:1:1:1:1",
-                                          Field("F", {"0", " 4bytes", "abc", "-1"}))), def).ok);
+  ASSERT_TRUE(
+      LoadText(Document(RootTable("S", "S: 12x:0:db:0:1:1:1:1", Field("F", {"0", " 4bytes", "abc", "-1"}))),
+               def)
+          .ok);
   EXPECT_EQ(def.tables[0].maxRecords, 12);
   EXPECT_EQ(def.tables[0].fields[0].size, 4);
   EXPECT_EQ(def.tables[0].fields[0].bits, 0);
@@ -164,7 +167,8 @@ TEST(TemplateLoader, EarlyFailuresChangeNothing) {
     const char* message;
   } cases[] = {
       {"missing file", dir.path("absent.xml"), kMsgTemplateOpenFailed},
-      {"not well formed", dir.file("bad.xml", "<tavrenoldatadef><a></tavrenoldatadef>"), kMsgTemplateOpenFailed},
+      {"not well formed", dir.file("bad.xml", "<tavrenoldatadef><a></tavrenoldatadef>"),
+       kMsgTemplateOpenFailed},
       {"empty file", dir.file("empty.xml", ""), kMsgTemplateOpenFailed},
       {"no root element", dir.file("comment.xml", "<?xml version=\"1.0\"?><!-- nothing -->"),
        kMsgTemplateReadFailed},
@@ -227,8 +231,10 @@ TEST(TemplateLoader, BrokenTablesAndLimitsFailToTransform) {
       {"21 root tables", Document(Repeat(RootTable("S", ok, RowId()), 21))},
       {"65 fields", Document(RootTable("S", ok, Repeat(number, 65)))},
       {"65 options",
-       Document(RootTable("S", ok, "<f label=\"F\"><p v=\"0\"/><p v=\"1\"/><p v=\"0\"/><p v=\"1\"/><p v=\"0\"/>"
-                                   "<p v=\"0\"/><p v=\"0\"/><p v=\"0\"/><p v=\"0\"/>" + options + "</f>"))},
+       Document(RootTable("S", ok,
+                          "<f label=\"F\"><p v=\"0\"/><p v=\"1\"/><p v=\"0\"/><p v=\"1\"/><p v=\"0\"/>"
+                          "<p v=\"0\"/><p v=\"0\"/><p v=\"0\"/><p v=\"0\"/>" +
+                              options + "</f>"))},
       {"128-byte field name", Document(RootTable("S", ok, Field(std::string(128, 'n'), {"0", "1"})))},
       {"128-byte table name", Document(RootTable("S", std::string(128, 'T') + ":1:0:db:0:1:1:1:1", RowId()))},
       {"record over 1024 bytes", Document(RootTable("S", ok, Field("T", {"1", "1025"})))},
@@ -250,7 +256,7 @@ TEST(TemplateLoader, LimitsThemselvesAreAccepted) {
   const std::string ok = "S:1:0:db:0:1:1:1:1";
   std::string inner;
   for (int i = 0; i < 22; ++i) inner = Table(ok, RowId(), inner);
-  std::string xml = RootTable("Deep", ok, RowId(), inner);  // 23 tables
+  std::string xml = RootTable("Deep", ok, RowId(), inner);                                // 23 tables
   for (int i = 0; i < 18; ++i) xml += RootTable("Two", ok, RowId(), Table(ok, RowId()));  // 36 more
   xml += RootTable("Wide", ok, Repeat(Field("N", {"0", "1"}), 64));  // the 60th, the 20th root
   DataDefinition def;
@@ -264,9 +270,9 @@ TEST(TemplateLoader, LimitsThemselvesAreAccepted) {
 TEST(TemplateLoader, NestedCustomElementIsReadTwice) {
   // A child-table element marked custom "Yes" is also a root table of its own.
   const std::string ok = "S:1:0:db:0:1:1:1:1";
-  const std::string xml = Document("<t name=\"Outer\" custom=\"Yes\"><d v=\"" + ok + "\">" + RowId() +
-                                   "</d><c name=\"Inner\" custom=\"Yes\"><d v=\"I:1:0:x:0:0:0:0:0\">" + RowId() +
-                                   "</d></c></t>");
+  const std::string xml =
+      Document("<t name=\"Outer\" custom=\"Yes\"><d v=\"" + ok + "\">" + RowId() +
+               "</d><c name=\"Inner\" custom=\"Yes\"><d v=\"I:1:0:x:0:0:0:0:0\">" + RowId() + "</d></c></t>");
   DataDefinition def;
   ASSERT_TRUE(LoadText(xml, def).ok);
   ASSERT_EQ(def.tableCount, 3);

@@ -1,13 +1,13 @@
 // Builds small data templates for tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
-
-#include <unistd.h>
 
 namespace tavrenol::test {
 
@@ -31,9 +31,13 @@ inline std::string RootTable(const std::string& outlineName, const std::string& 
          "</def>" + child + "</table>";
 }
 
-inline std::string Document(const std::string& body) { return "<tavrenoldatadef>" + body + "</tavrenoldatadef>"; }
+inline std::string Document(const std::string& body) {
+  return "<tavrenoldatadef>" + body + "</tavrenoldatadef>";
+}
 
-inline std::string RowId() { return Field("Row ID", {"0", "4", "0", "0"}); }
+inline std::string RowId() {
+  return Field("Row ID", {"0", "4", "0", "0"});
+}
 
 class TempDir {
  public:

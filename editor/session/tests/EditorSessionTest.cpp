@@ -26,8 +26,12 @@ class Session : public ::testing::Test {
     fs::copy_file(from, fs::path(paths_.programDirectory) / kDefaultTemplateFileName,
                   fs::copy_options::overwrite_existing);
   }
-  std::string Remembered() const { return ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey); }
-  void Remember(const std::string& path) { WriteProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey, path); }
+  std::string Remembered() const {
+    return ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey);
+  }
+  void Remember(const std::string& path) {
+    WriteProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey, path);
+  }
 
   test::TempDir dir_;
   SessionPaths paths_;
@@ -73,8 +77,8 @@ TEST_F(Session, RunsWithoutTemplateWhenTheDefaultFailsToo) {
   Remember(dir_.path("gone.xml"));
   EditorSession s(host_, paths_);
   EXPECT_FALSE(s.startUp());
-  EXPECT_EQ(host_.messageTexts(),
-            (std::vector<std::string>{"Failed to open the data config file!", "Failed to open the data config file!"}));
+  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{"Failed to open the data config file!",
+                                                            "Failed to open the data config file!"}));
   EXPECT_FALSE(s.hasTemplate());
   EXPECT_EQ(Remembered(), dir_.path("gone.xml"));  // replaced only by a load that works
 }
