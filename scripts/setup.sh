@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev
+  build-essential cmake pkg-config clang clang-format libclang-rt-14-dev git
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   zlib1g-dev liblzma-dev lzma-dev
   libtinyxml2-dev libsimpleini-dev libxlsxwriter-dev libzip-dev libfreexl-dev

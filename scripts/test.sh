@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+scripts/check-format.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 BUILD_DIR=build-asan scripts/setup.sh -DSANITIZE=ON -DTAVRENOL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
