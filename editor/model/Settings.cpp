@@ -3,36 +3,13 @@
 // Bytes as they stand: the settings hold paths, never wide text.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <list>
 #include <system_error>
 
 namespace tavrenol {
 namespace fs = std::filesystem;
-
-std::string ExecutableDirectory() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  return exe.parent_path().string();
-}
-
-std::string DefaultSettingsPath(const std::string& programDirectory) {
-  if (!programDirectory.empty() && ::access(programDirectory.c_str(), W_OK) == 0)
-    return (fs::path(programDirectory) / kSettingsFileName).string();
-  fs::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = fs::path(home) / ".config";
-  } else {
-    base = fs::temp_directory_path();
-  }
-  return (base / "Tavrenol" / kSettingsFileName).string();
-}
 
 namespace {
 

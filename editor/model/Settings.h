@@ -9,13 +9,6 @@ inline constexpr const char* kSettingsFileName = "DaduVidedi.ini";
 inline constexpr const char* kSettingsSection = "Tavrenol";
 inline constexpr const char* kTemplatePathKey = "TemplatePath";
 
-// The directory of the running executable (empty when it cannot be found).
-std::string ExecutableDirectory();
-
-// Where the settings file lives: beside the executable when that folder can
-// be written, else $XDG_CONFIG_HOME/Tavrenol/ (~/.config/Tavrenol/).
-std::string DefaultSettingsPath(const std::string& programDirectory);
-
 // Reads one key as the profile functions do: section and key names ignore
 // case, blanks around values are trimmed, one pair of enclosing quotes is
 // stripped, the first of duplicate keys wins. Returns the default when the

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "model/RecordTree.h"
+
 namespace tavrenol {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -35,6 +37,10 @@ class EditorHost {
   virtual void listCleared() {}
   virtual void statusChanged(const std::string& /*text*/) {}
   virtual void titleChanged(const std::string& /*title*/) {}
+  // A tree node (an outline node, or a record shown in the tree) was
+  // expanded, or became the selected node whose records the list shows.
+  virtual void nodeExpanded(RecordParent /*node*/) {}
+  virtual void nodeSelected(RecordParent /*node*/) {}
 };
 
 }  // namespace tavrenol

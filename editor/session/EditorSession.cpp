@@ -5,6 +5,7 @@
 
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
+#include "session/ProgramPaths.h"
 
 namespace tavrenol {
 
@@ -39,6 +40,7 @@ bool EditorSession::loadTemplate(const std::string& path) {
     // Records hang on the old outline: drop them before it goes.
     tree_.detach();
     tree_.setModified(false);
+    currentNode_ = {};
     host_.listCleared();
     setStatusText(kStatusReady);
   });
@@ -93,6 +95,44 @@ void EditorSession::titleMayHaveChanged() {
   if (t == shownTitle_) return;
   shownTitle_ = t;
   host_.titleChanged(t);
+}
+
+void EditorSession::selectNode(RecordParent node) {
+  currentNode_ = node;
+  host_.nodeSelected(node);
+}
+
+void EditorSession::expandNode(RecordParent node) {
+  host_.nodeExpanded(node);
+}
+
+void EditorSession::finishLoad(const std::string& path, const std::string& summary) {
+  setStatusText(summary);
+  tree_.setModified(false);
+  setDatabase(path);
+  if (definition_.rootTables.empty()) return;
+  const OutlineNode* first = definition_.rootTables.front().node;
+  if (first->parent) expandNode(RecordParent(first->parent));
+  expandNode(RecordParent(first));
+  selectNode(RecordParent(first));
+}
+
+void EditorSession::applyImport(const std::string& path, const ImportResult& result) {
+  // The importer held the tree's redrawing; whatever it inserted is shown now.
+  host_.treeChanged();
+  if (!result.message.empty()) showMessage(result.message);
+  switch (result.end) {
+    case ImportResult::End::Nothing:
+    case ImportResult::End::Stopped:
+      break;
+    case ImportResult::End::Abandoned:
+      // Reloading the remembered template discards every imported record.
+      loadTemplate(ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey));
+      break;
+    case ImportResult::End::Completed:
+      finishLoad(path, result.summary);
+      break;
+  }
 }
 
 void EditorSession::showMessage(const std::string& text, MessageIcon icon) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/Exchange.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "session/EditorHost.h"
@@ -58,6 +59,19 @@ class EditorSession {
   // " - " once a database is open.
   std::string title() const;
 
+  // The tree's selected node, whose records the list shows; none after a
+  // template load or when the document is emptied.
+  RecordParent currentNode() const { return currentNode_; }
+  void selectNode(RecordParent node);
+  void expandNode(RecordParent node);
+
+  // The end of every successful open or import: the summary in the status
+  // bar, path as the current database, the title, modified cleared, and the
+  // first root table's outline node expanded (with its parent) and selected.
+  void finishLoad(const std::string& path, const std::string& summary);
+  // Acts on what an importer returned for the file at path.
+  void applyImport(const std::string& path, const ImportResult& result);
+
   // Messages in the form every command uses: caption "Tavrenol", OK button.
   void showMessage(const std::string& text, MessageIcon icon = MessageIcon::Warning);
   EditorHost& host() { return host_; }
@@ -75,6 +89,7 @@ class EditorSession {
   std::string databaseName_;
   std::string statusText_;
   std::string shownTitle_;
+  RecordParent currentNode_;
 };
 
 // The text after the last path separator ('/' or '\\'); the whole path when

@@ -160,5 +160,45 @@ TEST_F(Session, SettingsFolderThatCannotBeWrittenDoesNotUndoTheLoad) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// What the session does with each way an import can end.
+TEST_F(Session, ImportEndsAsTheImporterSays) {
+  EditorSession s(host_, paths_);
+  ASSERT_TRUE(s.loadTemplate(kSmall));
+  const OutlineNode* satellites = s.definition().rootTables.front().node;
+  const auto importOne = [&] {
+    satellites = s.definition().rootTables.front().node;
+    s.tree().insertRecord(RecordParent(satellites), {"0", "Astra", "Ku"});
+  };
+
+  importOne();
+  s.applyImport("/lists/a.xml", {ImportResult::End::Stopped, "Found not valid transponder information!", ""});
+  EXPECT_EQ(host_.messageTexts().back(), "Found not valid transponder information!");
+  EXPECT_EQ(s.tree().recordsOf(0).size(), 1u);  // what was inserted stays
+  EXPECT_EQ(s.databasePath(), "");
+  EXPECT_EQ(s.statusText(), "Ready");
+
+  s.applyImport("/lists/a.xml", {ImportResult::End::Abandoned, "Satellite:A \"Band\" must be 0-1", ""});
+  EXPECT_EQ(host_.messageTexts().back(), "Satellite:A \"Band\" must be 0-1");
+  EXPECT_FALSE(s.tree().hasRecords());  // the template was loaded again
+  EXPECT_EQ(s.templatePath(), kSmall);
+
+  importOne();
+  s.tree().setModified(true);
+  host_.messages.clear();
+  s.applyImport("/lists/a.xml", {ImportResult::End::Completed, "", "Imported Tables: Sat = 1, TP = 0"});
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(s.statusText(), "Imported Tables: Sat = 1, TP = 0");
+  EXPECT_EQ(s.databasePath(), "/lists/a.xml");
+  EXPECT_EQ(s.databaseName(), "a.xml");
+  EXPECT_EQ(s.title(), "a.xml - Tavrenol(small_template)");
+  EXPECT_FALSE(s.tree().modified());
+  ASSERT_EQ(host_.expanded.size(), 2u);  // the group, then the satellites' node
+  EXPECT_EQ(host_.expanded[0].node, satellites->parent);
+  EXPECT_EQ(host_.expanded[1].node, satellites);
+  ASSERT_FALSE(host_.selected.empty());
+  EXPECT_EQ(host_.selected.back().node, satellites);
+  EXPECT_EQ(s.currentNode().node, satellites);
+}
+
 }  // namespace
 }  // namespace tavrenol

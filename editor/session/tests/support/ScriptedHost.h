@@ -25,6 +25,8 @@ class ScriptedHost : public EditorHost {
   std::vector<std::string> statuses;
   int treeChanges = 0;
   int listClears = 0;
+  std::vector<RecordParent> expanded;
+  std::vector<RecordParent> selected;
 
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
@@ -42,6 +44,8 @@ class ScriptedHost : public EditorHost {
   void listCleared() override { ++listClears; }
   void statusChanged(const std::string& text) override { statuses.push_back(text); }
   void titleChanged(const std::string& title) override { titles.push_back(title); }
+  void nodeExpanded(RecordParent node) override { expanded.push_back(node); }
+  void nodeSelected(RecordParent node) override { selected.push_back(node); }
 
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> out;

@@ -1,0 +1,43 @@
+// Satellite lists and workbooks in and out. The importers and the exporter
+// work on the definition and the record tree only; they never talk to the
+// person. They return what happened, and the session shows the message,
+// reloads the template or runs the finish steps.
+#pragma once
+
+#include <string>
+
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+struct ImportResult {
+  enum class End {
+    Nothing,    // returned at once: no message, the tree as the importer left it
+    Stopped,    // message (if any) shown; the records inserted so far stay
+    Abandoned,  // message (if any) shown, then the template is loaded again (empties the tree)
+    Completed,  // the summary goes to the status bar and the finish steps run
+  };
+  End end = End::Nothing;
+  std::string message;  // shown with an OK button before anything else; empty for none
+  std::string summary;  // "Imported Tables: ..." when completed
+};
+
+struct ExportResult {
+  bool ok = false;
+  std::string message;  // shown with an OK button when not ok; empty for none
+};
+
+// Each importer fills an empty tree from the file at path.
+ImportResult ImportIniSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path);
+ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path);
+ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, const std::string& path);
+
+// Writes the tree as a workbook at path. Nothing is left half-written: the
+// target is replaced only by a complete workbook.
+ExportResult ExportWorkbook(const DataDefinition& definition, const RecordTree& tree,
+                            const std::string& path);
+
+}  // namespace tavrenol

@@ -1,0 +1,15 @@
+// Where the running program is and where its settings file lives: the only
+// platform queries of the editor's logic.
+#pragma once
+
+#include <string>
+
+namespace tavrenol {
+
+// The directory of the running executable (empty when it cannot be found).
+std::string ExecutableDirectory();
+
+// Where the settings file lives: beside the executable when that folder can
+// be written, else $XDG_CONFIG_HOME/Tavrenol/ (~/.config/Tavrenol/).
+std::string DefaultSettingsPath(const std::string& programDirectory);
+}  // namespace tavrenol

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The editor's layers may include only what lies below them:
+#   model < bridge, exchange < session < cli, ui
+# Linking already refuses a call upward; this also refuses a header that
+# reaches upward, and Qt anywhere below the window.
+set -euo pipefail
+cd "$(dirname "$0")/../editor"
+
+declare -A above=(
+  [model]="bridge exchange session cli ui"
+  [bridge]="exchange session cli ui"
+  [exchange]="bridge session cli ui"
+  [session]="cli ui"
+  [cli]="ui"
+)
+bad=0
+for layer in "${!above[@]}"; do
+  [ -d "$layer" ] || continue
+  for up in ${above[$layer]}; do
+    if grep -rnE "#include +\"$up/" "$layer" --include='*.h' --include='*.cpp' | grep -v '/tests/'; then
+      echo "editor/$layer reaches up into editor/$up" >&2
+      bad=1
+    fi
+  done
+  if grep -rnE '#include +<Q[A-Za-z]+' "$layer" --include='*.h' --include='*.cpp' | grep -v '/tests/'; then
+    echo "editor/$layer includes Qt; only editor/ui may" >&2
+    bad=1
+  fi
+done
+[ "$bad" -eq 0 ] && echo "Editor layers: no include reaches upward"
+exit "$bad"
