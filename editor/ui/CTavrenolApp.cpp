@@ -1,0 +1,35 @@
+#include "ui/CTavrenolApp.h"
+
+#include "session/EditorSession.h"
+#include "ui/CTavrenolDlg.h"
+#include "ui/Icons.h"
+#include "ui/SingleInstance.h"
+
+namespace tavrenol {
+
+CTavrenolApp::CTavrenolApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(kProductName);
+  setOrganizationName(kProductName);
+  setDesktopFileName("tavrenol");
+  setWindowIcon(ApplicationIcon());
+}
+
+int CTavrenolApp::run() {
+  SingleInstance instance;
+  if (!instance.claim()) {
+    // Whether or not the running copy was reached, this one shows nothing.
+    instance.activateRunning();
+    return 0;
+  }
+  SessionPaths paths = SessionPaths::ForRunningProgram();
+  if (paths.programDirectory.empty()) return 0;
+  executableDirectory_ = QString::fromStdString(paths.programDirectory);
+
+  CTavrenolDlg window(std::move(paths));
+  connect(&instance, &SingleInstance::activationRequested, &window, &CTavrenolDlg::restoreAndRaise);
+  window.show();
+  window.startUp();
+  return exec();
+}
+
+}  // namespace tavrenol
