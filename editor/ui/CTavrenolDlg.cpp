@@ -138,6 +138,10 @@ void CTavrenolDlg::createActions() {
     actions_[static_cast<std::size_t>(c)] = a;
     addAction(a);
   }
+  // Commands the session does not offer yet stay visible but cannot be chosen.
+  for (Command c : {Command::Open, Command::Save, Command::SaveAs, Command::Add, Command::Modify,
+                    Command::Delete, Command::MoveUp, Command::MoveDown})
+    action(c)->setEnabled(false);
 }
 
 void CTavrenolDlg::createMenus() {
