@@ -508,10 +508,10 @@ TEST_F(Tables, GetByViewAndUpdateAllView) {
   EXPECT_EQ(QS_SVR_DB_Table_GetByView(nullptr, &found), QS_DB_FAILURE);
   // Attach a stand-in directly; the view module owns real attachment.
   Table* t = static_cast<Table*>(table);
-  t->views.push_back(reinterpret_cast<View*>(&fakeView));
+  ASSERT_TRUE(t->views.Add(reinterpret_cast<View*>(&fakeView)));
   EXPECT_EQ(QS_SVR_DB_Table_GetByView(&fakeView, &found), 0);
   EXPECT_EQ(found, table);
-  t->views.clear();
+  t->views.Remove(reinterpret_cast<View*>(&fakeView));
   EXPECT_EQ(QS_SVR_DB_Table_UpdateAllView(table), 0);
 }
 
