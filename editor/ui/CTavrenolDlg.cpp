@@ -1,6 +1,7 @@
 #include "ui/CTavrenolDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,13 +9,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 
+#include "session/ListContent.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
 #include "ui/LockKeys.h"
@@ -139,9 +143,7 @@ void CTavrenolDlg::createActions() {
     addAction(a);
   }
   // Commands the session does not offer yet stay visible but cannot be chosen.
-  for (Command c : {Command::Open, Command::Save, Command::SaveAs, Command::Add, Command::Modify,
-                    Command::Delete, Command::MoveUp, Command::MoveDown})
-    action(c)->setEnabled(false);
+  for (Command c : {Command::Open, Command::Save, Command::SaveAs}) action(c)->setEnabled(false);
 }
 
 void CTavrenolDlg::createMenus() {
@@ -223,6 +225,14 @@ void CTavrenolDlg::createViews() {
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { treeCurrentChanged(current); });
+  connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const auto items = treeMenuAt(pos);
+    CommandTarget target;
+    // The tree's menu acts on the clicked node, whatever the list holds.
+    target.treeHasFocus = true;
+    target.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+    popUp(tree_->viewport(), pos, items, target);
+  });
 
   list_ = new QTableView;
   list_->setObjectName("recordList");
@@ -240,6 +250,11 @@ void CTavrenolDlg::createViews() {
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->viewport()->installEventFilter(this);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    CommandTarget target = commandTarget();
+    target.treeHasFocus = false;
+    popUp(list_->viewport(), pos, listMenuAt(pos), target);
+  });
   connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::fitColumns);
 
   setCentralWidget(new Panes(tree_, list_, this));
@@ -266,9 +281,105 @@ void CTavrenolDlg::run(Command command) {
     case Command::About:
       showAbout();
       break;
-    default:
+    case Command::Add:
+      session_->commandAdd();
+      break;
+    case Command::Modify:
+      session_->commandModify(commandTarget());
+      break;
+    case Command::Delete:
+      session_->commandDelete(commandTarget());
+      break;
+    case Command::MoveUp:
+      session_->commandMoveUp(commandTarget());
+      break;
+    case Command::MoveDown:
+      session_->commandMoveDown(commandTarget());
+      break;
+    case Command::Open:
+    case Command::Save:
+    case Command::SaveAs:
       break;
   }
+}
+
+void CTavrenolDlg::runRecordCommand(RecordCommand command, const CommandTarget& target) {
+  switch (command) {
+    case RecordCommand::Add:
+      session_->commandAdd();
+      break;
+    case RecordCommand::Modify:
+      session_->commandModify(target);
+      break;
+    case RecordCommand::Delete:
+      session_->commandDelete(target);
+      break;
+    case RecordCommand::MoveUp:
+      session_->commandMoveUp(target);
+      break;
+    case RecordCommand::MoveDown:
+      session_->commandMoveDown(target);
+      break;
+  }
+}
+
+CommandTarget CTavrenolDlg::commandTarget() const {
+  CommandTarget t;
+  const QWidget* focus = QApplication::focusWidget();
+  t.treeHasFocus = focus && (focus == tree_ || tree_->isAncestorOf(focus));
+  t.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+  for (const QModelIndex& row : list_->selectionModel()->selectedRows()) t.selectedRows.push_back(row.row());
+  std::sort(t.selectedRows.begin(), t.selectedRows.end());
+  return t;
+}
+
+std::vector<ContextMenuItem> CTavrenolDlg::treeMenuAt(const QPoint& pos) {
+  const QModelIndex index = tree_->indexAt(pos);
+  if (!index.isValid()) return {};
+  // Only a click on the item's text counts, not on its expand button or
+  // the empty space beside it.
+  QRect text = tree_->visualRect(index);
+  const int margin = tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1;
+  text.setWidth(
+      std::min(text.width(), tree_->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin));
+  if (!text.contains(pos)) return {};
+  tree_->setCurrentIndex(index);
+  const RecordParent node = treeModel_->nodeAt(index);
+  if (!(session_->currentNode() == node)) return {};
+  return TreeContextMenu(ChildTableNumber(session_->definition(), node), IsRootOutlineNode(node));
+}
+
+int CTavrenolDlg::listTableNumber() const {
+  const int number = ChildTableNumber(session_->definition(), session_->currentNode());
+  return number >= 1 && number <= kMaxTables && listModel_->columnCount() > 0 ? number : 0;
+}
+
+std::vector<ContextMenuItem> CTavrenolDlg::listMenuAt(const QPoint& pos) const {
+  const int number = listTableNumber();
+  if (number == 0) return {};
+  return ListContextMenu(number, list_->indexAt(pos).isValid());
+}
+
+void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector<ContextMenuItem>& items,
+                         const CommandTarget& target) {
+  if (items.empty()) return;
+  QMenu menu(this);
+  menu.setObjectName("contextMenu");
+  for (const ContextMenuItem& item : items)
+    menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(item.command));
+  const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
+  if (chosen) runRecordCommand(static_cast<RecordCommand>(chosen->data().toInt()), target);
+}
+
+void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
+  if (listTableNumber() == 0) return;
+  if (!list_->indexAt(pos).isValid()) {
+    session_->commandAdd();
+    return;
+  }
+  CommandTarget target = commandTarget();
+  target.treeHasFocus = false;
+  session_->commandModify(target);
 }
 
 void CTavrenolDlg::showAbout() {
@@ -279,24 +390,26 @@ void CTavrenolDlg::showAbout() {
 void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
   if (selecting_) return;
   const RecordParent node = treeModel_->nodeAt(current);
-  if (!node.valid()) return;
-  const DataDefinition& def = session_->definition();
-  int table = -1;
-  if (node.node) {
-    table = node.node->rootTable;
-  } else if (const TableDefinition* t = def.table(node.record->table())) {
-    table = t->hasChildTable() ? t->childTable : -1;
-  }
   // A node without records of its own leaves the list as it is.
-  if (table < 0 || table >= kMaxTables || !def.validTable(table)) return;
-  session_->selectNode(node);
+  if (session_->treeSelectionChanged(node)) listModel_->setNode(node);
 }
 
 void CTavrenolDlg::closeEvent(QCloseEvent* event) {
-  event->accept();
+  // Yes saves first; a failed or cancelled save, like Cancel, keeps the window.
+  if (session_->closeRequested({}))
+    event->accept();
+  else
+    event->ignore();
 }
 
 bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      listDoubleClicked(mouse->position().toPoint());
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -308,6 +421,14 @@ void CTavrenolDlg::showMessage(const std::string& text, const std::string& capti
 
 bool CTavrenolDlg::askYesNo(const std::string& text, const std::string& caption) {
   return prompter().yesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+YesNoCancel CTavrenolDlg::askYesNoCancel(const std::string& text, const std::string& caption) {
+  return prompter().yesNoCancel(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
+  return prompter().editRecord(this, form);
 }
 
 std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
@@ -348,6 +469,20 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
     selecting_ = false;
   }
   listModel_->setNode(node);
+}
+
+void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {
+  QItemSelection selection;
+  for (int r : rows)
+    if (r >= 0 && r < listModel_->rowCount())
+      selection.select(listModel_->index(r, 0), listModel_->index(r, listModel_->columnCount() - 1));
+  QItemSelectionModel* model = list_->selectionModel();
+  model->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!rows.empty() && rows.front() >= 0 && rows.front() < listModel_->rowCount()) {
+    const QModelIndex first = listModel_->index(rows.front(), 0);
+    model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->scrollTo(first);
+  }
 }
 
 }  // namespace tavrenol

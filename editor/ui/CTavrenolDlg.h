@@ -7,8 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "session/CommandTexts.h"
 #include "session/EditorHost.h"
 #include "session/EditorSession.h"
+#include "session/RecordCommands.h"
 #include "ui/Prompter.h"
 
 class QLabel;
@@ -55,6 +57,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   // EditorHost
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption) override;
+  YesNoCancel askYesNoCancel(const std::string& text, const std::string& caption) override;
+  std::optional<FieldTexts> editRecord(const RecordForm& form) override;
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
   void treeChanged() override;
@@ -63,6 +67,16 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   void titleChanged(const std::string& title) override;
   void nodeExpanded(RecordParent node) override;
   void nodeSelected(RecordParent node) override;
+  void listSelectionChanged(const std::vector<int>& rows) override;
+
+  // What Modify, Delete and the moves act on right now: the focus, the
+  // tree's selected node and the list's selected rows.
+  CommandTarget commandTarget() const;
+  // The context menus' items at a point of the tree's or the list's
+  // viewport, as they would pop up there (empty: no menu). The tree's menu
+  // first selects the node under the point.
+  std::vector<ContextMenuItem> treeMenuAt(const QPoint& pos);
+  std::vector<ContextMenuItem> listMenuAt(const QPoint& pos) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +89,14 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   void createStatusBar();
   void createViews();
   void run(Command command);
+  void runRecordCommand(RecordCommand command, const CommandTarget& target);
+  // Pops the menu up at the viewport point and runs what is chosen.
+  void popUp(QWidget* viewport, const QPoint& pos, const std::vector<ContextMenuItem>& items,
+             const CommandTarget& target);
+  void listDoubleClicked(const QPoint& pos);
+  // The list's table number when its menu and double click may act (a
+  // current node with a child table, at least one column), else 0.
+  int listTableNumber() const;
   void treeCurrentChanged(const QModelIndex& current);
   void fitColumns();
   void showAbout();

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "ui/CCommonDlg.h"
+
 namespace tavrenol {
 namespace {
 
@@ -61,19 +63,23 @@ bool DialogPrompter::yesNo(QWidget* parent, const QString& text, const QString& 
   return box.exec() == QMessageBox::Yes;
 }
 
-Answer DialogPrompter::yesNoCancel(QWidget* parent, const QString& text, const QString& caption) {
+YesNoCancel DialogPrompter::yesNoCancel(QWidget* parent, const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::Question, caption, text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Yes:
-      return Answer::Yes;
+      return YesNoCancel::Yes;
     case QMessageBox::No:
-      return Answer::No;
+      return YesNoCancel::No;
     default:
-      return Answer::Cancel;
+      return YesNoCancel::Cancel;
   }
+}
+
+std::optional<FieldTexts> DialogPrompter::editRecord(QWidget* parent, const RecordForm& form) {
+  return CCommonDlg::Edit(form, parent);
 }
 
 std::optional<QString> DialogPrompter::openFile(QWidget* parent, const FileDialogOptions& options) {

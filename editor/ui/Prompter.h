@@ -11,14 +11,16 @@ class QWidget;
 
 namespace tavrenol {
 
-enum class Answer { Yes, No, Cancel };
+class RecordForm;
 
 class Prompter {
  public:
   virtual ~Prompter() = default;
   virtual void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) = 0;
   virtual bool yesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
-  virtual Answer yesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
+  virtual YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
+  // The record form, modally; the accepted texts, or nothing on Cancel.
+  virtual std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) = 0;
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
 };
@@ -28,7 +30,8 @@ class DialogPrompter : public Prompter {
  public:
   void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override;
   bool yesNo(QWidget* parent, const QString& text, const QString& caption) override;
-  Answer yesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;
+  YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;
+  std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) override;
   std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) override;
 };

@@ -1,10 +1,8 @@
 #include "ui/RecordListModel.h"
 
-namespace tavrenol {
+#include "session/ListContent.h"
 
-QString ColumnHeader(const std::string& fieldName) {
-  return QString::fromStdString(fieldName).trimmed();
-}
+namespace tavrenol {
 
 RecordListModel::RecordListModel(RecordTree& tree, QObject* parent)
     : QAbstractTableModel(parent), tree_(tree) {
@@ -22,25 +20,19 @@ void RecordListModel::setNode(RecordParent node) {
 }
 
 void RecordListModel::show(RecordParent node) {
-  node_ = node;
+  node_ = {};
   table_ = -1;
   fields_.clear();
   headers_.clear();
-  const DataDefinition& def = tree_.definition();
-  if (node.node && tree_.attached()) {
-    table_ = node.node->rootTable;
-  } else if (node.record) {
-    const TableDefinition* t = def.table(node.record->table());
-    table_ = t && t->hasChildTable() ? t->childTable : -1;
+  // While detached the node may name an outline that is gone.
+  if (!tree_.attached()) return;
+  table_ = ChildTableOf(tree_.definition(), node);
+  if (table_ < 0) return;
+  node_ = node;
+  for (const ListColumn& c : ListColumnsOf(tree_.definition(), table_)) {
+    fields_.push_back(c.field);
+    headers_.push_back(QString::fromStdString(c.header));
   }
-  if (!def.validTable(table_)) {
-    node_ = {};
-    table_ = -1;
-    return;
-  }
-  fields_ = def.shownFields(table_);
-  for (int f : fields_)
-    headers_.push_back(ColumnHeader(def.tables[std::size_t(table_)].fields[std::size_t(f)].name));
 }
 
 RecordNode* RecordListModel::recordAt(int row) const {

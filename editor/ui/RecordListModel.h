@@ -64,7 +64,4 @@ class RecordListModel : public QAbstractTableModel, private RecordTreeObserver {
   bool lost_ = false;
 };
 
-// The field's name as a column header: trimmed of white space at both ends.
-QString ColumnHeader(const std::string& fieldName);
-
 }  // namespace tavrenol

@@ -50,6 +50,62 @@ class MainWindowTest : public QObject {
     p.settingsFile = dir_->path("DaduVidedi.ini");
     return p;
   }
+  // The form's answer: its starting texts with the first row (the name) replaced.
+  static std::function<std::optional<FieldTexts>(const RecordForm&)> named(const std::string& name) {
+    return [name](const RecordForm& form) {
+      FieldTexts texts = form.shownTexts();
+      texts[0] = name;
+      return std::optional<FieldTexts>(texts);
+    };
+  }
+  QModelIndex satellites() const { return treeIndex({"M520 Channel Database", "Satellite", "Satellites"}); }
+  // Shows the window on the default template with these satellites, the
+  // satellite root node selected and the focus in the list.
+  void startWithSatellites(const std::vector<std::string>& names) {
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->treeView()->setCurrentIndex(satellites());
+    for (const std::string& n : names) {
+      FieldTexts texts;
+      for (const FieldDefinition& f : window_->session().definition().tables[0].fields)
+        texts.push_back(f.defaultText);
+      texts[1] = n;
+      window_->session().tree().insertRecord(window_->session().currentNode(), texts);
+    }
+    window_->treeView()->expand(satellites());
+    window_->listView()->setFocus();
+  }
+  void addSatellite(const std::string& name) {
+    prompter_.forms.push_back(named(name));
+    window_->listView()->setFocus();
+    QTest::keyClick(window_->listView(), Qt::Key_A, Qt::ControlModifier);
+  }
+  QStringList listColumn() const {
+    QStringList out;
+    for (int r = 0; r < window_->listModel()->rowCount(); ++r)
+      out << window_->listModel()->index(r, 0).data().toString();
+    return out;
+  }
+  QStringList treeLabels(const QModelIndex& parent) const {
+    QStringList out;
+    for (int r = 0; r < window_->treeModel()->rowCount(parent); ++r)
+      out << window_->treeModel()->index(r, 0, parent).data().toString();
+    return out;
+  }
+  void selectRows(const std::vector<int>& rows) { window_->listSelectionChanged(rows); }
+  QList<int> selectedRows() const {
+    QList<int> out;
+    for (const QModelIndex& i : window_->listView()->selectionModel()->selectedRows()) out << i.row();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static QStringList texts(const std::vector<ContextMenuItem>& items) {
+    QStringList out;
+    for (const ContextMenuItem& i : items) out << QString::fromStdString(i.text);
+    return out;
+  }
+
   QModelIndex treeIndex(const QStringList& path) const {
     QAbstractItemModel* m = window_->treeView()->model();
     QModelIndex at;
@@ -160,7 +216,9 @@ class MainWindowTest : public QObject {
         a->setEnabled(enabled);
       }
     }
-    // Ctrl+L asked for a template file each time (and was cancelled).
+    // Ctrl+L asked for a template file each time (and was cancelled); with
+    // no current node, the record commands had nothing to act on.
+    QVERIFY(prompter_.formsShown.isEmpty());
     QCOMPARE(prompter_.fileDialogs.size(), 2u);
     QCOMPARE(prompter_.fileDialogs[0].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
   }
@@ -220,6 +278,138 @@ class MainWindowTest : public QObject {
     window_->startUp();
     QVERIFY(window_->close());
     QVERIFY(prompter_.questions.isEmpty());
+  }
+
+  void closeWithUnsavedChangesAsksYesNoCancel() {
+    startWithSatellites({});
+    addSatellite("Astra");
+    QVERIFY(window_->session().tree().modified());
+    prompter_.answers = {YesNoCancel::Cancel, YesNoCancel::No};
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->close());
+    QCOMPARE(prompter_.questions,
+             QStringList({"Tavrenol: Do you want to save?", "Tavrenol: Do you want to save?"}));
+  }
+
+  void recordCommandsFromKeysInTheListAndTheTree() {
+    startWithSatellites({});
+    for (const char* name : {"Astra", "Hotbird", "Eutelsat"}) addSatellite(name);
+    QCOMPARE(prompter_.formsShown,
+             QStringList({"Add Information: 0", "Add Information: 0", "Add Information: 0"}));
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    // Adding leaves the selection on the root node and opens it.
+    QCOMPARE(window_->treeView()->currentIndex(), satellites());
+    QVERIFY(window_->treeView()->isExpanded(satellites()));
+    QVERIFY(window_->session().tree().modified());
+
+    // The list as target: the third row moves up and stays selected.
+    selectRows({2});
+    QTest::keyClick(window_->listView(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(selectedRows(), QList<int>({1}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+
+    // The tree as target, even with rows selected in the list: Astra moves
+    // down and stays the tree's selected node.
+    const QModelIndex astra = window_->treeModel()->index(0, 0, satellites());
+    window_->treeView()->setFocus();
+    window_->treeView()->setCurrentIndex(astra);
+    QTest::keyClick(window_->treeView(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra", "Hotbird"}));
+    QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Astra"));
+
+    // Modify through the tree renames the node.
+    prompter_.forms = {named("Astra 19.2E")};
+    QTest::keyClick(window_->treeView(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(prompter_.formsShown.back(), QString("Modify Information: 0"));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+
+    // Delete with the tree's focus removes the tree's node (after Yes) and
+    // selects the next one.
+    prompter_.answers = {YesNoCancel::No, YesNoCancel::Yes};
+    QTest::keyClick(window_->treeView(), Qt::Key_Delete);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+    QTest::keyClick(window_->treeView(), Qt::Key_Delete);
+    QCOMPARE(prompter_.questions,
+             QStringList({"Tavrenol: Are you sure to delete?", "Tavrenol: Are you sure to delete?"}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Hotbird"}));
+    QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Hotbird"));
+
+    // Delete in the list: both selected rows go, the row before them is selected.
+    window_->treeView()->setCurrentIndex(satellites());
+    addSatellite("Thor");
+    selectRows({1, 2});
+    window_->listView()->setFocus();
+    prompter_.answers = {YesNoCancel::Yes};
+    QTest::keyClick(window_->listView(), Qt::Key_Delete);
+    QCOMPARE(listColumn(), QStringList({"Eutelsat"}));
+    QCOMPARE(selectedRows(), QList<int>({0}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat"}));
+  }
+
+  void contextMenusByTableNumber() {
+    startWithSatellites({"Astra", "Hotbird"});
+    QTreeView* tree = window_->treeView();
+    auto centreOf = [tree](const QModelIndex& i) {
+      const QRect r = tree->visualRect(i);
+      return QPoint(r.left() + 4, r.center().y());
+    };
+    // The root node of the satellite table offers Add alone.
+    QCOMPARE(texts(window_->treeMenuAt(centreOf(satellites()))), QStringList({"Add Satellite\tCtrl+A"}));
+    // A satellite: Add names its transponders, the rest the satellite itself.
+    const QModelIndex astra = window_->treeModel()->index(0, 0, satellites());
+    QCOMPARE(texts(window_->treeMenuAt(centreOf(astra))),
+             QStringList({"Add Satellite TP\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
+                          "Move Up Satellite\t-", "Move Down Satellite\t+"}));
+    QCOMPARE(tree->currentIndex(), astra);
+    // No menu on an outline node without a table, on the expand button, or below the items.
+    QVERIFY(window_->treeMenuAt(centreOf(treeIndex({"M520 Channel Database", "Satellite"}))).empty());
+    QVERIFY(window_
+                ->treeMenuAt(QPoint(tree->visualRect(satellites()).left() - 8,
+                                    tree->visualRect(satellites()).center().y()))
+                .empty());
+    QVERIFY(window_->treeMenuAt(QPoint(5, tree->viewport()->height() - 2)).empty());
+
+    // The list of Astra's transponders: empty space offers Add alone.
+    QCOMPARE(texts(window_->listMenuAt(QPoint(5, window_->listView()->viewport()->height() - 2))),
+             QStringList({"Add Satellite TP\tCtrl+A"}));
+    tree->setCurrentIndex(satellites());
+    const QRect row = window_->listView()->visualRect(window_->listModel()->index(0, 0));
+    QCOMPARE(texts(window_->listMenuAt(row.center())),
+             QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
+                          "Move Up Satellite\t-", "Move Down Satellite\t+"}));
+
+    // A real popup on the tree: choosing its delete item deletes the clicked node.
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) shown << a->text();
+      for (QAction* a : menu->actions())
+        if (a->text().startsWith("Delete")) menu->setActiveAction(a);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    prompter_.answers = {YesNoCancel::Yes};
+    const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
+    emit tree->customContextMenuRequested(centreOf(hotbird));
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra"}));
+  }
+
+  void doubleClickAddsBesideTheRowsAndModifiesOnARow() {
+    startWithSatellites({"Astra"});
+    QWidget* viewport = window_->listView()->viewport();
+    prompter_.forms = {named("Hotbird"), named("Astra 2")};
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 2));
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird"}));
+    const QRect row = window_->listView()->visualRect(window_->listModel()->index(0, 0));
+    // The test's double click sends no first press of its own, which is what selects the row.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, row.center());
+    QCOMPARE(prompter_.formsShown, QStringList({"Add Information: 0", "Modify Information: 0"}));
+    QCOMPARE(listColumn(), QStringList({"Astra 2", "Hotbird"}));
   }
 
   void aboutBox() {

@@ -164,11 +164,6 @@ class RecordModelsTest : public QObject {
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 2);
   }
-
-  void columnHeadersAreTrimmed() {
-    QCOMPARE(ColumnHeader(" \tService Name \r\n"), QString("Service Name"));
-    QCOMPARE(ColumnHeader("Name"), QString("Name"));
-  }
 };
 
 QTEST_GUILESS_MAIN(RecordModelsTest)

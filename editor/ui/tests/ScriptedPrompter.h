@@ -4,7 +4,9 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
+#include "session/RecordForm.h"
 #include "ui/Prompter.h"
 
 namespace tavrenol::test {
@@ -13,7 +15,11 @@ class ScriptedPrompter : public Prompter {
  public:
   QStringList messages;   // "caption: text"
   QStringList questions;  // "caption: text"
-  std::deque<Answer> answers;
+  std::deque<YesNoCancel> answers;
+  // Each form is answered by the next function (nothing: Cancel); the forms
+  // shown are noted as "caption: table".
+  std::deque<std::function<std::optional<FieldTexts>(const RecordForm&)>> forms;
+  QStringList formsShown;
   std::deque<std::optional<QString>> files;
   std::vector<FileDialogOptions> fileDialogs;
 
@@ -21,14 +27,21 @@ class ScriptedPrompter : public Prompter {
     messages << caption + ": " + text;
   }
   bool yesNo(QWidget* parent, const QString& text, const QString& caption) override {
-    return yesNoCancel(parent, text, caption) == Answer::Yes;
+    return yesNoCancel(parent, text, caption) == YesNoCancel::Yes;
   }
-  Answer yesNoCancel(QWidget*, const QString& text, const QString& caption) override {
+  YesNoCancel yesNoCancel(QWidget*, const QString& text, const QString& caption) override {
     questions << caption + ": " + text;
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
+    if (answers.empty()) return YesNoCancel::Cancel;
+    const YesNoCancel a = answers.front();
     answers.pop_front();
     return a;
+  }
+  std::optional<FieldTexts> editRecord(QWidget*, const RecordForm& form) override {
+    formsShown << QString::fromStdString(form.caption()) + ": " + QString::number(form.table());
+    if (forms.empty()) return std::nullopt;
+    auto answer = forms.front();
+    forms.pop_front();
+    return answer(form);
   }
   std::optional<QString> openFile(QWidget*, const FileDialogOptions& o) override { return nextFile(o); }
   std::optional<QString> saveFile(QWidget*, const FileDialogOptions& o) override { return nextFile(o); }
