@@ -41,7 +41,7 @@ int TableUnder(const DataDefinition& definition, const RecordTree& tree, RecordP
   if (parent.record != nullptr) {
     const TableDefinition* own = definition.table(tree.tableOf(parent.record));
     return own != nullptr && own->hasChildTable() && definition.validTable(own->childTable) ? own->childTable
-                                                                                           : -1;
+                                                                                            : -1;
   }
   if (parent.node != nullptr && definition.validTable(parent.node->rootTable)) return parent.node->rootTable;
   return -1;
@@ -190,7 +190,8 @@ const TableRecordReader::Group& TableRecordReader::groupFor(int table) {
   g->records.assign(std::size_t(g->count) * length, 0);
   if (g->count > 0 && length > 0) {
     std::uint32_t found = 0;
-    if (QS_SVR_DB_Table_GetByPos(handle, 0, g->count, std::uint16_t(length), g->records.data(), &found) != 0 ||
+    if (QS_SVR_DB_Table_GetByPos(handle, 0, g->count, std::uint16_t(length), g->records.data(), &found) !=
+            0 ||
         found != g->count) {
       // Position by position, as a record a read refuses stays zero.
       std::fill(g->records.begin(), g->records.end(), 0);
@@ -336,7 +337,8 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
     }
   } else {
     TableRecordReader reader(definition, tables, tree);
-    for (const RootTableEntry& root : definition.rootTables) reader.ReadTableRecords(RecordParent(root.node), 0);
+    for (const RootTableEntry& root : definition.rootTables)
+      reader.ReadTableRecords(RecordParent(root.node), 0);
   }
 
   BridgeResult result;
@@ -394,7 +396,8 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
   }
 
   TableRecordWriter writer(definition, tables, tree);
-  for (const RootTableEntry& root : definition.rootTables) writer.WriteTableRecords(RecordParent(root.node), 0);
+  for (const RootTableEntry& root : definition.rootTables)
+    writer.WriteTableRecords(RecordParent(root.node), 0);
 
   ForgetSharedHandles(tables);
   BridgeResult result;

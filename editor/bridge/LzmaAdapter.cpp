@@ -37,8 +37,8 @@ int CompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned ch
   return 0;
 }
 
-int UncompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned char* src, std::size_t* srcLen,
-                      const unsigned char* props, std::size_t propsLen) {
+int UncompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned char* src,
+                      std::size_t* srcLen, const unsigned char* props, std::size_t propsLen) {
   if (dest == nullptr || destLen == nullptr || src == nullptr || srcLen == nullptr || props == nullptr ||
       propsLen < kPropertiesSize) {
     return -1;

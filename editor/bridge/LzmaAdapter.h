@@ -18,7 +18,7 @@ int CompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned ch
 // Decodes exactly *destLen bytes (the known raw size) from src; input after
 // the end of the stream is left unread. *srcLen: in = bytes available, out =
 // bytes read. Returns 0, or -1 for damaged, short or unusable input.
-int UncompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned char* src, std::size_t* srcLen,
-                      const unsigned char* props, std::size_t propsLen);
+int UncompressAdapter(unsigned char* dest, std::size_t* destLen, const unsigned char* src,
+                      std::size_t* srcLen, const unsigned char* props, std::size_t propsLen);
 
 }  // namespace tavrenol

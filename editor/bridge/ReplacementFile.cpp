@@ -50,7 +50,9 @@ unsigned NewFileMode() {
 
 }  // namespace
 
-ReplacementFile::~ReplacementFile() { discard(); }
+ReplacementFile::~ReplacementFile() {
+  discard();
+}
 
 void ReplacementFile::discard() {
   if (fd_ >= 0) ::close(fd_);

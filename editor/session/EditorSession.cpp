@@ -272,7 +272,9 @@ std::string EditorSession::composeTitle() const {
   return databaseName_.empty() ? t : databaseName_ + " - " + t;
 }
 
-void EditorSession::titleMayHaveChanged() { showTitle(composeTitle()); }
+void EditorSession::titleMayHaveChanged() {
+  showTitle(composeTitle());
+}
 
 void EditorSession::showTitle(const std::string& title) {
   if (title == shownTitle_) return;

@@ -82,9 +82,11 @@ std::size_t CraftImage(const DataDefinition& def, const std::string& path, std::
       // Mostly the first row ids (parents that exist), sometimes none that exists.
       static const std::uint32_t kWords[] = {0, 1, 2, 17, 18, 19, 20, 21, 22, 23, 30, 5000};
       PutWord(b, 4 * std::size_t(table.parentLinkField), kWords[rng() % 12]);
-      if (DataDefinition::chainLevel(t) == 2) PutWord(b, 8 * std::size_t(table.parentLinkField), kWords[rng() % 12]);
+      if (DataDefinition::chainLevel(t) == 2)
+        PutWord(b, 8 * std::size_t(table.parentLinkField), kWords[rng() % 12]);
       QS_DB_ROWID id = 0;
-      EXPECT_EQ(QS_SVR_DB_Table_Insert(h, b.data(), std::uint16_t(table.recordLength), nullptr, nullptr, &id), 0);
+      EXPECT_EQ(QS_SVR_DB_Table_Insert(h, b.data(), std::uint16_t(table.recordLength), nullptr, nullptr, &id),
+                0);
       ++inserted;
     }
   }
@@ -117,7 +119,8 @@ TEST(TableRecordReader, BuildsTheTreeThePerParentScanBuilds) {
       const auto lines = test::Describe(def, grouped, false);
       EXPECT_EQ(lines, test::Describe(def, scanned, false));
       std::size_t shown = 0;
-      for (const RootTableEntry& root : def.rootTables) shown += test::CountRecords(grouped.children(root.node));
+      for (const RootTableEntry& root : def.rootTables)
+        shown += test::CountRecords(grouped.children(root.node));
       // Orphans are left out; a record under several parents is there more than once.
       EXPECT_GT(shown, 0u);
       if (templatePath == DEFAULT_TEMPLATE) EXPECT_LT(shown, inserted);

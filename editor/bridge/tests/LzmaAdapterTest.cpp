@@ -23,8 +23,12 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-void* SdkAlloc(void*, size_t size) { return std::malloc(size); }
-void SdkFree(void*, void* address) { std::free(address); }
+void* SdkAlloc(void*, size_t size) {
+  return std::malloc(size);
+}
+void SdkFree(void*, void* address) {
+  std::free(address);
+}
 ISzAlloc kSdkAlloc = {SdkAlloc, SdkFree};
 
 std::vector<Bytes>* captured = nullptr;
@@ -191,8 +195,8 @@ TEST(LzmaAdapter, RefusesWhatItCannotDo) {
   for (const Case& c : cases) {
     size_t backLen = back.size();
     size_t inLen = c.input.size();
-    EXPECT_EQ(UncompressAdapter(back.data(), &backLen, c.input.data(), &inLen, c.props.data(), c.props.size()),
-              -1)
+    EXPECT_EQ(
+        UncompressAdapter(back.data(), &backLen, c.input.data(), &inLen, c.props.data(), c.props.size()), -1)
         << c.what;
   }
   size_t backLen = back.size();

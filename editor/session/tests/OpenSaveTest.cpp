@@ -43,7 +43,7 @@ std::uint32_t Word(const std::vector<std::uint8_t>& record, std::size_t offset) 
 
 // The records of each library table of a saved image, as the library reads them back.
 std::map<std::string, std::vector<std::vector<std::uint8_t>>> SavedRecords(const DataDefinition& def,
-                                                                          const std::string& path) {
+                                                                           const std::string& path) {
   std::map<std::string, std::vector<std::vector<std::uint8_t>>> out;
   const TableDefinition& t0 = def.tables[0];
   QS_DB_INIT_ATTR init{};
@@ -94,14 +94,15 @@ struct Chain {
   bool withService = true, tpExtraField = false;
 
   std::string tail() const {
-    return ":db:1:" + std::to_string(maxTables) + ":" + std::to_string(maxViews) + ":2:" + std::to_string(stamp) +
-           ":" + maxImage;
+    return ":db:1:" + std::to_string(maxTables) + ":" + std::to_string(maxViews) +
+           ":2:" + std::to_string(stamp) + ":" + maxImage;
   }
   std::string xml() const {
     const std::string parent = Field("Parent", {"0", "4", "0", "0"});
     std::string service;
     if (withService) {
-      service = test::Table("Service:900:1" + tail(), RowId() + parent + Field("Grandparent", {"0", "4", "0", "0"}) +
+      service = test::Table("Service:900:1" + tail(), RowId() + parent +
+                                                          Field("Grandparent", {"0", "4", "0", "0"}) +
                                                           Field("Name", {"1", "16", "0", "2"}));
     }
     std::string tp = RowId() + parent + Field("Frequency", {"0", "4", "0", "2"});
@@ -300,7 +301,8 @@ TEST_F(OpenSave, OpenShowsTheFirstFilledRootAndItsSummary) {
   EXPECT_EQ(o.filter, "*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||");
   EXPECT_TRUE(o.hideReadOnly);
   EXPECT_TRUE(o.overwritePrompt);
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"Ready", "Imported Tables: Sat = 1, TP = 1, Service = 1"}));
+  EXPECT_EQ(host_.statuses,
+            (std::vector<std::string>{"Ready", "Imported Tables: Sat = 1, TP = 1, Service = 1"}));
   EXPECT_EQ(s().title(), "box.bin - Tavrenol(chain)");
   // The root with records (expanded while reading), then the first root again.
   ASSERT_EQ(host_.expanded.size(), 2u);
@@ -348,7 +350,8 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
     s().tree().clearRecords();
     Add(Root(), {"0", "Left over"});
     Open(File(name));  // does not exist
-    for (const std::string& m : host_.messageTexts()) EXPECT_EQ(m.find("Found not the table"), std::string::npos);
+    for (const std::string& m : host_.messageTexts())
+      EXPECT_EQ(m.find("Found not the table"), std::string::npos);
     EXPECT_EQ(s().tree().recordsOf(0).size(), 0u);
   }
 }
@@ -459,7 +462,8 @@ TEST_F(OpenSave, OpenAndSaveRefuseWithoutTemplateOrData) {
   host_.messages.clear();
   s().commandSave();
   s().commandSaveAs();
-  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{"No valid data to save!", "No valid data to save!"}));
+  EXPECT_EQ(host_.messageTexts(),
+            (std::vector<std::string>{"No valid data to save!", "No valid data to save!"}));
   EXPECT_TRUE(host_.fileDialogs.empty());
   EXPECT_TRUE(FilesIn(dir_.path("files")).empty());
 }
@@ -507,8 +511,8 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
     EXPECT_EQ(s().title(), "old.bin - Tavrenol(case)");
     EXPECT_EQ(s().statusText(), "Ready");
     EXPECT_EQ(ReadAll(target), bytes);
-    EXPECT_EQ(FilesIn(dir_.path("files")),
-              c.targetHoldsOtherStorage ? std::vector<std::string>{"target.bin"} : std::vector<std::string>{});
+    EXPECT_EQ(FilesIn(dir_.path("files")), c.targetHoldsOtherStorage ? std::vector<std::string>{"target.bin"}
+                                                                     : std::vector<std::string>{});
   }
 }
 

@@ -68,7 +68,8 @@ inline void FillRandom(const DataDefinition& def, RecordTree& tree, RecordParent
 }
 
 inline void FillRandomTree(const DataDefinition& def, RecordTree& tree, std::mt19937& rng, int maxPerParent) {
-  for (const RootTableEntry& root : def.rootTables) FillRandom(def, tree, RecordParent(root.node), rng, maxPerParent);
+  for (const RootTableEntry& root : def.rootTables)
+    FillRandom(def, tree, RecordParent(root.node), rng, maxPerParent);
 }
 
 // Fields a save fills afresh: the row id and the parent-link words.
