@@ -123,7 +123,9 @@ TEST(TableRecordReader, BuildsTheTreeThePerParentScanBuilds) {
         shown += test::CountRecords(grouped.children(root.node));
       // Orphans are left out; a record under several parents is there more than once.
       EXPECT_GT(shown, 0u);
-      if (templatePath == DEFAULT_TEMPLATE) EXPECT_LT(shown, inserted);
+      if (templatePath == DEFAULT_TEMPLATE) {
+        EXPECT_LT(shown, inserted);
+      }
     }
   }
 }
