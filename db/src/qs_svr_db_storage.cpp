@@ -74,15 +74,16 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
   QS_DB_UNCOMPRESS_FN uncompress = s->attr.u32Compress != 0 ? Lib().uncompress : nullptr;
   uint32_t stored = item.storedSize;
   // The stored size comes from the file: it must fit the buffer it is read into.
-  uint64_t room = uncompress != nullptr ? uint64_t(RoundUp4(item.rawSize)) + 4 : uint64_t(expected) + 4;
-  if (stored < 4 || stored > room) {
+  uint64_t room =
+      uncompress != nullptr ? uint64_t(RoundUp4(item.rawSize)) + kCrcSize : uint64_t(expected) + kCrcSize;
+  if (stored < kCrcSize || stored > room) {
     PrintErrno(QS_DB_ERR_SIZE_MISMATCH);
     return QS_DB_FAILURE;
   }
   uint8_t* area = dst;
   std::vector<uint8_t> compressed;
   if (uncompress != nullptr) {
-    memset(dst, 0, size_t(expected) + 4);
+    memset(dst, 0, size_t(expected) + kCrcSize);
     try {
       compressed.resize(stored);
     } catch (const std::bad_alloc&) {
@@ -91,7 +92,7 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
     }
     area = compressed.data();
   } else {
-    memset(dst + stored, 0, size_t(expected) + 4 - stored);
+    memset(dst + stored, 0, size_t(expected) + kCrcSize - stored);
   }
   // Whatever is not read stays zero, which the checks below refuse.
   uint32_t got = 0;
@@ -110,8 +111,8 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
       break;
   }
   memset(area + got, 0, stored - got);
-  uint32_t flashCrc = GetU32(area + stored - 4);
-  uint32_t calcCrc = ImageCrc(area, stored - 4);
+  uint32_t flashCrc = GetU32(area + stored - kCrcSize);
+  uint32_t calcCrc = ImageCrc(area, stored - kCrcSize);
   bool ok = true;
   if (uncompress != nullptr) {
     size_t destLen = item.rawSize;
@@ -195,7 +196,7 @@ int32_t StorageSave(Storage* storage) {
     } else {
       e.raw = SlaveTotalSize(e.slave);
     }
-    bound += uint64_t(RoundUp4(e.raw)) + 4;
+    bound += uint64_t(RoundUp4(e.raw)) + kCrcSize;
     if (e.raw > largestRaw) largestRaw = e.raw;
     entries.push_back(e);
     ++i;
@@ -339,7 +340,7 @@ QS_API int32_t QS_SVR_DB_Storage_AddTable(QS_DB_STORAGE_HANDLE hStorage, QS_DB_H
   }
   int32_t i = HeaderFindItem(s->header, name);
   if (i >= 0) {
-    PutU32(HeaderItem(s->header, uint32_t(i)), 1);
+    PutU32(HeaderItem(s->header, uint32_t(i)) + kItemOffInUse, 1);
   } else if (HeaderAppendItem(s->header, name, raw) != QS_DB_SUCCESS) {
     // The item table holds 64 entries.
     PrintParamError();
@@ -484,7 +485,7 @@ QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable) {
     return QS_DB_ERR_SIZE_MISMATCH;
   }
   // The block read fills or zeroes all of it.
-  uint8_t* buf = static_cast<uint8_t*>(malloc(size_t(raw) + 4));
+  uint8_t* buf = static_cast<uint8_t*>(malloc(size_t(raw) + kCrcSize));
   if (buf == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
