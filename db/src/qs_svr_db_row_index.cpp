@@ -52,7 +52,9 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
     return QS_DB_ERR_NO_MEMORY;
   }
   index->keys_ = static_cast<uint32_t*>(std::calloc(capacity == 0 ? 1 : capacity, sizeof(uint32_t)));
-  index->seen_ = static_cast<uint64_t*>(std::calloc(SeenWords(capacity), sizeof(uint64_t)));
+  // Slot numbers are checked against the pool, so the bitmap covers its slots.
+  index->seenWords_ = SeenWords(std::max(capacity, pool->Capacity()));
+  index->seen_ = static_cast<uint64_t*>(std::calloc(index->seenWords_, sizeof(uint64_t)));
   if (index->keys_ == nullptr || index->seen_ == nullptr) {
     std::free(index->keys_);
     std::free(index->seen_);
@@ -370,23 +372,25 @@ int32_t RowIndex::CheckAgainstPool() {
   const uint32_t count = Count();
   const uint16_t slots = pool_->Capacity();
   const QS_DB_ROWID lastId = pool_->LastRowId();
-  // A count equal to the used slots, with every entry of each array naming a
-  // distinct used slot, means each array covers exactly the used slots.
+  // The count must be the number of used slots (row id not 16).
   bool ok = count <= capacity_ && count <= slots && count == uint32_t(slots) - pool_->FreeCount();
-  std::memset(seen_, 0, sizeof(uint64_t) * SeenWords(capacity_));
+  // The table order: count distinct slots of the pool.
+  std::memset(seen_, 0, sizeof(uint64_t) * seenWords_);
   for (uint32_t p = 0; ok && p < count; ++p) {
     const uint16_t s = OrderAt(uint16_t(p));
     const uint64_t bit = uint64_t(1) << (s % 64);
-    ok = s < slots && GetU32(pool_->SlotAddress(s)) != QS_DB_INVALID_ID && (seen_[s / 64] & bit) == 0;
+    ok = s < slots && (seen_[s / 64] & bit) == 0;
     if (ok) seen_[s / 64] |= bit;
   }
-  // Strictly rising row ids also rule out one slot named twice. Every id must
-  // be one a lookup accepts and the counter has already handed out, or a
-  // record could not be found by its own id or a new record could repeat it.
+  // The row-id order: strictly rising row ids, so count distinct slots, each
+  // in use and each also in the table order. Both arrays then hold exactly
+  // the used slots, and only this pass reads the records. Every id must be one
+  // a lookup accepts and the counter has already handed out, or a record could
+  // not be found by its own id or a new record could repeat it.
   QS_DB_ROWID previous = QS_DB_INVALID_ID;
   for (uint32_t i = 0; ok && i < count; ++i) {
     const uint16_t s = ByIdAt(uint16_t(i));
-    ok = s < slots;
+    ok = s < slots && (seen_[s / 64] & (uint64_t(1) << (s % 64))) != 0;
     if (!ok) break;
     const QS_DB_ROWID id = GetU32(pool_->SlotAddress(s));
     ok = id > previous && id <= lastId;

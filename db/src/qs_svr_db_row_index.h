@@ -72,6 +72,7 @@ class RowIndex {
   // Never saved; rebuilt from the records after a clear or restore.
   uint32_t* keys_ = nullptr;
   uint64_t* seen_ = nullptr;  // one bit per slot, for CheckAgainstPool
+  uint32_t seenWords_ = 0;
   mutable bool keysValid_ = false;
   mutable uint32_t keysGeneration_ = 0;
 
