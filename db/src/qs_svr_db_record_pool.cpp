@@ -83,12 +83,6 @@ void RecordPool::Destroy(RecordPool* pool) {
   delete pool;
 }
 
-uint16_t RecordPool::Capacity() const {
-  return capacity_;
-}
-uint16_t RecordPool::RecordSize() const {
-  return recordSize_;
-}
 uint32_t RecordPool::TotalSize() const {
   return GetU32(image_ + kPoolOffTotal);
 }
@@ -103,15 +97,6 @@ uint32_t RecordPool::LastRowId() const {
 }
 void RecordPool::SetLastRowId(QS_DB_ROWID id) {
   PutU32(image_ + kPoolOffLastRowId, id);
-}
-
-uint8_t* RecordPool::SlotAddress(uint16_t slot) {
-  if (slot >= capacity_) return nullptr;
-  return image_ + kRecordPoolHeadSize + size_t(slot) * recordSize_;
-}
-
-const uint8_t* RecordPool::SlotAddress(uint16_t slot) const {
-  return const_cast<RecordPool*>(this)->SlotAddress(slot);
 }
 
 void RecordPool::StoreListAddresses() {
@@ -150,7 +135,7 @@ void RecordPool::Unlink(PoolNode* node) {
   StoreListAddresses();
 }
 
-void RecordPool::RebuildFreeList() {
+void RecordPool::RebuildFreeList(uint32_t* slotIds) {
   first_ = last_ = nullptr;
   freeCount_ = 0;
   for (uint32_t s = 0; s < capacity_; ++s) {
@@ -158,7 +143,9 @@ void RecordPool::RebuildFreeList() {
     n.next = n.prev = nullptr;
     n.onFreeList = false;
     n.slot = uint16_t(s);
-    if (GetU32(SlotAddress(uint16_t(s))) == QS_DB_INVALID_ID) Append(&n);
+    const QS_DB_ROWID id = GetU32(SlotAddress(uint16_t(s)));
+    if (slotIds != nullptr) slotIds[s] = id;
+    if (id == QS_DB_INVALID_ID) Append(&n);
   }
   StoreListAddresses();
 }
@@ -234,7 +221,7 @@ void RecordPool::Clear() {
   ++generation_;
 }
 
-int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z) {
+int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z, uint32_t* slotIds) {
   int32_t status = QS_DB_SUCCESS;
   if (d == nullptr) {
     status = QS_DB_ERR_INVALID_PARA;
@@ -252,7 +239,7 @@ int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z) {
     return status;
   }
   std::memcpy(image_ + kRecordPoolHeadSize, d + kRecordPoolHeadSize, z - kRecordPoolHeadSize);
-  RebuildFreeList();
+  RebuildFreeList(slotIds);
   ++generation_;
   return QS_DB_SUCCESS;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 
 namespace qs {
 
@@ -29,16 +30,19 @@ class RecordPool {
   static int32_t Create(uint16_t capacity, uint16_t recordSize, RecordPool** out);
   static void Destroy(RecordPool* pool);  // null is fine
 
-  uint16_t Capacity() const;
-  uint16_t RecordSize() const;
+  uint16_t Capacity() const { return capacity_; }
+  uint16_t RecordSize() const { return recordSize_; }
   uint32_t TotalSize() const;    // kRecordPoolHeadSize + data length
   const uint8_t* Image() const;  // TotalSize() bytes, the section image
   uint32_t LastRowId() const;
   void SetLastRowId(QS_DB_ROWID id);
 
   // Address of slot s, or null when s is out of range.
-  uint8_t* SlotAddress(uint16_t slot);
-  const uint8_t* SlotAddress(uint16_t slot) const;
+  // Inline: lookups and the index's passes over its slots call it per record.
+  uint8_t* SlotAddress(uint16_t slot) {
+    return slot < capacity_ ? image_ + kRecordPoolHeadSize + size_t(slot) * recordSize_ : nullptr;
+  }
+  const uint8_t* SlotAddress(uint16_t slot) const { return const_cast<RecordPool*>(this)->SlotAddress(slot); }
 
   // SVR_DB_Record_Insert: 0x20001, 0x2000E ("No Free Node!\n").
   int32_t Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slot);
@@ -48,7 +52,10 @@ class RecordPool {
   int32_t Update(uint16_t slot, void* callerRecord);
   void Clear();
   // Loads a saved type-4 section of `size` bytes: 0, 0x20001, 0x2000C, 0x20009.
-  int32_t RestoreFromSection(const uint8_t* section, uint32_t size);
+  // On success, `slotIds` (when given, Capacity() entries) receives every
+  // slot's row id, read in the same pass that rebuilds the free list, so the
+  // index can be checked against the records without reading them again.
+  int32_t RestoreFromSection(const uint8_t* section, uint32_t size, uint32_t* slotIds = nullptr);
 
   uint32_t DataLength() const;
   uint32_t FreeCount() const { return freeCount_; }
@@ -57,7 +64,7 @@ class RecordPool {
 
  private:
   RecordPool() = default;
-  void RebuildFreeList();
+  void RebuildFreeList(uint32_t* slotIds = nullptr);
   void Append(PoolNode* node);
   void Unlink(PoolNode* node);
   void StoreListAddresses();

@@ -16,11 +16,6 @@ namespace {
 
 constexpr uint16_t kNoSlot = 0xFFFF;
 
-// Words of the bitmap that marks slots met while checking a restored index.
-uint32_t SeenWords(uint16_t capacity) {
-  return uint32_t(capacity) / 64 + 1;
-}
-
 uint32_t IndexArrayBytes(uint16_t capacity) {
   return RoundUp4(uint32_t(capacity) * kSlotSize);
 }
@@ -52,9 +47,9 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
     return QS_DB_ERR_NO_MEMORY;
   }
   index->keys_ = static_cast<uint32_t*>(std::calloc(capacity == 0 ? 1 : capacity, sizeof(uint32_t)));
-  // Slot numbers are checked against the pool, so the bitmap covers its slots.
-  index->seenWords_ = SeenWords(std::max(capacity, pool->Capacity()));
-  index->seen_ = static_cast<uint64_t*>(std::calloc(index->seenWords_, sizeof(uint64_t)));
+  // Slot numbers are checked against the pool, so the marks cover its slots.
+  index->seenSize_ = uint32_t(std::max(capacity, pool->Capacity())) + 1;
+  index->seen_ = static_cast<uint8_t*>(std::calloc(index->seenSize_, 1));
   if (index->keys_ == nullptr || index->seen_ == nullptr) {
     std::free(index->keys_);
     std::free(index->seen_);
@@ -350,9 +345,9 @@ int32_t RowIndex::RestoreFromSection(const uint8_t* d, uint32_t z) {
       // would reach outside the pool.
       const uint8_t* dOrder = d + kRowIndexHeadSize;
       const uint8_t* dById = dOrder + dl;
+      const uint16_t slots = pool_->Capacity();
       for (uint32_t i = 0; i < dCount && status == QS_DB_SUCCESS; ++i) {
-        if (GetU16(dOrder + kSlotSize * i) >= pool_->Capacity() ||
-            GetU16(dById + kSlotSize * i) >= pool_->Capacity())
+        if (GetU16(dOrder + kSlotSize * i) >= slots || GetU16(dById + kSlotSize * i) >= slots)
           status = QS_DB_ERR_SIZE_MISMATCH;
       }
     }
@@ -368,36 +363,43 @@ int32_t RowIndex::RestoreFromSection(const uint8_t* d, uint32_t z) {
   return QS_DB_SUCCESS;
 }
 
-int32_t RowIndex::CheckAgainstPool() {
+int32_t RowIndex::CheckAgainstPool(const uint32_t* slotIds) {
   const uint32_t count = Count();
   const uint16_t slots = pool_->Capacity();
   const QS_DB_ROWID lastId = pool_->LastRowId();
   // The count must be the number of used slots (row id not 16).
   bool ok = count <= capacity_ && count <= slots && count == uint32_t(slots) - pool_->FreeCount();
-  // The table order: count distinct slots of the pool.
-  std::memset(seen_, 0, sizeof(uint64_t) * seenWords_);
-  for (uint32_t p = 0; ok && p < count; ++p) {
+  // The table order: count distinct slots of the pool. A byte per slot rather
+  // than a bit keeps consecutive marks independent of each other, and the
+  // flags below gather faults without a branch per entry.
+  std::memset(seen_, 0, seenSize_);
+  uint32_t bad = ok ? 0 : 1;
+  uint32_t p = 0;
+  for (; bad == 0 && p < count; ++p) {
     const uint16_t s = OrderAt(uint16_t(p));
-    const uint64_t bit = uint64_t(1) << (s % 64);
-    ok = s < slots && (seen_[s / 64] & bit) == 0;
-    if (ok) seen_[s / 64] |= bit;
+    if (s >= slots) break;  // noticed by the count check after the loop
+    bad |= seen_[s];
+    seen_[s] = 1;
   }
+  if (p < count) bad = 1;
   // The row-id order: strictly rising row ids, so count distinct slots, each
   // in use and each also in the table order. Both arrays then hold exactly
-  // the used slots, and only this pass reads the records. Every id must be one
+  // the used slots, and only this pass reads row ids. Every id must be one
   // a lookup accepts and the counter has already handed out, or a record could
   // not be found by its own id or a new record could repeat it.
   QS_DB_ROWID previous = QS_DB_INVALID_ID;
-  for (uint32_t i = 0; ok && i < count; ++i) {
+  for (uint32_t i = 0; bad == 0 && i < count; ++i) {
     const uint16_t s = ByIdAt(uint16_t(i));
-    ok = s < slots && (seen_[s / 64] & (uint64_t(1) << (s % 64))) != 0;
-    if (!ok) break;
-    const QS_DB_ROWID id = GetU32(pool_->SlotAddress(s));
-    ok = id > previous && id <= lastId;
+    if (s >= slots) {
+      bad = 1;
+      break;
+    }
+    const QS_DB_ROWID id = slotIds != nullptr ? slotIds[s] : GetU32(pool_->SlotAddress(s));
+    bad |= (seen_[s] ^ 1u) | uint32_t(id <= previous) | uint32_t(id > lastId);
     keys_[i] = id;
     previous = id;
   }
-  if (!ok) {
+  if (bad != 0) {
     keysValid_ = false;
     PrintErrno(QS_DB_ERR_SIZE_MISMATCH);
     return QS_DB_ERR_SIZE_MISMATCH;

@@ -52,8 +52,10 @@ class RowIndex {
   // After a restore: 0 when the index and its pool describe one table (the
   // table order names every used slot once; the row-id order names the same
   // slots with row ids strictly rising, above 16 and not above the pool's last
-  // row id), else 0x20009 (printed). One pass over each array.
-  int32_t CheckAgainstPool();
+  // row id), else 0x20009 (printed). One pass over each array. `slotIds`, when
+  // given, holds every slot's row id as the pool's restore read them; without
+  // it the records themselves are read.
+  int32_t CheckAgainstPool(const uint32_t* slotIds = nullptr);
 
   RecordPool* Pool() const { return pool_; }
   bool HasSnapshot() const { return snapshot_ != nullptr; }
@@ -71,8 +73,8 @@ class RowIndex {
   // walks one small contiguous array instead of probing scattered records.
   // Never saved; rebuilt from the records after a clear or restore.
   uint32_t* keys_ = nullptr;
-  uint64_t* seen_ = nullptr;  // one bit per slot, for CheckAgainstPool
-  uint32_t seenWords_ = 0;
+  uint8_t* seen_ = nullptr;  // a mark per slot of the pool, for CheckAgainstPool
+  uint32_t seenSize_ = 0;
   mutable bool keysValid_ = false;
   mutable uint32_t keysGeneration_ = 0;
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "byte_order.h"
 #include "qs_svr_db_format.h"
@@ -119,8 +121,11 @@ uint64_t TableBlockRawLimit(const Table* table) {
 namespace {
 
 // The section walk of DB_TABLE_ParseHead; `loaded` tells whether the row index
-// or the record pool was overwritten, even when a later section fails.
-int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* loaded) {
+// or the record pool was overwritten, even when a later section fails. When
+// `slotIds` is given, a pool restore fills it with every slot's row id and
+// `slotIdsFilled` says so.
+int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* loaded, uint32_t* slotIds,
+                      bool* slotIdsFilled) {
   if (length < kTableHeadSize) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
@@ -147,8 +152,9 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
       if (rc != QS_DB_SUCCESS) return rc;
     } else if (type == kSectionRecordPool) {
       *loaded = true;
-      int32_t rc = table->pool->RestoreFromSection(section, size);
+      int32_t rc = table->pool->RestoreFromSection(section, size, slotIds);
       if (rc != QS_DB_SUCCESS) return rc;
+      *slotIdsFilled = slotIds != nullptr;
       table->pool->SetLastRowId(GetU32(raw + kTableHeadLastRowIdOffset));
     } else if (type == kSectionView) {
       // A section no attached view accepts is ignored.
@@ -167,12 +173,16 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
 
 int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
   bool loaded = false;
-  int32_t rc = ParseSections(table, raw, length, &loaded);
+  // The pool's restore reads every record's row id anyway; keeping them spares
+  // the check below a second trip through all the records.
+  std::unique_ptr<uint32_t[]> slotIds(new (std::nothrow) uint32_t[size_t(table->pool->Capacity()) + 1]);
+  bool slotIdsFilled = false;
+  int32_t rc = ParseSections(table, raw, length, &loaded, slotIds.get(), &slotIdsFilled);
   // Each section is checked on its own as it loads; only now can the index be
   // held against the records. A table whose index contradicts its records
   // (a position naming a free slot, a row id twice, a record its own row id
   // does not find) is emptied rather than left for later calls to trip over.
-  if (loaded && table->index->CheckAgainstPool() != QS_DB_SUCCESS) {
+  if (loaded && table->index->CheckAgainstPool(slotIdsFilled ? slotIds.get() : nullptr) != QS_DB_SUCCESS) {
     table->index->Clear();
     table->pool->Clear();
     if (rc == QS_DB_SUCCESS) rc = QS_DB_ERR_SIZE_MISMATCH;
