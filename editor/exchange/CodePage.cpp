@@ -29,7 +29,9 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -59,9 +61,9 @@ std::string DecodeUnlabelledText(std::string_view bytes) {
 }
 
 bool IsWesternSingleByteEncoding(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1",
-                                                "latin-1",    "l1",        "windows-1252", "cp1252",
-                                                "x-cp1252",   "iso-ir-100", "ibm819",   "cp819"};
+  static constexpr std::string_view kNames[] = {"iso-8859-1", "iso8859-1",  "iso_8859-1",   "latin1",
+                                                "latin-1",    "l1",         "windows-1252", "cp1252",
+                                                "x-cp1252",   "iso-ir-100", "ibm819",       "cp819"};
   for (const std::string_view n : kNames) {
     if (n.size() != name.size()) continue;
     bool same = true;

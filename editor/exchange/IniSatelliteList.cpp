@@ -21,7 +21,9 @@ constexpr const char* kSatelliteNameKey = "2";
 constexpr const char* kTransponderSection = "DVB";
 constexpr const char* kTransponderCountKey = "0";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -71,8 +73,7 @@ class ProfileFile {
         if (n >= 1 && n <= count) found.push_back({{n, entry.nOrder}, value});
       }
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> values;
     values.reserve(found.size());
     for (std::size_t i = 0; i < found.size(); ++i)

@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The encoding named in the document's XML declaration; empty when there is
 // none (or a byte-order mark says UTF-8 whatever the declaration claims).
@@ -48,7 +50,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Divided(const std::string& text, std::int32_t by) { return std::to_string(ReadInt32(text) / by); }
+std::string Divided(const std::string& text, std::int32_t by) {
+  return std::to_string(ReadInt32(text) / by);
+}
 
 // What the import does with one field, worked out once per table.
 struct FieldPlan {
@@ -159,8 +163,8 @@ class ListReader {
   ImportResult abandon() const {
     ImportResult r;
     r.end = ImportResult::End::Abandoned;
-    r.message = "Satellite:" + satelliteName_ + " \"" + failedField_->name + "\" must be " +
-                failedField_->options[0];
+    r.message =
+        "Satellite:" + satelliteName_ + " \"" + failedField_->name + "\" must be " + failedField_->options[0];
     return r;
   }
 

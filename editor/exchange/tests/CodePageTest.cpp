@@ -1,22 +1,24 @@
-#include "exchange/CodePage.h"
-
 #include <gtest/gtest.h>
+
+#include "exchange/CodePage.h"
 
 namespace tavrenol {
 namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
 
 TEST(CodePage, UnlabelledTextIsUtf8WhenItCanBeAndWindows1252Otherwise) {
   const struct {
     std::string bytes, text;
   } cases[] = {
       {"Astra 1", "Astra 1"},
-      {"T\xC3\xBCrksat", "T\xC3\xBCrksat"},              // valid UTF-8 stays
-      {"T\xFCrksat", "T\xC3\xBCrksat"},                  // Latin-1 u-umlaut
-      {"\xEF\xBB\xBF" "Astra", "Astra"},                 // the byte-order mark goes
-      {"\xEF\xBB\xBF" "A\xFC", "A\xEF\xBF\xBD"},         // marked UTF-8 is never reread
+      {"T\xC3\xBCrksat", "T\xC3\xBCrksat"},  // valid UTF-8 stays
+      {"T\xFCrksat", "T\xC3\xBCrksat"},      // Latin-1 u-umlaut
+      {kBom + "Astra", "Astra"},             // the byte-order mark goes
+      {kBom + "A\xFC", "A\xEF\xBF\xBD"},     // marked UTF-8 is never reread
       {"Sim\xF3n \x80 \x9F", "Sim\xC3\xB3n \xE2\x82\xAC \xC5\xB8"},
-      {"\x81\x8D", "\xC2\x81\xC2\x8D"},                  // undefined in 1252: as in Latin-1
-      {"\xC3\xBC\xFC", "\xC3\x83\xC2\xBC\xC3\xBC"},      // one bad byte: the whole text is 1252
+      {"\x81\x8D", "\xC2\x81\xC2\x8D"},              // undefined in 1252: as in Latin-1
+      {"\xC3\xBC\xFC", "\xC3\x83\xC2\xBC\xC3\xBC"},  // one bad byte: the whole text is 1252
   };
   for (const auto& c : cases) {
     const std::string out = DecodeUnlabelledText(c.bytes);

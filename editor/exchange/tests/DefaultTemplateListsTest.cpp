@@ -51,8 +51,9 @@ TEST(DefaultTemplateLists, XmlAndIniListsStoreTheSameTransponder) {
   };
   for (const auto& c : cases) {
     auto fromXml = LoadedTemplate::Default();
-    const std::string xml = std::string(R"(<satellites><sat name="A" flags="0" position="-50"><transponder )") +
-                            c.xml + "/></sat></satellites>";
+    const std::string xml =
+        std::string(R"(<satellites><sat name="A" flags="0" position="-50"><transponder )") + c.xml +
+        "/></sat></satellites>";
     ASSERT_EQ(ImportXmlSatelliteListFromBytes(fromXml->definition, *fromXml->tree, xml).end,
               ImportResult::End::Completed);
     auto fromIni = LoadedTemplate::Default();
@@ -83,7 +84,8 @@ TEST(DefaultTemplateLists, RealXmlListsStoreWhatTheirAttributesSay) {
     tinyxml2::XMLDocument doc;
     ASSERT_EQ(doc.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS);
     std::size_t s = 0;
-    for (const auto* sat = doc.RootElement()->FirstChildElement(); sat; sat = sat->NextSiblingElement(), ++s) {
+    for (const auto* sat = doc.RootElement()->FirstChildElement(); sat;
+         sat = sat->NextSiblingElement(), ++s) {
       ASSERT_LT(s, t->satellites().size());
       const RecordNode& satellite = *t->satellites()[s];
       EXPECT_EQ(Stored(*t, satellite, "Longitude"),

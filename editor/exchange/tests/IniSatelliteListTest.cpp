@@ -1,7 +1,5 @@
 // INI satellite lists: the profile-file reading, the token rules, the
 // messages and what each leaves, and the real lists.
-#include "exchange/IniSatelliteList.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 
 #include "ListTestSupport.h"
 #include "exchange/CodePage.h"
+#include "exchange/IniSatelliteList.h"
 #include "model/FieldCodec.h"
 
 namespace tavrenol {
@@ -42,7 +41,8 @@ std::string TransponderFields() {
 }
 
 std::string ListTemplate() {
-  return test::Document(test::RootTable("Satellites", kRoot, SatelliteFields(), test::Table(kChild, TransponderFields())));
+  return test::Document(
+      test::RootTable("Satellites", kRoot, SatelliteFields(), test::Table(kChild, TransponderFields())));
 }
 
 ImportResult Import(LoadedTemplate& t, const std::string& text) {
@@ -50,7 +50,9 @@ ImportResult Import(LoadedTemplate& t, const std::string& text) {
 }
 
 // The texts of fields 2.. of a transponder (row id and link are defaults).
-FieldTexts Shown(const RecordNode& tp) { return FieldTexts(tp.texts().begin() + 2, tp.texts().end()); }
+FieldTexts Shown(const RecordNode& tp) {
+  return FieldTexts(tp.texts().begin() + 2, tp.texts().end());
+}
 
 TEST(IniSatelliteList, TokensBecomeFieldTextsByPosition) {
   LoadedTemplate t(ListTemplate());
@@ -99,7 +101,7 @@ TEST(IniSatelliteList, ValuesAreCutAt255CharactersBeforeTheLineIsSplit) {
   ASSERT_EQ(sat.children().size(), 1u);
   EXPECT_EQ(Shown(*sat.children()[0])[0], std::string(253, '1') + "000");
   EXPECT_EQ(Shown(*sat.children()[0])[1], "Vertical:1");
-  EXPECT_EQ(Shown(*sat.children()[0])[4], "3");           // no third token
+  EXPECT_EQ(Shown(*sat.children()[0])[4], "3");  // no third token
 }
 
 TEST(IniSatelliteList, Latin1BytesBecomeCharacters) {
@@ -202,28 +204,57 @@ TEST(IniSatelliteList, RealListsImportWithTheirCountsAndValues) {
     std::size_t records;
     std::vector<Transponder> samples;
   } cases[] = {
-      {"satellite-lists/channelscan-0192.ini", ImportResult::End::Completed, "Astra 1KR,1L,1M,1N",
-       "Imported Tables: Satellite = 1, SatTransponder = 133", 133,
+      {"satellite-lists/channelscan-0192.ini",
+       ImportResult::End::Completed,
+       "Astra 1KR,1L,1M,1N",
+       "Imported Tables: Satellite = 1, SatTransponder = 133",
+       133,
        {{0, "10714000", "Horizontal:0", "22000000"}, {132, "18766000", "Horizontal:0", "3110000"}}},
-      {"satellite-lists/channelscan-0100.ini", ImportResult::End::Completed, "Eutelsat 10A",
-       "Imported Tables: Satellite = 1, SatTransponder = 238", 238,
+      {"satellite-lists/channelscan-0100.ini",
+       ImportResult::End::Completed,
+       "Eutelsat 10A",
+       "Imported Tables: Satellite = 1, SatTransponder = 238",
+       238,
        {{0, "3649000", "Left:2", "20160000"}, {1, "3656000", "Right:3", "3716000"}}},
-      {"satellite-lists/tsreader-0192.ini", ImportResult::End::Completed, "Astra 1",
-       "Imported Tables: Satellite = 1, SatTransponder = 64", 64, {{0, "10772000", "Horizontal:0", "22000000"}}},
-      {"more-lists/ini/channelscan-2018/0420.ini", ImportResult::End::Completed, "T\xC3\xBCrksat 3A,4A",
-       "Imported Tables: Satellite = 1, SatTransponder = 181", 181, {{0, "10953000", "Horizontal:0", "2680000"}}},
-      {"more-lists/ini/actuator-2007/0420.ini", ImportResult::End::Completed,
-       "T\xC3\xBCrksat 1C, Eurasiasat 1", "Imported Tables: Satellite = 1, SatTransponder = 98", 98,
+      {"satellite-lists/tsreader-0192.ini",
+       ImportResult::End::Completed,
+       "Astra 1",
+       "Imported Tables: Satellite = 1, SatTransponder = 64",
+       64,
+       {{0, "10772000", "Horizontal:0", "22000000"}}},
+      {"more-lists/ini/channelscan-2018/0420.ini",
+       ImportResult::End::Completed,
+       "T\xC3\xBCrksat 3A,4A",
+       "Imported Tables: Satellite = 1, SatTransponder = 181",
+       181,
+       {{0, "10953000", "Horizontal:0", "2680000"}}},
+      {"more-lists/ini/actuator-2007/0420.ini",
+       ImportResult::End::Completed,
+       "T\xC3\xBCrksat 1C, Eurasiasat 1",
+       "Imported Tables: Satellite = 1, SatTransponder = 98",
+       98,
        {{0, "11040000", "Horizontal:0", "3900000"}}},  // " 3900": blanks around tokens go
-      {"more-lists/ini/tsreader/2370.ini", ImportResult::End::Completed, "Galaxy 10R",
-       "Imported Tables: Satellite = 1, SatTransponder = 17", 17,  // lines 18 and 19 lie beyond 0=17
+      {"more-lists/ini/tsreader/2370.ini",
+       ImportResult::End::Completed,
+       "Galaxy 10R",
+       "Imported Tables: Satellite = 1, SatTransponder = 17",
+       17,  // lines 18 and 19 lie beyond 0=17
        {{16, "12126000", "Vertical:1", "12642000"}}},
-      {"more-lists/ini/tsreader/2860.ini", ImportResult::End::Completed, "SBS 6",
-       "Imported Tables: Satellite = 1, SatTransponder = 2", 2, {{1, "11742000", "Horizontal:0", "6615000"}}},
-      {"more-lists/ini/channelscan-2018/S19.2E.tpl", ImportResult::End::Completed, "Astra 1E,1F,1G,1H,1KR,2C",
-       "Imported Tables: Satellite = 1, SatTransponder = 69", 69, {{0, "10773000", "Horizontal:0", "22000000"}}},
-      {"more-lists/ini/tsreader/0950.ini", ImportResult::End::Stopped, "NSS 6", "", 0, {}},  // 0=0
-      {"more-lists/ini/tsreader/2591.ini", ImportResult::End::Stopped, "101 West DBS", "", 0, {}},  // [DSS] only
+      {"more-lists/ini/tsreader/2860.ini",
+       ImportResult::End::Completed,
+       "SBS 6",
+       "Imported Tables: Satellite = 1, SatTransponder = 2",
+       2,
+       {{1, "11742000", "Horizontal:0", "6615000"}}},
+      {"more-lists/ini/channelscan-2018/S19.2E.tpl",
+       ImportResult::End::Completed,
+       "Astra 1E,1F,1G,1H,1KR,2C",
+       "Imported Tables: Satellite = 1, SatTransponder = 69",
+       69,
+       {{0, "10773000", "Horizontal:0", "22000000"}}},
+      {"more-lists/ini/tsreader/0950.ini", ImportResult::End::Stopped, "NSS 6", "", 0, {}},         // 0=0
+      {"more-lists/ini/tsreader/2591.ini", ImportResult::End::Stopped, "101 West DBS", "", 0, {}},  // [DSS]
+                                                                                                    // only
   };
   for (const auto& c : cases) {
     const std::string path = root + "/" + c.file;
@@ -269,8 +300,8 @@ TEST(IniSatelliteList, EveryRealListGivesRecordsThatSurviveASaveAndAnOpen) {
         const int table = record.table();
         const TableDefinition& def = t->definition.tables[static_cast<std::size_t>(table)];
         std::array<std::uint8_t, kMaxRecordLength> buffer{};
-        EXPECT_EQ(EncodeRecord(t->definition, table, &record.texts(), table == 0 ? def.labelField : def.keyField,
-                               buffer.data()),
+        EXPECT_EQ(EncodeRecord(t->definition, table, &record.texts(),
+                               table == 0 ? def.labelField : def.keyField, buffer.data()),
                   def.recordLength);
         FieldTexts back;
         DecodeRecord(t->definition, table, buffer.data(), static_cast<std::size_t>(def.recordLength), back);

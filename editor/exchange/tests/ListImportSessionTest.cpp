@@ -49,7 +49,8 @@ class ListImportSession : public ::testing::Test {
 
 TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
   for (const auto& [name, text, summary] : std::vector<std::array<std::string, 3>>{
-           {"astra.ini", "\r\n[SATTYPE]\r\n2=Astra 1\r\n[DVB]\r\n0=2\r\n1=10714,H,22000,23\r\n2=10729,V,22000,23\r\n",
+           {"astra.ini",
+            "\r\n[SATTYPE]\r\n2=Astra 1\r\n[DVB]\r\n0=2\r\n1=10714,H,22000,23\r\n2=10729,V,22000,23\r\n",
             "Imported Tables: Satellite = 1, SatTransponder = 2"},
            {"list.XML",
             R"(<satellites><sat name="19.2E Astra" flags="0" position="192"><tp f="10714000" s="22000000"/>)"
@@ -75,9 +76,9 @@ TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
 }
 
 TEST_F(ListImportSession, ARangeFailureReloadsTheTemplateAndLeavesNothing) {
-  const std::string path = dir_.file("bad.xml",
-                                     R"(<satellites><sat name="Good" flags="0" position="192"><tp f="10714000"/>)"
-                                     R"(</sat><sat name="Bad" flags="300" position="0"/></satellites>)");
+  const std::string path =
+      dir_.file("bad.xml", R"(<satellites><sat name="Good" flags="0" position="192"><tp f="10714000"/>)"
+                           R"(</sat><sat name="Bad" flags="300" position="0"/></satellites>)");
   Open(path);
   EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{R"(Satellite:Bad "Scan Flags" must be 0-255)"});
   EXPECT_TRUE(session_->hasTemplate());
@@ -100,7 +101,8 @@ TEST_F(ListImportSession, AStoppedImportKeepsItsRecordsAndTheWindow) {
 
 TEST_F(ListImportSession, TheLargestRealListOpens) {
   const char* shared = std::getenv("TAVRENOL_SHARED_DATA");
-  const std::string path = std::string(shared ? shared : "") + "/more-lists/openpli-tuxbox-xml_satellites.xml";
+  const std::string path =
+      std::string(shared ? shared : "") + "/more-lists/openpli-tuxbox-xml_satellites.xml";
   if (!shared || !fs::exists(path)) GTEST_SKIP() << "no " << path;
   Open(path);
   EXPECT_TRUE(host_.messages.empty());

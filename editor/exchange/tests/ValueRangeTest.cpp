@@ -1,6 +1,6 @@
-#include "exchange/ValueRange.h"
-
 #include <gtest/gtest.h>
+
+#include "exchange/ValueRange.h"
 
 namespace tavrenol {
 namespace {
@@ -22,8 +22,8 @@ TEST(IsValueInRange, ReadsBoundsAndValueAsUnsigned32BitDecimals) {
       {"4294967295", "0-4294967295", true},
       {"4294967296", "0-4294967295", false},  // overflow fails whatever the range
       {"99999999999999999999999", "0-4294967295", false},
-      {"5", "0-4294967296", false},            // so does an overflowing bound
-      {"-1", "0-4294967295", true},            // a minus negates modulo 2^32
+      {"5", "0-4294967296", false},  // so does an overflowing bound
+      {"-1", "0-4294967295", true},  // a minus negates modulo 2^32
       {"-1", "0-3599", false},
       {"-4294967296", "0-4294967295", false},  // beyond 32 bits before negating
       {"5", "", false},

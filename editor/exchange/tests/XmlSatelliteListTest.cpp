@@ -1,13 +1,12 @@
 // XML satellite lists: attributes by position, the Longitude, range, unit
 // and option rules, the messages, code pages, and the real lists.
-#include "exchange/XmlSatelliteList.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "ListTestSupport.h"
 #include "exchange/CodePage.h"
+#include "exchange/XmlSatelliteList.h"
 
 namespace tavrenol {
 namespace {
@@ -43,8 +42,8 @@ std::string TransponderFields() {
 }
 
 std::string ListTemplate(const std::string& limitDefault = "5") {
-  return test::Document(
-      test::RootTable("Satellites", kRoot, SatelliteFields(limitDefault), test::Table(kChild, TransponderFields())));
+  return test::Document(test::RootTable("Satellites", kRoot, SatelliteFields(limitDefault),
+                                        test::Table(kChild, TransponderFields())));
 }
 
 ImportResult Import(LoadedTemplate& t, const std::string& text) {
@@ -197,7 +196,8 @@ TEST(XmlSatelliteList, NamesComeOutAsCharactersWhateverTheFileDeclares) {
       // Bytes that are not UTF-8 in a file that does not say otherwise.
       {"<satellites><s n=\"T\xFCrksat\"/></satellites>", "T\xEF\xBF\xBDrksat"},
       // A byte-order mark says UTF-8 whatever the declaration claims.
-      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><satellites><s n=\"T\xC3\xBC\"/></satellites>",
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><satellites><s "
+       "n=\"T\xC3\xBC\"/></satellites>",
        "T\xC3\xBC"},
       {"<satellites><s n=\"A&#xE9;&#x20AC;\"/></satellites>", "A\xC3\xA9\xE2\x82\xAC"},
   };
@@ -233,10 +233,13 @@ TEST(XmlSatelliteList, RealListsImportWithTheirCountsAndValues) {
     std::vector<Satellite> samples;
   } cases[] = {
       {"satellite-lists/oe-alliance-2013_satellites.xml",
-       "Imported Tables: Satellite = 224, SatTransponder = 4054", 224,
+       "Imported Tables: Satellite = 224, SatTransponder = 4054",
+       224,
        {{0, "177.0W C-band NSS 9", "1829", "0", 5}, {223, "180.0E C-band Intelsat 18", "1801", "0", 3}}},
-      {"more-lists/openpli-tuxbox-xml_satellites.xml", "Imported Tables: Satellite = 208, SatTransponder = 3368",
-       208, {{0, "177.0W C-band NSS 9", "1829", "1", 2}, {207, "180.0E C-band Intelsat 18", "1801", "1", 4}}},
+      {"more-lists/openpli-tuxbox-xml_satellites.xml",
+       "Imported Tables: Satellite = 208, SatTransponder = 3368",
+       208,
+       {{0, "177.0W C-band NSS 9", "1829", "1", 2}, {207, "180.0E C-band Intelsat 18", "1801", "1", 4}}},
   };
   for (const auto& c : cases) {
     const std::string path = root + "/" + c.file;
@@ -273,13 +276,19 @@ TEST(XmlSatelliteList, RealListsImportWithTheirCountsAndValues) {
   ASSERT_FALSE(t->satellites().empty());
   ASSERT_FALSE(t->satellites()[0]->children().empty());
   const RecordNode& tp = *t->satellites()[0]->children()[0];
-  for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
-           {"Frequency", "4152000"}, {"Symbol Rate", "2127000"}, {"Polarization", "Right:3"}, {"FEC", "Auto:0"},
-           {"System", "DVB-S2:1"}, {"Modulation", "QPSK:1"}, {"Pilot", "2"}})
+  for (const auto& [field, text] :
+       std::vector<std::pair<std::string, std::string>>{{"Frequency", "4152000"},
+                                                        {"Symbol Rate", "2127000"},
+                                                        {"Polarization", "Right:3"},
+                                                        {"FEC", "Auto:0"},
+                                                        {"System", "DVB-S2:1"},
+                                                        {"Modulation", "QPSK:1"},
+                                                        {"Pilot", "2"}})
     EXPECT_EQ(t->text(tp, field), text) << field;
   // Simón Bolívar, written in Latin-1 in the older list.
   auto old = LoadedTemplate::Default();
-  ImportXmlSatelliteList(old->definition, *old->tree, root + "/satellite-lists/oe-alliance-2013_satellites.xml");
+  ImportXmlSatelliteList(old->definition, *old->tree,
+                         root + "/satellite-lists/oe-alliance-2013_satellites.xml");
   bool simon = false;
   for (const auto& sat : old->satellites())
     simon |= old->text(*sat, "Satellite Name") == "78.0W C-band Sim\xC3\xB3n Bol\xC3\xADvar";
