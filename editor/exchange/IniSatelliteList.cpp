@@ -41,6 +41,7 @@ class ProfileFile {
     ini_.SetUnicode(false);
     ini_.SetMultiKey(true);
     ini_.SetQuotes(true);
+    ini_.SetMultiLine(false);
     // SimpleIni keeps its own copy of the text. A file it cannot take is
     // read as one without keys.
     const std::string text = DecodeUnlabelledText(bytes);
