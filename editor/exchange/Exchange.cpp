@@ -14,14 +14,6 @@ ImportResult NotAvailable(const char* what) {
 
 }  // namespace
 
-ImportResult ImportIniSatelliteList(const DataDefinition&, RecordTree&, const std::string&) {
-  return NotAvailable("Importing INI satellite lists");
-}
-
-ImportResult ImportXmlSatelliteList(const DataDefinition&, RecordTree&, const std::string&) {
-  return NotAvailable("Importing XML satellite lists");
-}
-
 ImportResult ImportWorkbook(const DataDefinition&, RecordTree&, const std::string&) {
   return NotAvailable("Importing workbooks");
 }
