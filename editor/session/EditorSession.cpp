@@ -197,26 +197,20 @@ bool EditorSession::readyToSave() {
   return false;
 }
 
-void EditorSession::commandSave() {
-  if (!readyToSave()) return;
-  if (NamesWorkbook(databaseName_)) {
-    exportWorkbook(databasePath_);
-    return;
-  }
+bool EditorSession::commandSave() {
+  if (!readyToSave()) return false;
+  if (NamesWorkbook(databaseName_)) return exportWorkbook(databasePath_);
   // ".bin" is compared as written: a ".BIN" name asks for a file.
-  if (databaseName_.find(".bin") == std::string::npos) {
-    saveAsChosenFile();
-    return;
-  }
-  if (databasePath_.find(databaseName_) == std::string::npos) return;
-  writeImage(databasePath_);
+  if (databaseName_.find(".bin") == std::string::npos) return saveAsChosenFile();
+  if (databasePath_.find(databaseName_) == std::string::npos) return false;
+  return writeImage(databasePath_);
 }
 
-void EditorSession::commandSaveAs() {
-  if (readyToSave()) saveAsChosenFile();
+bool EditorSession::commandSaveAs() {
+  return readyToSave() && saveAsChosenFile();
 }
 
-void EditorSession::saveAsChosenFile() {
+bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
@@ -224,12 +218,11 @@ void EditorSession::saveAsChosenFile() {
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseSaveFile(o);
-  if (!chosen) return;
-  if (NamesWorkbook(LastPathComponent(*chosen))) {
-    exportWorkbook(*chosen);
-    return;
-  }
-  if (writeImage(*chosen)) setDatabase(*chosen);
+  if (!chosen) return false;
+  if (NamesWorkbook(LastPathComponent(*chosen))) return exportWorkbook(*chosen);
+  if (!writeImage(*chosen)) return false;
+  setDatabase(*chosen);
+  return true;
 }
 
 bool EditorSession::writeImage(const std::string& path) {
@@ -245,15 +238,16 @@ bool EditorSession::writeImage(const std::string& path) {
   return true;
 }
 
-void EditorSession::exportWorkbook(const std::string& path) {
+bool EditorSession::exportWorkbook(const std::string& path) {
   const ExportResult r = ExportWorkbook(definition_, tree_, path);
   if (!r.ok) {
     if (!r.message.empty()) showMessage(r.message);
-    return;
+    return false;
   }
   // The workbook is now the current database; the title stays as it is.
   databasePath_ = path;
   databaseName_ = LastPathComponent(path);
+  return true;
 }
 
 void EditorSession::setDatabase(const std::string& path) {

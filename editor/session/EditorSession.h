@@ -44,11 +44,12 @@ class EditorSession {
   // (.xml, .ini) or a workbook (.xlsx, .xls) through its importer.
   void commandOpen();
   // Save: back to the current database (image or workbook); asks for a file
-  // when there is none or it is not an image.
-  void commandSave();
+  // when there is none or it is not an image. True when the document was
+  // written (the close prompt's Yes closes only then).
+  bool commandSave();
   // Save As: asks for a file; a workbook name exports, anything else is
-  // written as an image and becomes the current database.
-  void commandSaveAs();
+  // written as an image and becomes the current database. True when written.
+  bool commandSaveAs();
 
   const DataDefinition& definition() const { return definition_; }
   RecordTree& tree() { return tree_; }
@@ -114,10 +115,10 @@ class EditorSession {
   void showTitle(const std::string& title);
   // Checks shared by Save and Save As; false after its message.
   bool readyToSave();
-  void saveAsChosenFile();
+  bool saveAsChosenFile();
   // Writes the image; true when it was written and the status shows the summary.
   bool writeImage(const std::string& path);
-  void exportWorkbook(const std::string& path);
+  bool exportWorkbook(const std::string& path);
 
   EditorHost& host_;
   SessionPaths paths_;

@@ -29,6 +29,9 @@ int CTavrenolApp::run() {
   connect(&instance, &SingleInstance::activationRequested, &window, &CTavrenolDlg::restoreAndRaise);
   window.show();
   window.startUp();
+  // A file named on the command line ("Open with") opens as Open would.
+  const QStringList args = arguments();
+  if (args.size() > 1 && !args.at(1).isEmpty()) window.openAtStart(args.at(1));
   return exec();
 }
 

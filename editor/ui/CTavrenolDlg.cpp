@@ -142,8 +142,6 @@ void CTavrenolDlg::createActions() {
     actions_[static_cast<std::size_t>(c)] = a;
     addAction(a);
   }
-  // Commands the session does not offer yet stay visible but cannot be chosen.
-  for (Command c : {Command::Open, Command::Save, Command::SaveAs}) action(c)->setEnabled(false);
 }
 
 void CTavrenolDlg::createMenus() {
@@ -297,8 +295,13 @@ void CTavrenolDlg::run(Command command) {
       session_->commandMoveDown(commandTarget());
       break;
     case Command::Open:
+      session_->commandOpen();
+      break;
     case Command::Save:
+      session_->commandSave();
+      break;
     case Command::SaveAs:
+      session_->commandSaveAs();
       break;
   }
 }
@@ -396,7 +399,7 @@ void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
 
 void CTavrenolDlg::closeEvent(QCloseEvent* event) {
   // Yes saves first; a failed or cancelled save, like Cancel, keeps the window.
-  if (session_->closeRequested({}))
+  if (session_->closeRequested([this] { return session_->commandSave(); }))
     event->accept();
   else
     event->ignore();
@@ -431,7 +434,14 @@ std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
   return prompter().editRecord(this, form);
 }
 
+void CTavrenolDlg::openAtStart(const QString& path) {
+  startFile_ = path;
+  session_->commandOpen();
+  startFile_.reset();
+}
+
 std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
+  if (startFile_) return startFile_->toStdString();
   const auto chosen = prompter().openFile(this, options);
   return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
 }

@@ -207,20 +207,20 @@ class MainWindowTest : public QObject {
          {static_cast<QWidget*>(window_->treeView()), static_cast<QWidget*>(window_->listView())}) {
       focus->setFocus();
       for (const auto& [command, key] : keys) {
-        QAction* a = window_->action(command);
-        const bool enabled = a->isEnabled();
-        a->setEnabled(true);  // the key reaches the action whether or not it can act now
-        QSignalSpy triggered(a, &QAction::triggered);
+        QSignalSpy triggered(window_->action(command), &QAction::triggered);
         QTest::keyClick(focus, key.key(), key.keyboardModifiers());
         QCOMPARE(triggered.count(), 1);
-        a->setEnabled(enabled);
       }
     }
-    // Ctrl+L asked for a template file each time (and was cancelled); with
-    // no current node, the record commands had nothing to act on.
+    // With no current node the record commands had nothing to act on, Save
+    // and Save As nothing to save; Ctrl+O and Ctrl+L asked for their files
+    // (and were cancelled).
     QVERIFY(prompter_.formsShown.isEmpty());
-    QCOMPARE(prompter_.fileDialogs.size(), 2u);
-    QCOMPARE(prompter_.fileDialogs[0].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
+    QCOMPARE(prompter_.messages, QStringList(4, "Tavrenol: No valid data to save!"));
+    QCOMPARE(prompter_.fileDialogs.size(), 4u);
+    QCOMPARE(prompter_.fileDialogs[0].filter,
+             std::string("*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||"));
+    QCOMPARE(prompter_.fileDialogs[1].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
   }
 
   void enterAndEscapeDoNotEndTheEditor() {
@@ -290,6 +290,51 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->close());
     QCOMPARE(prompter_.questions,
              QStringList({"Tavrenol: Do you want to save?", "Tavrenol: Do you want to save?"}));
+  }
+
+  void openAListThenSaveAnImageAndCloseWithYes() {
+    const QString shared = qEnvironmentVariable("TAVRENOL_SHARED_DATA");
+    const QString list = shared + "/satellite-lists/oe-alliance-2013_satellites.xml";
+    if (shared.isEmpty() || !QFile::exists(list)) QSKIP("real satellite lists not found");
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const QString image = QString::fromStdString(dir_->path("box.bin"));
+    prompter_.files = {list, std::nullopt, image};
+    window_->treeView()->setFocus();
+    QTest::keyClick(window_->treeView(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(prompter_.fileDialogs.size(), 1u);
+    QCOMPARE(window_->windowTitle(),
+             QString("oe-alliance-2013_satellites.xml - Tavrenol(datadefinition_m520)"));
+    // The satellites' root node is selected and lists them.
+    QCOMPARE(window_->treeView()->currentIndex(), satellites());
+    QVERIFY(window_->listModel()->rowCount() > 100);
+    QCOMPARE(window_->treeModel()->rowCount(satellites()), window_->listModel()->rowCount());
+    QVERIFY(window_->statusPane(0)->text().startsWith("Imported Tables:"));
+
+    // A change, then closing with Yes: Save asks for a file (a list is no
+    // image); cancelling it keeps the window open, choosing one saves and closes.
+    addSatellite("Test Satellite");
+    QVERIFY(window_->session().tree().modified());
+    prompter_.answers = {YesNoCancel::Yes, YesNoCancel::Yes};
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->close());
+    QCOMPARE(prompter_.fileDialogs.size(), 3u);
+    QVERIFY(QFile::exists(image));
+    QVERIFY(!window_->session().tree().modified());
+    QCOMPARE(window_->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+
+    // The saved image opens again with the added satellite.
+    auto again = std::make_unique<CTavrenolDlg>(paths());
+    again->setPrompter(&prompter_);
+    again->startUp();
+    again->openAtStart(image);
+    QCOMPARE(again->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+    QCOMPARE(again->listModel()->rowCount(), window_->listModel()->rowCount());
+    const QModelIndexList found = again->listModel()->match(again->listModel()->index(0, 0), Qt::DisplayRole,
+                                                            "Test Satellite", 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
   }
 
   void recordCommandsFromKeysInTheListAndTheTree() {
