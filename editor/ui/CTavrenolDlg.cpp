@@ -106,7 +106,9 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
 
 CTavrenolDlg::~CTavrenolDlg() {
   // The views go before the models they show, the models before the tree
-  // they observe.
+  // they observe; the list's viewport is not watched while it goes.
+  listViewport_->removeEventFilter(this);
+  listViewport_ = nullptr;
   delete centralWidget();
   delete treeModel_;
   delete listModel_;
@@ -247,7 +249,8 @@ void CTavrenolDlg::createViews() {
   list_->horizontalHeader()->setStretchLastSection(false);
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setHighlightSections(false);
-  list_->viewport()->installEventFilter(this);
+  listViewport_ = list_->viewport();
+  listViewport_->installEventFilter(this);
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     CommandTarget target = commandTarget();
     target.treeHasFocus = false;
@@ -406,7 +409,7 @@ void CTavrenolDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == listViewport_) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
       listDoubleClicked(mouse->position().toPoint());

@@ -110,6 +110,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   Prompter* prompter_ = nullptr;
   QTreeView* tree_ = nullptr;
   QTableView* list_ = nullptr;
+  QWidget* listViewport_ = nullptr;
   RecordTreeModel* treeModel_ = nullptr;
   RecordListModel* listModel_ = nullptr;
   std::array<QAction*, kCommandCount> actions_{};
