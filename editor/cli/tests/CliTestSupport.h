@@ -92,8 +92,9 @@ struct ProgramRun {
 };
 
 // Runs the built program with args, standard output and error captured in
-// files under scratch.
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& scratch) {
+// files under scratch; env holds "NAME=value" settings for the program.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& scratch,
+                             const std::vector<std::string>& env = {}) {
   const std::string outPath = scratch + "/.stdout", errPath = scratch + "/.stderr";
   std::vector<std::string> argv{TAVRENOL_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -107,6 +108,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     if (o < 0 || e < 0) ::_exit(126);
     ::dup2(o, STDOUT_FILENO);
     ::dup2(e, STDERR_FILENO);
+    for (const std::string& v : env) ::putenv(const_cast<char*>(v.c_str()));
     ::execv(cargv[0], cargv.data());
     ::_exit(127);
   }
