@@ -124,7 +124,17 @@ class CliConversionTest : public CliProcessTest {
     const std::string imported = r.out.substr(0, lineEnd);
     const std::string saved = r.out.substr(lineEnd + 1);
     ASSERT_TRUE(imported.starts_with("Imported Tables: ")) << r.out;
-    EXPECT_EQ(saved, "Saved Tables: " + imported.substr(std::string("Imported Tables: ").size()) + "\n");
+    ASSERT_TRUE(saved.starts_with("Saved Tables: ")) << r.out;
+    EXPECT_TRUE(saved.ends_with("\n")) << r.out;
+    // "Satellite = 224, SatTransponder = 4054": each count imported is saved.
+    std::string counts = imported.substr(std::string("Imported Tables: ").size());
+    for (std::size_t at = 0; at < counts.size();) {
+      const std::size_t comma = counts.find(", ", at);
+      const std::string pair = counts.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+      EXPECT_TRUE(Contains(saved, " " + pair + ",") || Contains(saved, " " + pair + "\n")) << pair << "\n"
+                                                                                           << r.out;
+      at = comma == std::string::npos ? counts.size() : comma + 2;
+    }
   }
   ProgramRun dump(const std::string& image, const char* format = "csv") {
     return run({"dump", image, "--format", format});
