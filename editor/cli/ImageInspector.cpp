@@ -94,8 +94,34 @@ void CheckBlock(ByteSource& source, ImageItem& item, bool compressed) {
     item.problems.push_back(Format("block CRC 0x%08x, computed 0x%08x", item.storedCrc, item.computedCrc));
 }
 
+// Decompresses a compressed block whose CRC held: it must give exactly its raw
+// size, beginning with the magic.
+void CheckDecompressed(ByteSource& source, ImageItem& item, UncompressFn uncompress) {
+  if (item.rawSize > kMaxDecompressedBlock) {
+    item.problems.push_back(Format("raw size %u is more than any block holds", item.rawSize));
+    return;
+  }
+  std::vector<std::uint8_t> payload(item.storedSize - 4u);
+  if (!source.read(item.offset, payload.size(), payload.data())) {
+    item.problems.push_back("the block cannot be read");
+    return;
+  }
+  std::vector<std::uint8_t> raw(item.rawSize);
+  std::size_t rawLength = raw.size();
+  std::size_t payloadLength = payload.size();
+  const int rc = uncompress(raw.data(), &rawLength, payload.data(), &payloadLength, item.props.data(),
+                            item.props.size());
+  if (rc != 0)
+    item.problems.push_back("the block does not decompress");
+  else if (rawLength != item.rawSize)
+    item.problems.push_back(
+        Format("the block decompresses to %zu bytes, not its raw size %u", rawLength, item.rawSize));
+  else if (rawLength < 4 || !std::equal(kMagic, kMagic + 4, raw.data()))
+    item.problems.push_back("the decompressed block does not begin with \"DAOL\"");
+}
+
 void InspectItem(ByteSource& source, const ImageReport& report, const std::uint8_t* p, std::uint64_t expected,
-                 ImageItem& item) {
+                 UncompressFn uncompress, ImageItem& item) {
   item.inUse = U32(p);
   item.name = Printable(p + 4, 32);
   item.offset = U32(p + 36);
@@ -131,6 +157,7 @@ void InspectItem(ByteSource& source, const ImageReport& report, const std::uint8
     return;
   }
   CheckBlock(source, item, compressed);
+  if (compressed && uncompress && item.problems.empty()) CheckDecompressed(source, item, uncompress);
 }
 
 }  // namespace
@@ -156,7 +183,7 @@ std::vector<std::string> ImageReport::problemLines() const {
   return lines;
 }
 
-ImageReport InspectImage(ByteSource& source) {
+ImageReport InspectImage(ByteSource& source, UncompressFn uncompress) {
   ImageReport r;
   r.fileSize = source.size();
   std::uint8_t header[kImageFirstBlock];
@@ -193,14 +220,15 @@ ImageReport InspectImage(ByteSource& source) {
     ImageItem item;
     item.index = i;
     const std::uint8_t* p = header + kImageItemTable + i * kImageItemSize;
-    InspectItem(source, r, p, expected, item);
+    InspectItem(source, r, p, expected, uncompress, item);
     expected += item.storedSize;
     r.items.push_back(std::move(item));
   }
   return r;
 }
 
-bool InspectImageFile(const std::string& path, ImageReport& report, std::string& error) {
+bool InspectImageFile(const std::string& path, ImageReport& report, std::string& error,
+                      UncompressFn uncompress) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open \"" + path + "\"";
@@ -213,7 +241,7 @@ bool InspectImageFile(const std::string& path, ImageReport& report, std::string&
     return false;
   }
   FileSource source(in, static_cast<std::uint64_t>(end));
-  report = InspectImage(source);
+  report = InspectImage(source, uncompress);
   return true;
 }
 

@@ -66,11 +66,22 @@ struct ImageReport {
   std::vector<std::string> problemLines() const;
 };
 
-ImageReport InspectImage(ByteSource& source);
+// The decompressor a compressed image's blocks were made for, in the shape
+// of the library's uncompress callback. With it, each compressed block whose
+// CRC holds is also decompressed and must give its raw size and the magic.
+using UncompressFn = int (*)(unsigned char* dest, std::size_t* destLen, const unsigned char* src,
+                             std::size_t* srcLen, const unsigned char* props, std::size_t propsLen);
+
+// Raw contents above this are not decompressed (no block of a real image
+// comes near it); such a block's CRC is still checked.
+inline constexpr std::uint32_t kMaxDecompressedBlock = 256u << 20;
+
+ImageReport InspectImage(ByteSource& source, UncompressFn uncompress = nullptr);
 
 // Opens path and inspects it. False (with the reason in error) when the file
 // cannot be opened.
-bool InspectImageFile(const std::string& path, ImageReport& report, std::string& error);
+bool InspectImageFile(const std::string& path, ImageReport& report, std::string& error,
+                      UncompressFn uncompress = nullptr);
 
 // The report as text: header fields, then one line per item.
 void PrintImageReport(const ImageReport& report, std::ostream& out);

@@ -45,6 +45,20 @@ inline int RunLengthCompress(unsigned char* dest, size_t* destLen, const unsigne
   return 0;
 }
 
+inline int RunLengthUncompress(unsigned char* dest, size_t* destLen, const unsigned char* src, size_t* srcLen,
+                               const unsigned char* props, size_t propsLen) {
+  if (propsLen != 5 || std::memcmp(props, "RL\x01\x02\x03", 5) != 0) return 1;
+  size_t out = 0;
+  // The stream ends where the destination is full; zero fill follows it.
+  for (size_t i = 0; i + 1 < *srcLen && out < *destLen; i += 2) {
+    if (src[i] == 0 || out + src[i] > *destLen) return 1;
+    std::memset(dest + out, src[i + 1], src[i]);
+    out += src[i];
+  }
+  *destLen = out;
+  return 0;
+}
+
 // Writes an image named "TestStore" with the tables "Alpha" (3 records) and
 // "Beta" (2 records) through the library. 0 on success.
 inline int32_t WriteLibraryImage(const std::string& path, bool compress) {

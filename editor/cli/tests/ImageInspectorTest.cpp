@@ -161,6 +161,40 @@ TEST_F(ImageInspectorTest, NamesWhatIsDamaged) {
   }
 }
 
+// With the decompressor, a compressed block must also give its raw size and
+// the magic: damage that keeps the CRC right is found too.
+TEST_F(ImageInspectorTest, DecompressesCompressedBlocks) {
+  const std::string good = image(true);
+  {
+    MemorySource source(good);
+    const ImageReport r = InspectImage(source, test::RunLengthUncompress);
+    EXPECT_TRUE(r.sound()) << JoinedProblems(r);
+  }
+  {
+    std::string bytes = good;
+    PutU32(bytes, ItemField(0, 44), GetU32(bytes, ItemField(0, 44)) + 4);  // raw size
+    ResealHeader(bytes);
+    MemorySource source(bytes);
+    const ImageReport r = InspectImage(source, test::RunLengthUncompress);
+    EXPECT_NE(JoinedProblems(r).find("item 0 \"Alpha\": the block decompresses to"), std::string::npos)
+        << JoinedProblems(r);
+  }
+  {
+    std::string bytes = good;
+    const std::uint32_t at = GetU32(bytes, ItemField(1, 36)), stored = GetU32(bytes, ItemField(1, 40));
+    bytes[at + 1] = 'X';  // the first run's byte: "DAOL" becomes "XAOL"
+    PutU32(bytes, at + stored - 4,
+           ImageCrc(reinterpret_cast<const std::uint8_t*>(bytes.data()) + at, stored - 4));
+    MemorySource source(bytes);
+    const ImageReport r = InspectImage(source, test::RunLengthUncompress);
+    EXPECT_NE(JoinedProblems(r).find("item 1 \"Beta\": the decompressed block does not begin with"),
+              std::string::npos)
+        << JoinedProblems(r);
+    MemorySource again(bytes);
+    EXPECT_TRUE(InspectImage(again).sound());  // without the decompressor only the CRC is known
+  }
+}
+
 TEST_F(ImageInspectorTest, RefusesWhatIsNoImage) {
   for (const std::string& bytes : {std::string(), std::string("DAOL"), std::string(5000, 'x'),
                                    image(false).substr(0, kImageFirstBlock - 1)}) {
