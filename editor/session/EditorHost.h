@@ -4,12 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/RecordTree.h"
 
 namespace tavrenol {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class YesNoCancel { Yes, No, Cancel };
+
+class RecordForm;
 
 struct FileDialogOptions {
   std::string defaultExtension;
@@ -27,6 +31,16 @@ class EditorHost {
   virtual void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
   // A modal question with Yes and No; true for Yes.
   virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+  // A modal question with Yes, No and Cancel (Escape and the close box
+  // answer Cancel). A host without the third button answers Yes or No.
+  virtual YesNoCancel askYesNoCancel(const std::string& text, const std::string& caption) {
+    return askYesNo(text, caption) ? YesNoCancel::Yes : YesNoCancel::No;
+  }
+  // Shows the record form modally. On OK the host passes the entered texts
+  // to form.accept(); while that fails it shows the message (caption
+  // kFormErrorCaption, error icon) and keeps the form open. Returns the
+  // accepted result texts, or nothing when the person cancels.
+  virtual std::optional<FieldTexts> editRecord(const RecordForm& /*form*/) { return std::nullopt; }
   // File choices; no value when the person cancels.
   virtual std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) = 0;
@@ -41,6 +55,8 @@ class EditorHost {
   // expanded, or became the selected node whose records the list shows.
   virtual void nodeExpanded(RecordParent /*node*/) {}
   virtual void nodeSelected(RecordParent /*node*/) {}
+  // The record list's selection became exactly these rows (ascending).
+  virtual void listSelectionChanged(const std::vector<int>& /*rows*/) {}
 };
 
 }  // namespace tavrenol

@@ -3,6 +3,7 @@
 // through an EditorHost.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "session/EditorHost.h"
+#include "session/RecordCommands.h"
 
 namespace tavrenol {
 
@@ -71,6 +73,24 @@ class EditorSession {
   void finishLoad(const std::string& path, const std::string& summary);
   // Acts on what an importer returned for the file at path.
   void applyImport(const std::string& path, const ImportResult& result);
+
+  // The tree's selection moved to node (by the person or after selectNode):
+  // a node with a valid child table becomes the current node and the list
+  // shows its children; returns false, changing nothing, for any other node.
+  bool treeSelectionChanged(RecordParent node);
+
+  // The record commands. Each notifies the host of the selection it leaves
+  // and sets the tree's modified flag when it changed a record.
+  void commandAdd();
+  void commandModify(const CommandTarget& target);
+  void commandDelete(const CommandTarget& target);
+  void commandMoveUp(const CommandTarget& target);
+  void commandMoveDown(const CommandTarget& target);
+
+  // The close request: with unsaved changes asks "Do you want to save?" with
+  // Yes, No and Cancel; Yes runs save, which returns whether it saved. True
+  // when the window may close: nothing to save, No, or a successful save.
+  bool closeRequested(const std::function<bool()>& save);
 
   // Messages in the form every command uses: caption "Tavrenol", OK button.
   void showMessage(const std::string& text, MessageIcon icon = MessageIcon::Warning);

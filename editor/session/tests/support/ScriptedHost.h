@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/EditorHost.h"
+#include "session/RecordForm.h"
 
 namespace tavrenol::test {
 
@@ -27,6 +28,13 @@ class ScriptedHost : public EditorHost {
   int listClears = 0;
   std::vector<RecordParent> expanded;
   std::vector<RecordParent> selected;
+  std::deque<YesNoCancel> yesNoCancelAnswers;  // Cancel when empty
+  // One entry per form shown: the texts OK is pressed with, attempt after
+  // attempt while the form refuses them (nothing: the texts the form shows);
+  // when the attempts run out the form is cancelled. No entry: cancelled.
+  std::deque<std::vector<std::optional<FieldTexts>>> formAnswers;
+  std::vector<RecordForm> forms;                 // every form shown
+  std::vector<std::vector<int>> listSelections;  // every list selection set
 
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
@@ -38,6 +46,26 @@ class ScriptedHost : public EditorHost {
     yesNoAnswers.pop_front();
     return a;
   }
+  YesNoCancel askYesNoCancel(const std::string& text, const std::string&) override {
+    questions.push_back(text);
+    if (yesNoCancelAnswers.empty()) return YesNoCancel::Cancel;
+    const YesNoCancel a = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return a;
+  }
+  std::optional<FieldTexts> editRecord(const RecordForm& form) override {
+    forms.push_back(form);
+    if (formAnswers.empty()) return std::nullopt;
+    const auto attempts = formAnswers.front();
+    formAnswers.pop_front();
+    for (const std::optional<FieldTexts>& attempt : attempts) {
+      const FormCheck check = form.accept(attempt ? *attempt : form.shownTexts());
+      if (check.ok) return check.results;
+      messages.push_back({check.message, kFormErrorCaption, MessageIcon::Error});
+    }
+    return std::nullopt;
+  }
+  void listSelectionChanged(const std::vector<int>& rows) override { listSelections.push_back(rows); }
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& o) override { return nextFile(o); }
   std::optional<std::string> chooseSaveFile(const FileDialogOptions& o) override { return nextFile(o); }
   void treeChanged() override { ++treeChanges; }

@@ -1,0 +1,201 @@
+#include "session/RecordForm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <utility>
+
+#include "model/TextRules.h"
+
+namespace tavrenol {
+namespace {
+
+constexpr std::string_view kSpace = " \t\r\n\f\v";
+
+std::string_view Trim(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// ASCII letters only: texts are UTF-8 and their other letters are compared
+// as they stand.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The option whose value (the part after the first ":") matches the default;
+// the last such option wins, an option without ":" never does.
+int PreselectedOption(const std::vector<std::string>& options, std::string_view defaultText) {
+  int selected = -1;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const std::size_t colon = options[i].find(':');
+    if (colon == std::string::npos) continue;
+    if (EqualNoCase(Trim(std::string_view(options[i]).substr(colon + 1)), defaultText))
+      selected = static_cast<int>(i);
+  }
+  return selected;
+}
+
+// The first option beginning with text, searched from the second option to
+// the last and then the first, as the drop-down list's own search runs.
+int OptionBeginningWith(const std::vector<std::string>& options, std::string_view text) {
+  const std::size_t n = options.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (k + 1) % n;
+    if (StartsWithNoCase(options[i], text)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string Format(const char* pattern, std::string_view a, std::string_view b = {}) {
+  std::string out;
+  int used = 0;
+  for (const char* p = pattern; *p; ++p) {
+    if (p[0] == '%' && p[1] == 's') {
+      out += used++ == 0 ? a : b;
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormRow::shownText() const {
+  if (isTextBox()) return text;
+  if (choice < 0 || choice >= static_cast<int>(options.size())) return {};
+  return options[static_cast<std::size_t>(choice)];
+}
+
+std::string DropLeadingZeros(std::string_view text) {
+  std::string current(text);
+  for (;;) {
+    const std::string_view t = Trim(current);
+    if (t.empty() || t == "0" || t.front() != '0') return current;
+    current = std::string(t.substr(1));
+  }
+}
+
+// TODO(merge): use the shared IsValueInRange
+bool FormValueInRange(std::string_view value, std::string_view range) {
+  const std::size_t dash = range.find('-');
+  if (range.empty() || dash == std::string_view::npos) return false;
+  bool lowOver = false, highOver = false, valueOver = false;
+  const std::uint32_t low = ReadUnsigned32(range.substr(0, dash), &lowOver);
+  const std::uint32_t high = ReadUnsigned32(range.substr(dash + 1), &highOver);
+  const std::uint32_t v = ReadUnsigned32(value, &valueOver);
+  return !lowOver && !highOver && !valueOver && low <= v && v <= high;
+}
+
+bool IsRelationField(std::string_view name) {
+  return EqualNoCase(name, "ProgramRow ID") || EqualNoCase(name, "MultiplexRow ID") ||
+         EqualNoCase(name, "DeliveryRow ID");
+}
+
+RecordForm::RecordForm(const DataDefinition& definition, int table, std::string caption,
+                       const FieldTexts& starting)
+    : caption_(std::move(caption)), table_(table) {
+  const TableDefinition* t = definition.table(table);
+  if (!t) return;
+  for (std::size_t j = 0; j < t->fields.size(); ++j) {
+    const FieldDefinition& f = t->fields[j];
+    if (f.display == 0) continue;
+    FormRow row;
+    row.field = static_cast<int>(j);
+    row.labelId = LabelControlId(row.field);
+    row.editorId = EditorControlId(row.field);
+    row.name = f.name;
+    row.digitsOnly = !f.isText();
+    row.enabled = !IsRelationField(f.name);
+    if (f.optionCount() >= 2) {
+      row.kind = FormEditorKind::Choice;
+      row.options = f.options;
+      row.defaultText = std::string(Trim(f.defaultText));
+      row.choice = PreselectedOption(row.options, row.defaultText);
+    } else {
+      row.kind = f.optionCount() == 1 ? FormEditorKind::RangeEntry : FormEditorKind::FreeEntry;
+      if (row.kind == FormEditorKind::RangeEntry) row.rangeText = f.options.front();
+      row.defaultText = f.defaultText;
+      row.text = DropLeadingZeros(f.defaultText);
+    }
+    rows_.push_back(std::move(row));
+  }
+  if (starting.size() != rows_.size()) return;
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    FormRow& row = rows_[k];
+    if (row.isTextBox()) {
+      row.text = DropLeadingZeros(starting[k]);
+    } else if (const int i = OptionBeginningWith(row.options, starting[k]); i >= 0) {
+      row.choice = i;
+    }
+  }
+}
+
+FieldTexts RecordForm::shownTexts() const {
+  FieldTexts out;
+  out.reserve(rows_.size());
+  for (const FormRow& row : rows_) out.push_back(row.shownText());
+  return out;
+}
+
+FormCheck RecordForm::accept(const FieldTexts& entered) const {
+  FormCheck check;
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    const FormRow& row = rows_[k];
+    const std::string text = k < entered.size() ? entered[k] : std::string();
+    check.row = static_cast<int>(k);
+    if (text.empty()) {
+      check.message = Format("The \"%s\" can not be empty!", row.name);
+      check.results.clear();
+      return check;
+    }
+    // An empty range leaves the entry unchecked.
+    if (row.kind == FormEditorKind::RangeEntry && !row.rangeText.empty() &&
+        !FormValueInRange(text, row.rangeText)) {
+      check.message = Format("The \"%s\" must be %s!", row.name, row.rangeText);
+      check.results.clear();
+      return check;
+    }
+    check.results.push_back(text);
+  }
+  check.ok = true;
+  check.row = -1;
+  return check;
+}
+
+std::optional<std::string> FindUniqueClash(const DataDefinition& definition, const RecordTree& tree,
+                                           int table, RecordParent parent, const FieldTexts& results,
+                                           const RecordNode* except) {
+  const TableDefinition* t = definition.table(table);
+  if (!t) return std::nullopt;
+  std::size_t shown = 0;
+  for (std::size_t j = 0; j < t->fields.size(); ++j) {
+    const FieldDefinition& f = t->fields[j];
+    if (f.display == 0) continue;
+    const std::size_t result = shown++;
+    if (f.unique == 0 || result >= results.size()) continue;
+    for (const std::unique_ptr<RecordNode>& other : tree.children(parent)) {
+      if (other.get() == except || other->table() != table) continue;
+      if (j < other->texts().size() && EqualNoCase(other->texts()[j], results[result])) return f.name;
+    }
+  }
+  return std::nullopt;
+}
+
+int FormLayout::ColumnWidthFor(int widestText) {
+  return std::max(kMinTextWidth, widestText) + kWidthPadding;
+}
+
+}  // namespace tavrenol
