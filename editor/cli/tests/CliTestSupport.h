@@ -49,9 +49,9 @@ inline int RunLengthUncompress(unsigned char* dest, size_t* destLen, const unsig
                                const unsigned char* props, size_t propsLen) {
   if (propsLen != 5 || std::memcmp(props, "RL\x01\x02\x03", 5) != 0) return 1;
   size_t out = 0;
-  // The stream ends where the destination is full; zero fill follows it.
-  for (size_t i = 0; i + 1 < *srcLen && out < *destLen; i += 2) {
-    if (src[i] == 0 || out + src[i] > *destLen) return 1;
+  // The stream ends where the destination is full or at the zero fill.
+  for (size_t i = 0; i + 1 < *srcLen && out < *destLen && src[i] != 0; i += 2) {
+    if (out + src[i] > *destLen) return 1;
     std::memset(dest + out, src[i + 1], src[i]);
     out += src[i];
   }
