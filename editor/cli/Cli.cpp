@@ -6,6 +6,15 @@
 #include "cli/ImageInspector.h"
 #include "cli/SessionCommands.h"
 
+// INTERIM until the bridge lands on main: without its LZMA adapter, info
+// checks compressed blocks by their CRC only.
+#if __has_include("bridge/LzmaAdapter.h")
+#include "bridge/LzmaAdapter.h"
+#define TAVRENOL_CLI_UNCOMPRESS ::tavrenol::UncompressAdapter
+#else
+#define TAVRENOL_CLI_UNCOMPRESS nullptr
+#endif
+
 #ifndef TAVRENOL_VERSION
 #define TAVRENOL_VERSION "unknown"
 #endif
@@ -16,7 +25,9 @@ namespace {
 int RunInfo(const std::string& path, std::ostream& out, std::ostream& err) {
   ImageReport report;
   std::string error;
-  if (!InspectImageFile(path, report, error)) {
+  // The editor's own decompressor: compressed blocks must unpack to their
+  // raw size and begin with the magic.
+  if (!InspectImageFile(path, report, error, TAVRENOL_CLI_UNCOMPRESS)) {
     err << kProgramName << ": " << error << std::endl;
     return kExitFailure;
   }
