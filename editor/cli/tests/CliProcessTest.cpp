@@ -7,6 +7,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
+#include "cli/ImageInspector.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -63,16 +64,19 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
   }
 }
 
+// Stored raw: the program decompresses with the editor's own LZMA, which the
+// conversion tests exercise on the images the editor writes.
 TEST_F(CliProcessTest, InfoOnASoundImage) {
   const std::string image = dir_.path("sound.bin");
-  ASSERT_EQ(test::WriteLibraryImage(image, true), 0);
+  ASSERT_EQ(test::WriteLibraryImage(image, false), 0);
   const ProgramRun r = run({"info", image});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.err.empty()) << r.err;
-  for (const char* line : {"Storage name: TestStore\n", "Version tag: KV02\n", "Compress flag: 1\n",
+  for (const char* line : {"Storage name: TestStore\n", "Version tag: KV02\n", "Compress flag: 0\n",
                            "Image stamp: 520 (0x00000208)\n", "Item count: 2\n"})
     EXPECT_TRUE(Contains(r.out, line)) << r.out;
-  EXPECT_TRUE(Contains(r.out, "52 4c 01 02 03")) << r.out;  // the compressor's properties
+  EXPECT_TRUE(Contains(r.out, "\n0    Alpha ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\n1    Beta ")) << r.out;
 }
 
 TEST_F(CliProcessTest, InfoRefusesADamagedImage) {
@@ -166,6 +170,7 @@ TEST_F(CliConversionTest, XmlAndIniListsToImages) {
     const ProgramRun info = run({"info", image});
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_TRUE(Contains(info.out, "Storage name: M520ChannelDB\n")) << info.out;
+    EXPECT_TRUE(Contains(info.out, "Compress flag: 1\n")) << info.out;
     const ProgramRun csv = dump(image);
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_TRUE(csv.out.starts_with("table,record,parent,Satellite Name,")) << csv.out.substr(0, 200);
@@ -217,6 +222,28 @@ TEST_F(CliConversionTest, DamagedConvertedImageIsRefused) {
   EXPECT_EQ(d.status, 1);
   EXPECT_TRUE(d.out.empty()) << d.out.substr(0, 200);
   EXPECT_TRUE(Contains(d.err, "table \"")) << d.err;
+
+  // A compressed payload changed under a CRC made to fit: only unpacking it
+  // shows the damage.
+  bytes = ReadFile(dir_.path("box.bin"));
+  bytes[bytes.size() - 8] ^= 0x10;  // undo the first damage
+  const std::size_t item1 = 56 + 56;
+  const auto u32 = [&](std::size_t at) {
+    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+  };
+  const std::uint32_t offset = u32(item1 + 36), stored = u32(item1 + 40);
+  bytes[offset + 20] ^= 0x5a;
+  const std::uint32_t crc =
+      ImageCrc(reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset, stored - 4);
+  for (int i = 0; i < 4; ++i) bytes[offset + stored - 4 + std::uint32_t(i)] = char(crc >> (8 * i));
+  WriteFile(image, bytes);
+  const ProgramRun unpacked = run({"info", image});
+  EXPECT_EQ(unpacked.status, 1);
+  EXPECT_TRUE(Contains(unpacked.err, "item 1 \"SatTransponder\": the block does not decompress") ||
+              Contains(unpacked.err, "item 1 \"SatTransponder\": the decompressed block"))
+      << unpacked.err;
 }
 
 // Every failure: a non-zero status, a message, and OUTPUT as it was.
