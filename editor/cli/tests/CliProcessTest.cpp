@@ -234,7 +234,7 @@ TEST_F(CliConversionTest, DamagedConvertedImageIsRefused) {
            std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
   };
   const std::uint32_t offset = u32(item1 + 36), stored = u32(item1 + 40);
-  bytes[offset + 20] ^= 0x5a;
+  bytes[offset + 1] ^= 0x5a;  // the range coder's first code bytes: all that follows changes
   const std::uint32_t crc =
       ImageCrc(reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset, stored - 4);
   for (int i = 0; i < 4; ++i) bytes[offset + stored - 4 + std::uint32_t(i)] = char(crc >> (8 * i));
