@@ -7,8 +7,9 @@
 #include "cli/SessionCommands.h"
 
 // INTERIM until the bridge lands on main: without its LZMA adapter, info
-// checks compressed blocks by their CRC only.
-#if __has_include("bridge/LzmaAdapter.h")
+// checks compressed blocks by their CRC only. (Set by CMake, so that a build
+// rebuilds this file when the bridge arrives.)
+#if TAVRENOL_CLI_HAS_BRIDGE
 #include "bridge/LzmaAdapter.h"
 #define TAVRENOL_CLI_UNCOMPRESS ::tavrenol::UncompressAdapter
 #else
