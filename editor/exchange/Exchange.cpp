@@ -22,12 +22,4 @@ ImportResult ImportXmlSatelliteList(const DataDefinition&, RecordTree&, const st
   return NotAvailable("Importing XML satellite lists");
 }
 
-ImportResult ImportWorkbook(const DataDefinition&, RecordTree&, const std::string&) {
-  return NotAvailable("Importing workbooks");
-}
-
-ExportResult ExportWorkbook(const DataDefinition&, const RecordTree&, const std::string&) {
-  return {false, "Exporting workbooks is not available yet"};
-}
-
 }  // namespace tavrenol
