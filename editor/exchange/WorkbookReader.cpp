@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -49,19 +51,22 @@ bool SheetGrid::addShared(std::uint32_t row, std::uint32_t column, std::uint32_t
 }
 
 void SheetGrid::finish() {
-  // A later cell at the same position replaces an earlier one.
-  std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
+  // A later cell at the same position replaces an earlier one. Writers put
+  // cells in order, so the sort is usually skipped.
+  const auto before = [](const Cell& a, const Cell& b) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
-  });
-  std::vector<Cell> kept;
-  kept.reserve(cells_.size());
-  for (const Cell& c : cells_) {
-    if (!kept.empty() && kept.back().row == c.row && kept.back().column == c.column)
-      kept.back() = c;
+  };
+  if (!std::is_sorted(cells_.begin(), cells_.end(), before))
+    std::stable_sort(cells_.begin(), cells_.end(), before);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (kept > 0 && cells_[kept - 1].row == cells_[i].row && cells_[kept - 1].column == cells_[i].column)
+      cells_[kept - 1] = cells_[i];
     else
-      kept.push_back(c);
+      cells_[kept++] = cells_[i];
   }
-  cells_.swap(kept);
+  cells_.resize(kept);
+  cells_.shrink_to_fit();
   rows_ = columns_ = 0;
   if (cells_.empty()) return;
   std::uint32_t firstRow = cells_.front().row, lastRow = cells_.back().row;
@@ -79,6 +84,12 @@ void SheetGrid::finish() {
 }
 
 std::string NumberCellText(double value) {
+  // Whole numbers, the usual case, without the cost of formatting a double.
+  if (value == std::trunc(value) && std::fabs(value) < 9.0e15 && !(value == 0 && std::signbit(value))) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    return std::string(digits, end);
+  }
   char buffer[400];  // the largest double has 309 digits
   std::snprintf(buffer, sizeof buffer, "%.0f", value);
   return buffer;

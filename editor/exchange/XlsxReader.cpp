@@ -19,8 +19,12 @@ namespace {
 // No part of a workbook we read may unpack to more than this; a zip bomb
 // stops here instead of filling the memory.
 constexpr std::uint64_t kMaxPartBytes = 256ull << 20;
-// Rows are parsed in batches of about this much XML.
+// Parts parsed whole (workbook, relationships) are small in any real file.
+constexpr std::uint64_t kMaxSmallPartBytes = 4u << 20;
+// Rows are parsed in batches of about this much XML, and no single row may
+// hold more.
 constexpr std::size_t kBatchBytes = 1u << 20;
+constexpr std::size_t kMaxBatchBytes = 64u << 20;
 // More shared strings than any worksheet can reference is a damaged file.
 constexpr std::size_t kMaxSharedStrings = 16u << 20;
 
@@ -57,66 +61,37 @@ void AppendStringItem(const tinyxml2::XMLElement* item, std::string& out) {
   }
 }
 
-// Walks an XML text just far enough to find element boundaries: comments,
-// CDATA sections, processing instructions, declarations and quoted
-// attribute values are skipped whole.
+// Walks XML text just far enough to find element boundaries (comments,
+// CDATA sections, processing instructions, declarations and quoted attribute
+// values are skipped whole), as the text arrives piece by piece.
 class ChildScanner {
  public:
-  explicit ChildScanner(std::string_view xml) : xml_(xml) {}
+  enum class Status { More, Done, Error };
+  using Batch = std::function<bool(std::string_view)>;
 
-  // Calls batch with spans holding whole child elements of the first element
-  // named parent (local name), about kBatchBytes at a time. Returns false on
-  // malformed markup or when batch returns false; found tells whether the
-  // parent was seen.
-  bool forEachBatch(std::string_view parent, const std::function<bool(std::string_view)>& batch,
-                    bool& found) {
-    found = false;
-    std::size_t pos = 0;
-    long depth = 0, parentDepth = -1;
-    std::size_t batchBegin = std::string_view::npos, batchEnd = 0;
-    while (true) {
-      const std::size_t lt = xml_.find('<', pos);
-      if (lt == std::string_view::npos) return parentDepth < 0;
-      Tag tag;
-      if (!readTag(lt, tag)) return false;
-      pos = tag.end;
-      if (tag.kind == Tag::Other) continue;
-      if (tag.kind == Tag::Close) {
-        if (--depth < 0) return false;
-        if (parentDepth >= 0 && depth == parentDepth) {
-          if (batchBegin != std::string_view::npos && !batch(xml_.substr(batchBegin, batchEnd - batchBegin)))
-            return false;
-          return true;
-        }
-        if (parentDepth >= 0 && depth == parentDepth + 1) {
-          batchEnd = tag.end;
-          if (batchEnd - batchBegin >= kBatchBytes) {
-            if (!batch(xml_.substr(batchBegin, batchEnd - batchBegin))) return false;
-            batchBegin = std::string_view::npos;
-          }
-        }
-        continue;
-      }
-      // An opening tag.
-      if (parentDepth < 0 && tag.local == parent) {
-        found = true;
-        if (tag.selfClosing) return true;
-        parentDepth = depth;
-      } else if (parentDepth >= 0 && depth == parentDepth + 1) {
-        if (batchBegin == std::string_view::npos) batchBegin = lt;
-        if (tag.selfClosing) {
-          batchEnd = tag.end;
-          if (batchEnd - batchBegin >= kBatchBytes) {
-            if (!batch(xml_.substr(batchBegin, batchEnd - batchBegin))) return false;
-            batchBegin = std::string_view::npos;
-          }
-        }
-      }
-      if (!tag.selfClosing) ++depth;
-    }
+  explicit ChildScanner(std::string_view parent) : parent_(parent) {}
+  bool found() const { return found_; }
+
+  // Scans what buffer holds past the last call. Calls batch with runs of
+  // whole child elements of the first element named parent (local name),
+  // about kBatchBytes at a time, and drops from buffer what is no longer
+  // needed. atEnd tells that no more text follows.
+  Status scan(std::string& buffer, bool atEnd, const Batch& batch) {
+    Status s = scanSome(buffer, atEnd, batch);
+    // One child that alone outgrows any real row is refused before it is parsed.
+    if (s == Status::More && batchBegin_ != kNone && buffer.size() - batchBegin_ > kMaxBatchBytes)
+      s = Status::Error;
+    // Keep only the unfinished batch or the unfinished tag.
+    const std::size_t keep = batchBegin_ != kNone ? batchBegin_ : pos_;
+    buffer.erase(0, keep);
+    pos_ -= keep;
+    if (batchBegin_ != kNone) batchBegin_ -= keep, batchEnd_ -= keep;
+    return s;
   }
 
  private:
+  static constexpr std::size_t kNone = std::string::npos;
+  enum class Read { Complete, Incomplete, Malformed };
   struct Tag {
     enum Kind { Open, Close, Other } kind = Other;
     std::string_view local;
@@ -124,61 +99,117 @@ class ChildScanner {
     std::size_t end = 0;  // one past the closing '>'
   };
 
-  bool skipPast(std::size_t from, std::string_view terminator, std::size_t& end) const {
-    const std::size_t at = xml_.find(terminator, from);
-    if (at == std::string_view::npos) return false;
-    end = at + terminator.size();
-    return true;
+  Status scanSome(const std::string& buffer, bool atEnd, const Batch& batch) {
+    const std::string_view xml(buffer);
+    while (true) {
+      const std::size_t lt = xml.find('<', pos_);
+      if (lt == std::string_view::npos) {
+        pos_ = xml.size();
+        if (!atEnd) return Status::More;
+        return parentDepth_ < 0 ? Status::Done : Status::Error;
+      }
+      Tag tag;
+      const Read r = readTag(xml, lt, tag);
+      if (r == Read::Malformed || (r == Read::Incomplete && atEnd)) return Status::Error;
+      if (r == Read::Incomplete) {
+        pos_ = lt;
+        return Status::More;
+      }
+      pos_ = tag.end;
+      if (tag.kind == Tag::Other) continue;
+      if (tag.kind == Tag::Close) {
+        if (--depth_ < 0) return Status::Error;
+        if (parentDepth_ >= 0 && depth_ == parentDepth_) {
+          // The parent ends: the last batch, and nothing more to read.
+          if (batchBegin_ != kNone && !batch(xml.substr(batchBegin_, batchEnd_ - batchBegin_)))
+            return Status::Error;
+          batchBegin_ = kNone;
+          return Status::Done;
+        }
+        if (parentDepth_ >= 0 && depth_ == parentDepth_ + 1 && !childEnded(xml, tag.end, batch))
+          return Status::Error;
+        continue;
+      }
+      if (parentDepth_ < 0 && tag.local == parent_) {
+        found_ = true;
+        if (tag.selfClosing) return Status::Done;
+        parentDepth_ = depth_;
+      } else if (parentDepth_ >= 0 && depth_ == parentDepth_ + 1) {
+        if (batchBegin_ == kNone) batchBegin_ = lt;
+        if (tag.selfClosing && !childEnded(xml, tag.end, batch)) return Status::Error;
+      }
+      if (!tag.selfClosing) ++depth_;
+    }
   }
 
-  bool readTag(std::size_t lt, Tag& tag) const {
-    const std::string_view rest = xml_.substr(lt);
-    if (rest.starts_with("<!--")) return skipPast(lt + 4, "-->", tag.end);
-    if (rest.starts_with("<![CDATA[")) return skipPast(lt + 9, "]]>", tag.end);
-    if (rest.starts_with("<?")) return skipPast(lt + 2, "?>", tag.end);
+  bool childEnded(std::string_view xml, std::size_t end, const Batch& batch) {
+    batchEnd_ = end;
+    if (batchEnd_ - batchBegin_ < kBatchBytes) return true;
+    const bool ok = batch(xml.substr(batchBegin_, batchEnd_ - batchBegin_));
+    batchBegin_ = kNone;
+    return ok;
+  }
+
+  static Read skipPast(std::string_view xml, std::size_t from, std::string_view terminator,
+                       std::size_t& end) {
+    const std::size_t at = xml.find(terminator, from);
+    if (at == std::string_view::npos) return Read::Incomplete;
+    end = at + terminator.size();
+    return Read::Complete;
+  }
+
+  static Read readTag(std::string_view xml, std::size_t lt, Tag& tag) {
+    const std::string_view rest = xml.substr(lt);
+    if (rest.size() < 2 || (rest[1] == '!' && rest.size() < 9)) return Read::Incomplete;
+    if (rest.starts_with("<!--")) return skipPast(xml, lt + 4, "-->", tag.end);
+    if (rest.starts_with("<![CDATA[")) return skipPast(xml, lt + 9, "]]>", tag.end);
+    if (rest.starts_with("<?")) return skipPast(xml, lt + 2, "?>", tag.end);
     if (rest.starts_with("<!")) {
       // A declaration; an internal subset in brackets may hold '>'.
-      std::size_t i = lt + 2;
       int brackets = 0;
-      for (; i < xml_.size(); ++i) {
-        if (xml_[i] == '[') ++brackets;
-        if (xml_[i] == ']') --brackets;
-        if (xml_[i] == '>' && brackets <= 0) break;
+      for (std::size_t i = lt + 2; i < xml.size(); ++i) {
+        if (xml[i] == '[') ++brackets;
+        if (xml[i] == ']') --brackets;
+        if (xml[i] == '>' && brackets <= 0) {
+          tag.end = i + 1;
+          return Read::Complete;
+        }
       }
-      if (i >= xml_.size()) return false;
-      tag.end = i + 1;
-      return true;
+      return Read::Incomplete;
     }
     std::size_t i = lt + 1;
-    if (i < xml_.size() && xml_[i] == '/') {
-      tag.kind = Tag::Close;
-      ++i;
-    } else {
-      tag.kind = Tag::Open;
-    }
+    tag.kind = xml[i] == '/' ? Tag::Close : Tag::Open;
+    if (tag.kind == Tag::Close) ++i;
     const std::size_t nameBegin = i;
-    while (i < xml_.size() && !std::strchr(" \t\r\n/>", xml_[i])) ++i;
-    if (i == nameBegin || i >= xml_.size()) return false;
-    std::string_view name = xml_.substr(nameBegin, i - nameBegin);
+    while (i < xml.size() && !std::strchr(" \t\r\n/>", xml[i])) ++i;
+    if (i >= xml.size()) return Read::Incomplete;
+    if (i == nameBegin) return Read::Malformed;
+    const std::string_view name = xml.substr(nameBegin, i - nameBegin);
     const std::size_t colon = name.rfind(':');
     tag.local = colon == std::string_view::npos ? name : name.substr(colon + 1);
     char quote = 0;
-    for (; i < xml_.size(); ++i) {
-      const char c = xml_[i];
+    for (; i < xml.size(); ++i) {
+      const char c = xml[i];
       if (quote) {
         if (c == quote) quote = 0;
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == '>') {
-        tag.selfClosing = tag.kind == Tag::Open && xml_[i - 1] == '/';
+        tag.selfClosing = tag.kind == Tag::Open && xml[i - 1] == '/';
         tag.end = i + 1;
-        return true;
+        return Read::Complete;
       }
     }
-    return false;
+    return Read::Incomplete;
   }
 
-  std::string_view xml_;
+  std::string_view parent_;
+  bool found_ = false;
+  std::size_t pos_ = 0;
+  long depth_ = 0;
+  long parentDepth_ = -1;
+  std::size_t batchBegin_ = kNone;
+  std::size_t batchEnd_ = 0;
 };
 
 // "A1" style reference: up to three letters (to XFD) and a row number.
@@ -333,58 +364,49 @@ class XlsxReader : public WorkbookReader {
     }
     if (!loadSharedStrings(error)) return false;
     grid.setSharedTexts(shared_);
-    std::string xml;
-    if (!readPart(parts_[index], xml, error)) return false;
+    const std::string sheet = "worksheet \"" + names_[index] + "\"";
     std::uint32_t row = 0;
     std::uint32_t column = 0;
-    bool found = false;
     tinyxml2::XMLDocument doc;
-    std::string wrapped;
-    const bool ok = ChildScanner(xml).forEachBatch(
-        "sheetData",
-        [&](std::string_view batch) {
-          wrapped.assign("<b>").append(batch).append("</b>");
-          doc.Clear();
-          if (doc.Parse(wrapped.data(), wrapped.size()) != tinyxml2::XML_SUCCESS) {
-            error = "worksheet \"" + names_[index] + "\" is not well-formed";
+    std::string why;
+    const auto batch = [&](std::string_view text) {
+      doc.Clear();
+      if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
+      for (const tinyxml2::XMLElement* r = doc.FirstChildElement(); r; r = r->NextSiblingElement()) {
+        if (LocalName(r->Name()) != "row") continue;
+        if (const char* rr = Attribute(r, "r")) {
+          if (!ParseRowNumber(rr, row)) {
+            why = " has a row number out of range";
             return false;
           }
-          for (const tinyxml2::XMLElement* r = doc.RootElement()->FirstChildElement(); r;
-               r = r->NextSiblingElement()) {
-            if (LocalName(r->Name()) != "row") continue;
-            if (const char* rr = Attribute(r, "r")) {
-              if (!ParseRowNumber(rr, row)) {
-                error = "worksheet \"" + names_[index] + "\" has a row number out of range";
-                return false;
-              }
-            } else if (++row > kSheetMaxRows) {
-              error = "worksheet \"" + names_[index] + "\" has too many rows";
+        } else if (++row > kSheetMaxRows) {
+          why = " has too many rows";
+          return false;
+        }
+        column = 0;
+        for (const tinyxml2::XMLElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
+          if (LocalName(c->Name()) != "c") continue;
+          std::uint32_t cellRow = row;
+          if (const char* ref = Attribute(c, "r")) {
+            if (!ParseCellReference(ref, cellRow, column)) {
+              why = " has a cell reference out of range";
               return false;
             }
-            column = 0;
-            for (const tinyxml2::XMLElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
-              if (LocalName(c->Name()) != "c") continue;
-              std::uint32_t cellRow = row;
-              if (const char* ref = Attribute(c, "r")) {
-                if (!ParseCellReference(ref, cellRow, column)) {
-                  error = "worksheet \"" + names_[index] + "\" has a cell reference out of range";
-                  return false;
-                }
-              } else if (++column > kSheetMaxColumns) {
-                error = "worksheet \"" + names_[index] + "\" has too many columns";
-                return false;
-              }
-              if (!addCell(c, cellRow, column, grid)) {
-                error = "worksheet \"" + names_[index] + "\" refers to a missing shared string";
-                return false;
-              }
-            }
+          } else if (++column > kSheetMaxColumns) {
+            why = " has too many columns";
+            return false;
           }
-          return true;
-        },
-        found);
-    if (!ok) {
-      if (error.empty()) error = "worksheet \"" + names_[index] + "\" is not well-formed";
+          if (!addCell(c, cellRow, column, grid)) {
+            why = " refers to a missing shared string";
+            return false;
+          }
+        }
+      }
+      return true;
+    };
+    if (!streamPart(parts_[index], "sheetData", batch, error)) {
+      if (!why.empty()) error = sheet + why;
+      if (error.empty()) error = sheet + " is not well-formed";
       return false;
     }
     grid.finish();
@@ -425,31 +447,22 @@ class XlsxReader : public WorkbookReader {
     if (shared_) return true;
     auto table = std::make_shared<TextTable>();
     if (!sharedPart_.empty()) {
-      std::string xml;
-      if (!readPart(sharedPart_, xml, error)) return false;
       tinyxml2::XMLDocument doc;
-      std::string wrapped;
-      bool found = false;
-      const bool ok = ChildScanner(xml).forEachBatch(
-          "sst",
-          [&](std::string_view batch) {
-            wrapped.assign("<b>").append(batch).append("</b>");
-            doc.Clear();
-            if (doc.Parse(wrapped.data(), wrapped.size()) != tinyxml2::XML_SUCCESS) return false;
-            std::string text;
-            for (const tinyxml2::XMLElement* si = doc.RootElement()->FirstChildElement(); si;
-                 si = si->NextSiblingElement()) {
-              if (LocalName(si->Name()) != "si") continue;
-              if (table->size() >= kMaxSharedStrings) return false;
-              text.clear();
-              AppendStringItem(si, text);
-              if (!table->add(SanitizeUtf8(text))) return false;
-            }
-            return true;
-          },
-          found);
-      if (!ok) {
-        error = "its shared strings are damaged or too many";
+      std::string text;
+      const auto batch = [&](std::string_view xml) {
+        doc.Clear();
+        if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return false;
+        for (const tinyxml2::XMLElement* si = doc.FirstChildElement(); si; si = si->NextSiblingElement()) {
+          if (LocalName(si->Name()) != "si") continue;
+          if (table->size() >= kMaxSharedStrings) return false;
+          text.clear();
+          AppendStringItem(si, text);
+          if (!table->add(SanitizeUtf8(text))) return false;
+        }
+        return true;
+      };
+      if (!streamPart(sharedPart_, "sst", batch, error)) {
+        if (error.empty()) error = "its shared strings are damaged or too many";
         return false;
       }
     }
@@ -457,52 +470,82 @@ class XlsxReader : public WorkbookReader {
     return true;
   }
 
-  // Reads a whole part, bounded. With optional set, a missing part returns
-  // false with an empty error.
-  bool readPart(const std::string& name, std::string& out, std::string& error, bool optional = false) {
-    out.clear();
+  // Opens a part, refusing one that says it unpacks to more than limit. With
+  // optional set, a missing part gives null with an empty error.
+  zip_file_t* openPart(const std::string& name, std::uint64_t limit, std::string& error, bool optional) {
     error.clear();
     const zip_int64_t index = zip_name_locate(zip_, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0) {
       if (!optional) error = "it has no part \"" + SanitizeUtf8(name) + "\"";
-      return false;
+      return nullptr;
     }
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0) {
       error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read";
-      return false;
+      return nullptr;
     }
-    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartBytes) {
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) {
       error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
-      return false;
+      return nullptr;
     }
     zip_file_t* file = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
-    if (!file) {
-      error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read: " + zip_strerror(zip_);
-      return false;
+    if (!file) error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read: " + zip_strerror(zip_);
+    return file;
+  }
+
+  // Reads the next piece of a part into buffer; counts what was unpacked
+  // against limit. Returns the bytes read, 0 at the end, -1 on failure.
+  static zip_int64_t readSome(zip_file_t* file, const std::string& name, std::string& buffer,
+                              std::uint64_t& total, std::uint64_t limit, std::string& error) {
+    constexpr std::size_t kPiece = 256 * 1024;
+    const std::size_t old = buffer.size();
+    buffer.resize(old + kPiece);
+    const zip_int64_t n = zip_fread(file, buffer.data() + old, kPiece);
+    buffer.resize(old + static_cast<std::size_t>(std::max<zip_int64_t>(n, 0)));
+    if (n < 0) {
+      error = "its part \"" + SanitizeUtf8(name) + "\" is damaged: " + zip_file_strerror(file);
+      return -1;
     }
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(st.size, 16u << 20)));
-    char buffer[64 * 1024];
-    bool ok = true;
-    while (true) {
-      const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
-      if (n < 0) {
-        error = "its part \"" + SanitizeUtf8(name) + "\" is damaged: " + zip_file_strerror(file);
-        ok = false;
-        break;
-      }
-      if (n == 0) break;
-      if (out.size() + static_cast<std::size_t>(n) > kMaxPartBytes) {
-        error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
-        ok = false;
-        break;
-      }
-      out.append(buffer, static_cast<std::size_t>(n));
+    total += static_cast<std::uint64_t>(n);
+    if (total > limit) {
+      error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
+      return -1;
+    }
+    return n;
+  }
+
+  // Reads a small part whole. With optional set, a missing part returns
+  // false with an empty error.
+  bool readPart(const std::string& name, std::string& out, std::string& error, bool optional = false) {
+    out.clear();
+    zip_file_t* file = openPart(name, kMaxSmallPartBytes, error, optional);
+    if (!file) return false;
+    std::uint64_t total = 0;
+    zip_int64_t n;
+    while ((n = readSome(file, name, out, total, kMaxSmallPartBytes, error)) > 0) {
     }
     zip_fclose(file);
-    if (!ok) out.clear();
-    return ok;
+    return n == 0;
+  }
+
+  // Unpacks a part piece by piece and hands runs of the children of its
+  // element parent to batch. A part without that element gives no batch.
+  bool streamPart(const std::string& name, std::string_view parent, const ChildScanner::Batch& batch,
+                  std::string& error) {
+    zip_file_t* file = openPart(name, kMaxPartBytes, error, false);
+    if (!file) return false;
+    ChildScanner scanner(parent);
+    std::string buffer;
+    std::uint64_t total = 0;
+    ChildScanner::Status status = ChildScanner::Status::More;
+    while (status == ChildScanner::Status::More) {
+      const zip_int64_t n = readSome(file, name, buffer, total, kMaxPartBytes, error);
+      if (n < 0) break;
+      status = scanner.scan(buffer, n == 0, batch);
+    }
+    zip_fclose(file);
+    return status == ChildScanner::Status::Done;
   }
 
   std::vector<std::pair<std::string, std::string>> relationships(const std::string& xml,
