@@ -558,3 +558,24 @@ TEST(DefaultTemplateWorkbook, ExportedRecordsImportAsTheSameRecords) {
 
 }  // namespace
 }  // namespace tavrenol
+
+namespace tavrenol {
+namespace {
+
+// A damaged .xls on which the .xls library reads out of bounds: the editor
+// gets an answer and goes on.
+TEST(XlsReader, ADamagedFileThatUpsetsItsLibraryIsReportedNotFatal) {
+  DataDefinition def;
+  const std::string xml = ChainTemplate();
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
+  RecordTree tree(def);
+  const std::string path = std::string(EXCHANGE_TEST_DATA) + "/freexl-overread.xls";
+  const ImportResult r = ImportWorkbook(def, tree, path);
+  EXPECT_EQ(r.end, ImportResult::End::Stopped);
+  EXPECT_EQ(r.message.rfind("Failed to open the workbook \"" + path + "\": it is damaged", 0), 0u)
+      << r.message;
+  EXPECT_FALSE(tree.hasRecords());
+}
+
+}  // namespace
+}  // namespace tavrenol
