@@ -7,7 +7,11 @@
  *
  * Every export returns a signed 32-bit status (0 = success). The library owns
  * every object and hands out opaque handles; caller buffers are only used
- * during a call. Single-threaded.
+ * during a call. Single-threaded. Every export except QS_SVR_DB_Init and
+ * QS_SVR_DB_DeInit returns QS_DB_ERR_NOT_INIT before the library is started.
+ * No C++ exception leaves an export: an allocation failure is answered with
+ * QS_DB_ERR_NO_MEMORY, an exception thrown by a caller's callback with
+ * QS_DB_ERR_NO_MEMORY (std::bad_alloc) or QS_DB_FAILURE (anything else).
  */
 #ifndef QS_SVR_DB_H
 #define QS_SVR_DB_H
@@ -151,7 +155,7 @@ QS_API int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr);
  * QS_SVR_DB_DeInit - stops the library. Destroys every storage and every
  * table still registered (tables with their views and slave tables) and
  * releases the registries; every handle is invalid afterwards.
- * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed); -1.
+ * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed).
  */
 QS_API int32_t QS_SVR_DB_DeInit(void);
 
@@ -165,6 +169,8 @@ QS_API int32_t QS_SVR_DB_DeInit(void);
  * pointers (QS_DB_ERR_INVALID_PARA) and sizes (QS_DB_ERR_SIZE_MISMATCH).
  * Failures are also printed to standard output. Records are u16RecSize bytes
  * and start with their row id; positions are indexes into the table order.
+ * The library owns the table and everything in it; records passed in are
+ * copied, and records handed out are copies in the caller's buffers.
  */
 
 /*
@@ -174,7 +180,7 @@ QS_API int32_t QS_SVR_DB_DeInit(void);
  *   phTable  out: the new table, or the existing table of that name (whose
  *            attributes are then left as they are).
  * Returns 0; QS_DB_ERR_INVALID_PARA (bad record, null output, table registry
- * full); QS_DB_ERR_NO_MEMORY; -1 when the record pool or row index cannot be made.
+ * full); QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE when the record pool or row index cannot be made.
  */
 QS_API int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HANDLE* phTable);
 
@@ -191,7 +197,7 @@ QS_API int32_t QS_SVR_DB_Table_GetAttr(QS_DB_TABLE_HANDLE hTable, QS_DB_TABLE_AT
 /*
  * QS_SVR_DB_Table_SetAttr - pstAttr in: must carry the table's own name; only
  * its user word is taken (name, record size and max records never change).
- * Returns 0; QS_DB_ERR_INVALID_PARA (null record, empty name); -1 (another name).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null record, empty name); QS_DB_FAILURE (another name).
  */
 QS_API int32_t QS_SVR_DB_Table_SetAttr(QS_DB_TABLE_HANDLE hTable, const QS_DB_TABLE_ATTR* pstAttr);
 
@@ -200,12 +206,12 @@ QS_API int32_t QS_SVR_DB_Table_SetAttr(QS_DB_TABLE_HANDLE hTable, const QS_DB_TA
  *   pRec         in/out: the record; its first 4 bytes receive the new row id.
  *   u16RecSize   in: must equal the table's record size.
  *   pfnConflict  in, may be null: called with (pRec, stored record, pUser) for
- *                each stored record in table order; 0 refuses the insert (-1),
+ *                each stored record in table order; 0 refuses the insert (QS_DB_FAILURE),
  *                1 makes that stored record stand in for the new one (returns
  *                1, nothing inserted; changes the callback made to the stored
  *                record stay, except its row id).
  *   pRowId       out: the new row id, or the conflicting / standing-in row id.
- * Returns 0; 1; -1; QS_DB_ERR_INVALID_PARA (null pRec or pRowId);
+ * Returns 0; 1; QS_DB_FAILURE; QS_DB_ERR_INVALID_PARA (null pRec or pRowId);
  * QS_DB_ERR_SIZE_MISMATCH; QS_DB_ERR_NO_FREE_NODE (table full).
  * Views kept in step get the new record appended when their filter admits it.
  */
@@ -217,7 +223,7 @@ QS_API int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uin
  *   pRec  in/out: the new contents; its first 4 bytes are overwritten with the
  *         stored row id (a row id never changes).
  * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_SIZE_MISMATCH;
- * -1 when no record has that row id.
+ * QS_DB_FAILURE when no record has that row id.
  */
 QS_API int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, void* pRec,
                                       uint16_t u16RecSize);
@@ -226,7 +232,7 @@ QS_API int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32
  * QS_SVR_DB_Table_UpdateByCondition - calls pfnUpdate(record, pUser) on every
  * record in table order; the record's row id is restored after each call.
  * Views kept in step are rebuilt when something changed.
- * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); -1 when the table is
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); QS_DB_FAILURE when the table is
  * empty or no call reported a change.
  */
 QS_API int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDATE_FN pfnUpdate,
@@ -236,7 +242,7 @@ QS_API int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_D
  * QS_SVR_DB_Table_Get - copies the record with row id u32RowId into pBuf
  * (out, u16RecSize bytes).
  * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_SIZE_MISMATCH;
- * -1 when the table is empty or no record has that row id.
+ * QS_DB_FAILURE when the table is empty or no record has that row id.
  */
 QS_API int32_t QS_SVR_DB_Table_Get(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, uint16_t u16RecSize,
                                    void* pBuf);
@@ -263,7 +269,7 @@ QS_API int32_t QS_SVR_DB_Table_GetByPos(QS_DB_TABLE_HANDLE hTable, uint16_t u16S
  * QS_SVR_DB_Table_Delete - deletes the record with row id u32RowId; later
  * records move up one position. Views kept in step that hold the record drop
  * it; other views must be rebuilt by the caller.
- * Returns 0; QS_DB_ERR_INVALID_ROWID; -1 when no record has that row id.
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_FAILURE when no record has that row id.
  */
 QS_API int32_t QS_SVR_DB_Table_Delete(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId);
 
@@ -271,7 +277,7 @@ QS_API int32_t QS_SVR_DB_Table_Delete(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32
  * QS_SVR_DB_Table_DeleteByCondition - deletes every record for which
  * pfnCondition(record, pUser) is non-zero (views drop the records it returns
  * 1 for). pUser must not be null.
- * Returns 0; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_NOT_FOUND (nothing deleted); -1.
+ * Returns 0; QS_DB_ERR_INVALID_PARA; QS_DB_ERR_NOT_FOUND (nothing deleted); QS_DB_FAILURE.
  */
 QS_API int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITION_FN pfnCondition,
                                                  void* pUser);
@@ -280,7 +286,7 @@ QS_API int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_D
  * QS_SVR_DB_Table_Sort - reorders the table by pfnCompare(a, b, pUser):
  * u32Order 0 greatest first, non-zero least first. Not stable; row ids stay.
  * Views kept in step are rebuilt.
- * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); -1.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback); QS_DB_FAILURE.
  */
 QS_API int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnCompare, void* pUser,
                                     uint32_t u32Order);
@@ -288,7 +294,7 @@ QS_API int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN 
 /*
  * QS_SVR_DB_Table_Clear - deletes every record, empties the views kept in step
  * and zeroes the slave tables. Row ids keep rising: none is reused.
- * Returns 0; -1.
+ * Returns 0; QS_DB_FAILURE.
  */
 QS_API int32_t QS_SVR_DB_Table_Clear(QS_DB_TABLE_HANDLE hTable);
 
@@ -307,7 +313,7 @@ QS_API int32_t QS_SVR_DB_Table_GetRecSize(QS_DB_TABLE_HANDLE hTable, uint16_t* p
  * QS_SVR_DB_Table_GetByView - finds the table a view is attached to.
  *   hView    in: a view handle.
  *   phTable  out: the table.
- * Returns 0; QS_DB_ERR_INVALID_PARA (null output); -1 when no table holds the view.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null output); QS_DB_FAILURE when no table holds the view.
  */
 QS_API int32_t QS_SVR_DB_Table_GetByView(QS_DB_VIEW_HANDLE hView, QS_DB_TABLE_HANDLE* phTable);
 
@@ -321,189 +327,394 @@ QS_API int32_t QS_SVR_DB_Table_UpdateAllView(QS_DB_TABLE_HANDLE hTable);
  * A storage groups tables and slave tables into one image file: a 3640-byte
  * header (magic "DAOL", version "KV02", name, compress flag, image stamp and
  * a table of up to 64 items), its CRC, then one CRC-guarded block per item.
- * The storage copies *pstAttr but keeps the two path pointers: the strings
- * must outlive the storage. All failures also print a diagnostic line.
+ * Checks run as for tables (started, handle, then arguments) unless an export
+ * says otherwise. The storage copies *pstAttr but keeps the two path pointers:
+ * the strings belong to the caller and must outlive the storage. All failures
+ * also print a diagnostic line.
  */
 
-/* Creates a storage, or opens the image at its main path (then its backup).
- * A missing, short or damaged file gives a fresh, empty header. Returns the
- * existing handle (status 0) when a storage of that name is registered.
- * 0; -1 when the file holds another storage's header, another stamp or no
- * image at all (nothing is registered, the file is left alone); 0x20001. */
+/*
+ * QS_SVR_DB_Storage_Create - creates a storage, or opens the image at its main
+ * path (then its backup). A missing, short or damaged file gives a fresh,
+ * empty header.
+ *   pstAttr    in: name (non-empty), type, locations, max image size, compress
+ *              flag. Copied, except the path strings (kept by pointer).
+ *   phStorage  out: the new storage, or the registered storage of that name
+ *              (left as it is).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null record or output, empty name,
+ * storage registry full); QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE when the file
+ * holds another storage's header, another stamp or no image at all (nothing
+ * is registered, the file is left alone).
+ */
 QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB_STORAGE_HANDLE* phStorage);
 
-/* Unregisters and frees the storage; its tables and files are untouched.
- * 0; 0x20007. */
+/*
+ * QS_SVR_DB_Storage_Destroy - unregisters and frees the storage; its tables,
+ * slave tables and files are untouched.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE.
+ */
 QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage);
 
-/* Adds a table or slave table (hObject): it gains an item named like it, or
- * the item of that name already in the header is reused.
- * 0; 0x20001 (null argument, or the 64-item table is full); 0x20007 (storage
- * not registered); -1 (hObject is neither a table nor a slave table, or the
- * table's block size cannot be computed). */
+/*
+ * QS_SVR_DB_Storage_AddTable - adds a table or slave table to the storage: it
+ * gains an item named like it, or the item of that name already in the header
+ * is reused. Checks the arguments first, then the object, then the storage.
+ *   hObject  in: a table handle or a slave-table handle.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (a null handle, or the 64-item table is
+ * full); QS_DB_FAILURE (hObject is neither a table nor a slave table, nothing
+ * printed; or the table's block size cannot be computed);
+ * QS_DB_ERR_INVALID_HANDLE (storage not registered).
+ */
 QS_API int32_t QS_SVR_DB_Storage_AddTable(QS_DB_STORAGE_HANDLE hStorage, QS_DB_HANDLE hObject);
 
-/* Copies the storage's attribute record to *pstAttr. 0; 0x20001; 0x20007. */
+/*
+ * QS_SVR_DB_Storage_GetAttr - checks the arguments before the handle.
+ *   pstAttr  out: a copy of the storage's attribute record (the path pointers
+ *            are the caller's own strings).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null handle or output);
+ * QS_DB_ERR_INVALID_HANDLE.
+ */
 QS_API int32_t QS_SVR_DB_Storage_GetAttr(QS_DB_STORAGE_HANDLE hStorage, QS_DB_STORAGE_ATTR* pstAttr);
 
-/* Clears every table and slave table named by an item, drops the items
- * that name no live object, and truncates the main file (type 1).
- * 0; 0x20007; the failing table clear's status. */
+/*
+ * QS_SVR_DB_Storage_Clear - clears every table and slave table named by an
+ * item, drops the items that name no live object, and truncates the main file
+ * (type 1).
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE; the failing table clear's status.
+ */
 QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage);
 
-/* Writes the whole image to the main path and then the backup path (type 1;
- * other types write nothing). A longer old file keeps its bytes beyond the
- * new image. Items naming no live table or slave table are dropped. When a
- * block cannot be produced (compression fails or does not shrink it) or the
- * image would exceed the max image size, nothing is written and the header
- * in memory is unchanged.
- * 0; -1; 0x20005; 0x20007. */
+/*
+ * QS_SVR_DB_Storage_Save - writes the whole image to the main path and then
+ * the backup path (type 1; other types write nothing). A longer old file keeps
+ * its bytes beyond the new image. Items naming no live table or slave table
+ * are dropped. When a block cannot be produced (compression fails or does not
+ * shrink it) or the image would exceed the max image size, nothing is written
+ * and the header in memory is unchanged.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE; QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE.
+ */
 QS_API int32_t QS_SVR_DB_Storage_Save(QS_DB_STORAGE_HANDLE hStorage);
 
-/* Recovers every table, then every slave table, that was added to this
- * storage, from their blocks. 0; -1 at the first failure; 0x20001. */
+/*
+ * QS_SVR_DB_Storage_Recover - recovers every table, then every slave table,
+ * that was added to this storage, from their blocks. The handle is only
+ * compared with what tables and slave tables were added to, not validated.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null handle); QS_DB_FAILURE at the first
+ * object that fails.
+ */
 QS_API int32_t QS_SVR_DB_Storage_Recover(QS_DB_STORAGE_HANDLE hStorage);
 
-/* Writes the storage a table was added to (null when none).
- * 0; 0x20001 (null output); 0x20007 (table not registered). */
+/*
+ * QS_SVR_DB_Storage_GetByTable - finds the storage a table was added to.
+ *   phStorage  out: the storage, or null when none.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE (table not registered);
+ * QS_DB_ERR_INVALID_PARA (null output).
+ */
 QS_API int32_t QS_SVR_DB_Storage_GetByTable(QS_DB_TABLE_HANDLE hTable, QS_DB_STORAGE_HANDLE* phStorage);
 
-/* Saves the whole storage the table belongs to (u32Flag must be non-zero).
- * 0; 0x20001; 0x20007; -1 (no storage, storage gone, or the save failed). */
+/*
+ * QS_SVR_DB_Table_Save - saves the whole storage the table was added to.
+ * Checks the flag before the handle.
+ *   u32Flag  in: must be non-zero.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (zero flag); QS_DB_ERR_INVALID_HANDLE;
+ * QS_DB_FAILURE (no storage, storage gone, or the save failed).
+ */
 QS_API int32_t QS_SVR_DB_Table_Save(QS_DB_TABLE_HANDLE hTable, uint32_t u32Flag);
 
-/* Loads the table's block from its storage's image into the table, which
- * should be freshly created (nothing is cleared first). Blocks are read from
- * the main path, then the backup path; compressed blocks go through the
- * uncompress callback.
- * 0; -1 (no storage, unreadable or damaged block); 0x20007 (storage gone);
- * 0x20008 (no item of the table's name); 0x20009 (sizes do not fit the
- * table); 0x2000C (saved capacity above the table's); 0x20005. */
+/*
+ * QS_SVR_DB_Table_Recover - loads the table's block from its storage's image
+ * into the table, which should be freshly created (nothing is cleared first).
+ * Blocks are read from the main path, then the backup path; compressed blocks
+ * go through the uncompress callback.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE (the table, or its storage is gone);
+ * QS_DB_FAILURE (no storage, unreadable or damaged block);
+ * QS_DB_ERR_NAME_MISMATCH (no item of the table's name);
+ * QS_DB_ERR_SIZE_MISMATCH (sizes do not fit the table); QS_DB_ERR_CAPACITY
+ * (saved capacity above the table's); QS_DB_ERR_NO_MEMORY.
+ */
 QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable);
 
 /* ------------------------------------------------------------------ */
 /* Views                                                               */
 /* ------------------------------------------------------------------ */
-/* A view is a bounded list of table positions (entries) over one table, chosen by its filter and
- * ordered by its compare callback. Entry indexes are signed 16-bit; -1 names the last entry.
- * Every call below except Create takes a view handle first (0x20007 when not registered) and
- * returns 0x20003 before the library is initialised. An entry whose position lies at or beyond
- * the table's record count cannot be reached (see each call). */
+/*
+ * A view is a bounded list of table positions (entries) over one table, chosen
+ * by its filter and ordered by its compare callback. The library owns the
+ * view; it keeps the callbacks and pUser of its attributes by value until they
+ * are replaced. Entry indexes are signed 16-bit; -1 names the last entry. An
+ * entry whose position lies at or beyond the table's record count cannot be
+ * reached (see each call). Checks run as for tables: started
+ * (QS_DB_ERR_NOT_INIT), the row id where one is taken, the view handle
+ * (QS_DB_ERR_INVALID_HANDLE), then the arguments.
+ */
 
-/* Creates a view over a table (hSource is a table handle: the whole table) or over a base view
- * (hSource is a view handle: that view's entries, the new view belongs to the same table).
- * pstAttr in/out: a max entries of 0 or above the table's max records is replaced by the table's
- * max records in the caller's record too. The filter (if set) fills the view, the compare
- * callback (if set) sorts it with pUser and the order flag. The callbacks and pUser are kept.
- * A view of that name already registered is returned unchanged, status 0.
- * 0; 0x20001 null pstAttr/phView, empty name, registry full; 0x20005; -1 hSource is neither a
- * table nor a view. */
+/*
+ * QS_SVR_DB_View_Create - creates a view. Checks the pointers before the
+ * source.
+ *   hSource  in: a table handle (the view covers the whole table) or a view
+ *            handle (the view starts from that view's entries and belongs to
+ *            the same table).
+ *   pstAttr  in/out: name (non-empty, unique among views), flags, callbacks
+ *            and pUser, all kept; a max entries of 0 or above the table's max
+ *            records is replaced by the table's max records, in the caller's
+ *            record too. The filter (if set) fills the view; the compare
+ *            callback (if set) sorts it with pUser and the order flag.
+ *   phView   out: the new view, or the registered view of that name (left as
+ *            it is).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null pstAttr or phView, empty name, view
+ * registry full); QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE (hSource is neither a
+ * table nor a view).
+ */
 QS_API int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstAttr,
                                      QS_DB_VIEW_HANDLE* phView);
-/* Takes the view off its table and frees it. 0; -1 no table holds it. */
+
+/*
+ * QS_SVR_DB_View_Destroy - takes the view off its table and frees it; its
+ * handle becomes invalid.
+ * Returns 0; QS_DB_FAILURE (no table holds it).
+ */
 QS_API int32_t QS_SVR_DB_View_Destroy(QS_DB_VIEW_HANDLE hView);
-/* Copies the view's attributes out. 0; 0x20001 null pstAttr. */
+
+/*
+ * QS_SVR_DB_View_GetAttr - pstAttr out: the view's attributes.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null pstAttr).
+ */
 QS_API int32_t QS_SVR_DB_View_GetAttr(QS_DB_VIEW_HANDLE hView, QS_DB_VIEW_ATTR* pstAttr);
-/* Replaces the auto, save and order flags, the callbacks and pUser; nothing is rebuilt or sorted.
- * 0; 0x20001 null, empty name or another max entries; 0x20008 another name. */
+
+/*
+ * QS_SVR_DB_View_SetAttr - replaces the auto, save and order flags, the
+ * callbacks and pUser; nothing is rebuilt or sorted.
+ *   pstAttr  in: must carry the view's own name and max entries.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null record, empty name, another max
+ * entries); QS_DB_ERR_NAME_MISMATCH (another name).
+ */
 QS_API int32_t QS_SVR_DB_View_SetAttr(QS_DB_VIEW_HANDLE hView, const QS_DB_VIEW_ATTR* pstAttr);
-/* Refills the view from the whole table through its filter (no sorting). 0; -1 no filter. */
+
+/*
+ * QS_SVR_DB_View_Rebuild - refills the view from the whole table through its
+ * filter (no sorting).
+ * Returns 0; QS_DB_FAILURE (no filter).
+ */
 QS_API int32_t QS_SVR_DB_View_Rebuild(QS_DB_VIEW_HANDLE hView);
-/* Empties the view. 0. */
+
+/* QS_SVR_DB_View_Clear - empties the view. Returns 0. */
 QS_API int32_t QS_SVR_DB_View_Clear(QS_DB_VIEW_HANDLE hView);
-/* Inserts the record with row id u32RowId where pfnCompare places it: before the first entry
- * that should follow it when u32Order equals the view's order flag, else appends and sorts the
- * whole view with these arguments (the view's own flag is kept).
- * 0; 0x2000B row id <= 16; 0x20001 null callback, view full; -1 row id not in the table. */
+
+/*
+ * QS_SVR_DB_View_InsertBySort - inserts the record with row id u32RowId where
+ * pfnCompare places it: before the first entry that should follow it when
+ * u32Order equals the view's order flag, else appends and sorts the whole view
+ * with these arguments (the view's own flag is kept).
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA (null callback,
+ * view full); QS_DB_FAILURE (row id not in the table).
+ */
 QS_API int32_t QS_SVR_DB_View_InsertBySort(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId,
                                            QS_DB_COMPARE_FN pfnCompare, void* pUser, uint32_t u32Order);
-/* Inserts the record with row id u32RowId at entry s16Entry (0 to count; -1: at the end).
- * 0; 0x2000B; 0x20001 index out of range, view full; -1 row id not in the table. */
+
+/*
+ * QS_SVR_DB_View_InsertByPos - inserts the record with row id u32RowId at
+ * entry s16Entry (0 to the entry count; -1: at the end).
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_INVALID_PARA (index out of
+ * range, view full); QS_DB_FAILURE (row id not in the table).
+ */
 QS_API int32_t QS_SVR_DB_View_InsertByPos(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID u32RowId, int16_t s16Entry);
-/* Removes entry s16Entry; the other entries keep their positions. 0; 0x20001 out of range. */
+
+/*
+ * QS_SVR_DB_View_Delete - removes entry s16Entry; the other entries keep their
+ * positions.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (out of range).
+ */
 QS_API int32_t QS_SVR_DB_View_Delete(QS_DB_VIEW_HANDLE hView, int16_t s16Entry);
-/* Removes every entry whose record makes pfnCondition return exactly 1, then lowers each
- * remaining position by the number of removed positions below it (what the table's own deletion
- * of those records needs). 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
+
+/*
+ * QS_SVR_DB_View_DeleteByCondition - removes every entry whose record makes
+ * pfnCondition return exactly 1, then lowers each remaining position by the
+ * number of removed positions below it (what the table's own deletion of those
+ * records needs).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback or null pUser);
+ * QS_DB_FAILURE (unreachable entry).
+ */
 QS_API int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_CONDITION_FN pfnCondition,
                                                 void* pUser);
-/* Writes the entry count. 0; 0x20001 null. */
+
+/*
+ * QS_SVR_DB_View_GetNum - pu32Count out: the entry count.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null output).
+ */
 QS_API int32_t QS_SVR_DB_View_GetNum(QS_DB_VIEW_HANDLE hView, uint32_t* pu32Count);
-/* Writes the table's record size. 0; 0x20001 null. */
+
+/*
+ * QS_SVR_DB_View_GetRecSize - pu16RecSize out: the table's record size.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null output).
+ */
 QS_API int32_t QS_SVR_DB_View_GetRecSize(QS_DB_VIEW_HANDLE hView, uint16_t* pu16RecSize);
-/* Copies the record of entry s16Entry into pBuf (u16RecSize bytes).
- * 0; 0x20001 null pBuf, entry out of range; 0x20009 another record size; -1 unreachable. */
+
+/*
+ * QS_SVR_DB_View_Get - copies the record of entry s16Entry.
+ *   pBuf  out: u16RecSize bytes.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null pBuf, entry out of range);
+ * QS_DB_ERR_SIZE_MISMATCH (another record size); QS_DB_FAILURE (unreachable).
+ */
 QS_API int32_t QS_SVR_DB_View_Get(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, uint16_t u16RecSize, void* pBuf);
-/* Copies the records of entries s16Start, s16Start + 1, ... back to back into pBuf (may be null)
- * until u32Count are copied or the entries end; *pu32Found (may be null) gets the number.
- * pBuf must have room for u32Count records. 0; 0x20001 zero count, start out of range; -1. */
+
+/*
+ * QS_SVR_DB_View_GetByCondition - copies the records of entries s16Start,
+ * s16Start + 1, ... until u32Count are copied or the entries end.
+ *   pBuf       out, may be null: the records back to back; room for u32Count
+ *              records.
+ *   pu32Found  out, may be null: the number of records copied.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (zero count, start out of range);
+ * QS_DB_FAILURE (unreachable entry).
+ */
 QS_API int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s16Start, uint32_t u32Count,
                                              void* pBuf, uint32_t* pu32Found);
-/* Stores pRec in the record of entry s16Entry; the stored row id is first copied into pRec.
- * 0; 0x20001 null pRec, entry out of range; 0x20009 another record size; -1 unreachable. */
+
+/*
+ * QS_SVR_DB_View_UpdateByPos - stores a record in the record of entry s16Entry.
+ *   pRec  in/out: the new contents; the stored row id is first copied into it.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null pRec, entry out of range);
+ * QS_DB_ERR_SIZE_MISMATCH (another record size); QS_DB_FAILURE (unreachable).
+ */
 QS_API int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, void* pRec,
                                           uint16_t u16RecSize);
-/* Calls pfnUpdate on the record of every entry in view order; a record's row id is restored after
+
+/*
+ * QS_SVR_DB_View_UpdateByCondition - calls pfnUpdate(record, pUser) on the
+ * record of every entry in view order; a record's row id is restored after
  * each call. Views are not rebuilt.
- * 0; 0x20001 null callback or null pUser; -1 unreachable entry. */
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback or null pUser);
+ * QS_DB_FAILURE (unreachable entry).
+ */
 QS_API int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_FN pfnUpdate,
                                                 void* pUser);
-/* Opens an edit: saves the view's entries and the table order (a second call replaces both).
- * Records and entries must not be inserted or deleted until ModifyExit. 0; 0x20005; -1. */
+
+/*
+ * QS_SVR_DB_View_ModifyEnter - opens an edit: saves the view's entries and the
+ * table order (a second call replaces both). Records and entries must not be
+ * inserted or deleted until QS_SVR_DB_View_ModifyExit.
+ * Returns 0; QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE.
+ */
 QS_API int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView);
-/* Moves entry s16From to s16To. u32TableFlag 0: only the view changes; non-zero: the view's
- * entries stay and the table order changes so the record shown at s16From is shown at s16To.
- * 0; 0x20001 entry out of range; -1 a table-order exchange failed. */
+
+/*
+ * QS_SVR_DB_View_ModifyMove - moves entry s16From to s16To.
+ *   u32TableFlag  in: 0 only the view changes; non-zero the view's entries
+ *                 stay and the table order changes so that the record shown
+ *                 at s16From is shown at s16To.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (entry out of range); QS_DB_FAILURE (a
+ * table-order exchange failed).
+ */
 QS_API int32_t QS_SVR_DB_View_ModifyMove(QS_DB_VIEW_HANDLE hView, int16_t s16From, int16_t s16To,
                                          uint32_t u32TableFlag);
-/* Exchanges entries s16A and s16B (u32TableFlag 0), or the two records in the table order.
- * 0; 0x20001 entry out of range; -1. */
+
+/*
+ * QS_SVR_DB_View_ModifySwitch - exchanges entries s16A and s16B (u32TableFlag
+ * 0), or the two records in the table order (non-zero).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (entry out of range); QS_DB_FAILURE.
+ */
 QS_API int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16_t s16B,
                                            uint32_t u32TableFlag);
-/* Closes an edit: u32Keep 0 restores the saved entries and table order, non-zero keeps the edit.
- * The table order is restored only while the table holds the records it held at ModifyEnter.
- * Without an open edit it does nothing. 0. */
+
+/*
+ * QS_SVR_DB_View_ModifyExit - closes an edit.
+ *   u32Keep  in: 0 restores the saved entries and table order (the table order
+ *            only while the table holds the records it held at ModifyEnter);
+ *            non-zero keeps the edit.
+ * Without an open edit it does nothing. Returns 0.
+ */
 QS_API int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep);
-/* Exchange-sorts the entries (u32Order 0: greatest first; non-zero: least first) and keeps
- * pfnCompare and u32Order as the view's attributes (pUser is not kept). 0; 0x20001 null callback
- * or unreachable entry. */
+
+/*
+ * QS_SVR_DB_View_Sort - exchange-sorts the entries (u32Order 0: greatest
+ * first; non-zero: least first) and keeps pfnCompare and u32Order as the
+ * view's attributes (pUser is not kept).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null callback or unreachable entry).
+ */
 QS_API int32_t QS_SVR_DB_View_Sort(QS_DB_VIEW_HANDLE hView, QS_DB_COMPARE_FN pfnCompare, void* pUser,
                                    uint32_t u32Order);
 
 /* ------------------------------------------------------------------ */
 /* Slave tables                                                        */
 /* ------------------------------------------------------------------ */
-/* A slave table keeps one entry of a fixed size for every record slot of its table, addressed
- * by the record's row id. An entry outlives its record: a record that later takes the slot finds
- * the old entry until it is written. At most 32 slave tables exist at once. Every call returns
- * 0x20003 before the library is initialised and 0x20007 for an unregistered slave-table handle. */
+/*
+ * A slave table keeps one entry of a fixed size for every record slot of its
+ * table, addressed by the record's row id. An entry outlives its record: a
+ * record that later takes the slot finds the old entry until it is written.
+ * At most 32 slave tables exist at once; the library owns them, and
+ * destroying the table destroys them. Checks run as for tables: started
+ * (QS_DB_ERR_NOT_INIT), the row id where one is taken, the slave-table handle
+ * (QS_DB_ERR_INVALID_HANDLE), then the arguments.
+ */
 
-/* Creates a slave table of the table's max records entries of pstAttr->u16EntrySize bytes, all
- * zero. A slave table of that name already registered is returned unchanged, status 0.
- * 0; 0x20001 null pstAttr/phSlave, zero entry size, empty name, registry full; 0x20005;
- * 0x20007 hTable not a table. */
+/*
+ * QS_SVR_DB_SlaveTable_Create - creates a slave table of the table's max
+ * records entries, all zero. Checks the record before the table handle.
+ *   pstAttr  in: name (non-empty, unique among slave tables; names its block),
+ *            entry size (non-zero). Copied.
+ *   phSlave  out: the new slave table, or the registered slave table of that
+ *            name (left as it is).
+ * Returns 0; QS_DB_ERR_INVALID_PARA (null pstAttr or phSlave, zero entry size,
+ * empty name, registry full); QS_DB_ERR_INVALID_HANDLE (hTable not a table);
+ * QS_DB_ERR_NO_MEMORY.
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Create(QS_DB_TABLE_HANDLE hTable, const QS_DB_SLAVE_ATTR* pstAttr,
                                            QS_DB_SLAVE_HANDLE* phSlave);
-/* Takes the slave table off its table and frees it. 0; 0x20007. */
+
+/*
+ * QS_SVR_DB_SlaveTable_Destroy - takes the slave table off its table and frees
+ * it; its handle becomes invalid.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE.
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Destroy(QS_DB_SLAVE_HANDLE hSlave);
-/* Copies pEntry (u16EntrySize bytes) into the entry of the record with row id u32RowId.
- * 0; 0x2000B row id <= 16; 0x20004 row id not in the table; 0x20001 null pEntry;
- * 0x20009 another entry size; -1. */
+
+/*
+ * QS_SVR_DB_SlaveTable_Update - writes the entry of the record with row id
+ * u32RowId.
+ *   pEntry  in: u16EntrySize bytes.
+ * Returns 0; QS_DB_ERR_INVALID_ROWID; QS_DB_ERR_NOT_FOUND (row id not in the
+ * table); QS_DB_ERR_INVALID_PARA (null pEntry); QS_DB_ERR_SIZE_MISMATCH
+ * (another entry size); QS_DB_FAILURE.
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Update(QS_DB_SLAVE_HANDLE hSlave, QS_DB_ROWID u32RowId,
                                            const void* pEntry, uint16_t u16EntrySize);
-/* Copies the entry of the record with row id u32RowId into pEntry. Statuses as Update. */
+
+/*
+ * QS_SVR_DB_SlaveTable_Get - reads the entry of the record with row id
+ * u32RowId.
+ *   pEntry  out: u16EntrySize bytes.
+ * Returns as QS_SVR_DB_SlaveTable_Update.
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Get(QS_DB_SLAVE_HANDLE hSlave, QS_DB_ROWID u32RowId,
                                         uint16_t u16EntrySize, void* pEntry);
-/* Saves the whole storage the slave table was added to (QS_SVR_DB_Storage_AddTable).
- * 0; 0x20001 zero flag or not added to a storage; 0x20007; QS_SVR_DB_Storage_Save's statuses. */
+
+/*
+ * QS_SVR_DB_SlaveTable_Save - saves the whole storage the slave table was
+ * added to (QS_SVR_DB_Storage_AddTable).
+ *   u32Flag  in: must be non-zero.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (zero flag, or not added to a storage);
+ * QS_DB_ERR_INVALID_HANDLE (the slave table, or its storage is gone);
+ * QS_SVR_DB_Storage_Save's statuses.
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Save(QS_DB_SLAVE_HANDLE hSlave, uint32_t u32Flag);
-/* Reads the slave table's block back from its storage's image. A saved slave table of another
- * name, table name or entry size, or with more entries, is reported with "failed ...", leaves
- * the entries unchanged and returns 0. 0; 0x20001 not added to a storage; 0x20005;
- * 0x20009 the block's raw size differs from this slave table's size; -1 missing or bad block. */
+
+/*
+ * QS_SVR_DB_SlaveTable_Recover - reads the slave table's block back from its
+ * storage's image. A saved slave table of another name, table name or entry
+ * size, or with more entries, is reported with "failed ...", leaves the
+ * entries unchanged and returns 0.
+ * Returns 0; QS_DB_ERR_INVALID_PARA (not added to a storage);
+ * QS_DB_ERR_INVALID_HANDLE (the slave table, or its storage is gone);
+ * QS_DB_ERR_NO_MEMORY; QS_DB_ERR_SIZE_MISMATCH (the block's raw size differs
+ * from this slave table's size); QS_DB_FAILURE (missing or bad block).
+ */
 QS_API int32_t QS_SVR_DB_SlaveTable_Recover(QS_DB_SLAVE_HANDLE hSlave);
 
-/* Exports that play no part in the library's work. */
+/*
+ * Exported only so that the library carries them; they play no part in its
+ * work and are not in the start check. nQuellstore starts at 0; fnQuellstore
+ * returns 42; CQuellstore (C++ only) has a constructor and an assignment that
+ * only return the object.
+ */
 QS_API extern int nQuellstore;
 QS_API int fnQuellstore(void);
 

@@ -1,3 +1,6 @@
+// Exports the library carries without using them: callers only link against
+// them. They do no work, so they take no part in the start check or the entry
+// every other export goes through.
 #include "qs_svr_db.h"
 
 int nQuellstore = 0;

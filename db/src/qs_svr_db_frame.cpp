@@ -2,10 +2,10 @@
 #include "qs_svr_db_frame.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "byte_order.h"
+#include "qs_svr_db_messages.h"
 #include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
 
@@ -13,7 +13,7 @@ namespace qs {
 
 bool RegistryBase::Create(uint32_t slots) {
   Release();
-  slots_ = static_cast<void**>(std::calloc(slots == 0 ? 1 : slots, sizeof(void*)));
+  slots_ = NewArray<void*>(slots == 0 ? 1 : slots);
   if (slots_ == nullptr) return false;
   capacity_ = slots;
   count_ = 0;
@@ -21,8 +21,7 @@ bool RegistryBase::Create(uint32_t slots) {
 }
 
 void RegistryBase::Release() {
-  std::free(slots_);
-  slots_ = nullptr;
+  slots_.reset();
   capacity_ = 0;
   count_ = 0;
 }
@@ -72,51 +71,42 @@ bool NameEmpty(const char* name) {
 }
 
 void PrintParamError() {
-  std::printf("parameter error\n");
+  std::fputs(msg::kParamError, stdout);
 }
 void PrintErrno(int32_t status) {
-  std::printf("errno is 0x%x\n", static_cast<unsigned>(status));
+  std::printf(msg::kErrno, static_cast<unsigned>(status));
 }
 void PrintFailed() {
-  std::printf("failed ...\n");
+  std::fputs(msg::kFailed, stdout);
 }
 
-}  // namespace qs
+namespace {
 
-using namespace qs;
-
-int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr) {
+// Sets up the four registries; every step is attempted even after one fails.
+bool CreateRegistries(const QS_DB_INIT_ATTR& attr) {
   Library& lib = Lib();
-  if (lib.initialised) return QS_DB_ERR_ALREADY_INIT;
-  if (pstAttr == nullptr || pstAttr->u16MaxTables == 0 || pstAttr->u16MaxViews == 0 ||
-      pstAttr->u16MaxStorages == 0) {
-    PrintParamError();
-    return QS_DB_ERR_INVALID_PARA;
-  }
-
-  // Every step is attempted even after one fails.
   bool ok = true;
-  if (lib.storages.Create(pstAttr->u16MaxStorages)) {
-    lib.compress = pstAttr->pfnCompress;
-    lib.uncompress = pstAttr->pfnUncompress;
-    lib.imageStamp = pstAttr->u32ImageStamp;
+  if (lib.storages.Create(attr.u16MaxStorages)) {
+    lib.compress = attr.pfnCompress;
+    lib.uncompress = attr.pfnUncompress;
+    lib.imageStamp = attr.u32ImageStamp;
   } else {
     PrintFailed();
     ok = false;
   }
 
-  const uint32_t sectionLimit = uint32_t(pstAttr->u16MaxViews) + 2u;
+  const uint32_t sectionLimit = uint32_t(attr.u16MaxViews) + 2u;
   if (sectionLimit > kMaxSections) {
     PrintErrno(QS_DB_ERR_INVALID_PARA);
     ok = false;
-  } else if (lib.tables.Create(pstAttr->u16MaxTables)) {
+  } else if (lib.tables.Create(attr.u16MaxTables)) {
     lib.sectionLimit = sectionLimit;
   } else {
     PrintFailed();
     ok = false;
   }
 
-  if (!lib.views.Create(pstAttr->u16MaxViews)) {
+  if (!lib.views.Create(attr.u16MaxViews)) {
     PrintFailed();
     ok = false;
   }
@@ -124,25 +114,11 @@ int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr) {
     PrintFailed();
     ok = false;
   }
-
-  if (!ok) {
-    // Nothing survives a failed start, so the next attempt starts clean.
-    lib.storages.Release();
-    lib.tables.Release();
-    lib.views.Release();
-    lib.slaves.Release();
-    PrintErrno(QS_DB_ERR_INIT_FAILED);
-    return QS_DB_ERR_INIT_FAILED;
-  }
-  lib.initialised = true;
-  return QS_DB_SUCCESS;
+  return ok;
 }
 
-int32_t QS_SVR_DB_DeInit(void) {
+void ReleaseRegistries() {
   Library& lib = Lib();
-  if (!lib.initialised) return QS_DB_ERR_NOT_INIT;
-  lib.initialised = false;
-
   // Storages left registered are destroyed with their registry: their
   // handles die here anyway, and nothing else could ever free them.
   for (uint32_t i = 0; i < lib.storages.Capacity(); ++i) delete lib.storages.At(i);
@@ -160,5 +136,35 @@ int32_t QS_SVR_DB_DeInit(void) {
 
   lib.views.Release();
   lib.slaves.Release();
-  return QS_DB_SUCCESS;
+}
+
+}  // namespace
+
+}  // namespace qs
+
+using namespace qs;
+
+int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr) {
+  return Guarded([&]() -> int32_t {
+    if (Lib().initialised) return QS_DB_ERR_ALREADY_INIT;
+    if (pstAttr == nullptr || pstAttr->u16MaxTables == 0 || pstAttr->u16MaxViews == 0 ||
+        pstAttr->u16MaxStorages == 0)
+      return ParamError();
+    if (!CreateRegistries(*pstAttr)) {
+      // Nothing survives a failed start, so the next attempt starts clean.
+      ReleaseRegistries();
+      return Report(QS_DB_ERR_INIT_FAILED);
+    }
+    Lib().initialised = true;
+    return QS_DB_SUCCESS;
+  });
+}
+
+int32_t QS_SVR_DB_DeInit(void) {
+  return Guarded([]() -> int32_t {
+    if (!Lib().initialised) return QS_DB_ERR_NOT_INIT;
+    Lib().initialised = false;
+    ReleaseRegistries();
+    return QS_DB_SUCCESS;
+  });
 }

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
+#include "qs_svr_db_messages.h"
+
 namespace qs {
 
 namespace {
 
-const char kFn[] = "SVR_DB_IO_RWFile";
-
 int32_t Failure(uint32_t count, uint32_t len) {
-  printf("++++++++++++ [%s] line = %d,u32ReadLen = %d, u32DataLen = %d\n", kFn, 221, int(count), int(len));
-  printf("File Read/Write failure!\n");
+  printf(msg::kIoTrace, msg::kFnRwFile, 221, int(count), int(len));
+  fputs(msg::kIoFailure, stdout);
   return -1;
 }
 
@@ -23,12 +23,11 @@ int32_t SVR_DB_IO_RWFile(const char* path, uint32_t offset, uint8_t* data, uint3
   if (mode == IoMode::Read) {
     FILE* f = fopen(path, "rb");
     if (f == nullptr) {
-      printf("failed to open file %s\n", path);
+      printf(msg::kOpenFailed, path);
       return -1;
     }
     if (fseek(f, long(offset), SEEK_SET) == 0) count = uint32_t(fread(data, 1, len, f));
-    printf("++++++++++++ [%s] line = %d,pcFilePath = %s, u32ReadLen = %d, u32DataLen = %d\n", kFn, 202, path,
-           int(count), int(len));
+    printf(msg::kIoTracePath, msg::kFnRwFile, 202, path, int(count), int(len));
     fclose(f);
   } else if (mode == IoMode::Write) {
     // "rb+" first so that an existing file is not truncated.
@@ -36,7 +35,7 @@ int32_t SVR_DB_IO_RWFile(const char* path, uint32_t offset, uint8_t* data, uint3
     if (f == nullptr) f = fopen(path, "wb+");
     if (f == nullptr) return Failure(0, len);
     if (fseek(f, long(offset), SEEK_SET) == 0) count = uint32_t(fwrite(data, 1, len, f));
-    printf("++++++++++++ [%s] line = %d,u32ReadLen = %d, u32DataLen = %d\n", kFn, 208, int(count), int(len));
+    printf(msg::kIoTrace, msg::kFnRwFile, 208, int(count), int(len));
     if (fflush(f) != 0) count = 0;
     if (fclose(f) != 0) count = 0;
   } else {

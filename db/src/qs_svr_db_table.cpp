@@ -3,9 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "qs_svr_db_frame.h"
+#include "qs_svr_db_messages.h"
 #include "qs_svr_db_slave.h"
 #include "qs_svr_db_view.h"
 
@@ -16,12 +16,12 @@ void DestroyTable(Table* table) {
   // Each hook unregisters and frees its object; the table drops it here.
   while (!table->views.empty()) {
     View* view = table->views.front();
-    table->views.erase(table->views.begin());
+    table->views.Remove(view);
     ViewDestroyWithTable(view);
   }
   while (!table->slaves.empty()) {
     SlaveTable* slave = table->slaves.front();
-    table->slaves.erase(table->slaves.begin());
+    table->slaves.Remove(slave);
     SlaveDestroyWithTable(slave);
   }
   RowIndex::Destroy(table->index);
@@ -36,197 +36,174 @@ void DestroyTable(Table* table) {
 
 using namespace qs;
 
-namespace {
-
-bool Started() {
-  if (Lib().initialised) return true;
-  PrintErrno(QS_DB_ERR_NOT_INIT);
-  return false;
-}
-
-bool RowIdValid(QS_DB_ROWID id) {
-  if (id > QS_DB_INVALID_ID) return true;
-  PrintErrno(QS_DB_ERR_INVALID_ROWID);
-  return false;
-}
-
-Table* FindTable(QS_DB_TABLE_HANDLE handle) {
-  Table* table = Lib().tables.Find(handle);
-  if (table == nullptr) PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-  return table;
-}
-
-}  // namespace
-
-// Callers enter through the handle check, so a stale or foreign handle never
-// reaches the table's contents.
-#define QS_TABLE_ENTRY(handle, table)        \
-  if (!Started()) return QS_DB_ERR_NOT_INIT; \
-  Table* table = FindTable(handle);          \
-  if (table == nullptr) return QS_DB_ERR_INVALID_HANDLE
-
 int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HANDLE* phTable) {
-  if (!Started()) return QS_DB_ERR_NOT_INIT;
-  Library& lib = Lib();
-  // Records shorter than a row id would let the row id overrun the slot and the caller's buffer.
-  if (lib.tables.Full() || pstAttr == nullptr || NameEmpty(pstAttr->acName) || pstAttr->u16RecSize < 4 ||
-      pstAttr->u16MaxRecords == 0 || phTable == nullptr)
-    return ParamError();
+  return Enter([&]() -> int32_t {
+    Library& lib = Lib();
+    // Records shorter than a row id would let the row id overrun the slot and the caller's buffer.
+    if (lib.tables.Full() || pstAttr == nullptr || NameEmpty(pstAttr->acName) || pstAttr->u16RecSize < 4 ||
+        pstAttr->u16MaxRecords == 0 || phTable == nullptr)
+      return ParamError();
 
-  if (Table* existing = lib.tables.FindByName(pstAttr->acName)) {
-    *phTable = existing;
+    if (Table* existing = lib.tables.FindByName(pstAttr->acName)) {
+      *phTable = existing;
+      return QS_DB_SUCCESS;
+    }
+
+    std::unique_ptr<Table> table = NewObject<Table>();
+    if (table == nullptr || !table->views.Create(lib.views.Capacity()) ||
+        !table->slaves.Create(lib.slaves.Capacity()))
+      return Report(QS_DB_ERR_NO_MEMORY);
+    table->attr = *pstAttr;
+    PutU32(table->head, kMagic);
+    if (RecordPool::Create(pstAttr->u16MaxRecords, pstAttr->u16RecSize, &table->pool) != QS_DB_SUCCESS ||
+        RowIndex::Create(pstAttr->u16MaxRecords, table->pool, &table->index) != QS_DB_SUCCESS) {
+      RowIndex::Destroy(table->index);
+      RecordPool::Destroy(table->pool);
+      PrintFailed();
+      return Report(QS_DB_FAILURE);
+    }
+    lib.tables.Add(table.get());
+    *phTable = table.release();
     return QS_DB_SUCCESS;
-  }
-
-  Table* table = new (std::nothrow) Table();
-  if (table == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
-  table->attr = *pstAttr;
-  PutU32(table->head, kMagic);
-  if (RecordPool::Create(pstAttr->u16MaxRecords, pstAttr->u16RecSize, &table->pool) != QS_DB_SUCCESS ||
-      RowIndex::Create(pstAttr->u16MaxRecords, table->pool, &table->index) != QS_DB_SUCCESS) {
-    RowIndex::Destroy(table->index);
-    RecordPool::Destroy(table->pool);
-    delete table;
-    PrintFailed();
-    return Report(QS_DB_FAILURE);
-  }
-  lib.tables.Add(table);
-  *phTable = table;
-  return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_Destroy(QS_DB_TABLE_HANDLE hTable) {
-  QS_TABLE_ENTRY(hTable, table);
-  DestroyTable(table);
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    DestroyTable(table);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetAttr(QS_DB_TABLE_HANDLE hTable, QS_DB_TABLE_ATTR* pstAttr) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pstAttr == nullptr) return ParamError();
-  *pstAttr = table->attr;
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pstAttr == nullptr) return ParamError();
+    *pstAttr = table->attr;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_SetAttr(QS_DB_TABLE_HANDLE hTable, const QS_DB_TABLE_ATTR* pstAttr) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pstAttr == nullptr || NameEmpty(pstAttr->acName)) return ParamError();
-  if (!NamesEqual(pstAttr->acName, table->Name())) return Report(QS_DB_FAILURE);
-  table->attr.u32UserWord = pstAttr->u32UserWord;
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pstAttr == nullptr || NameEmpty(pstAttr->acName)) return ParamError();
+    if (!NamesEqual(pstAttr->acName, table->Name())) return Report(QS_DB_FAILURE);
+    table->attr.u32UserWord = pstAttr->u32UserWord;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u16RecSize,
                                QS_DB_CONFLICT_FN pfnConflict, void* pUser, QS_DB_ROWID* pRowId) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pRec == nullptr || pRowId == nullptr) return ParamError();
-  if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pRec == nullptr || pRowId == nullptr) return ParamError();
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
 
-  RowIndex* index = table->index;
-  if (pfnConflict != nullptr) {
-    const uint16_t count = index->Count();
-    for (uint16_t p = 0; p < count; ++p) {
-      uint8_t* stored = index->AddressAt(p);
-      if (stored == nullptr) return Report(QS_DB_FAILURE);
-      const QS_DB_ROWID storedId = GetU32(stored);
-      const int verdict = pfnConflict(pRec, stored, pUser);
-      PutU32(stored, storedId);  // a callback never changes a row id
-      if (verdict == 0) {
-        *pRowId = storedId;
-        std::printf("[%s] error, record conflict\n", "SVR_DB_Table_Insert");
-        return QS_DB_FAILURE;
-      }
-      if (verdict == 1) {
-        *pRowId = storedId;
-        return 1;
+    RowIndex* index = table->index;
+    if (pfnConflict != nullptr) {
+      const uint16_t count = index->Count();
+      for (uint16_t p = 0; p < count; ++p) {
+        uint8_t* stored = index->AddressAt(p);
+        if (stored == nullptr) return Report(QS_DB_FAILURE);
+        const QS_DB_ROWID storedId = GetU32(stored);
+        const int verdict = pfnConflict(pRec, stored, pUser);
+        PutU32(stored, storedId);  // a callback never changes a row id
+        if (verdict == 0) {
+          *pRowId = storedId;
+          std::printf(msg::kRecordConflict, msg::kFnTableInsert);
+          return QS_DB_FAILURE;
+        }
+        if (verdict == 1) {
+          *pRowId = storedId;
+          return 1;
+        }
       }
     }
-  }
 
-  uint16_t slot = 0;
-  const int32_t status = table->pool->Insert(pRec, pRowId, &slot);
-  if (status != QS_DB_SUCCESS) return status;
-  uint16_t position = 0;
-  if (index->Insert(slot, &position) != QS_DB_SUCCESS) {
-    // Give the slot back so a failed insert leaves no record behind.
-    table->pool->Delete(slot);
-    return Report(QS_DB_FAILURE);
-  }
-  for (View* view : table->views) ViewTableInserted(view, position);
-  return QS_DB_SUCCESS;
+    uint16_t slot = 0;
+    const int32_t status = table->pool->Insert(pRec, pRowId, &slot);
+    if (status != QS_DB_SUCCESS) return status;
+    uint16_t position = 0;
+    if (index->Insert(slot, &position) != QS_DB_SUCCESS) {
+      // Give the slot back so a failed insert leaves no record behind.
+      table->pool->Delete(slot);
+      return Report(QS_DB_FAILURE);
+    }
+    for (View* view : table->views) ViewTableInserted(view, position);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_Update(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, void* pRec,
                                uint16_t u16RecSize) {
-  if (!Started()) return QS_DB_ERR_NOT_INIT;
-  if (!RowIdValid(u32RowId)) return QS_DB_ERR_INVALID_ROWID;
-  QS_TABLE_ENTRY(hTable, table);
-  if (pRec == nullptr) return ParamError();
-  if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
-  uint16_t slot = 0;
-  if (table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
-  if (table->pool->Update(slot, pRec) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
-  return QS_DB_SUCCESS;
+  return EnterWithRow<Table>(hTable, u32RowId, [&](Table* table) -> int32_t {
+    if (pRec == nullptr) return ParamError();
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    uint16_t slot = 0;
+    if (table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    if (table->pool->Update(slot, pRec) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDATE_FN pfnUpdate, void* pUser) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pfnUpdate == nullptr) return ParamError();
-  bool changed = false;
-  const uint16_t count = table->index->Count();
-  for (uint16_t p = 0; p < count; ++p) {
-    uint8_t* rec = table->index->AddressAt(p);
-    if (rec == nullptr) return Report(QS_DB_FAILURE);
-    const QS_DB_ROWID id = GetU32(rec);
-    const bool touched = pfnUpdate(rec, pUser) != 0;
-    // Restored whatever the callback answered: a row id it changed while
-    // reporting no change would no longer match the row index.
-    PutU32(rec, id);
-    if (touched) changed = true;
-  }
-  if (!changed) return QS_DB_FAILURE;
-  for (View* view : table->views) ViewTableReordered(view);
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pfnUpdate == nullptr) return ParamError();
+    bool changed = false;
+    const uint16_t count = table->index->Count();
+    for (uint16_t p = 0; p < count; ++p) {
+      uint8_t* rec = table->index->AddressAt(p);
+      if (rec == nullptr) return Report(QS_DB_FAILURE);
+      const QS_DB_ROWID id = GetU32(rec);
+      const bool touched = pfnUpdate(rec, pUser) != 0;
+      // Restored whatever the callback answered: a row id it changed while
+      // reporting no change would no longer match the row index.
+      PutU32(rec, id);
+      if (touched) changed = true;
+    }
+    if (!changed) return QS_DB_FAILURE;
+    for (View* view : table->views) ViewTableReordered(view);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_Get(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId, uint16_t u16RecSize,
                             void* pBuf) {
-  if (!Started()) return QS_DB_ERR_NOT_INIT;
-  if (!RowIdValid(u32RowId)) return QS_DB_ERR_INVALID_ROWID;
-  QS_TABLE_ENTRY(hTable, table);
-  if (pBuf == nullptr) return ParamError();
-  if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
-  uint16_t slot = 0;
-  if (table->index->Count() == 0 || table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS)
-    return Report(QS_DB_FAILURE);
-  const uint8_t* rec = table->pool->SlotAddress(slot);
-  if (rec == nullptr) return Report(QS_DB_FAILURE);
-  std::memcpy(pBuf, rec, u16RecSize);
-  return QS_DB_SUCCESS;
+  return EnterWithRow<Table>(hTable, u32RowId, [&](Table* table) -> int32_t {
+    if (pBuf == nullptr) return ParamError();
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    uint16_t slot = 0;
+    if (table->index->Count() == 0 || table->index->SlotOfRowId(u32RowId, &slot) != QS_DB_SUCCESS)
+      return Report(QS_DB_FAILURE);
+    const uint8_t* rec = table->pool->SlotAddress(slot);
+    if (rec == nullptr) return Report(QS_DB_FAILURE);
+    std::memcpy(pBuf, rec, u16RecSize);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITION_FN pfnCondition,
                                        void* pUser, uint16_t u16StartPos, uint32_t u32Count,
                                        uint16_t u16RecSize, void* pBuf, uint32_t* pu32Found) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (u32Count == 0) return ParamError();
-  if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
-  const uint16_t count = table->index->Count();
-  if (u16StartPos >= count) {
-    std::printf("can't find the record, position=%d, recNum = %d\n", int(u16StartPos), int(count));
-    return QS_DB_ERR_NOT_FOUND;
-  }
-  uint8_t* out = static_cast<uint8_t*>(pBuf);
-  uint32_t taken = 0;
-  for (uint32_t p = u16StartPos; p < count && taken < u32Count; ++p) {
-    const uint8_t* rec = table->index->AddressAt(uint16_t(p));
-    if (rec == nullptr) return Report(QS_DB_FAILURE);
-    if (pfnCondition != nullptr && pfnCondition(rec, pUser) != 1) continue;
-    if (out != nullptr) std::memcpy(out + size_t(taken) * u16RecSize, rec, u16RecSize);
-    ++taken;
-  }
-  if (pu32Found != nullptr) *pu32Found = taken;
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (u32Count == 0) return ParamError();
+    if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    const uint16_t count = table->index->Count();
+    if (u16StartPos >= count) {
+      std::printf(msg::kPositionNotFound, int(u16StartPos), int(count));
+      return QS_DB_ERR_NOT_FOUND;
+    }
+    uint8_t* out = static_cast<uint8_t*>(pBuf);
+    uint32_t taken = 0;
+    for (uint32_t p = u16StartPos; p < count && taken < u32Count; ++p) {
+      const uint8_t* rec = table->index->AddressAt(uint16_t(p));
+      if (rec == nullptr) return Report(QS_DB_FAILURE);
+      if (pfnCondition != nullptr && pfnCondition(rec, pUser) != 1) continue;
+      if (out != nullptr) std::memcpy(out + size_t(taken) * u16RecSize, rec, u16RecSize);
+      ++taken;
+    }
+    if (pu32Found != nullptr) *pu32Found = taken;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetByPos(QS_DB_TABLE_HANDLE hTable, uint16_t u16StartPos, uint32_t u32Count,
@@ -236,103 +213,109 @@ int32_t QS_SVR_DB_Table_GetByPos(QS_DB_TABLE_HANDLE hTable, uint16_t u16StartPos
 }
 
 int32_t QS_SVR_DB_Table_Delete(QS_DB_TABLE_HANDLE hTable, QS_DB_ROWID u32RowId) {
-  if (!Started()) return QS_DB_ERR_NOT_INIT;
-  if (!RowIdValid(u32RowId)) return QS_DB_ERR_INVALID_ROWID;
-  QS_TABLE_ENTRY(hTable, table);
-  for (View* view : table->views) ViewTableDeleting(view, u32RowId);
-  uint16_t slot = 0;
-  if (table->index->Remove(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
-  if (table->pool->Delete(slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
-  return QS_DB_SUCCESS;
+  return EnterWithRow<Table>(hTable, u32RowId, [&](Table* table) -> int32_t {
+    for (View* view : table->views) ViewTableDeleting(view, u32RowId);
+    uint16_t slot = 0;
+    if (table->index->Remove(u32RowId, &slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    if (table->pool->Delete(slot) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITION_FN pfnCondition,
                                           void* pUser) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
-  for (View* view : table->views) ViewRemoveByCondition(view, pfnCondition, pUser);
-  RecordPool* pool = table->pool;
-  bool deleted = false;
-  for (uint32_t s = 0; s < pool->Capacity(); ++s) {
-    const uint8_t* rec = pool->SlotAddress(uint16_t(s));
-    const QS_DB_ROWID id = GetU32(rec);
-    if (id == QS_DB_INVALID_ID || pfnCondition(rec, pUser) == 0) continue;
-    uint16_t slot = 0;
-    if (table->index->Remove(id, &slot) != QS_DB_SUCCESS || pool->Delete(slot) != QS_DB_SUCCESS)
-      return Report(QS_DB_FAILURE);
-    deleted = true;
-  }
-  return deleted ? QS_DB_SUCCESS : Report(QS_DB_ERR_NOT_FOUND);
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
+    for (View* view : table->views) ViewRemoveByCondition(view, pfnCondition, pUser);
+    RecordPool* pool = table->pool;
+    bool deleted = false;
+    for (uint32_t s = 0; s < pool->Capacity(); ++s) {
+      const uint8_t* rec = pool->SlotAddress(uint16_t(s));
+      const QS_DB_ROWID id = GetU32(rec);
+      if (id == QS_DB_INVALID_ID || pfnCondition(rec, pUser) == 0) continue;
+      uint16_t slot = 0;
+      if (table->index->Remove(id, &slot) != QS_DB_SUCCESS || pool->Delete(slot) != QS_DB_SUCCESS)
+        return Report(QS_DB_FAILURE);
+      deleted = true;
+    }
+    return deleted ? QS_DB_SUCCESS : Report(QS_DB_ERR_NOT_FOUND);
+  });
 }
 
 int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnCompare, void* pUser,
                              uint32_t u32Order) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pfnCompare == nullptr) return ParamError();
-  RowIndex* index = table->index;
-  const uint32_t count = index->Count();
-  for (uint32_t i = 0; i + 1 < count; ++i) {
-    for (uint32_t j = i + 1; j < count; ++j) {
-      const uint8_t* a = index->AddressAt(uint16_t(i));
-      const uint8_t* b = index->AddressAt(uint16_t(j));
-      if (a == nullptr || b == nullptr) return Report(QS_DB_FAILURE);
-      const int r = pfnCompare(a, b, pUser);
-      if ((u32Order == 0 && r < 0) || (u32Order != 0 && r > 0))
-        index->SwapPositions(uint16_t(i), uint16_t(j));
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pfnCompare == nullptr) return ParamError();
+    RowIndex* index = table->index;
+    const uint32_t count = index->Count();
+    for (uint32_t i = 0; i + 1 < count; ++i) {
+      for (uint32_t j = i + 1; j < count; ++j) {
+        const uint8_t* a = index->AddressAt(uint16_t(i));
+        const uint8_t* b = index->AddressAt(uint16_t(j));
+        if (a == nullptr || b == nullptr) return Report(QS_DB_FAILURE);
+        const int r = pfnCompare(a, b, pUser);
+        if ((u32Order == 0 && r < 0) || (u32Order != 0 && r > 0))
+          index->SwapPositions(uint16_t(i), uint16_t(j));
+      }
     }
-  }
-  for (View* view : table->views) ViewTableReordered(view);
-  return QS_DB_SUCCESS;
+    for (View* view : table->views) ViewTableReordered(view);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_Clear(QS_DB_TABLE_HANDLE hTable) {
-  QS_TABLE_ENTRY(hTable, table);
-  for (View* view : table->views) ViewTableCleared(view);
-  for (SlaveTable* slave : table->slaves) SlaveZeroData(slave);
-  table->pool->Clear();
-  table->index->Clear();
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    for (View* view : table->views) ViewTableCleared(view);
+    for (SlaveTable* slave : table->slaves) SlaveZeroData(slave);
+    table->pool->Clear();
+    table->index->Clear();
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetNum(QS_DB_TABLE_HANDLE hTable, uint16_t* pu16Used, uint16_t* pu16Free,
                                uint16_t* pu16Max) {
-  QS_TABLE_ENTRY(hTable, table);
-  const uint16_t used = table->index->Count();
-  const uint16_t max = table->attr.u16MaxRecords;
-  if (pu16Used != nullptr) *pu16Used = used;
-  if (pu16Free != nullptr) *pu16Free = uint16_t(max - used);
-  if (pu16Max != nullptr) *pu16Max = max;
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    const uint16_t used = table->index->Count();
+    const uint16_t max = table->attr.u16MaxRecords;
+    if (pu16Used != nullptr) *pu16Used = used;
+    if (pu16Free != nullptr) *pu16Free = uint16_t(max - used);
+    if (pu16Max != nullptr) *pu16Max = max;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetRecSize(QS_DB_TABLE_HANDLE hTable, uint16_t* pu16RecSize) {
-  QS_TABLE_ENTRY(hTable, table);
-  if (pu16RecSize == nullptr) return ParamError();
-  *pu16RecSize = table->attr.u16RecSize;
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (pu16RecSize == nullptr) return ParamError();
+    *pu16RecSize = table->attr.u16RecSize;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_Table_GetByView(QS_DB_VIEW_HANDLE hView, QS_DB_TABLE_HANDLE* phTable) {
-  if (!Started()) return QS_DB_ERR_NOT_INIT;
-  if (phTable == nullptr) return ParamError();
-  Library& lib = Lib();
-  if (hView != nullptr) {
-    for (uint32_t i = 0; i < lib.tables.Capacity(); ++i) {
-      Table* table = lib.tables.At(i);
-      if (table == nullptr) continue;
-      for (View* view : table->views) {
-        if (view == hView) {
-          *phTable = table;
-          return QS_DB_SUCCESS;
+  return Enter([&]() -> int32_t {
+    if (phTable == nullptr) return ParamError();
+    Library& lib = Lib();
+    if (hView != nullptr) {
+      for (uint32_t i = 0; i < lib.tables.Capacity(); ++i) {
+        Table* table = lib.tables.At(i);
+        if (table == nullptr) continue;
+        for (View* view : table->views) {
+          if (view == hView) {
+            *phTable = table;
+            return QS_DB_SUCCESS;
+          }
         }
       }
     }
-  }
-  return QS_DB_FAILURE;
+    return QS_DB_FAILURE;
+  });
 }
 
 int32_t QS_SVR_DB_Table_UpdateAllView(QS_DB_TABLE_HANDLE hTable) {
-  QS_TABLE_ENTRY(hTable, table);
-  for (View* view : table->views) ViewRebuild(view);
-  return QS_DB_SUCCESS;
+  return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    for (View* view : table->views) ViewRebuild(view);
+    return QS_DB_SUCCESS;
+  });
 }

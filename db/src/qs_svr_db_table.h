@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
+#include "qs_svr_db_frame.h"
 #include "qs_svr_db_record.h"
 
 namespace qs {
@@ -19,10 +19,10 @@ struct Table {
   QS_DB_TABLE_ATTR attr{};
   RecordPool* pool = nullptr;
   RowIndex* index = nullptr;
-  Storage* storage = nullptr;       // set by QS_SVR_DB_Storage_AddTable
-  std::vector<View*> views;         // attach order
-  std::vector<SlaveTable*> slaves;  // attach order
-  uint8_t head[kTableHeadSize]{};   // image head, rebuilt before each save
+  Storage* storage = nullptr;      // set by QS_SVR_DB_Storage_AddTable
+  AttachList<View> views;          // attach order; room for every registered view
+  AttachList<SlaveTable> slaves;   // attach order; room for every registered slave table
+  uint8_t head[kTableHeadSize]{};  // image head, rebuilt before each save
 
   const char* Name() const { return attr.acName; }
 };

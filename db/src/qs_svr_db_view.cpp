@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "byte_order.h"
 #include "qs_svr_db_frame.h"
@@ -168,8 +167,7 @@ void FreeView(View* v) {
 }
 
 void DropFromTable(View* v) {
-  auto& list = v->table->views;
-  list.erase(std::remove(list.begin(), list.end(), v), list.end());
+  v->table->views.Remove(v);
 }
 
 // Resolves an entry index where -1 means the last entry; false when out of range.
@@ -183,25 +181,6 @@ bool ResolveEntry(const View* v, int16_t k, uint16_t* out) {
   if (k < 0 || uint16_t(k) >= n) return false;
   *out = uint16_t(k);
   return true;
-}
-
-int32_t CheckInit() {
-  if (Lib().initialised) return QS_DB_SUCCESS;
-  PrintErrno(QS_DB_ERR_NOT_INIT);
-  return QS_DB_ERR_NOT_INIT;
-}
-
-// Initialised and a registered view attached to a live table; the view or null with *status set.
-View* Validate(QS_DB_VIEW_HANDLE handle, int32_t* status) {
-  *status = CheckInit();
-  if (*status != QS_DB_SUCCESS) return nullptr;
-  View* v = Lib().views.Find(handle);
-  if (v == nullptr || v->table == nullptr) {
-    PrintErrno(QS_DB_ERR_INVALID_HANDLE);
-    *status = QS_DB_ERR_INVALID_HANDLE;
-    return nullptr;
-  }
-  return v;
 }
 
 // Table position of the record with row id r: 0, or -1 when it is not in the table.
@@ -338,420 +317,423 @@ using namespace qs;
 
 // ---- Exports ---------------------------------------------------------------
 
-int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstAttr, QS_DB_VIEW_HANDLE* phView) {
-  int32_t status = CheckInit();
-  if (status != QS_DB_SUCCESS) return status;
-  if (pstAttr == nullptr || phView == nullptr) return ParamError();
+namespace {
 
-  Table* table = Lib().tables.Find(hSource);
-  View* base = nullptr;
-  if (table == nullptr) {
-    base = Lib().views.Find(hSource);
-    if (base == nullptr || base->table == nullptr || !Lib().tables.Contains(base->table)) {
-      return Report(QS_DB_FAILURE);
-    }
-    table = base->table;
-  }
+// The table a new view belongs to, with the base view whose entries it starts
+// from (null for a table source); null when the source is neither a table nor a
+// view of a live table.
+Table* SourceTable(QS_DB_HANDLE source, View** base) {
+  *base = nullptr;
+  if (Table* table = Lib().tables.Find(source)) return table;
+  View* view = Lib().views.Find(source);
+  if (view == nullptr || view->table == nullptr || !Lib().tables.Contains(view->table)) return nullptr;
+  *base = view;
+  return view->table;
+}
 
+// A view of `table` with these attributes and no entries yet; null when memory runs out.
+std::unique_ptr<View> MakeView(Table* table, const QS_DB_VIEW_ATTR& attr) {
   uint16_t maxRecords = table->attr.u16MaxRecords;
-  if (pstAttr->u16MaxEntries == 0 || pstAttr->u16MaxEntries > maxRecords) {
-    pstAttr->u16MaxEntries = maxRecords;
-  }
-  if (Lib().views.Full() || NameEmpty(pstAttr->acName)) return ParamError();
-  if (View* existing = Lib().views.FindByName(pstAttr->acName)) {
-    *phView = existing;
-    return QS_DB_SUCCESS;
-  }
-
-  uint16_t maxEntries = pstAttr->u16MaxEntries;
+  uint16_t maxEntries = attr.u16MaxEntries;
   uint32_t total = kViewEntriesOffset + EntryBytesLength(maxEntries);
-  std::unique_ptr<View> v(new (std::nothrow) View);
-  if (v == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
-  v->image.reset(new (std::nothrow) uint8_t[total]());
+  std::unique_ptr<View> v = NewObject<View>();
+  if (v == nullptr) return nullptr;
+  v->image = NewArray<uint8_t>(total);
   // Room for a count per table position (and one past the last) serves both removals by condition.
-  v->scratch.reset(new (std::nothrow) uint16_t[size_t(maxRecords) + 1]());
-  if (v->image == nullptr || v->scratch == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
+  v->scratch = NewArray<uint16_t>(size_t(maxRecords) + 1);
+  if (v->image == nullptr || v->scratch == nullptr) return nullptr;
 
   uint8_t* img = v->image.get();
   PutU32(img + kViewOffTotalSize, total);
-  std::memcpy(img + kViewOffName, pstAttr->acName, QS_DB_NAME_LEN);
+  std::memcpy(img + kViewOffName, attr.acName, QS_DB_NAME_LEN);
   PutU16(img + kViewOffMaxEntries, maxEntries);
   // Offsets 38-39 have no meaning; they stay zero rather than carry the caller's padding.
-  PutU32(img + kViewOffAuto, pstAttr->u32Auto);
-  PutU32(img + kViewOffSave, pstAttr->u32Save);
-  PutU32(img + kViewOffOrder, pstAttr->u32Order);
+  PutU32(img + kViewOffAuto, attr.u32Auto);
+  PutU32(img + kViewOffSave, attr.u32Save);
+  PutU32(img + kViewOffOrder, attr.u32Order);
   v->table = table;
-  v->compare = pstAttr->pfnCompare;
-  v->filter = pstAttr->pfnFilter;
-  v->user = pstAttr->pUser;
+  v->compare = attr.pfnCompare;
+  v->filter = attr.pfnFilter;
+  v->user = attr.pUser;
   MirrorCallbacks(v.get());
   PutU16(img + kViewOffRecSize, table->attr.u16RecSize);
   PutAddr(img + kViewOffIndex, table->index);
   PutAddr(img + kViewOffEntryArray, img + kViewEntriesOffset);
   PutU32(img + kViewOffOne, 1);
+  return v;
+}
 
+// The first entries of a new view: what its filter admits from the base view's
+// entries or the whole table, sorted by its compare callback. 0 or a reported failure.
+int32_t FillNewView(View* v, const View* base, uint32_t order) {
   if (v->filter != nullptr) {
     if (base == nullptr) {
-      FillFromTable(v.get());
+      FillFromTable(v);
     } else {
       uint16_t n = Count(base);
-      for (uint16_t k = 0; k < n && !Full(v.get()); ++k) {
+      for (uint16_t k = 0; k < n && !Full(v); ++k) {
         const uint8_t* rec = RecordOfEntry(base, k);
         if (rec == nullptr) {
           PrintFailed();
           return Report(QS_DB_ERR_NO_MEMORY);
         }
-        if (v->filter(rec, v->user) == 1) Append(v.get(), Entry(base, k));
+        if (v->filter(rec, v->user) == 1) Append(v, Entry(base, k));
       }
     }
   }
   if (v->compare != nullptr) {
-    status = SortEntries(v.get(), v->compare, v->user, pstAttr->u32Order);
+    int32_t status = SortEntries(v, v->compare, v->user, order);
     if (status != QS_DB_SUCCESS) return Report(status);
   }
+  return QS_DB_SUCCESS;
+}
 
-  try {
-    table->views.push_back(v.get());
-  } catch (const std::bad_alloc&) {
-    return Report(QS_DB_ERR_NO_MEMORY);
-  }
-  if (!Lib().views.Add(v.get())) {
-    table->views.pop_back();
+// Puts a finished view on its table's list and in the registry.
+int32_t AttachView(View* v) {
+  // The table's list has room for every slot of the registry.
+  if (!v->table->views.Add(v)) return ParamError();
+  if (!Lib().views.Add(v)) {
+    v->table->views.Remove(v);
     return ParamError();
   }
-  *phView = v.release();
   return QS_DB_SUCCESS;
+}
+
+}  // namespace
+
+int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstAttr, QS_DB_VIEW_HANDLE* phView) {
+  return Enter([&]() -> int32_t {
+    if (pstAttr == nullptr || phView == nullptr) return ParamError();
+    View* base = nullptr;
+    Table* table = SourceTable(hSource, &base);
+    if (table == nullptr) return Report(QS_DB_FAILURE);
+
+    uint16_t maxRecords = table->attr.u16MaxRecords;
+    if (pstAttr->u16MaxEntries == 0 || pstAttr->u16MaxEntries > maxRecords) {
+      pstAttr->u16MaxEntries = maxRecords;
+    }
+    if (Lib().views.Full() || NameEmpty(pstAttr->acName)) return ParamError();
+    if (View* existing = Lib().views.FindByName(pstAttr->acName)) {
+      *phView = existing;
+      return QS_DB_SUCCESS;
+    }
+
+    std::unique_ptr<View> v = MakeView(table, *pstAttr);
+    if (v == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
+    int32_t status = FillNewView(v.get(), base, pstAttr->u32Order);
+    if (status == QS_DB_SUCCESS) status = AttachView(v.get());
+    if (status != QS_DB_SUCCESS) return status;
+    *phView = v.release();
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_Destroy(QS_DB_VIEW_HANDLE hView) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  Table* table = v->table;
-  if (!Lib().tables.Contains(table) ||
-      std::find(table->views.begin(), table->views.end(), v) == table->views.end()) {
-    return Report(QS_DB_FAILURE);
-  }
-  DropFromTable(v);
-  FreeView(v);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    Table* table = v->table;
+    if (!Lib().tables.Contains(table) || !table->views.Contains(v)) {
+      return Report(QS_DB_FAILURE);
+    }
+    DropFromTable(v);
+    FreeView(v);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_GetAttr(QS_DB_VIEW_HANDLE hView, QS_DB_VIEW_ATTR* pstAttr) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pstAttr == nullptr) return ParamError();
-  std::memcpy(pstAttr->acName, v->Name(), QS_DB_NAME_LEN);
-  pstAttr->u16MaxEntries = MaxEntries(v);
-  pstAttr->u32Auto = AutoFlag(v);
-  pstAttr->u32Save = GetU32(v->image.get() + kViewOffSave);
-  pstAttr->u32Order = OrderFlag(v);
-  pstAttr->pfnCompare = v->compare;
-  pstAttr->pfnFilter = v->filter;
-  pstAttr->pUser = v->user;
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pstAttr == nullptr) return ParamError();
+    std::memcpy(pstAttr->acName, v->Name(), QS_DB_NAME_LEN);
+    pstAttr->u16MaxEntries = MaxEntries(v);
+    pstAttr->u32Auto = AutoFlag(v);
+    pstAttr->u32Save = GetU32(v->image.get() + kViewOffSave);
+    pstAttr->u32Order = OrderFlag(v);
+    pstAttr->pfnCompare = v->compare;
+    pstAttr->pfnFilter = v->filter;
+    pstAttr->pUser = v->user;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_SetAttr(QS_DB_VIEW_HANDLE hView, const QS_DB_VIEW_ATTR* pstAttr) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pstAttr == nullptr || NameEmpty(pstAttr->acName)) return ParamError();
-  if (!NamesEqual(pstAttr->acName, v->Name())) return Report(QS_DB_ERR_NAME_MISMATCH);
-  if (pstAttr->u16MaxEntries != MaxEntries(v)) return Report(QS_DB_ERR_INVALID_PARA);
-  uint8_t* img = v->image.get();
-  PutU32(img + kViewOffAuto, pstAttr->u32Auto);
-  PutU32(img + kViewOffSave, pstAttr->u32Save);
-  PutU32(img + kViewOffOrder, pstAttr->u32Order);
-  v->compare = pstAttr->pfnCompare;
-  v->filter = pstAttr->pfnFilter;
-  v->user = pstAttr->pUser;
-  MirrorCallbacks(v);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pstAttr == nullptr || NameEmpty(pstAttr->acName)) return ParamError();
+    if (!NamesEqual(pstAttr->acName, v->Name())) return Report(QS_DB_ERR_NAME_MISMATCH);
+    if (pstAttr->u16MaxEntries != MaxEntries(v)) return Report(QS_DB_ERR_INVALID_PARA);
+    uint8_t* img = v->image.get();
+    PutU32(img + kViewOffAuto, pstAttr->u32Auto);
+    PutU32(img + kViewOffSave, pstAttr->u32Save);
+    PutU32(img + kViewOffOrder, pstAttr->u32Order);
+    v->compare = pstAttr->pfnCompare;
+    v->filter = pstAttr->pfnFilter;
+    v->user = pstAttr->pUser;
+    MirrorCallbacks(v);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_Rebuild(QS_DB_VIEW_HANDLE hView) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  return ViewRebuild(v);
+  return EnterWith<View>(hView, [&](View* v) -> int32_t { return ViewRebuild(v); });
 }
 
 int32_t QS_SVR_DB_View_Clear(QS_DB_VIEW_HANDLE hView) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  ClearEntries(v);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    ClearEntries(v);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_InsertBySort(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID rowId, QS_DB_COMPARE_FN pfnCompare,
                                     void* pUser, uint32_t u32Order) {
-  int32_t status = CheckInit();
-  if (status != QS_DB_SUCCESS) return status;
-  if (rowId <= QS_DB_INVALID_ID) return Report(QS_DB_ERR_INVALID_ROWID);
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pfnCompare == nullptr) return ParamError();
-  if (Full(v)) return Report(QS_DB_ERR_INVALID_PARA);
-  uint16_t position = 0;
-  if (PositionOfRowId(v, rowId, &position) != QS_DB_SUCCESS) return QS_DB_FAILURE;
-  const uint8_t* rec = RecordAt(v, position);
-  if (rec == nullptr) return Report(QS_DB_FAILURE);
+  return EnterWithRow<View>(hView, rowId, [&](View* v) -> int32_t {
+    int32_t status;
+    if (pfnCompare == nullptr) return ParamError();
+    if (Full(v)) return Report(QS_DB_ERR_INVALID_PARA);
+    uint16_t position = 0;
+    if (PositionOfRowId(v, rowId, &position) != QS_DB_SUCCESS) return QS_DB_FAILURE;
+    const uint8_t* rec = RecordAt(v, position);
+    if (rec == nullptr) return Report(QS_DB_FAILURE);
 
-  if (u32Order == OrderFlag(v)) {
-    uint16_t n = Count(v);
-    uint16_t k = 0;
-    for (; k < n; ++k) {
-      const uint8_t* other = RecordOfEntry(v, k);
-      if (other == nullptr) return Report(QS_DB_FAILURE);
-      if (OrderWants(u32Order, pfnCompare(other, rec, pUser))) break;
+    if (u32Order == OrderFlag(v)) {
+      uint16_t n = Count(v);
+      uint16_t k = 0;
+      for (; k < n; ++k) {
+        const uint8_t* other = RecordOfEntry(v, k);
+        if (other == nullptr) return Report(QS_DB_FAILURE);
+        if (OrderWants(u32Order, pfnCompare(other, rec, pUser))) break;
+      }
+      InsertAt(v, k, position);
+      return QS_DB_SUCCESS;
     }
-    InsertAt(v, k, position);
-    return QS_DB_SUCCESS;
-  }
-  Append(v, position);
-  status = SortEntries(v, pfnCompare, pUser, u32Order);
-  return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(QS_DB_FAILURE);
+    Append(v, position);
+    status = SortEntries(v, pfnCompare, pUser, u32Order);
+    return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(QS_DB_FAILURE);
+  });
 }
 
 int32_t QS_SVR_DB_View_InsertByPos(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID rowId, int16_t s16Entry) {
-  int32_t status = CheckInit();
-  if (status != QS_DB_SUCCESS) return status;
-  if (rowId <= QS_DB_INVALID_ID) return Report(QS_DB_ERR_INVALID_ROWID);
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t n = Count(v);
-  if (s16Entry < -1 || (s16Entry >= 0 && uint16_t(s16Entry) > n)) return ParamError();
-  if (Full(v)) return Report(QS_DB_ERR_INVALID_PARA);
-  uint16_t position = 0;
-  if (PositionOfRowId(v, rowId, &position) != QS_DB_SUCCESS) return QS_DB_FAILURE;
-  InsertAt(v, s16Entry == -1 ? n : uint16_t(s16Entry), position);
-  return QS_DB_SUCCESS;
+  return EnterWithRow<View>(hView, rowId, [&](View* v) -> int32_t {
+    uint16_t n = Count(v);
+    if (s16Entry < -1 || (s16Entry >= 0 && uint16_t(s16Entry) > n)) return ParamError();
+    if (Full(v)) return Report(QS_DB_ERR_INVALID_PARA);
+    uint16_t position = 0;
+    if (PositionOfRowId(v, rowId, &position) != QS_DB_SUCCESS) return QS_DB_FAILURE;
+    InsertAt(v, s16Entry == -1 ? n : uint16_t(s16Entry), position);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_Delete(QS_DB_VIEW_HANDLE hView, int16_t s16Entry) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t k = 0;
-  if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
-  RemoveAt(v, k);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    uint16_t k = 0;
+    if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
+    RemoveAt(v, k);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_DeleteByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_CONDITION_FN pfnCondition,
                                          void* pUser) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
-  status = RemoveByCondition(v, pfnCondition, pUser);
-  return status == QS_DB_FAILURE ? Report(status) : status;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    int32_t status;
+    if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
+    status = RemoveByCondition(v, pfnCondition, pUser);
+    return status == QS_DB_FAILURE ? Report(status) : status;
+  });
 }
 
 int32_t QS_SVR_DB_View_GetNum(QS_DB_VIEW_HANDLE hView, uint32_t* pu32Count) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pu32Count == nullptr) return ParamError();
-  *pu32Count = Count(v);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pu32Count == nullptr) return ParamError();
+    *pu32Count = Count(v);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_GetRecSize(QS_DB_VIEW_HANDLE hView, uint16_t* pu16RecSize) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pu16RecSize == nullptr) return ParamError();
-  *pu16RecSize = RecSize(v);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pu16RecSize == nullptr) return ParamError();
+    *pu16RecSize = RecSize(v);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_Get(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, uint16_t u16RecSize, void* pBuf) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pBuf == nullptr) return ParamError();
-  uint16_t k = 0;
-  if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
-  if (u16RecSize != RecSize(v)) return Report(QS_DB_ERR_SIZE_MISMATCH);
-  const uint8_t* rec = RecordOfEntry(v, k);
-  if (rec == nullptr) return Report(QS_DB_FAILURE);
-  std::memcpy(pBuf, rec, u16RecSize);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pBuf == nullptr) return ParamError();
+    uint16_t k = 0;
+    if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
+    if (u16RecSize != RecSize(v)) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    const uint8_t* rec = RecordOfEntry(v, k);
+    if (rec == nullptr) return Report(QS_DB_FAILURE);
+    std::memcpy(pBuf, rec, u16RecSize);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_GetByCondition(QS_DB_VIEW_HANDLE hView, int16_t s16Start, uint32_t u32Count,
                                       void* pBuf, uint32_t* pu32Found) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t n = Count(v);
-  if (u32Count == 0 || s16Start < 0 || uint16_t(s16Start) >= n) return ParamError();
-  uint16_t size = RecSize(v);
-  uint8_t* out = static_cast<uint8_t*>(pBuf);
-  uint32_t copied = 0;
-  for (uint16_t k = uint16_t(s16Start); k < n && copied < u32Count; ++k) {
-    const uint8_t* rec = RecordOfEntry(v, k);
-    if (rec == nullptr) return Report(QS_DB_FAILURE);
-    if (out != nullptr) std::memcpy(out + size_t(copied) * size, rec, size);
-    ++copied;
-  }
-  if (pu32Found != nullptr) *pu32Found = copied;
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    uint16_t n = Count(v);
+    if (u32Count == 0 || s16Start < 0 || uint16_t(s16Start) >= n) return ParamError();
+    uint16_t size = RecSize(v);
+    uint8_t* out = static_cast<uint8_t*>(pBuf);
+    uint32_t copied = 0;
+    for (uint16_t k = uint16_t(s16Start); k < n && copied < u32Count; ++k) {
+      const uint8_t* rec = RecordOfEntry(v, k);
+      if (rec == nullptr) return Report(QS_DB_FAILURE);
+      if (out != nullptr) std::memcpy(out + size_t(copied) * size, rec, size);
+      ++copied;
+    }
+    if (pu32Found != nullptr) *pu32Found = copied;
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, void* pRec,
                                    uint16_t u16RecSize) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pRec == nullptr) return ParamError();
-  if (u16RecSize != RecSize(v)) return Report(QS_DB_ERR_SIZE_MISMATCH);
-  uint16_t k = 0;
-  if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
-  RowIndex* index = v->table->index;
-  uint16_t position = Entry(v, k);
-  if (RecordAt(v, position) == nullptr || v->table->pool == nullptr) {
-    return Report(QS_DB_FAILURE);
-  }
-  status = v->table->pool->Update(index->SlotAt(position), pRec);
-  return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(QS_DB_FAILURE);
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    int32_t status;
+    if (pRec == nullptr) return ParamError();
+    if (u16RecSize != RecSize(v)) return Report(QS_DB_ERR_SIZE_MISMATCH);
+    uint16_t k = 0;
+    if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
+    RowIndex* index = v->table->index;
+    uint16_t position = Entry(v, k);
+    if (RecordAt(v, position) == nullptr || v->table->pool == nullptr) {
+      return Report(QS_DB_FAILURE);
+    }
+    status = v->table->pool->Update(index->SlotAt(position), pRec);
+    return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(QS_DB_FAILURE);
+  });
 }
 
 int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_FN pfnUpdate, void* pUser) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pfnUpdate == nullptr || pUser == nullptr) return ParamError();
-  uint16_t n = Count(v);
-  for (uint16_t k = 0; k < n; ++k) {
-    uint8_t* rec = RecordOfEntry(v, k);
-    if (rec == nullptr) return Report(QS_DB_FAILURE);
-    uint8_t rowId[4];
-    std::memcpy(rowId, rec, sizeof rowId);
-    // Put back after every call: a callback that rewrote the row id and
-    // reported no change would otherwise detach the record from the index.
-    pfnUpdate(rec, pUser);
-    std::memcpy(rec, rowId, sizeof rowId);
-  }
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (pfnUpdate == nullptr || pUser == nullptr) return ParamError();
+    uint16_t n = Count(v);
+    for (uint16_t k = 0; k < n; ++k) {
+      uint8_t* rec = RecordOfEntry(v, k);
+      if (rec == nullptr) return Report(QS_DB_FAILURE);
+      uint8_t rowId[4];
+      std::memcpy(rowId, rec, sizeof rowId);
+      // Put back after every call: a callback that rewrote the row id and
+      // reported no change would otherwise detach the record from the index.
+      pfnUpdate(rec, pUser);
+      std::memcpy(rec, rowId, sizeof rowId);
+    }
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t n = Count(v);
-  std::unique_ptr<uint16_t[]> copy(new (std::nothrow) uint16_t[n == 0 ? 1 : n]);
-  if (copy == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
-  for (uint16_t k = 0; k < n; ++k) copy[k] = Entry(v, k);
-  RowIndex* index = v->table->index;
-  if (index == nullptr) return Report(QS_DB_FAILURE);
-  index->DropSnapshot();
-  if (index->Snapshot() != QS_DB_SUCCESS) {
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    uint16_t n = Count(v);
+    std::unique_ptr<uint16_t[]> copy = NewArray<uint16_t>(n == 0 ? 1 : n);
+    if (copy == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
+    for (uint16_t k = 0; k < n; ++k) copy[k] = Entry(v, k);
+    RowIndex* index = v->table->index;
+    if (index == nullptr) return Report(QS_DB_FAILURE);
     index->DropSnapshot();
-    v->editing = false;
-    v->snapshot.reset();
-    PutU32(v->image.get() + kViewOffSnapshot, 0);
-    return Report(QS_DB_FAILURE);
-  }
-  v->snapshot = std::move(copy);
-  v->snapshotCount = n;
-  v->editing = true;
-  PutAddr(v->image.get() + kViewOffSnapshot, v->snapshot.get());
-  return QS_DB_SUCCESS;
+    if (index->Snapshot() != QS_DB_SUCCESS) {
+      index->DropSnapshot();
+      v->editing = false;
+      v->snapshot.reset();
+      PutU32(v->image.get() + kViewOffSnapshot, 0);
+      return Report(QS_DB_FAILURE);
+    }
+    v->snapshot = std::move(copy);
+    v->snapshotCount = n;
+    v->editing = true;
+    PutAddr(v->image.get() + kViewOffSnapshot, v->snapshot.get());
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_ModifyMove(QS_DB_VIEW_HANDLE hView, int16_t s16From, int16_t s16To,
                                   uint32_t u32TableFlag) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t n = Count(v);
-  if (s16From < 0 || s16To < 0 || uint16_t(s16From) >= n || uint16_t(s16To) >= n) {
-    return ParamError();
-  }
-  uint16_t f = uint16_t(s16From);
-  uint16_t t = uint16_t(s16To);
-  if (f == t) return QS_DB_SUCCESS;
-  if (u32TableFlag == 0) {
-    uint16_t moving = Entry(v, f);
-    RemoveAt(v, f);
-    InsertAt(v, t, moving);
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    uint16_t n = Count(v);
+    if (s16From < 0 || s16To < 0 || uint16_t(s16From) >= n || uint16_t(s16To) >= n) {
+      return ParamError();
+    }
+    uint16_t f = uint16_t(s16From);
+    uint16_t t = uint16_t(s16To);
+    if (f == t) return QS_DB_SUCCESS;
+    if (u32TableFlag == 0) {
+      uint16_t moving = Entry(v, f);
+      RemoveAt(v, f);
+      InsertAt(v, t, moving);
+      return QS_DB_SUCCESS;
+    }
+    RowIndex* index = v->table->index;
+    if (index == nullptr) return Report(QS_DB_FAILURE);
+    if (t > f) {
+      for (uint16_t i = f; i < t; ++i) {
+        if (index->SwapPositions(Entry(v, i), Entry(v, uint16_t(i + 1))) != QS_DB_SUCCESS) {
+          return Report(QS_DB_FAILURE);
+        }
+      }
+    } else {
+      for (uint16_t i = f; i > t; --i) {
+        if (index->SwapPositions(Entry(v, i), Entry(v, uint16_t(i - 1))) != QS_DB_SUCCESS) {
+          return Report(QS_DB_FAILURE);
+        }
+      }
+    }
     return QS_DB_SUCCESS;
-  }
-  RowIndex* index = v->table->index;
-  if (index == nullptr) return Report(QS_DB_FAILURE);
-  if (t > f) {
-    for (uint16_t i = f; i < t; ++i) {
-      if (index->SwapPositions(Entry(v, i), Entry(v, uint16_t(i + 1))) != QS_DB_SUCCESS) {
-        return Report(QS_DB_FAILURE);
-      }
-    }
-  } else {
-    for (uint16_t i = f; i > t; --i) {
-      if (index->SwapPositions(Entry(v, i), Entry(v, uint16_t(i - 1))) != QS_DB_SUCCESS) {
-        return Report(QS_DB_FAILURE);
-      }
-    }
-  }
-  return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16_t s16B,
                                     uint32_t u32TableFlag) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  uint16_t n = Count(v);
-  if (s16A < 0 || s16B < 0 || uint16_t(s16A) >= n || uint16_t(s16B) >= n) return ParamError();
-  uint16_t a = uint16_t(s16A);
-  uint16_t b = uint16_t(s16B);
-  if (a == b) return QS_DB_SUCCESS;
-  if (u32TableFlag == 0) {
-    SwapEntries(v, a, b);
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    uint16_t n = Count(v);
+    if (s16A < 0 || s16B < 0 || uint16_t(s16A) >= n || uint16_t(s16B) >= n) return ParamError();
+    uint16_t a = uint16_t(s16A);
+    uint16_t b = uint16_t(s16B);
+    if (a == b) return QS_DB_SUCCESS;
+    if (u32TableFlag == 0) {
+      SwapEntries(v, a, b);
+      return QS_DB_SUCCESS;
+    }
+    RowIndex* index = v->table->index;
+    if (index == nullptr || index->SwapPositions(Entry(v, a), Entry(v, b)) != QS_DB_SUCCESS) {
+      return Report(QS_DB_FAILURE);
+    }
     return QS_DB_SUCCESS;
-  }
-  RowIndex* index = v->table->index;
-  if (index == nullptr || index->SwapPositions(Entry(v, a), Entry(v, b)) != QS_DB_SUCCESS) {
-    return Report(QS_DB_FAILURE);
-  }
-  return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (!v->editing) return QS_DB_SUCCESS;
-  RowIndex* index = v->table->index;
-  if (u32Keep == 0) {
-    // The caller was not to change the counts meanwhile; never restore past either.
-    uint16_t n = std::min(Count(v), v->snapshotCount);
-    for (uint16_t k = 0; k < n; ++k) SetEntry(v, k, v->snapshot[k]);
-    // The index puts its saved order back only while it still names the records held.
-    if (index != nullptr) index->RestoreSnapshot();
-  }
-  if (index != nullptr) index->DropSnapshot();
-  v->snapshot.reset();
-  v->snapshotCount = 0;
-  v->editing = false;
-  PutU32(v->image.get() + kViewOffSnapshot, 0);
-  return QS_DB_SUCCESS;
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    if (!v->editing) return QS_DB_SUCCESS;
+    RowIndex* index = v->table->index;
+    if (u32Keep == 0) {
+      // The caller was not to change the counts meanwhile; never restore past either.
+      uint16_t n = std::min(Count(v), v->snapshotCount);
+      for (uint16_t k = 0; k < n; ++k) SetEntry(v, k, v->snapshot[k]);
+      // The index puts its saved order back only while it still names the records held.
+      if (index != nullptr) index->RestoreSnapshot();
+    }
+    if (index != nullptr) index->DropSnapshot();
+    v->snapshot.reset();
+    v->snapshotCount = 0;
+    v->editing = false;
+    PutU32(v->image.get() + kViewOffSnapshot, 0);
+    return QS_DB_SUCCESS;
+  });
 }
 
 int32_t QS_SVR_DB_View_Sort(QS_DB_VIEW_HANDLE hView, QS_DB_COMPARE_FN pfnCompare, void* pUser,
                             uint32_t u32Order) {
-  int32_t status;
-  View* v = Validate(hView, &status);
-  if (v == nullptr) return status;
-  if (pfnCompare == nullptr) return ParamError();
-  v->compare = pfnCompare;
-  PutU32(v->image.get() + kViewOffOrder, u32Order);
-  MirrorCallbacks(v);
-  status = SortEntries(v, pfnCompare, pUser, u32Order);
-  return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(status);
+  return EnterWith<View>(hView, [&](View* v) -> int32_t {
+    int32_t status;
+    if (pfnCompare == nullptr) return ParamError();
+    v->compare = pfnCompare;
+    PutU32(v->image.get() + kViewOffOrder, u32Order);
+    MirrorCallbacks(v);
+    status = SortEntries(v, pfnCompare, pUser, u32Order);
+    return status == QS_DB_SUCCESS ? QS_DB_SUCCESS : Report(status);
+  });
 }

@@ -5,9 +5,12 @@
 
 #include "qs_svr_db.h"
 #include "qs_svr_db_frame.h"
+#include "qs_svr_db_messages.h"
 #include "test_support.h"
 
 using namespace qs;
+using qs_test::Errno;
+namespace msg = qs::msg;
 
 namespace {
 
@@ -47,14 +50,14 @@ TEST_F(Frame, InitRefusesBadRecords) {
     bool null;
     QS_DB_INIT_ATTR attr;
     int32_t status;
-    const char* out;
+    std::string out;
   } cases[] = {
-      {"null", true, InitAttr(), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-      {"no tables", false, InitAttr(0, 1, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-      {"no views", false, InitAttr(1, 0, 1), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
-      {"no storages", false, InitAttr(1, 1, 0), QS_DB_ERR_INVALID_PARA, "parameter error\n"},
+      {"null", true, InitAttr(), QS_DB_ERR_INVALID_PARA, msg::kParamError},
+      {"no tables", false, InitAttr(0, 1, 1), QS_DB_ERR_INVALID_PARA, msg::kParamError},
+      {"no views", false, InitAttr(1, 0, 1), QS_DB_ERR_INVALID_PARA, msg::kParamError},
+      {"no storages", false, InitAttr(1, 1, 0), QS_DB_ERR_INVALID_PARA, msg::kParamError},
       {"127 views exceed 128 sections", false, InitAttr(1, 127, 1), QS_DB_ERR_INIT_FAILED,
-       "errno is 0x20001\nerrno is 0x20002\n"},
+       Errno(QS_DB_ERR_INVALID_PARA) + Errno(QS_DB_ERR_INIT_FAILED)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,4 +144,43 @@ TEST(Names, ComparedOverAtMost32Characters) {
   EXPECT_TRUE(NameEmpty(""));
   EXPECT_TRUE(NameEmpty(nullptr));
   EXPECT_FALSE(NameEmpty("x"));
+}
+
+// The one place the diagnostic texts are written out literally: every other
+// test builds its expectations from the catalogue, so this pins its bytes.
+TEST(Messages, TheCatalogueHoldsTheFixedTexts) {
+  struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {msg::kParamError, "parameter error\n"},
+      {msg::kErrno, "errno is 0x%x\n"},
+      {msg::kFailed, "failed ...\n"},
+      {msg::kNoFreeNode, "No Free Node!\n"},
+      {msg::kAssertFailed,
+       "\nASSERT failed at:\n  >File name: %s\n  >Function : %s\n  >Line No. : %d\n  >Condition: %s\n"},
+      {msg::kRecordConflict, "[%s] error, record conflict\n"},
+      {msg::kFnTableInsert, "SVR_DB_Table_Insert"},
+      {msg::kPositionNotFound, "can't find the record, position=%d, recNum = %d\n"},
+      {msg::kItemNotFound, "[%s] failed to find %.32s\n"},
+      {msg::kFnStorageGetItem, "DB_Storage_GetItem"},
+      {msg::kStorageTypeUnsupported, "storage type not support !\n"},
+      {msg::kUncompressFailed, "uncompress flash data error !\n"},
+      {msg::kMagicMismatch, "read magicnumber failed! magicnumber = %d\n"},
+      {msg::kCrcMismatch, "crc check  data error! flash crc = 0x%x, calc crc = 0x%x\n"},
+      {msg::kMainReadFailed, "read main block/file failed!"},
+      {msg::kIncompressible, "This block contains incompressible data.\n"},
+      {msg::kFnParseHead, "DB_TABLE_ParseHead"},
+      {msg::kSectionOverflow, "[%s] overflow\n"},
+      {msg::kSectionSizes, "[%s] 0x%x > 0x%x\n"},
+      {msg::kSectionTypeUnsupported, "[%s] type = %d not support\n"},
+      {msg::kFnRwFile, "SVR_DB_IO_RWFile"},
+      {msg::kIoTrace, "++++++++++++ [%s] line = %d,u32ReadLen = %d, u32DataLen = %d\n"},
+      {msg::kIoTracePath, "++++++++++++ [%s] line = %d,pcFilePath = %s, u32ReadLen = %d, u32DataLen = %d\n"},
+      {msg::kIoFailure, "File Read/Write failure!\n"},
+      {msg::kOpenFailed, "failed to open file %s\n"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(c.text, c.bytes);
+  // -1 is reported as its 32-bit pattern.
+  EXPECT_EQ(Errno(QS_DB_FAILURE), "errno is 0xffffffff\n");
 }

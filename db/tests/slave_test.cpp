@@ -182,7 +182,8 @@ TEST_F(SlaveTest, DestroyAndTheTablesDestructionUnregister) {
   QS_DB_SLAVE_HANDLE b = MakeSlave(table_, "b");
   auto* t = static_cast<qs::Table*>(table_);
   ASSERT_EQ(QS_SVR_DB_SlaveTable_Destroy(a), 0);
-  EXPECT_EQ(t->slaves, std::vector<qs::SlaveTable*>{static_cast<qs::SlaveTable*>(b)});
+  EXPECT_EQ(std::vector<qs::SlaveTable*>(t->slaves.begin(), t->slaves.end()),
+            std::vector<qs::SlaveTable*>{static_cast<qs::SlaveTable*>(b)});
   EXPECT_EQ(QS_SVR_DB_SlaveTable_Destroy(a), QS_DB_ERR_INVALID_HANDLE);
   ASSERT_EQ(QS_SVR_DB_Table_Destroy(table_), 0);
   EXPECT_EQ(QS_SVR_DB_SlaveTable_Destroy(b), QS_DB_ERR_INVALID_HANDLE);

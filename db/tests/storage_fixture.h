@@ -35,7 +35,9 @@ class StorageTest : public testing::Test {
     QS_SVR_DB_DeInit();
   }
 
-  // Stopping the library leaves storages to their callers: destroy what the test left.
+  // Stopping the library would destroy the storages still registered as well;
+  // destroying them here first keeps every test's teardown on the public path
+  // a caller takes.
   static void DestroyStorages() {
     const auto& reg = qs::Lib().storages;
     if (!qs::Lib().initialised || !reg.Present()) return;

@@ -7,6 +7,10 @@
 
 namespace {
 
+using qs_test::Errno;
+using qs_test::Text;
+namespace msg = qs::msg;
+
 constexpr size_t kBlock = 3644;  // first block
 constexpr size_t kSections = kBlock + 5644;
 
@@ -247,25 +251,15 @@ TEST_F(StorageTest, FailingBlockReadPrintsItsSequence) {
     ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
     const std::string out = qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1); });
 
-    char line[512];
-    snprintf(line, sizeof line,
-             "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = %s, u32ReadLen = %u, "
-             "u32DataLen = %u\n",
-             path, stored, stored);
-    std::string expected = line;
+    std::string expected = Text(msg::kIoTracePath, msg::kFnRwFile, 202, path, int(stored), int(stored));
     if (c.damageProps) {
-      expected += "uncompress flash data error !\nread magicnumber failed! magicnumber = 0\n";
+      expected += msg::kUncompressFailed + Text(msg::kMagicMismatch, 0);
     } else {
-      snprintf(line, sizeof line, "crc check  data error! flash crc = 0x%x, calc crc = 0x%x\n",
-               U32At(img, 3644 + stored - 4), ReferenceCrc(img, 3644, stored - 4));
-      expected += line;
+      expected += Text(msg::kCrcMismatch, U32At(img, 3644 + stored - 4), ReferenceCrc(img, 3644, stored - 4));
     }
-    expected += "read main block/file failed!";
-    if (c.backup) {
-      expected +=
-          std::string("failed to open file ") + backup + "\nread magicnumber failed! magicnumber = 0\n";
-    }
-    expected += "failed ...\n";
+    expected += msg::kMainReadFailed;
+    if (c.backup) expected += Text(msg::kOpenFailed, backup) + Text(msg::kMagicMismatch, 0);
+    expected += msg::kFailed;
     EXPECT_EQ(out, expected);
   }
 }
@@ -359,12 +353,11 @@ TEST_F(StorageTest, SaveThatCannotProduceEveryBlockWritesNothing) {
     QS_DB_COMPRESS_FN compress;
     uint32_t compressFlag;
     uint32_t maxImage;
-    const char* message;
+    std::string message;  // empty: none
   } cases[] = {
-      {"compression fails", rle::FailingCompress, 1, 1u << 20, "errno is 0xffffffff\n"},
-      {"compression does not shrink", rle::InflatingCompress, 1, 1u << 20,
-       "This block contains incompressible data.\n"},
-      {"image above the max image size", rle::Compress, 0, 9000, nullptr},
+      {"compression fails", rle::FailingCompress, 1, 1u << 20, Errno(QS_DB_FAILURE)},
+      {"compression does not shrink", rle::InflatingCompress, 1, 1u << 20, msg::kIncompressible},
+      {"image above the max image size", rle::Compress, 0, 9000, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -390,7 +383,7 @@ TEST_F(StorageTest, SaveThatCannotProduceEveryBlockWritesNothing) {
     EXPECT_EQ(QS_SVR_DB_Storage_Save(s), -1);
     EXPECT_EQ(QS_SVR_DB_Table_Save(a, 1), -1);
     std::string out = testing::internal::GetCapturedStdout();
-    if (c.message != nullptr) {
+    if (!c.message.empty()) {
       EXPECT_NE(out.find(c.message), std::string::npos) << out;
     }
     EXPECT_EQ(ReadFile(path), "previous contents");
@@ -409,7 +402,7 @@ TEST_F(StorageTest, SixtyFifthItemIsRefused) {
   QS_DB_TABLE_HANDLE extra = MakeTable("T64", 4, 1);
   EXPECT_EQ(
       qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Storage_AddTable(s, extra), QS_DB_ERR_INVALID_PARA); }),
-      "parameter error\n");
+      msg::kParamError);
   QS_DB_STORAGE_HANDLE owner = s;
   ASSERT_EQ(QS_SVR_DB_Storage_GetByTable(extra, &owner), 0);
   EXPECT_EQ(owner, nullptr);
@@ -469,7 +462,7 @@ TEST_F(StorageTest, ArgumentsAndMissingPieces) {
   QS_DB_TABLE_HANDLE other = MakeTable("OTHER", 8, 2);
   static_cast<qs::Table*>(other)->storage = static_cast<qs::Storage*>(s);
   EXPECT_EQ(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Recover(other), QS_DB_ERR_NAME_MISMATCH); }),
-            "[DB_Storage_GetItem] failed to find OTHER\nerrno is 0x20008\n");
+            Text(msg::kItemNotFound, msg::kFnStorageGetItem, "OTHER") + Errno(QS_DB_ERR_NAME_MISMATCH));
 
   // A destroyed storage fails later saves and recovers.
   QS_DB_TABLE_HANDLE lone = MakeTable("LONE", 8, 2);
@@ -530,7 +523,7 @@ TEST_F(StorageTest, StoragesWithoutAFileReadAndWriteNothing) {
     EXPECT_EQ(QS_SVR_DB_Table_Recover(t), -1);
     std::string out = testing::internal::GetCapturedStdout();
     if (type == 2) {
-      EXPECT_NE(out.find("storage type not support !\n"), std::string::npos) << out;
+      EXPECT_NE(out.find(msg::kStorageTypeUnsupported), std::string::npos) << out;
     }
   }
 }

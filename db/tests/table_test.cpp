@@ -18,13 +18,10 @@ using namespace qs;
 namespace {
 
 using qs_test::Captured;
+using qs_test::Errno;
+using qs_test::Text;
+namespace msg = qs::msg;
 using qs_test::TableAttr;
-
-std::string Errno(int32_t status) {
-  char text[40];
-  std::snprintf(text, sizeof text, "errno is 0x%x\n", unsigned(status));
-  return text;
-}
 
 // Records of 8 bytes: row id, then a u32 value.
 struct Rec {
@@ -124,7 +121,7 @@ TEST_F(Tables, CreateRefusesBadInput) {
                 EXPECT_EQ(QS_SVR_DB_Table_Create(c.nullAttr ? nullptr : &c.attr, c.nullOut ? nullptr : &h),
                           QS_DB_ERR_INVALID_PARA);
               }),
-              "parameter error\n");
+              msg::kParamError);
   }
   EXPECT_EQ(Lib().tables.Count(), 1u);
   // A full registry refuses even a name already registered.
@@ -185,7 +182,7 @@ TEST_F(Tables, InsertIntoAFullTable) {
   EXPECT_EQ(Captured([&] {
               EXPECT_EQ(QS_SVR_DB_Table_Insert(one, s.b, 8, nullptr, nullptr, &id), QS_DB_ERR_NO_FREE_NODE);
             }),
-            "No Free Node!\n");
+            msg::kNoFreeNode);
   EXPECT_EQ(QS_SVR_DB_Table_Delete(one, 17), 0);
   EXPECT_EQ(QS_SVR_DB_Table_Insert(one, s.b, 8, nullptr, nullptr, &id), 0);
   EXPECT_EQ(id, 18u);
@@ -230,7 +227,7 @@ TEST_F(Tables, InsertConflictCallback) {
   EXPECT_EQ(Captured([&] {
               EXPECT_EQ(QS_SVR_DB_Table_Insert(table, r.b, 8, Conflict, &refuse, &id), QS_DB_FAILURE);
             }),
-            "[SVR_DB_Table_Insert] error, record conflict\n");
+            Text(msg::kRecordConflict, msg::kFnTableInsert));
   EXPECT_EQ(id, second);
   EXPECT_EQ(Values().size(), 3u);
 
@@ -288,7 +285,7 @@ TEST_F(Tables, GetByPositionAndCondition) {
   EXPECT_EQ(Captured([&] {
               EXPECT_EQ(QS_SVR_DB_Table_GetByPos(table, 5, 1, 8, buf, &found), QS_DB_ERR_NOT_FOUND);
             }),
-            "can't find the record, position=5, recNum = 5\n");
+            Text(msg::kPositionNotFound, 5, 5));
   EXPECT_EQ(found, 99u);
   ASSERT_EQ(QS_SVR_DB_Table_GetByPos(table, 3, 10, 8, buf, &found), 0);
   EXPECT_EQ(found, 2u);
@@ -313,7 +310,7 @@ TEST_F(Tables, GetByPositionAndCondition) {
   // Empty table: position 0 is already beyond the end.
   QS_SVR_DB_Table_Clear(table);
   EXPECT_EQ(Captured([&] { QS_SVR_DB_Table_GetByPos(table, 0, 1, 8, buf, &found); }),
-            "can't find the record, position=0, recNum = 0\n");
+            Text(msg::kPositionNotFound, 0, 0));
 }
 
 TEST_F(Tables, DeleteMovesLaterRecordsUp) {
@@ -508,10 +505,10 @@ TEST_F(Tables, GetByViewAndUpdateAllView) {
   EXPECT_EQ(QS_SVR_DB_Table_GetByView(nullptr, &found), QS_DB_FAILURE);
   // Attach a stand-in directly; the view module owns real attachment.
   Table* t = static_cast<Table*>(table);
-  t->views.push_back(reinterpret_cast<View*>(&fakeView));
+  ASSERT_TRUE(t->views.Add(reinterpret_cast<View*>(&fakeView)));
   EXPECT_EQ(QS_SVR_DB_Table_GetByView(&fakeView, &found), 0);
   EXPECT_EQ(found, table);
-  t->views.clear();
+  t->views.Remove(reinterpret_cast<View*>(&fakeView));
   EXPECT_EQ(QS_SVR_DB_Table_UpdateAllView(table), 0);
 }
 

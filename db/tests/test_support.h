@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "qs_svr_db.h"
+#include "qs_svr_db_messages.h"
 
 namespace qs_test {
 
@@ -71,6 +73,19 @@ std::vector<int32_t> ViewValues(QS_DB_VIEW_HANDLE v) {
     out.push_back(r.value);
   }
   return out;
+}
+
+// A text of the library's message catalogue with its fields filled in.
+template <class... Args>
+std::string Text(const char* format, Args... args) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+// The line that reports `status`.
+inline std::string Errno(int32_t status) {
+  return Text(qs::msg::kErrno, unsigned(status));
 }
 
 // What `f` prints on stdout.

@@ -177,7 +177,7 @@ TEST_F(ViewSlaveImageTest, AViewSectionNoLiveViewAcceptsIsSkipped) {
   ::testing::internal::CaptureStdout();
   ASSERT_EQ(QS_SVR_DB_Table_Recover(t), 0);
   std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("errno is 0x20008\n"), std::string::npos);
+  EXPECT_NE(out.find(qs_test::Errno(QS_DB_ERR_NAME_MISMATCH)), std::string::npos);
   EXPECT_EQ(Values(kept), (V{4, 2}));
   EXPECT_EQ(Values(small), V{});
   uint16_t used = 0;
@@ -255,7 +255,7 @@ TEST_F(ViewSlaveImageTest, RecoverRefusesASavedSlaveThatDoesNotFit) {
   QS_DB_ROWID other = Insert(u, 9);
   uint8_t mine[8] = {9, 9, 9, 9, 9, 9, 9, 9};
   ASSERT_EQ(QS_SVR_DB_SlaveTable_Update(s, other, mine, 8), 0);
-  EXPECT_NE(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0); }).find("failed ...\n"),
+  EXPECT_NE(qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0); }).find(qs::msg::kFailed),
             std::string::npos);
   uint8_t got[8];
   ASSERT_EQ(QS_SVR_DB_SlaveTable_Get(s, other, 8, got), 0);
@@ -313,7 +313,7 @@ TEST_F(ViewSlaveImageTest, RecoverChecksEverySavedFieldBeforeCopying) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(QS_SVR_DB_SlaveTable_Recover(s), 0) << c.name;
     std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.find("failed ...\n") != std::string::npos, c.entriesTaken == 0) << c.name;
+    EXPECT_EQ(out.find(qs::msg::kFailed) != std::string::npos, c.entriesTaken == 0) << c.name;
     for (size_t i = 0; i < ids.size(); ++i) {
       uint8_t e[8];
       ASSERT_EQ(QS_SVR_DB_SlaveTable_Get(s, ids[i], 8, e), 0) << c.name;

@@ -550,7 +550,8 @@ TEST_F(ViewTest, DestroyTakesTheViewOffItsTableAndTheTableTakesItsViews) {
   QS_DB_VIEW_HANDLE b = MakeView(Attr("b", IsEven));
   auto* table = static_cast<qs::Table*>(table_);
   ASSERT_EQ(QS_SVR_DB_View_Destroy(a), 0);
-  EXPECT_EQ(table->views, std::vector<qs::View*>{static_cast<qs::View*>(b)});
+  EXPECT_EQ(std::vector<qs::View*>(table->views.begin(), table->views.end()),
+            std::vector<qs::View*>{static_cast<qs::View*>(b)});
   uint32_t n = 0;
   EXPECT_EQ(QS_SVR_DB_View_GetNum(a, &n), QS_DB_ERR_INVALID_HANDLE);
   QS_DB_TABLE_HANDLE owner = nullptr;

@@ -11,7 +11,33 @@ RecordTree::RecordTree(const DataDefinition& definition) : definition_(definitio
   reset();
 }
 
+void RecordTree::addObserver(RecordTreeObserver* observer) {
+  if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void RecordTree::removeObserver(RecordTreeObserver* observer) {
+  const auto it = std::find(observers_.begin(), observers_.end(), observer);
+  if (it == observers_.end()) return;
+  // While a notification walks the list, only blank the entry: the walk
+  // skips it, and the last walk to end compacts the list.
+  if (notifying_ > 0)
+    *it = nullptr;
+  else
+    observers_.erase(it);
+}
+
+template <typename Call>
+void RecordTree::notify(Call call) {
+  ++notifying_;
+  // By index: an observer added meanwhile is appended and hears this too.
+  for (std::size_t i = 0; i < observers_.size(); ++i)
+    if (RecordTreeObserver* o = observers_[i]) call(*o);
+  if (--notifying_ == 0) std::erase(observers_, nullptr);
+}
+
 void RecordTree::reset() {
+  notify([](RecordTreeObserver& o) { o.treeAboutToBeReset(); });
   roots_.clear();
   for (const RootTableEntry& e : definition_.rootTables) {
     RootList list;
@@ -19,14 +45,21 @@ void RecordTree::reset() {
     list.table = e.table;
     roots_.push_back(std::move(list));
   }
+  attached_ = true;
+  notify([](RecordTreeObserver& o) { o.treeReset(); });
 }
 
 void RecordTree::detach() {
+  notify([](RecordTreeObserver& o) { o.treeAboutToBeReset(); });
   roots_.clear();
+  attached_ = false;
+  notify([](RecordTreeObserver& o) { o.treeReset(); });
 }
 
 void RecordTree::clearRecords() {
+  notify([](RecordTreeObserver& o) { o.recordsAboutToBeCleared(); });
   for (RootList& r : roots_) r.records.clear();
+  notify([](RecordTreeObserver& o) { o.recordsCleared(); });
 }
 
 RecordTree::RootList* RecordTree::rootListOf(const OutlineNode* node) {
@@ -74,8 +107,12 @@ RecordNode* RecordTree::insertAt(RecordParent parent, std::size_t position, cons
   node->parentRecord_ = parent.record;
   node->rootNode_ = parent.node;
   RecordNode* raw = node.get();
-  list.insert(list.begin() + static_cast<long>(std::min(position, list.size())), std::move(node));
+  const std::size_t at = std::min(position, list.size());
+  notify([&](RecordTreeObserver& o) { o.recordsAboutToBeInserted(parent, at, at); });
+  list.insert(list.begin() + static_cast<long>(at), std::move(node));
+  raw->rowHint_ = at;
   if (created) *created = raw;
+  notify([&](RecordTreeObserver& o) { o.recordsInserted(parent, at, at); });
   return definition_.tables[static_cast<std::size_t>(table)].hasChildTable() ? raw : nullptr;
 }
 
@@ -83,54 +120,73 @@ RecordNode* RecordTree::insertRecord(RecordParent parent, const FieldTexts& text
   return insertAt(parent, static_cast<std::size_t>(-1), texts, created);
 }
 
-RecordList* RecordTree::siblingsOf(const RecordNode* record) {
+RecordList* RecordTree::listOf(const RecordNode* record) const {
   if (!record) return nullptr;
-  RecordList* list = nullptr;
-  if (record->parentRecord_) {
-    list = &record->parentRecord_->children_;
-  } else if (RootList* r = rootListOf(record->rootNode_)) {
-    list = &r->records;
+  if (record->parentRecord_) return &record->parentRecord_->children_;
+  for (const RootList& r : roots_)
+    if (r.node == record->rootNode_) return const_cast<RecordList*>(&r.records);
+  return nullptr;
+}
+
+long RecordTree::rowOf(const RecordNode* record) const {
+  const RecordList* list = listOf(record);
+  if (!list) return -1;
+  const std::size_t hint = record->rowHint_;
+  if (hint < list->size() && (*list)[hint].get() == record) return static_cast<long>(hint);
+  // The list changed since: renumber all of it, so that its other records
+  // are found at once too.
+  long found = -1;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    (*list)[i]->rowHint_ = i;
+    if ((*list)[i].get() == record) found = static_cast<long>(i);
   }
-  if (!list) return nullptr;
-  const bool present = std::any_of(list->begin(), list->end(),
-                                   [&](const std::unique_ptr<RecordNode>& n) { return n.get() == record; });
-  return present ? list : nullptr;
+  return found;
 }
 
 RecordNode* RecordTree::insertRecordAfter(RecordNode* sibling, const FieldTexts& texts,
                                           RecordNode** created) {
   if (created) *created = nullptr;
-  RecordList* list = siblingsOf(sibling);
-  if (!list) return nullptr;
-  std::size_t at = 0;
-  while ((*list)[at].get() != sibling) ++at;
-  return insertAt(parentOf(sibling), at + 1, texts, created);
+  const long at = rowOf(sibling);
+  if (at < 0) return nullptr;
+  return insertAt(parentOf(sibling), static_cast<std::size_t>(at) + 1, texts, created);
 }
 
 bool RecordTree::removeRecord(RecordNode* record) {
-  RecordList* list = siblingsOf(record);
-  if (!list) return false;
-  list->erase(std::find_if(list->begin(), list->end(),
-                           [&](const std::unique_ptr<RecordNode>& n) { return n.get() == record; }));
+  const long at = rowOf(record);
+  if (at < 0) return false;
+  RecordList* list = listOf(record);
+  const RecordParent parent = parentOf(record);
+  const auto row = static_cast<std::size_t>(at);
+  notify([&](RecordTreeObserver& o) { o.recordsAboutToBeRemoved(parent, row, row); });
+  list->erase(list->begin() + at);
+  notify([&](RecordTreeObserver& o) { o.recordsRemoved(parent, row, row); });
   return true;
 }
 
 bool RecordTree::setTexts(RecordNode* record, const FieldTexts& texts) {
-  if (!siblingsOf(record) || !textsCover(record->table_, texts)) return false;
+  const long at = rowOf(record);
+  if (at < 0 || !textsCover(record->table_, texts)) return false;
   record->texts_ = texts;
+  const RecordParent parent = parentOf(record);
+  notify([&](RecordTreeObserver& o) { o.textsChanged(parent, static_cast<std::size_t>(at)); });
   return true;
 }
 
 bool RecordTree::moveRecord(RecordNode* record, std::size_t position) {
-  RecordList* list = siblingsOf(record);
+  const long at = rowOf(record);
+  RecordList* list = at < 0 ? nullptr : listOf(record);
   if (!list || position >= list->size()) return false;
-  auto from = std::find_if(list->begin(), list->end(),
-                           [&](const std::unique_ptr<RecordNode>& n) { return n.get() == record; });
+  const auto from_row = static_cast<std::size_t>(at);
+  if (from_row == position) return true;  // already there: nothing to tell
+  const RecordParent parent = parentOf(record);
+  notify([&](RecordTreeObserver& o) { o.recordAboutToBeMoved(parent, from_row, position); });
+  const auto from = list->begin() + at;
   const auto to = list->begin() + static_cast<long>(position);
   if (from < to)
     std::rotate(from, from + 1, to + 1);
-  else if (to < from)
+  else
     std::rotate(to, from, from + 1);
+  notify([&](RecordTreeObserver& o) { o.recordMoved(parent, from_row, position); });
   return true;
 }
 

@@ -32,6 +32,8 @@ class RecordNode {
   RecordList children_;
   RecordNode* parentRecord_ = nullptr;
   const OutlineNode* rootNode_ = nullptr;
+  // Where the record last stood among its siblings; checked before use.
+  mutable std::size_t rowHint_ = 0;
 };
 
 // A place records can be appended to: a root table's outline node, or a
@@ -42,6 +44,38 @@ struct RecordParent {
   RecordParent() = default;
   RecordParent(const OutlineNode* n) : node(n) {}  // NOLINT: a parent is either
   RecordParent(RecordNode* r) : record(r) {}       // NOLINT
+  bool valid() const { return node || record; }
+  friend bool operator==(const RecordParent& a, const RecordParent& b) {
+    return a.node == b.node && a.record == b.record;
+  }
+};
+
+// What changed in a RecordTree, told finely enough that a view's item model
+// can follow every edit without rebuilding. Each change comes as a pair: the
+// "about to" call while the tree is still as it was, the other once it has
+// changed. Row ranges are inclusive positions among the parent's records.
+class RecordTreeObserver {
+ public:
+  virtual ~RecordTreeObserver() = default;
+
+  virtual void recordsAboutToBeInserted(RecordParent /*parent*/, std::size_t /*first*/,
+                                        std::size_t /*last*/) {}
+  virtual void recordsInserted(RecordParent /*parent*/, std::size_t /*first*/, std::size_t /*last*/) {}
+  // A removed record takes its descendants with it; no events come for them.
+  virtual void recordsAboutToBeRemoved(RecordParent /*parent*/, std::size_t /*first*/, std::size_t /*last*/) {
+  }
+  virtual void recordsRemoved(RecordParent /*parent*/, std::size_t /*first*/, std::size_t /*last*/) {}
+  // One record moves, with its subtree, from position from to position to
+  // (both as counted before the move; to is also its final position).
+  virtual void recordAboutToBeMoved(RecordParent /*parent*/, std::size_t /*from*/, std::size_t /*to*/) {}
+  virtual void recordMoved(RecordParent /*parent*/, std::size_t /*from*/, std::size_t /*to*/) {}
+  virtual void textsChanged(RecordParent /*parent*/, std::size_t /*row*/) {}
+  // Every record goes; the outline stays.
+  virtual void recordsAboutToBeCleared() {}
+  virtual void recordsCleared() {}
+  // The outline itself is replaced or dropped (see RecordTree::attached()).
+  virtual void treeAboutToBeReset() {}
+  virtual void treeReset() {}
 };
 
 // The tree refers to the definition's outline: call reset() whenever the
@@ -50,11 +84,23 @@ class RecordTree {
  public:
   explicit RecordTree(const DataDefinition& definition);
 
+  RecordTree(const RecordTree&) = delete;
+  RecordTree& operator=(const RecordTree&) = delete;
+
   // Rebuilds the (empty) root lists from the definition's root tables.
   void reset();
   // Forgets every record and every outline node; used while the definition
   // is being replaced.
   void detach();
+  // True between reset() and detach(): only then may a reader walk the
+  // definition's outline.
+  bool attached() const { return attached_; }
+
+  // Observers are told of every change until they are removed; the tree does
+  // not own them. Adding or removing one from inside a notification is
+  // allowed (a removed observer hears nothing more).
+  void addObserver(RecordTreeObserver* observer);
+  void removeObserver(RecordTreeObserver* observer);
 
   // Removes every record under every root table.
   void clearRecords();
@@ -86,6 +132,9 @@ class RecordTree {
   const RecordList& recordsOf(int rootTable) const;
   // True when some root table has a record.
   bool hasRecords() const;
+  // The record's position among its siblings; -1 for a record not in the
+  // tree. Usually constant time.
+  long rowOf(const RecordNode* record) const;
 
   bool modified() const { return modified_; }
   void setModified(bool modified) { modified_ = modified; }
@@ -101,15 +150,20 @@ class RecordTree {
 
   RootList* rootListOf(const OutlineNode* node);
   const RootList* rootListOf(const OutlineNode* node) const;
-  RecordList* siblingsOf(const RecordNode* record);
   int tableFor(RecordParent parent) const;
   bool textsCover(int table, const FieldTexts& texts) const;
   RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts,
                        RecordNode** created);
+  RecordList* listOf(const RecordNode* record) const;
+  template <typename Call>
+  void notify(Call call);
 
   const DataDefinition& definition_;
   std::vector<RootList> roots_;
+  bool attached_ = false;
   bool modified_ = false;
+  std::vector<RecordTreeObserver*> observers_;
+  int notifying_ = 0;
 };
 
 }  // namespace tavrenol

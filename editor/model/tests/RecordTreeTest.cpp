@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
 
@@ -130,6 +132,171 @@ TEST_F(Tree, SharedLibraryTableKeepsSeparateListsAndClearRemovesBoth) {
   EXPECT_TRUE(tree_.recordsOf(3).empty());
   EXPECT_FALSE(tree_.hasRecords());
   EXPECT_EQ(def_.outline.size(), 3u);
+}
+
+// Writes down each event with the parent's record count at that moment, so
+// that an "about to" event sent after the change (or the reverse) shows.
+class Recorder : public RecordTreeObserver {
+ public:
+  explicit Recorder(const RecordTree& tree) : tree_(tree) {}
+  std::vector<std::string> events;
+
+  void recordsAboutToBeInserted(RecordParent p, std::size_t f, std::size_t l) override {
+    add("about to insert", p, f, l);
+  }
+  void recordsInserted(RecordParent p, std::size_t f, std::size_t l) override { add("inserted", p, f, l); }
+  void recordsAboutToBeRemoved(RecordParent p, std::size_t f, std::size_t l) override {
+    add("about to remove", p, f, l);
+  }
+  void recordsRemoved(RecordParent p, std::size_t f, std::size_t l) override { add("removed", p, f, l); }
+  void recordAboutToBeMoved(RecordParent p, std::size_t from, std::size_t to) override {
+    add("about to move", p, from, to);
+  }
+  void recordMoved(RecordParent p, std::size_t from, std::size_t to) override { add("moved", p, from, to); }
+  void textsChanged(RecordParent p, std::size_t row) override {
+    add("texts of " + tree_.label(tree_.children(p)[row].get()), p, row, row);
+  }
+  void recordsAboutToBeCleared() override { events.push_back("about to clear " + counts()); }
+  void recordsCleared() override { events.push_back("cleared " + counts()); }
+  void treeAboutToBeReset() override { events.push_back("about to reset " + counts()); }
+  void treeReset() override { events.push_back("reset " + counts()); }
+
+ private:
+  void add(const std::string& what, RecordParent p, std::size_t a, std::size_t b) {
+    const std::string name = p.node ? p.node->text : tree_.label(p.record);
+    events.push_back(what + " " + name + " " + std::to_string(a) + ".." + std::to_string(b) + " of " +
+                     std::to_string(tree_.children(p).size()));
+  }
+  // Records under the first root table, or "-" while the tree is detached.
+  std::string counts() const {
+    return tree_.attached() ? std::to_string(tree_.recordsOf(0).size()) + " records" : "detached";
+  }
+  const RecordTree& tree_;
+};
+
+TEST_F(Tree, EveryChangeIsToldAsAPairAroundIt) {
+  // Each case starts from: Satellites = A (TPs 1, 2 with a service under 1), B.
+  struct Nodes {
+    const OutlineNode* sats;
+    RecordNode *a, *b, *tp1, *tp2;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(RecordTree&, const Nodes&)> op;
+    std::vector<std::string> expected;
+  };
+  const std::string sats = sats_->text;
+  const std::vector<Case> cases = {
+      {"append a satellite",
+       [](RecordTree& t, const Nodes& n) {
+         t.insertRecord(n.sats, {"0", "C", ""});
+       },
+       {"about to insert " + sats + " 2..2 of 2", "inserted " + sats + " 2..2 of 3"}},
+      {"insert after the first",
+       [](RecordTree& t, const Nodes& n) {
+         t.insertRecordAfter(n.a, {"0", "AB", ""});
+       },
+       {"about to insert " + sats + " 1..1 of 2", "inserted " + sats + " 1..1 of 3"}},
+      {"append a transponder",
+       [](RecordTree& t, const Nodes& n) {
+         t.insertRecord(n.a, {"0", "0", "3"});
+       },
+       {"about to insert A 2..2 of 2", "inserted A 2..2 of 3"}},
+      {"append a leaf service",
+       [](RecordTree& t, const Nodes& n) {
+         t.insertRecord(n.tp1, {"0", "0", "0", "S2"});
+       },
+       {"about to insert 1 1..1 of 1", "inserted 1 1..1 of 2"}},
+      {"refused insert", [](RecordTree& t, const Nodes& n) { t.insertRecord(n.sats, {"0"}); }, {}},
+      {"remove a satellite with its subtree",
+       [](RecordTree& t, const Nodes& n) { t.removeRecord(n.a); },
+       {"about to remove " + sats + " 0..0 of 2", "removed " + sats + " 0..0 of 1"}},
+      {"remove the last transponder",
+       [](RecordTree& t, const Nodes& n) { t.removeRecord(n.tp2); },
+       {"about to remove A 1..1 of 2", "removed A 1..1 of 1"}},
+      {"new texts",
+       [](RecordTree& t, const Nodes& n) {
+         t.setTexts(n.b, {"0", "Bee", ""});
+       },
+       {"texts of Bee " + sats + " 1..1 of 2"}},
+      {"refused texts", [](RecordTree& t, const Nodes& n) { t.setTexts(n.b, {"0"}); }, {}},
+      {"move down",
+       [](RecordTree& t, const Nodes& n) { t.moveRecord(n.a, 1); },
+       {"about to move " + sats + " 0..1 of 2", "moved " + sats + " 0..1 of 2"}},
+      {"move a transponder up",
+       [](RecordTree& t, const Nodes& n) { t.moveRecord(n.tp2, 0); },
+       {"about to move A 1..0 of 2", "moved A 1..0 of 2"}},
+      {"move to its own place", [](RecordTree& t, const Nodes& n) { t.moveRecord(n.a, 0); }, {}},
+      {"move past the end", [](RecordTree& t, const Nodes& n) { t.moveRecord(n.a, 2); }, {}},
+      {"clear",
+       [](RecordTree& t, const Nodes&) { t.clearRecords(); },
+       {"about to clear 2 records", "cleared 0 records"}},
+      {"detach",
+       [](RecordTree& t, const Nodes&) { t.detach(); },
+       {"about to reset 2 records", "reset detached"}},
+      {"reset",
+       [](RecordTree& t, const Nodes&) { t.reset(); },
+       {"about to reset 2 records", "reset 0 records"}},
+  };
+  for (const Case& c : cases) {
+    tree_.reset();
+    Nodes n{sats_, AddSat("A"), AddSat("B"), nullptr, nullptr};
+    n.tp1 = AddTp(n.a, "1");
+    n.tp2 = AddTp(n.a, "2");
+    tree_.insertRecord(n.tp1, {"0", "0", "0", "S1"});
+    Recorder recorder(tree_);
+    tree_.addObserver(&recorder);
+    c.op(tree_, n);
+    tree_.removeObserver(&recorder);
+    EXPECT_EQ(recorder.events, c.expected) << c.what;
+  }
+}
+
+TEST_F(Tree, SeveralObserversAndRemovalFromInsideANotification) {
+  Recorder first(tree_), second(tree_);
+  tree_.addObserver(&first);
+  tree_.addObserver(&second);
+  tree_.addObserver(&first);  // once only
+  // An observer that leaves on the first event it hears.
+  struct Leaver : RecordTreeObserver {
+    RecordTree* tree = nullptr;
+    int heard = 0;
+    void recordsAboutToBeInserted(RecordParent, std::size_t, std::size_t) override {
+      ++heard;
+      tree->removeObserver(this);
+    }
+    void recordsInserted(RecordParent, std::size_t, std::size_t) override { ++heard; }
+  } leaver;
+  leaver.tree = &tree_;
+  tree_.addObserver(&leaver);
+  AddSat("A");
+  EXPECT_EQ(first.events.size(), 2u);
+  EXPECT_EQ(second.events, first.events);
+  EXPECT_EQ(leaver.heard, 1);
+  tree_.removeObserver(&second);
+  AddSat("B");
+  EXPECT_EQ(first.events.size(), 4u);
+  EXPECT_EQ(second.events.size(), 2u);
+  tree_.removeObserver(&first);
+}
+
+TEST_F(Tree, RowOfFollowsEveryChange) {
+  std::vector<RecordNode*> sats;
+  for (const char* n : {"A", "B", "C", "D"}) sats.push_back(AddSat(n));
+  auto rows = [&] {
+    std::vector<long> out;
+    for (RecordNode* r : sats) out.push_back(tree_.rowOf(r));
+    return out;
+  };
+  EXPECT_EQ(rows(), (std::vector<long>{0, 1, 2, 3}));
+  tree_.moveRecord(sats[3], 0);
+  EXPECT_EQ(rows(), (std::vector<long>{1, 2, 3, 0}));
+  tree_.removeRecord(sats[1]);
+  sats.erase(sats.begin() + 1);
+  EXPECT_EQ(rows(), (std::vector<long>{1, 2, 0}));
+  tree_.insertRecordAfter(sats[2], {"0", "E", ""});
+  EXPECT_EQ(rows(), (std::vector<long>{2, 3, 0}));
+  EXPECT_EQ(tree_.rowOf(nullptr), -1);
 }
 
 }  // namespace
