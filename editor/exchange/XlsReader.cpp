@@ -158,6 +158,10 @@ bool ReadIsolated(const std::string& path, std::string& reply, std::string& erro
   }
   if (pid == 0) {
     ::close(fds[0]);
+    // What the library or a sanitizer prints about a damaged file is the
+    // child's own business; the parent reports the file.
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDERR_FILENO);
     const std::string out = ReadInChild(path);
     std::size_t done = 0;
     while (done < out.size()) {
