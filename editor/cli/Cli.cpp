@@ -2,19 +2,10 @@
 
 #include <ostream>
 
+#include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
 #include "cli/ImageInspector.h"
 #include "cli/SessionCommands.h"
-
-// INTERIM until the bridge lands on main: without its LZMA adapter, info
-// checks compressed blocks by their CRC only. (Set by CMake, so that a build
-// rebuilds this file when the bridge arrives.)
-#if TAVRENOL_CLI_HAS_BRIDGE
-#include "bridge/LzmaAdapter.h"
-#define TAVRENOL_CLI_UNCOMPRESS ::tavrenol::UncompressAdapter
-#else
-#define TAVRENOL_CLI_UNCOMPRESS nullptr
-#endif
 
 #ifndef TAVRENOL_VERSION
 #define TAVRENOL_VERSION "unknown"
@@ -28,7 +19,7 @@ int RunInfo(const std::string& path, std::ostream& out, std::ostream& err) {
   std::string error;
   // The editor's own decompressor: compressed blocks must unpack to their
   // raw size and begin with the magic.
-  if (!InspectImageFile(path, report, error, TAVRENOL_CLI_UNCOMPRESS)) {
+  if (!InspectImageFile(path, report, error, UncompressAdapter)) {
     err << kProgramName << ": " << error << std::endl;
     return kExitFailure;
   }

@@ -88,27 +88,6 @@ class PrivateFolder {
   int error_ = 0;
 };
 
-// INTERIM until Open and Save As land on main: without them both commands
-// fail with a message. Removed once the session has the commands.
-template <typename S>
-bool CallOpen(S& s) {
-  if constexpr (requires { s.commandOpen(); }) {
-    s.commandOpen();
-    return true;
-  } else {
-    return false;
-  }
-}
-template <typename S>
-bool CallSaveAs(S& s) {
-  if constexpr (requires { s.commandSaveAs(); }) {
-    s.commandSaveAs();
-    return true;
-  } else {
-    return false;
-  }
-}
-
 fs::path TempRoot() {
   std::error_code ec;
   fs::path p = fs::temp_directory_path(ec);
@@ -148,7 +127,7 @@ class CliSession {
     host_.setNextOpenChoice(input);
     {
       LibraryOutput library(options_.verbose);
-      if (!CallOpen(session_)) return fail("Open is not available in this build yet");
+      session_.commandOpen();
     }
     // An import may complete after a warning; the finish steps tell.
     if (session_.databasePath() == input && StartsWith(session_.statusText(), kImportedPrefix)) return true;
@@ -185,7 +164,7 @@ class CliSession {
     host_.setNextSaveChoice(staged.string());
     {
       LibraryOutput library(options_.verbose);
-      if (!CallSaveAs(session_)) return fail("Save As is not available in this build yet");
+      session_.commandSaveAs();
     }
     if (host_.messageCount() != before || session_.databasePath() != staged.string() ||
         !fs::is_regular_file(staged, ec))

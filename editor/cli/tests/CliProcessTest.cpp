@@ -113,11 +113,6 @@ class CliConversionTest : public CliProcessTest {
     // person's folder.
     home_ = dir_.path("home");
     fs::create_directories(home_);
-    // INTERIM until Open and Save As land on main: the program says so, and
-    // these tests cannot run yet. Removed with the program's interim message.
-    const ProgramRun probe = run({"dump", dir_.file("probe.ini", "")});
-    fs::remove(dir_.path("probe.ini"));
-    if (Contains(probe.err, "is not available in this build yet")) GTEST_SKIP() << probe.err;
   }
   std::string list(const char* name) const { return (lists_ / name).string(); }
   ProgramRun run(const std::vector<std::string>& args) {
