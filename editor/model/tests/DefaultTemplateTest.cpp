@@ -279,72 +279,18 @@ TEST_F(DefaultTemplate, RecordsRoundTrip) {
   }
 }
 
-// --- The import rules, as far as they decide what the template stores ---
-
-bool IsValueInRange(const std::string& value, const std::string& range) {
-  const std::size_t dash = range.find('-');
-  if (range.empty() || dash == std::string::npos) return false;
-  bool o1 = false, o2 = false, o3 = false;
-  const std::uint32_t lo = ReadUnsigned32(range.substr(0, dash), &o1);
-  const std::uint32_t hi = ReadUnsigned32(range.substr(dash + 1), &o2);
-  const std::uint32_t v = ReadUnsigned32(value, &o3);
-  return !o1 && !o2 && !o3 && lo <= v && v <= hi;
-}
-
-std::string Substitute(const FieldDefinition& f, const std::string& value) {
-  if (f.optionCount() < 2) return value;
-  const std::string* o = FirstOptionContaining(f.options, value);
-  return o ? *o : value;
-}
-
-std::string DivideByUnits(const FieldDefinition& f, std::string v) {
-  if (HasUnitMark(f.name, "(K)")) v = std::to_string(ReadInt32(v) / 1000);
-  if (HasUnitMark(f.name, "(M)")) v = std::to_string(ReadInt32(v) / 1000000);
-  return v;
-}
-
-// Workbook export writes shown texts (times the unit) to their columns; the
-// import reads them back through the range check, the unit rule and the
-// choices. Column 1 is used, so positions do not shift.
-TEST_F(DefaultTemplate, WorkbookColumnsReadBackIntoTheSameRecords) {
-  std::mt19937 rng(7);
+// Every shown field has a column of its own, and column 1 is used, so a
+// workbook's positions do not shift. The exporter and importer themselves
+// are checked on this template in the exchange tests.
+TEST_F(DefaultTemplate, WorkbookColumnsAreDistinctAndGapless) {
   for (int g = 0; g < 3; ++g) {
     std::set<int> columns;
     for (int level = 0; level < 3; ++level) {
-      const int t = 3 * g + level;
-      for (const FieldDefinition& f : T(t).fields) {
+      for (const FieldDefinition& f : T(3 * g + level).fields) {
         EXPECT_EQ(f.display != 0, f.sheetColumn != 0) << f.name;
         if (f.sheetColumn) {
           EXPECT_TRUE(columns.insert(f.sheetColumn).second) << f.name;
         }
-      }
-      for (int n = 0; n < 50; ++n) {
-        const FieldTexts texts = RandomRecord(T(t), rng);
-        std::map<int, std::string> row;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-          const FieldDefinition& f = T(t).fields[i];
-          if (!f.display || !f.sheetColumn) continue;
-          std::string cell = texts[i];
-          if (HasUnitMark(f.name, "(K)")) cell = std::to_string(ReadInt32(cell) * 1000);
-          if (HasUnitMark(f.name, "(M)")) cell = std::to_string(ReadInt32(cell) * 1000000);
-          row[f.sheetColumn] = cell;
-        }
-        FieldTexts back;
-        for (const FieldDefinition& f : T(t).fields) {
-          if (!f.display) {
-            back.push_back(f.defaultText);
-            continue;
-          }
-          const std::string cell = row.at(f.sheetColumn);
-          if (f.optionCount() == 1) {
-            ASSERT_TRUE(IsValueInRange(cell, f.options[0])) << f.name << "=" << cell;
-          }
-          back.push_back(Substitute(f, DivideByUnits(f, cell)));
-        }
-        for (std::size_t i = 0; i < texts.size(); ++i)
-          if (T(t).fields[i].display) {
-            EXPECT_EQ(back[i], texts[i]) << T(t).fields[i].name;
-          }
       }
     }
     ASSERT_FALSE(columns.empty());
