@@ -190,6 +190,101 @@ bool RecordTree::moveRecord(RecordNode* record, std::size_t position) {
   return true;
 }
 
+std::vector<std::unique_ptr<RecordNode>> RecordTree::takeRecords(RecordParent parent,
+                                                                 const std::vector<std::size_t>& rows) {
+  std::vector<std::unique_ptr<RecordNode>> taken;
+  if (tableFor(parent) < 0 || rows.empty()) return taken;
+  RecordList& list = parent.node ? rootListOf(parent.node)->records : parent.record->children_;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] >= list.size() || (i > 0 && rows[i] <= rows[i - 1])) return taken;
+  taken.resize(rows.size());
+  // From the last run to the first, so that the positions still to be told
+  // stay as the caller counted them.
+  std::size_t end = rows.size();
+  while (end > 0) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && rows[begin - 1] + 1 == rows[begin]) --begin;
+    const std::size_t first = rows[begin], last = rows[end - 1];
+    notify([&](RecordTreeObserver& o) { o.recordsAboutToBeRemoved(parent, first, last); });
+    const auto from = list.begin() + static_cast<long>(first);
+    const auto to = list.begin() + static_cast<long>(last) + 1;
+    std::move(from, to, taken.begin() + static_cast<long>(begin));
+    list.erase(from, to);
+    notify([&](RecordTreeObserver& o) { o.recordsRemoved(parent, first, last); });
+    end = begin;
+  }
+  for (const auto& r : taken) {
+    r->parentRecord_ = nullptr;
+    r->rootNode_ = nullptr;
+  }
+  return taken;
+}
+
+bool RecordTree::putRecords(RecordParent parent, std::vector<Placement>& placements) {
+  const int table = tableFor(parent);
+  if (table < 0 || placements.empty()) return placements.empty() && table >= 0;
+  RecordList& list = parent.node ? rootListOf(parent.node)->records : parent.record->children_;
+  const std::size_t finalSize = list.size() + placements.size();
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (!p.record || p.record->table_ != table || p.position >= finalSize) return false;
+    if (i > 0 && p.position <= placements[i - 1].position) return false;
+  }
+  // Run by run in ascending order: each run lands where it finally stands,
+  // because every later record is still missing.
+  std::size_t begin = 0;
+  while (begin < placements.size()) {
+    std::size_t end = begin + 1;
+    while (end < placements.size() && placements[end].position == placements[end - 1].position + 1) ++end;
+    const std::size_t first = placements[begin].position, last = placements[end - 1].position;
+    notify([&](RecordTreeObserver& o) { o.recordsAboutToBeInserted(parent, first, last); });
+    std::vector<std::unique_ptr<RecordNode>> run;
+    run.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+      RecordNode* r = placements[i].record.get();
+      r->parentRecord_ = parent.record;
+      r->rootNode_ = parent.record ? nullptr : parent.node;
+      r->rowHint_ = placements[i].position;
+      run.push_back(std::move(placements[i].record));
+    }
+    list.insert(list.begin() + static_cast<long>(first), std::make_move_iterator(run.begin()),
+                std::make_move_iterator(run.end()));
+    notify([&](RecordTreeObserver& o) { o.recordsInserted(parent, first, last); });
+    begin = end;
+  }
+  placements.clear();
+  return true;
+}
+
+std::unique_ptr<RecordNode> RecordTree::makeRecord(int table, const FieldTexts& texts) const {
+  if (table < 0 || table >= kMaxTables || !definition_.validTable(table) || !textsCover(table, texts))
+    return nullptr;
+  auto node = std::make_unique<RecordNode>();
+  node->table_ = table;
+  node->texts_ = texts;
+  return node;
+}
+
+std::unique_ptr<RecordNode> RecordTree::copyRecord(const RecordNode& record) {
+  auto copy = std::make_unique<RecordNode>();
+  copy->table_ = record.table_;
+  copy->texts_ = record.texts_;
+  copy->children_.reserve(record.children_.size());
+  for (std::size_t i = 0; i < record.children_.size(); ++i) {
+    auto child = copyRecord(*record.children_[i]);
+    child->parentRecord_ = copy.get();
+    child->rowHint_ = i;
+    copy->children_.push_back(std::move(child));
+  }
+  return copy;
+}
+
+bool RecordTree::isWithin(const RecordNode* record, const RecordNode* ancestor) {
+  for (; record; record = record->parentRecord_)
+    if (record == ancestor) return true;
+  return false;
+}
+
 const RecordList& RecordTree::children(RecordParent parent) const {
   if (parent.node) {
     const RootList* r = rootListOf(parent.node);
