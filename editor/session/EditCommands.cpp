@@ -86,11 +86,13 @@ const ListView& EditorSession::listView() const {
 }
 
 void EditorSession::setListFilter(const std::string& text) {
+  listView();  // the view of the current node, so that its table is known
   listView_.setFilter(text);
   listDirty_ = true;
 }
 
 void EditorSession::setListSort(int column, SortOrder order) {
+  listView();
   listView_.setSort(column, order);
   listDirty_ = true;
 }
