@@ -1,7 +1,9 @@
 // One table of capacity 65,535 and record size 64: insert every record, get
-// each by row id, read all by position, delete every second record by row id.
-// The same work runs on SQLite in memory (INTEGER PRIMARY KEY + BLOB, prepared
-// statements, one transaction). Prints ns per operation for both and the ratio.
+// each by row id in a shuffled order, read all by position, delete every second
+// record by row id. The same work runs on SQLite in memory (INTEGER PRIMARY KEY
+// + BLOB, prepared statements, one transaction), opened without its mutexes
+// since the library is single-threaded too; both sides look records up in the
+// same shuffled order. Prints ns per operation for both and the ratio.
 //
 //   core_bench [rounds]   (default 9; the fastest round of each side is reported,
 //                          which is the figure least disturbed by other load)
@@ -12,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "qs_svr_db.h"
@@ -31,6 +35,18 @@ double NsSince(Clock::time_point start) {
 }
 
 volatile uint32_t g_sink;
+
+// The order in which both sides look records up: every record once, shuffled
+// the same way in every round so the two sides do identical work.
+const std::vector<int>& LookupOrder() {
+  static const std::vector<int> order = [] {
+    std::vector<int> v(kRecords);
+    std::iota(v.begin(), v.end(), 0);
+    std::shuffle(v.begin(), v.end(), std::mt19937(20240611u));
+    return v;
+  }();
+  return order;
+}
 
 void Die(const char* what, int status) {
   std::fprintf(stderr, "%s failed: %d\n", what, status);
@@ -64,8 +80,11 @@ void RunQuellstore(double ns[kPhases]) {
 
   uint32_t sum = 0;
   t = Clock::now();
-  for (int i = 0; i < kRecords; ++i) {
+  for (int i : LookupOrder()) {
     if (int s = QS_SVR_DB_Table_Get(table, ids[i], kRecSize, rec)) Die("get", s);
+    QS_DB_ROWID got = 0;
+    std::memcpy(&got, rec, sizeof got);
+    if (got != ids[i]) Die("get returned another record", i);
     sum += rec[4];
   }
   ns[1] = NsSince(t);
@@ -100,7 +119,10 @@ void Check(sqlite3* db, int rc, const char* what) {
 
 void RunSqlite(double ns[kPhases]) {
   sqlite3* db = nullptr;
-  Check(db, sqlite3_open(":memory:", &db), "open");
+  Check(db,
+        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr),
+        "open");
   Check(db, sqlite3_exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, data BLOB)", nullptr, nullptr, nullptr),
         "create");
   Check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), "begin");
@@ -126,7 +148,7 @@ void RunSqlite(double ns[kPhases]) {
 
   uint32_t sum = 0;
   t = Clock::now();
-  for (int i = 0; i < kRecords; ++i) {
+  for (int i : LookupOrder()) {
     sqlite3_bind_int64(get, 1, ids[i]);
     if (sqlite3_step(get) != SQLITE_ROW) Check(db, SQLITE_ERROR, "get");
     std::memcpy(rec, sqlite3_column_blob(get, 0), kRecSize);

@@ -1,6 +1,6 @@
-// Little-endian encode/decode and the image format's named constants.
-// Every byte that reaches an image goes through these helpers, so the file
-// layout does not depend on the host's byte order or pointer width.
+// Little-endian encode/decode. Every byte that reaches an image goes through
+// these helpers, so the file layout does not depend on the host's byte order or
+// pointer width. The layout itself is named in qs_svr_db_format.h.
 #pragma once
 
 #include <cstdint>
@@ -33,29 +33,4 @@ inline void PutAddr(uint8_t* p, const void* a) {
 inline uint32_t RoundUp4(uint32_t n) {
   return (n + 3u) & ~3u;
 }
-
-// "DAOL" read as a little-endian u32.
-constexpr uint32_t kMagic = 0x4C4F4144u;
-constexpr char kVersionTag[4] = {'K', 'V', '0', '2'};
-
-constexpr uint32_t kStorageHeaderSize = 3640;     // StorageHeader
-constexpr uint32_t kStorageHeaderWithCrc = 3644;  // header + its CRC; first block offset
-constexpr uint32_t kStorageItemSize = 56;
-constexpr uint32_t kStorageMaxItems = 64;
-constexpr uint32_t kStorageItemTableOffset = 56;
-
-constexpr uint32_t kTableHeadSize = 5644;  // TableImageHead
-constexpr uint32_t kSectionDescriptorSize = 44;
-constexpr uint32_t kMaxSections = 128;
-constexpr uint32_t kTableHeadLastRowIdOffset = 5640;
-
-constexpr uint32_t kRecordPoolHeadSize = 32;
-constexpr uint32_t kRowIndexHeadSize = 28;
-constexpr uint32_t kViewHeadSize = 84;
-constexpr uint32_t kSlaveHeadSize = 96;
-
-constexpr uint32_t kSectionRowIndex = 3;
-constexpr uint32_t kSectionRecordPool = 4;
-constexpr uint32_t kSectionView = 5;
-
 }  // namespace qs

@@ -9,22 +9,6 @@ namespace qs {
 
 namespace {
 
-constexpr uint32_t kOffMagic = 0;
-constexpr uint32_t kOffVersion = 4;
-constexpr uint32_t kOffName = 8;
-constexpr uint32_t kOffCompress = 40;
-constexpr uint32_t kOffStamp = 44;
-constexpr uint32_t kOffItemCount = 48;
-
-constexpr uint32_t kItemInUse = 0;
-constexpr uint32_t kItemName = 4;
-constexpr uint32_t kItemOffset = 36;
-constexpr uint32_t kItemStored = 40;
-constexpr uint32_t kItemRaw = 44;
-constexpr uint32_t kItemProps = 48;
-
-static_assert(kStorageItemTableOffset + kStorageMaxItems * kStorageItemSize == kStorageHeaderSize);
-
 size_t NameLength(const char* name) {
   size_t n = 0;
   while (n < QS_DB_NAME_LEN && name[n] != '\0') ++n;
@@ -39,15 +23,15 @@ bool NameMatches(const uint8_t* stored, const char* name) {
 
 void HeaderInit(uint8_t* header, const char* name, uint32_t compress, uint32_t stamp) {
   memset(header, 0, kStorageHeaderSize);
-  PutU32(header + kOffMagic, kMagic);
-  memcpy(header + kOffVersion, kVersionTag, sizeof kVersionTag);
-  memcpy(header + kOffName, name, NameLength(name));
-  PutU32(header + kOffCompress, compress);
-  PutU32(header + kOffStamp, stamp);
+  PutU32(header + kHeaderOffMagic, kMagic);
+  memcpy(header + kHeaderOffVersion, kVersionTag, sizeof kVersionTag);
+  memcpy(header + kHeaderOffName, name, NameLength(name));
+  PutU32(header + kHeaderOffCompress, compress);
+  PutU32(header + kHeaderOffStamp, stamp);
 }
 
 uint16_t HeaderStoredItemCount(const uint8_t* header) {
-  return GetU16(header + kOffItemCount);
+  return GetU16(header + kHeaderOffItemCount);
 }
 
 uint32_t HeaderItemCount(const uint8_t* header) {
@@ -56,7 +40,7 @@ uint32_t HeaderItemCount(const uint8_t* header) {
 }
 
 void HeaderSetItemCount(uint8_t* header, uint32_t count) {
-  PutU16(header + kOffItemCount, uint16_t(count));
+  PutU16(header + kHeaderOffItemCount, uint16_t(count));
 }
 
 uint8_t* HeaderItem(uint8_t* header, uint32_t i) {
@@ -69,22 +53,22 @@ const uint8_t* HeaderItem(const uint8_t* header, uint32_t i) {
 ItemInfo ReadItem(const uint8_t* header, uint32_t i) {
   const uint8_t* p = HeaderItem(header, i);
   ItemInfo info;
-  info.inUse = GetU32(p + kItemInUse);
-  info.offset = GetU32(p + kItemOffset);
-  info.storedSize = GetU32(p + kItemStored);
-  info.rawSize = GetU32(p + kItemRaw);
-  memcpy(info.props, p + kItemProps, kPropsSize);
+  info.inUse = GetU32(p + kItemOffInUse);
+  info.offset = GetU32(p + kItemOffOffset);
+  info.storedSize = GetU32(p + kItemOffStored);
+  info.rawSize = GetU32(p + kItemOffRaw);
+  memcpy(info.props, p + kItemOffProps, kPropsSize);
   return info;
 }
 
 const char* ItemName(const uint8_t* header, uint32_t i) {
-  return reinterpret_cast<const char*>(HeaderItem(header, i) + kItemName);
+  return reinterpret_cast<const char*>(HeaderItem(header, i) + kItemOffName);
 }
 
 int32_t HeaderFindItem(const uint8_t* header, const char* name) {
   uint32_t n = HeaderItemCount(header);
   for (uint32_t i = 0; i < n; ++i) {
-    if (NameMatches(HeaderItem(header, i) + kItemName, name)) return int32_t(i);
+    if (NameMatches(HeaderItem(header, i) + kItemOffName, name)) return int32_t(i);
   }
   return -1;
 }
@@ -94,10 +78,10 @@ int32_t HeaderAppendItem(uint8_t* header, const char* name, uint32_t rawSize) {
   if (HeaderStoredItemCount(header) >= kStorageMaxItems) return QS_DB_ERR_INVALID_PARA;
   uint8_t* p = HeaderItem(header, n);
   memset(p, 0, kStorageItemSize);
-  PutU32(p + kItemInUse, 1);
-  memcpy(p + kItemName, name, NameLength(name));
-  PutU32(p + kItemStored, rawSize + 4);
-  PutU32(p + kItemRaw, rawSize);
+  PutU32(p + kItemOffInUse, 1);
+  memcpy(p + kItemOffName, name, NameLength(name));
+  PutU32(p + kItemOffStored, rawSize + kCrcSize);
+  PutU32(p + kItemOffRaw, rawSize);
   HeaderSetItemCount(header, n + 1);
   HeaderRecomputeOffsets(header);
   return QS_DB_SUCCESS;
@@ -106,9 +90,9 @@ int32_t HeaderAppendItem(uint8_t* header, const char* name, uint32_t rawSize) {
 void HeaderUpdateItem(uint8_t* header, uint32_t i, uint32_t storedSize, uint32_t rawSize,
                       const uint8_t props[kPropsSize]) {
   uint8_t* p = HeaderItem(header, i);
-  PutU32(p + kItemStored, storedSize);
-  PutU32(p + kItemRaw, rawSize);
-  memcpy(p + kItemProps, props, kPropsSize);
+  PutU32(p + kItemOffStored, storedSize);
+  PutU32(p + kItemOffRaw, rawSize);
+  memcpy(p + kItemOffProps, props, kPropsSize);
   HeaderRecomputeOffsets(header);
 }
 
@@ -125,23 +109,23 @@ void HeaderRecomputeOffsets(uint8_t* header) {
   uint32_t offset = kStorageHeaderWithCrc;
   for (uint32_t i = 0; i < n; ++i) {
     uint8_t* p = HeaderItem(header, i);
-    PutU32(p + kItemOffset, offset);
-    offset += GetU32(p + kItemStored);
+    PutU32(p + kItemOffOffset, offset);
+    offset += GetU32(p + kItemOffStored);
   }
 }
 
 HeaderJudgement JudgeHeader(const uint8_t* headerWithCrc) {
-  if (GetU32(headerWithCrc + kOffMagic) != kMagic) return HeaderJudgement::Foreign;
-  if (ImageCrc(headerWithCrc, kStorageHeaderSize) != GetU32(headerWithCrc + kStorageHeaderSize))
+  if (GetU32(headerWithCrc + kHeaderOffMagic) != kMagic) return HeaderJudgement::Foreign;
+  if (ImageCrc(headerWithCrc, kStorageHeaderSize) != GetU32(headerWithCrc + kHeaderCrcOffset))
     return HeaderJudgement::Bad;
   return HeaderJudgement::Good;
 }
 
 bool HeaderBelongs(const uint8_t* header, const char* name, uint32_t compress, uint32_t stamp) {
-  return GetU32(header + kOffMagic) == kMagic &&
-         memcmp(header + kOffVersion, kVersionTag, sizeof kVersionTag) == 0 &&
-         NameMatches(header + kOffName, name) && GetU32(header + kOffCompress) == compress &&
-         GetU32(header + kOffStamp) == stamp;
+  return GetU32(header + kHeaderOffMagic) == kMagic &&
+         memcmp(header + kHeaderOffVersion, kVersionTag, sizeof kVersionTag) == 0 &&
+         NameMatches(header + kHeaderOffName, name) && GetU32(header + kHeaderOffCompress) == compress &&
+         GetU32(header + kHeaderOffStamp) == stamp;
 }
 
 int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN compress, uint8_t* out,
@@ -161,9 +145,10 @@ int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN com
     memcpy(out, raw, rawSize);
   }
   uint32_t rounded = RoundUp4(payload);
+  static_assert(kBlockAlign == 4);
   memset(out + payload, 0, rounded - payload);
   PutU32(out + rounded, ImageCrc(out, rounded));
-  *storedSize = rounded + 4;
+  *storedSize = rounded + kCrcSize;
   return QS_DB_SUCCESS;
 }
 

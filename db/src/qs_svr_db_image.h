@@ -8,10 +8,9 @@
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 
 namespace qs {
-
-constexpr uint32_t kPropsSize = 5;
 
 // Fields of one StorageItem.
 struct ItemInfo {

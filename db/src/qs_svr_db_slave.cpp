@@ -6,7 +6,7 @@
 
 #include "byte_order.h"
 #include "qs_svr_db_frame.h"
-#include "qs_svr_db_record.h"
+#include "qs_svr_db_row_index.h"
 #include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
 
@@ -187,7 +187,7 @@ int32_t QS_SVR_DB_SlaveTable_Recover(QS_DB_SLAVE_HANDLE hSlave) {
     uint32_t raw = 0;
     if (StorageItemRawSize(s->storage, s->Name(), &raw) != QS_DB_SUCCESS) return Report(QS_DB_FAILURE);
     if (raw != total) return Report(QS_DB_ERR_SIZE_MISMATCH);
-    std::unique_ptr<uint8_t[]> saved = NewArray<uint8_t>(size_t(total) + 4);
+    std::unique_ptr<uint8_t[]> saved = NewArray<uint8_t>(size_t(total) + kCrcSize);
     if (saved == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
     if (StorageReadBlock(s->storage, s->Name(), total, saved.get()) != QS_DB_SUCCESS) {
       return Report(QS_DB_FAILURE);

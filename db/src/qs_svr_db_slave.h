@@ -6,26 +6,14 @@
 #include <memory>
 
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 
 namespace qs {
 
 struct Storage;
 struct Table;
 
-// Offsets inside a slave table's object (little-endian); the data area of
-// entry count x entry size bytes, rounded up to 4, starts at kSlaveHeadSize.
-constexpr uint32_t kSlaveOffMagic = 0;
-constexpr uint32_t kSlaveOffTotalSize = 4;
-constexpr uint32_t kSlaveOffStorage = 8;
-constexpr uint32_t kSlaveOffTable = 12;
-constexpr uint32_t kSlaveOffTableName = 16;
-constexpr uint32_t kSlaveOffName = 48;
-constexpr uint32_t kSlaveOffEntryCount = 80;
-constexpr uint32_t kSlaveOffEntrySize = 82;
-constexpr uint32_t kSlaveOffDataAddress = 84;
-constexpr uint32_t kSlaveOffDataLength = 88;
-constexpr uint32_t kSlaveOffOne = 92;
-
+// The object's layout (kSlaveOff*, kSlaveHeadSize) is in qs_svr_db_format.h.
 struct SlaveTable {
   std::unique_ptr<uint8_t[]> image;  // total size bytes: the block's raw contents
   Table* table = nullptr;

@@ -52,15 +52,16 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
   QS_DB_UNCOMPRESS_FN uncompress = s->attr.u32Compress != 0 ? Lib().uncompress : nullptr;
   uint32_t stored = item.storedSize;
   // The stored size comes from the file: it must fit the buffer it is read into.
-  uint64_t room = uncompress != nullptr ? uint64_t(RoundUp4(item.rawSize)) + 4 : uint64_t(expected) + 4;
-  if (stored < 4 || stored > room) {
+  uint64_t room =
+      uncompress != nullptr ? uint64_t(RoundUp4(item.rawSize)) + kCrcSize : uint64_t(expected) + kCrcSize;
+  if (stored < kCrcSize || stored > room) {
     PrintErrno(QS_DB_ERR_SIZE_MISMATCH);
     return QS_DB_FAILURE;
   }
   uint8_t* area = dst;
   std::unique_ptr<uint8_t[]> compressed;
   if (uncompress != nullptr) {
-    memset(dst, 0, size_t(expected) + 4);
+    memset(dst, 0, size_t(expected) + kCrcSize);
     compressed = NewBuffer(stored);
     if (compressed == nullptr) {
       PrintErrno(QS_DB_ERR_NO_MEMORY);
@@ -68,7 +69,7 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
     }
     area = compressed.get();
   } else {
-    memset(dst + stored, 0, size_t(expected) + 4 - stored);
+    memset(dst + stored, 0, size_t(expected) + kCrcSize - stored);
   }
   // Whatever is not read stays zero, which the checks below refuse.
   uint32_t got = 0;
@@ -87,8 +88,8 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
       break;
   }
   memset(area + got, 0, stored - got);
-  uint32_t flashCrc = GetU32(area + stored - 4);
-  uint32_t calcCrc = ImageCrc(area, stored - 4);
+  uint32_t flashCrc = GetU32(area + stored - kCrcSize);
+  uint32_t calcCrc = ImageCrc(area, stored - kCrcSize);
   bool ok = true;
   if (uncompress != nullptr) {
     size_t destLen = item.rawSize;
@@ -146,7 +147,7 @@ int32_t ResolveItems(uint8_t* header, SavePlan* plan) {
     } else {
       e.raw = SlaveTotalSize(e.slave);
     }
-    bound += uint64_t(RoundUp4(e.raw)) + 4;
+    bound += uint64_t(RoundUp4(e.raw)) + kCrcSize;
     if (e.raw > largestRaw) largestRaw = e.raw;
     plan->entries[plan->count++] = e;  // the item table holds kStorageMaxItems at most
     ++i;
@@ -340,7 +341,7 @@ QS_API int32_t QS_SVR_DB_Storage_AddTable(QS_DB_STORAGE_HANDLE hStorage, QS_DB_H
     }
     int32_t i = HeaderFindItem(s->header, name);
     if (i >= 0) {
-      PutU32(HeaderItem(s->header, uint32_t(i)), 1);
+      PutU32(HeaderItem(s->header, uint32_t(i)) + kItemOffInUse, 1);
     } else if (HeaderAppendItem(s->header, name, raw) != QS_DB_SUCCESS) {
       // The item table holds 64 entries.
       return ParamError();
@@ -455,7 +456,7 @@ QS_API int32_t QS_SVR_DB_Table_Recover(QS_DB_TABLE_HANDLE hTable) {
       return QS_DB_ERR_SIZE_MISMATCH;
     }
     // The block read fills or zeroes all of it.
-    std::unique_ptr<uint8_t[]> buf = NewBuffer(size_t(raw) + 4);
+    std::unique_ptr<uint8_t[]> buf = NewBuffer(size_t(raw) + kCrcSize);
     if (buf == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
     int32_t rc = StorageReadBlock(s, t->Name(), raw, buf.get());
     if (rc != QS_DB_SUCCESS) {

@@ -7,6 +7,7 @@
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 
 namespace qs {
 

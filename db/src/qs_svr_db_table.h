@@ -6,8 +6,10 @@
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 #include "qs_svr_db_frame.h"
-#include "qs_svr_db_record.h"
+#include "qs_svr_db_record_pool.h"
+#include "qs_svr_db_row_index.h"
 
 namespace qs {
 

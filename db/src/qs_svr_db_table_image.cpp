@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "byte_order.h"
+#include "qs_svr_db_format.h"
 #include "qs_svr_db_frame.h"
 #include "qs_svr_db_table.h"
 #include "qs_svr_db_view.h"
@@ -12,42 +15,32 @@ namespace qs {
 
 namespace {
 
-constexpr uint32_t kOffSectionCount = 4;
-constexpr uint32_t kOffSections = 8;
-constexpr uint32_t kDescType = 0;
-constexpr uint32_t kDescName = 4;
-constexpr uint32_t kDescAddr = 36;
-constexpr uint32_t kDescSize = 40;
-
-static_assert(kOffSections + kMaxSections * kSectionDescriptorSize == kTableHeadLastRowIdOffset);
-static_assert(kTableHeadLastRowIdOffset + 4 == kTableHeadSize);
-
 const char kParseFn[] = "DB_TABLE_ParseHead";
 
 // Largest section a u16 capacity allows for a row index or a view.
-constexpr uint64_t kMaxSlotArray = (2u * 65535u + 3u) & ~3u;
+constexpr uint64_t kMaxSlotArray = (uint64_t(kSlotSize) * 65535u + 3u) & ~uint64_t(3);
 constexpr uint64_t kMaxIndexSection = kRowIndexHeadSize + 2 * kMaxSlotArray;
-constexpr uint64_t kMaxViewSection = kViewHeadSize + kMaxSlotArray;
+constexpr uint64_t kMaxViewSection = kViewEntriesOffset + kMaxSlotArray;
 
 uint8_t* Descriptor(uint8_t* head, uint32_t i) {
-  return head + kOffSections + i * kSectionDescriptorSize;
+  return head + kTableHeadOffSections + i * kSectionDescriptorSize;
 }
 const uint8_t* Descriptor(const uint8_t* head, uint32_t i) {
-  return head + kOffSections + i * kSectionDescriptorSize;
+  return head + kTableHeadOffSections + i * kSectionDescriptorSize;
 }
 
 void PutDescriptor(uint8_t* head, uint32_t i, uint32_t type, const char* name, const void* addr,
                    uint32_t size) {
   uint8_t* d = Descriptor(head, i);
-  PutU32(d + kDescType, type);
-  if (name != nullptr) strncpy(reinterpret_cast<char*>(d + kDescName), name, QS_DB_NAME_LEN);
-  PutAddr(d + kDescAddr, addr);
-  PutU32(d + kDescSize, size);
+  PutU32(d + kDescOffType, type);
+  if (name != nullptr) strncpy(reinterpret_cast<char*>(d + kDescOffName), name, kNameSize);
+  PutAddr(d + kDescOffAddr, addr);
+  PutU32(d + kDescOffSize, size);
 }
 
 void ZeroHead(Table* table) {
   memset(table->head, 0, kTableHeadSize);
-  PutU32(table->head, kMagic);
+  PutU32(table->head + kTableHeadOffMagic, kMagic);
 }
 
 }  // namespace
@@ -79,19 +72,19 @@ int32_t BuildTableHead(Table* table) {
     PutDescriptor(head, count, kSectionView, ViewName(view), image, ViewTotalSize(view));
     ++count;
   }
-  PutU16(head + kOffSectionCount, uint16_t(count));
+  PutU16(head + kTableHeadOffSectionCount, uint16_t(count));
   return QS_DB_SUCCESS;
 }
 
 int32_t TableBlockRawSize(Table* table, uint32_t* rawSize) {
   int32_t rc = BuildTableHead(table);
   if (rc != QS_DB_SUCCESS) return rc;
-  uint32_t count = GetU16(table->head + kOffSectionCount);
+  uint32_t count = GetU16(table->head + kTableHeadOffSectionCount);
   uint64_t total = kTableHeadSize;
-  for (uint32_t i = 0; i < count; ++i) total += GetU32(Descriptor(table->head, i) + kDescSize);
-  total = (total + 3) & ~uint64_t(3);
+  for (uint32_t i = 0; i < count; ++i) total += GetU32(Descriptor(table->head, i) + kDescOffSize);
+  total = (total + kBlockAlign - 1) & ~uint64_t(kBlockAlign - 1);
   // The item records the raw size in 32 bits, and the block adds its CRC.
-  if (total > 0xFFFFFFFFull - 8) {
+  if (total > 0xFFFFFFFFull - 2 * kCrcSize) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
   }
@@ -107,7 +100,7 @@ void WriteTableRaw(const Table* table, uint8_t* dst, uint32_t rawSize) {
   memcpy(p, table->pool->Image(), table->pool->TotalSize());
   p += table->pool->TotalSize();
   // Same walk as BuildTableHead, which has just succeeded.
-  uint32_t count = GetU16(table->head + kOffSectionCount);
+  uint32_t count = GetU16(table->head + kTableHeadOffSectionCount);
   uint32_t written = 2;
   for (View* view : table->views) {
     if (written >= count) break;
@@ -125,12 +118,19 @@ uint64_t TableBlockRawLimit(const Table* table) {
   return kTableHeadSize + kMaxIndexSection + pool + views * kMaxViewSection;
 }
 
-int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
+namespace {
+
+// The section walk of DB_TABLE_ParseHead; `loaded` tells whether the row index
+// or the record pool was overwritten, even when a later section fails. When
+// `slotIds` is given, a pool restore fills it with every slot's row id and
+// `slotIdsFilled` says so.
+int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* loaded, uint32_t* slotIds,
+                      bool* slotIdsFilled) {
   if (length < kTableHeadSize) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
   }
-  uint32_t count = GetU16(raw + kOffSectionCount);
+  uint32_t count = GetU16(raw + kTableHeadOffSectionCount);
   if (count > Lib().sectionLimit || count > kMaxSections) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
@@ -138,8 +138,8 @@ int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
   uint64_t cursor = kTableHeadSize;
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* d = Descriptor(raw, i);
-    uint32_t type = GetU32(d + kDescType);
-    uint32_t size = GetU32(d + kDescSize);
+    uint32_t type = GetU32(d + kDescOffType);
+    uint32_t size = GetU32(d + kDescOffSize);
     if (cursor + size > length) {
       printf("[%s] overflow\n", kParseFn);
       printf("[%s] 0x%x > 0x%x\n", kParseFn, size, length);
@@ -147,11 +147,14 @@ int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
     }
     const uint8_t* section = raw + cursor;
     if (type == kSectionRowIndex) {
+      *loaded = true;
       int32_t rc = table->index->RestoreFromSection(section, size);
       if (rc != QS_DB_SUCCESS) return rc;
     } else if (type == kSectionRecordPool) {
-      int32_t rc = table->pool->RestoreFromSection(section, size);
+      *loaded = true;
+      int32_t rc = table->pool->RestoreFromSection(section, size, slotIds);
       if (rc != QS_DB_SUCCESS) return rc;
+      *slotIdsFilled = slotIds != nullptr;
       table->pool->SetLastRowId(GetU32(raw + kTableHeadLastRowIdOffset));
     } else if (type == kSectionView) {
       // A section no attached view accepts is ignored.
@@ -164,6 +167,28 @@ int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
     cursor += size;
   }
   return QS_DB_SUCCESS;
+}
+
+}  // namespace
+
+int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length) {
+  bool loaded = false;
+  // The pool's restore reads every record's row id anyway; keeping them spares
+  // the check below a second trip through all the records.
+  std::unique_ptr<uint32_t[]> slotIds = NewArray<uint32_t>(size_t(table->pool->Capacity()) + 1);
+  if (slotIds == nullptr) return QS_DB_ERR_NO_MEMORY;
+  bool slotIdsFilled = false;
+  int32_t rc = ParseSections(table, raw, length, &loaded, slotIds.get(), &slotIdsFilled);
+  // Each section is checked on its own as it loads; only now can the index be
+  // held against the records. A table whose index contradicts its records
+  // (a position naming a free slot, a row id twice, a record its own row id
+  // does not find) is emptied rather than left for later calls to trip over.
+  if (loaded && table->index->CheckAgainstPool(slotIdsFilled ? slotIds.get() : nullptr) != QS_DB_SUCCESS) {
+    table->index->Clear();
+    table->pool->Clear();
+    if (rc == QS_DB_SUCCESS) rc = QS_DB_ERR_SIZE_MISMATCH;
+  }
+  return rc;
 }
 
 }  // namespace qs

@@ -6,7 +6,7 @@
 
 #include "byte_order.h"
 #include "qs_svr_db_frame.h"
-#include "qs_svr_db_record.h"
+#include "qs_svr_db_row_index.h"
 #include "qs_svr_db_table.h"
 
 namespace qs {
@@ -31,10 +31,10 @@ uint32_t OrderFlag(const View* v) {
   return GetU32(v->image.get() + kViewOffOrder);
 }
 uint8_t* EntryBytes(View* v, uint16_t k) {
-  return v->image.get() + kViewEntriesOffset + 2u * k;
+  return v->image.get() + kViewEntriesOffset + kSlotSize * k;
 }
 uint16_t Entry(const View* v, uint16_t k) {
-  return GetU16(v->image.get() + kViewEntriesOffset + 2u * k);
+  return GetU16(v->image.get() + kViewEntriesOffset + kSlotSize * k);
 }
 void SetEntry(View* v, uint16_t k, uint16_t position) {
   PutU16(EntryBytes(v, k), position);
@@ -44,7 +44,7 @@ bool Full(const View* v) {
 }
 
 uint32_t EntryBytesLength(uint16_t maxEntries) {
-  return RoundUp4(2u * maxEntries);
+  return RoundUp4(kSlotSize * maxEntries);
 }
 
 void MirrorCallbacks(View* v) {
@@ -74,14 +74,14 @@ void Append(View* v, uint16_t position) {
 
 void InsertAt(View* v, uint16_t k, uint16_t position) {
   uint16_t n = Count(v);
-  std::memmove(EntryBytes(v, uint16_t(k + 1)), EntryBytes(v, k), 2u * (n - k));
+  std::memmove(EntryBytes(v, uint16_t(k + 1)), EntryBytes(v, k), kSlotSize * (n - k));
   SetEntry(v, k, position);
   SetCount(v, uint16_t(n + 1));
 }
 
 void RemoveAt(View* v, uint16_t k) {
   uint16_t n = Count(v);
-  std::memmove(EntryBytes(v, k), EntryBytes(v, uint16_t(k + 1)), 2u * (n - k - 1));
+  std::memmove(EntryBytes(v, k), EntryBytes(v, uint16_t(k + 1)), kSlotSize * (n - k - 1));
   SetEntry(v, uint16_t(n - 1), 0);
   SetCount(v, uint16_t(n - 1));
 }

@@ -7,31 +7,13 @@
 #include <memory>
 
 #include "qs_svr_db.h"
+#include "qs_svr_db_format.h"
 
 namespace qs {
 
 struct Table;
 
-// Offsets inside a view's section image (little-endian). The entry array of
-// max entries u16 table positions starts at kViewEntriesOffset.
-constexpr uint32_t kViewOffTotalSize = 0;
-constexpr uint32_t kViewOffName = 4;
-constexpr uint32_t kViewOffMaxEntries = 36;
-constexpr uint32_t kViewOffAuto = 40;
-constexpr uint32_t kViewOffSave = 44;
-constexpr uint32_t kViewOffOrder = 48;
-constexpr uint32_t kViewOffCompare = 52;
-constexpr uint32_t kViewOffFilter = 56;
-constexpr uint32_t kViewOffUser = 60;
-constexpr uint32_t kViewOffRecSize = 64;
-constexpr uint32_t kViewOffCount = 66;
-constexpr uint32_t kViewOffIndex = 68;
-constexpr uint32_t kViewOffSnapshot = 72;
-constexpr uint32_t kViewOffEntryArray = 76;
-constexpr uint32_t kViewOffOne = 80;
-constexpr uint32_t kViewEntriesOffset = 84;
-
-// A view: its section image plus the live pointers that the image only
+// A view: its section image (layout in qs_svr_db_format.h) plus the live pointers that the image only
 // mirrors as 4-byte address fields.
 struct View {
   std::unique_ptr<uint8_t[]> image;      // TotalSize() bytes

@@ -6,8 +6,12 @@ namespace {
 
 constexpr size_t kItem0 = 56;
 constexpr size_t kBlock = 3644;
-constexpr size_t kIndex = kBlock + 5644;  // row index section (capacity 4: 44 bytes)
-constexpr size_t kPool = kIndex + 44;     // record pool section (capacity 4, record size 8: 64 bytes)
+constexpr size_t kLastRowId = kBlock + 5640;    // the table head's copy of the row-id counter
+constexpr size_t kIndex = kBlock + 5644;        // row index section (capacity 4: 44 bytes)
+constexpr size_t kOrder = kIndex + 28;          // table order: slots 0, 1
+constexpr size_t kById = kIndex + 36;           // row-id order: slots 0, 1
+constexpr size_t kPool = kIndex + 44;           // record pool section (capacity 4, record size 8: 64 bytes)
+constexpr size_t kSlot1RowId = kPool + 32 + 8;  // slot 0 holds row id 17, slot 1 row id 18
 
 enum class Fix { None, HeaderCrc, BlockCrc };
 
@@ -53,11 +57,25 @@ const Damage kCases[] = {
      "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x10000 > 0x1678\n"},
     {"SectionSizeWraps", kBlock + 8 + 40, U32(0xFFFFFFFCu), Fix::BlockCrc, 0, -1,
      "[DB_TABLE_ParseHead] overflow"},
-    {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, 0,
+    // The ignored section is the row index, so the records it leaves behind are
+    // named by no position: the table would contradict itself.
+    {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH,
      "[DB_TABLE_ParseHead] type = 9 not support\n"},
     {"PoolCapacityAboveTable", kPool + 4, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
     {"PoolRecordSizeDiffers", kPool + 6, U16(12), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
     {"IndexCapacityAboveTable", kIndex + 4, U16(9), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
+    {"IndexCountAboveCapacity", kIndex + 6, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    // Sections that load one by one but disagree with each other.
+    {"PositionNamesFreeSlot", kOrder + 2, U16(2), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH,
+     "errno is 0x20009\n"},
+    {"RecordMarkedFree", kSlot1RowId, U32(16), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"SlotAtTwoPositions", kOrder + 2, U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"RowIdOrderUnsorted", kById, U16(1) + U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"SameRowIdTwice", kSlot1RowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"RowIdNoLookupAccepts", kSlot1RowId, U32(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"RowIdAboveTheCounter", kLastRowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"IndexCountAboveUsedSlots", kIndex + 6, U16(3), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+    {"IndexCountBelowUsedSlots", kIndex + 6, U16(1), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
     {"TruncatedInsideBlock", 5000, "", Fix::None, 0, -1, "File Read/Write failure!", true},
     {"TruncatedInsideHeader", 2000, "", Fix::None, 0, -1, "read magicnumber failed! magicnumber = 0", true},
 };
@@ -108,10 +126,21 @@ TEST_P(ImageCorruption, FailsWithItsStatus) {
   if (d.message != nullptr) {
     EXPECT_NE(out.find(d.message), std::string::npos) << out;
   }
-  if (d.recoverStatus == 0 && d.createStatus == 0 && std::string(d.name) == "Intact") {
-    uint16_t used = 0;
-    QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr);
+  uint16_t used = 0;
+  QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr);
+  if (std::string(d.name) == "Intact") {
     EXPECT_EQ(used, 2u);
+  }
+  // Whatever the outcome, the table left behind agrees with itself: every
+  // record at a position is found again by its own row id.
+  for (uint16_t p = 0; p < used; ++p) {
+    uint8_t atPos[8] = {}, byId[8] = {};
+    uint32_t found = 0;
+    ASSERT_EQ(QS_SVR_DB_Table_GetByPos(t, p, 1, 8, atPos, &found), 0) << p;
+    QS_DB_ROWID id = 0;
+    std::memcpy(&id, atPos, sizeof id);
+    ASSERT_EQ(QS_SVR_DB_Table_Get(t, id, 8, byId), 0) << p;
+    EXPECT_EQ(std::memcmp(atPos, byId, 8), 0) << p;
   }
 }
 

@@ -2,13 +2,15 @@
 // section layouts and the restore rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "byte_order.h"
-#include "qs_svr_db_record.h"
+#include "qs_svr_db_record_pool.h"
+#include "qs_svr_db_row_index.h"
 #include "test_support.h"
 
 using namespace qs;
@@ -239,6 +241,51 @@ TEST(RowIndex, SearchReportsInsertionPoints) {
   EXPECT_EQ(pos, 0);
   EXPECT_EQ(one.index->Search(30, &pos), QS_DB_ERR_NOT_FOUND);
   EXPECT_EQ(pos, 1);
+}
+
+// Lookups start from a guess of where a row id should sit; gaps of every shape
+// (a long deleted run, scattered deletes, ids clustered at one end) must still
+// give exactly the answers of a plain search: the entry when present, else the
+// insertion point.
+TEST(RowIndex, SearchAgreesWithAReferenceAcrossGaps) {
+  constexpr uint16_t kCapacity = 3000;
+  PoolAndIndex t(kCapacity, 8);
+  std::vector<QS_DB_ROWID> live;  // ascending, like the row-id array
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_EQ(t.index->Count(), live.size());
+    const QS_DB_ROWID top = live.empty() ? 20 : live.back() + 3;
+    for (QS_DB_ROWID k = 0; k <= top; ++k) {
+      const auto it = std::lower_bound(live.begin(), live.end(), k);
+      const bool present = it != live.end() && *it == k;
+      uint16_t pos = 0xFFFF;
+      ASSERT_EQ(t.index->Search(k, &pos), present ? 0 : QS_DB_ERR_NOT_FOUND) << k;
+      ASSERT_EQ(pos, uint16_t(it - live.begin())) << k;
+    }
+  };
+  auto erase = [&](QS_DB_ROWID id) {
+    t.Del(id);
+    live.erase(std::lower_bound(live.begin(), live.end(), id));
+  };
+  for (int i = 0; i < 2000; ++i) live.push_back(t.Add(uint8_t(i)));
+  check("dense");
+  // Keep the first id and a handful after a long hole: guesses land far off.
+  for (QS_DB_ROWID id = 18; id < 1700; ++id) {
+    if (id % 97 != 0) erase(id);
+  }
+  check("long hole");
+  // Scattered deletes with a fixed pseudo-random pattern.
+  uint32_t x = 12345;
+  for (int i = 0; i < 150 && !live.empty(); ++i) {
+    x = x * 1103515245u + 12345u;
+    erase(live[(x >> 8) % live.size()]);
+  }
+  check("scattered");
+  // New ids far above the old ones: a dense cluster at the top end.
+  for (int i = 0; i < 900; ++i) live.push_back(t.Add(uint8_t(i)));
+  check("cluster on top");
+  while (live.size() > 2) erase(live[live.size() / 2]);
+  check("two left");
 }
 
 TEST(RowIndex, OrderAndRowIdArraysFollowInsertsAndRemoves) {

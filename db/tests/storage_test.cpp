@@ -1,6 +1,6 @@
 // Storages end to end: the image laid out to the byte, round trips, opening
 // rules, backups, the sound failure of Save, clearing.
-#include "qs_svr_db_record.h"
+#include "qs_svr_db_row_index.h"
 #include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
 #include "storage_fixture.h"

@@ -1,5 +1,6 @@
 // The table block's raw contents: head building, sizes and parsing.
 #include "byte_order.h"
+#include "qs_svr_db_format.h"
 #include "qs_svr_db_table.h"
 #include "qs_svr_db_table_image.h"
 #include "storage_fixture.h"

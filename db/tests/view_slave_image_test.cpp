@@ -12,6 +12,7 @@
 #include "byte_order.h"
 #include "qs_svr_db.h"
 #include "qs_svr_db_crc.h"
+#include "qs_svr_db_format.h"
 #include "qs_svr_db_slave.h"
 #include "qs_svr_db_view.h"
 #include "test_support.h"

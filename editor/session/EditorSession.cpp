@@ -1,8 +1,11 @@
 #include "session/EditorSession.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <utility>
 
+#include "bridge/ImageBridge.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/ProgramPaths.h"
@@ -20,6 +23,67 @@ std::string LastPathComponent(const std::string& path) {
   const std::size_t sep = path.find_last_of("/\\");
   return sep == std::string::npos ? path : path.substr(sep + 1);
 }
+
+namespace {
+
+// The file name's extension without the dot, in lower case; empty for none.
+std::string LowerExtension(const std::string& path) {
+  const std::string name = LastPathComponent(path);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos) return {};
+  std::string ext = name.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+// Workbook names carry ".xlsx" or ".xls" (exactly so) after their first character.
+bool NamesWorkbook(const std::string& name) {
+  return name.find(".xlsx", 1) != std::string::npos || name.find(".xls", 1) != std::string::npos;
+}
+
+std::string Quoted(const char* before, const std::string& argument) {
+  return std::string(before) + "\"" + argument + "\"!";
+}
+
+std::string OpenFailureText(const BridgeResult& r) {
+  switch (r.failure) {
+    case BridgeFailure::LibraryNotStarted:
+      return "Failed to initialize DB library!";
+    case BridgeFailure::StorageRefused:
+      return Quoted("Failed to create the DB ", r.argument);
+    case BridgeFailure::TableNotCreated:
+      return Quoted("Failed to create the table ", r.argument);
+    case BridgeFailure::TableBlockMissing:
+      return Quoted("Found not the table ", r.argument);
+    case BridgeFailure::RecordSizeMismatch:
+      return Quoted("Invalid record length in the table ", r.argument);
+    case BridgeFailure::CapacityExceeded:
+      return Quoted("Invalid max record number in the table ", r.argument);
+    case BridgeFailure::NothingToShow:
+      return "Failed to load the " + r.argument + " file!";
+    case BridgeFailure::TableNotRecovered:
+    case BridgeFailure::ImageNotWritten:
+    case BridgeFailure::None:
+      break;
+  }
+  return Quoted("Failed to import the table ", r.argument);
+}
+
+std::string SaveFailureText(const BridgeResult& r) {
+  switch (r.failure) {
+    case BridgeFailure::LibraryNotStarted:
+      return "Failed to initialize DB interface library!";
+    case BridgeFailure::StorageRefused:
+      return Quoted("Failed to create the database ", r.argument);
+    case BridgeFailure::TableNotCreated:
+      return Quoted("Failed to create the table ", r.argument);
+    default:
+      return Quoted("Failed to save the database ", r.argument);
+  }
+}
+
+}  // namespace
 
 // Keeps the history and the list view in step with changes the commands do
 // not make themselves: an open or import empties the tree, a template load
@@ -51,7 +115,7 @@ class EditorSession::TreeWatcher : public RecordTreeObserver {
 
 EditorSession::EditorSession(EditorHost& host, SessionPaths paths)
     : host_(host), paths_(std::move(paths)), watcher_(std::make_unique<TreeWatcher>(*this)) {
-  shownTitle_ = title();
+  shownTitle_ = composeTitle();
   tree_.addObserver(watcher_.get());
 }
 
@@ -108,6 +172,125 @@ void EditorSession::commandLoadTemplate() {
   if (const auto chosen = host_.chooseOpenFile(o)) loadTemplate(*chosen);
 }
 
+void EditorSession::commandOpen() {
+  if (!hasTemplate()) {
+    showMessage("No valid template!");
+    return;
+  }
+  FileDialogOptions o;
+  o.defaultExtension = "bin";
+  o.initialName = "unnamed";
+  o.filter = "*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
+  o.hideReadOnly = true;
+  o.overwritePrompt = true;
+  const auto chosen = host_.chooseOpenFile(o);
+  if (!chosen) return;
+  const std::string path = *chosen;
+  const std::string ext = LowerExtension(path);
+  if (ext != "bin" && ext != "xml" && ext != "ini" && ext != "xlsx" && ext != "xls") return;
+
+  // The old document goes before the new one is read; the current database
+  // stays until the new one has loaded.
+  tree_.clearRecords();
+  host_.treeChanged();
+  host_.listCleared();
+  setStatusText(kStatusReady);
+  showTitle(std::string(kProductName) + "(" + templateName_ + ")");
+  currentNode_ = {};
+  tree_.setModified(false);
+
+  if (ext == "xml") {
+    applyImport(path, ImportXmlSatelliteList(definition_, tree_, path));
+  } else if (ext == "ini") {
+    applyImport(path, ImportIniSatelliteList(definition_, tree_, path));
+  } else if (ext == "xlsx" || ext == "xls") {
+    applyImport(path, ImportWorkbook(definition_, tree_, path));
+  } else {
+    const BridgeResult r = OpenImage(definition_, tree_, path);
+    host_.treeChanged();
+    if (!r.ok()) {
+      showMessage(OpenFailureText(r));
+      return;
+    }
+    if (r.firstFilled->parent) expandNode(RecordParent(r.firstFilled->parent));
+    expandNode(RecordParent(r.firstFilled));
+    finishLoad(path, r.summary);
+  }
+}
+
+bool EditorSession::readyToSave() {
+  if (definition_.rootTables.empty()) {
+    showMessage("No valid object to save!");
+    return false;
+  }
+  for (const RootTableEntry& root : definition_.rootTables) {
+    const RecordList& records = tree_.children(RecordParent(root.node));
+    if (!records.empty() && tree_.shownInTree(records.front().get())) return true;
+  }
+  showMessage("No valid data to save!");
+  return false;
+}
+
+void EditorSession::commandSave() {
+  if (!readyToSave()) return;
+  if (NamesWorkbook(databaseName_)) {
+    exportWorkbook(databasePath_);
+    return;
+  }
+  // ".bin" is compared as written: a ".BIN" name asks for a file.
+  if (databaseName_.find(".bin") == std::string::npos) {
+    saveAsChosenFile();
+    return;
+  }
+  if (databasePath_.find(databaseName_) == std::string::npos) return;
+  writeImage(databasePath_);
+}
+
+void EditorSession::commandSaveAs() {
+  if (readyToSave()) saveAsChosenFile();
+}
+
+void EditorSession::saveAsChosenFile() {
+  FileDialogOptions o;
+  o.defaultExtension = "bin";
+  o.initialName = "unnamed";
+  o.filter = "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
+  o.hideReadOnly = true;
+  o.overwritePrompt = true;
+  const auto chosen = host_.chooseSaveFile(o);
+  if (!chosen) return;
+  if (NamesWorkbook(LastPathComponent(*chosen))) {
+    exportWorkbook(*chosen);
+    return;
+  }
+  if (writeImage(*chosen)) setDatabase(*chosen);
+}
+
+bool EditorSession::writeImage(const std::string& path) {
+  setStatusText(kStatusReady);
+  const BridgeResult r = SaveImage(definition_, tree_, path);
+  if (!r.ok()) {
+    // The old file is untouched and the document still differs from it.
+    showMessage(SaveFailureText(r));
+    return false;
+  }
+  setStatusText(r.summary);
+  // What is on disk now is this state of the history.
+  markClean();
+  return true;
+}
+
+void EditorSession::exportWorkbook(const std::string& path) {
+  const ExportResult r = ExportWorkbook(definition_, tree_, path);
+  if (!r.ok) {
+    if (!r.message.empty()) showMessage(r.message);
+    return;
+  }
+  // The workbook is now the current database; the title stays as it is.
+  databasePath_ = path;
+  databaseName_ = LastPathComponent(path);
+}
+
 void EditorSession::setDatabase(const std::string& path) {
   databasePath_ = path;
   databaseName_ = path.empty() ? std::string() : LastPathComponent(path);
@@ -119,16 +302,19 @@ void EditorSession::setStatusText(const std::string& text) {
   host_.statusChanged(statusText_);
 }
 
-std::string EditorSession::title() const {
+std::string EditorSession::composeTitle() const {
   std::string t = std::string(kProductName) + "(" + templateName_ + ")";
   return databaseName_.empty() ? t : databaseName_ + " - " + t;
 }
 
 void EditorSession::titleMayHaveChanged() {
-  const std::string t = title();
-  if (t == shownTitle_) return;
-  shownTitle_ = t;
-  host_.titleChanged(t);
+  showTitle(composeTitle());
+}
+
+void EditorSession::showTitle(const std::string& title) {
+  if (title == shownTitle_) return;
+  shownTitle_ = title;
+  host_.titleChanged(title);
 }
 
 void EditorSession::selectNode(RecordParent node) {

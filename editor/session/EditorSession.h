@@ -43,6 +43,16 @@ class EditorSession {
   // The Load Template command: asks for a file, loads it unless cancelled.
   void commandLoadTemplate();
 
+  // Open: a database image (.bin) through the library, a satellite list
+  // (.xml, .ini) or a workbook (.xlsx, .xls) through its importer.
+  void commandOpen();
+  // Save: back to the current database (image or workbook); asks for a file
+  // when there is none or it is not an image.
+  void commandSave();
+  // Save As: asks for a file; a workbook name exports, anything else is
+  // written as an image and becomes the current database.
+  void commandSaveAs();
+
   const DataDefinition& definition() const { return definition_; }
   RecordTree& tree() { return tree_; }
   const RecordTree& tree() const { return tree_; }
@@ -60,9 +70,11 @@ class EditorSession {
 
   const std::string& statusText() const { return statusText_; }
   void setStatusText(const std::string& text);
-  // "Tavrenol(" + template name + ")", preceded by the database name and
-  // " - " once a database is open.
-  std::string title() const;
+  // The window's title: "Tavrenol(" + template name + ")", preceded by the
+  // database name and " - " once a database is open. Opening empties the
+  // document (and the title) before it knows whether the new file loads;
+  // a workbook export changes the current database but not the title.
+  std::string title() const { return shownTitle_; }
 
   // The tree's selected node, whose records the list shows; none after a
   // template load or when the document is emptied.
@@ -188,6 +200,14 @@ class EditorSession {
   // Removes the targeted records as one step named verb; then selects as
   // Delete does.
   void removeTargeted(const Targeted& targeted, const char* verb);
+  std::string composeTitle() const;
+  void showTitle(const std::string& title);
+  // Checks shared by Save and Save As; false after its message.
+  bool readyToSave();
+  void saveAsChosenFile();
+  // Writes the image; true when it was written and the status shows the summary.
+  bool writeImage(const std::string& path);
+  void exportWorkbook(const std::string& path);
 
   EditorHost& host_;
   SessionPaths paths_;

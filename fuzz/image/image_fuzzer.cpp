@@ -10,6 +10,7 @@
 #include "byte_order.h"
 #include "fuzz_shapes.h"
 #include "qs_svr_db_crc.h"
+#include "qs_svr_db_format.h"
 
 using namespace fuzzimage;
 

@@ -294,6 +294,28 @@ TEST_F(History, OpeningImportingAndTemplatesForgetTheHistory) {
   EXPECT_FALSE(tree().modified());
 }
 
+TEST_F(History, SavingMarksTheCleanStateAndOpeningForgetsTheHistory) {
+  Build();
+  session_.commandMoveDown(Node(At(satellites_, 0)));
+  const std::string path = dir_.path("box.bin");
+  host_.fileAnswers.push_back(path);
+  session_.commandSaveAs();
+  ASSERT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(tree().modified());
+  EXPECT_TRUE(session_.canUndo());  // saving keeps the history
+  session_.commandUndo();
+  EXPECT_TRUE(tree().modified());
+  session_.commandRedo();
+  EXPECT_FALSE(tree().modified());
+
+  host_.fileAnswers.push_back(path);
+  session_.commandOpen();
+  EXPECT_FALSE(session_.canUndo());
+  EXPECT_FALSE(session_.canRedo());
+  EXPECT_FALSE(tree().modified());
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird", "Astra"}));
+}
+
 // Undoing and redoing points the window at the change again.
 TEST_F(History, TheSelectionFollowsUndoAndRedo) {
   Build();

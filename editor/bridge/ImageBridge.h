@@ -1,0 +1,100 @@
+// Database images through the Quellstore library: an open copies every record
+// of the image into the record tree, a save writes the tree as a new image.
+// The library lives only inside one call. Nothing here talks to the person:
+// each call returns what happened, and the caller shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+enum class BridgeFailure {
+  None,
+  LibraryNotStarted,   // QS_SVR_DB_Init refused
+  StorageRefused,      // argument: the storage name
+  TableNotCreated,     // argument: the table name (create or add refused)
+  TableBlockMissing,   // recovery gave -1; argument: the table name
+  RecordSizeMismatch,  // recovery gave the size-mismatch status; argument: the table name
+  CapacityExceeded,    // recovery gave the capacity status; argument: the table name
+  TableNotRecovered,   // any other recovery status; argument: the table name
+  NothingToShow,       // no root table received a tree item; argument: the path
+  ImageNotWritten,     // the image could not be written and put in place; argument: the path
+};
+
+struct BridgeResult {
+  BridgeFailure failure = BridgeFailure::None;
+  std::string argument;
+  // "Imported Tables: ..." or "Saved Tables: ..." on success.
+  std::string summary;
+  // Open: the first root table's outline node that received a tree item.
+  const OutlineNode* firstFilled = nullptr;
+  bool ok() const { return failure == BridgeFailure::None; }
+};
+
+// The library's table handle of every table of the definition, by index,
+// during one open or save (tables with equal names share one handle).
+using LibraryTables = std::vector<void*>;
+
+// Reads the records of parent's table (the root table of an outline node, or
+// the child table of a record) into the tree, recursively into child tables.
+// Each library table is read once and grouped by parent-link word, so a whole
+// open is linear in the number of records. Keep one reader per open.
+class TableRecordReader {
+ public:
+  TableRecordReader(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree);
+  ~TableRecordReader();
+  TableRecordReader(const TableRecordReader&) = delete;
+  TableRecordReader& operator=(const TableRecordReader&) = delete;
+
+  void ReadTableRecords(RecordParent parent, std::uint32_t parentValue);
+
+ private:
+  struct Group;
+  const Group& groupFor(int table);
+
+  const DataDefinition& definition_;
+  const LibraryTables& tables_;
+  RecordTree& tree_;
+  std::vector<Group*> groups_;
+};
+
+// The same result by scanning the whole child table once per parent record:
+// quadratic. Kept as the benchmark's baseline and the reader's reference.
+void ReadTableRecordsByScan(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree,
+                            RecordParent parent, std::uint32_t parentValue);
+
+// Inserts the records under parent into their library table in tree order,
+// recursively, filling each record's parent-link words from the row ids the
+// library hands out. Records that do not fit are left out.
+class TableRecordWriter {
+ public:
+  TableRecordWriter(const DataDefinition& definition, const LibraryTables& tables, const RecordTree& tree);
+  void WriteTableRecords(RecordParent parent, std::uint32_t parentRowId);
+
+ private:
+  const DataDefinition& definition_;
+  const LibraryTables& tables_;
+  const RecordTree& tree_;
+  // The delivery record's row id, set by each transponder-level record and
+  // written into its services.
+  std::uint32_t deliveryRowId_ = 0;
+};
+
+enum class ReadMethod { Grouped, PerParentScan };
+
+// Opens the image at path and appends its records to the (empty) tree. On a
+// failure the tree is left empty.
+BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const std::string& path,
+                       ReadMethod method = ReadMethod::Grouped);
+
+// Writes the tree as an image at path. The new image is written completely
+// beside path, flushed to disk and only then renamed over it, so any failure
+// leaves the old file as it was.
+BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree, const std::string& path);
+
+}  // namespace tavrenol

@@ -1,0 +1,240 @@
+// Opening and saving images below the session: the grouped reader against
+// the per-parent scan, and a save that never damages the file it replaces.
+#include <gtest/gtest.h>
+#include <qs_svr_db.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "RandomRecords.h"
+#include "TemplateText.h"
+#include "bridge/ImageBridge.h"
+#include "bridge/LzmaAdapter.h"
+#include "model/TemplateLoader.h"
+
+namespace tavrenol {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PutWord(std::vector<std::uint8_t>& b, std::size_t offset, std::uint32_t v) {
+  for (std::size_t i = 0; i < 4 && offset + i < b.size(); ++i) b[offset + i] = std::uint8_t(v >> (8 * i));
+}
+
+// An image of random records whose parent-link words point at existing and
+// missing parents alike, written straight through the library. Returns the
+// number of records inserted.
+std::size_t CraftImage(const DataDefinition& def, const std::string& path, std::mt19937& rng) {
+  const TableDefinition& t0 = def.tables[0];
+  QS_DB_INIT_ATTR init{};
+  init.u16MaxTables = std::uint16_t(t0.maxTables);
+  init.u16MaxViews = std::uint16_t(t0.maxViews);
+  init.u16MaxStorages = std::uint16_t(t0.maxStorages);
+  init.u32ImageStamp = std::uint32_t(t0.imageStamp);
+  init.pfnCompress = CompressAdapter;
+  init.pfnUncompress = UncompressAdapter;
+  EXPECT_EQ(QS_SVR_DB_Init(&init), 0);
+  QS_DB_STORAGE_ATTR sa{};
+  std::snprintf(sa.acName, sizeof sa.acName, "%s", t0.storageName.c_str());
+  sa.u32Type = 1;
+  sa.stMain.pcPath = path.c_str();
+  sa.u32MaxImageSize = def.maxImageSize;
+  sa.u32Compress = t0.compress != 0 ? 1 : 0;
+  void* storage = nullptr;
+  EXPECT_EQ(QS_SVR_DB_Storage_Create(&sa, &storage), 0);
+  std::vector<void*> seen;
+  std::size_t inserted = 0;
+  for (int t = 0; t < def.tableCount; ++t) {
+    const TableDefinition& table = def.tables[std::size_t(t)];
+    QS_DB_TABLE_ATTR ta{};
+    std::snprintf(ta.acName, sizeof ta.acName, "%s", table.name.c_str());
+    ta.u16RecSize = std::uint16_t(table.recordLength);
+    ta.u16MaxRecords = std::uint16_t(table.maxRecords);
+    void* h = nullptr;
+    EXPECT_EQ(QS_SVR_DB_Table_Create(&ta, &h), 0);
+    EXPECT_EQ(QS_SVR_DB_Storage_AddTable(storage, h), 0);
+    if (std::find(seen.begin(), seen.end(), h) != seen.end()) continue;
+    seen.push_back(h);
+    const int n = 5 + int(rng() % 40);
+    for (int i = 0; i < n; ++i) {
+      const FieldTexts texts = test::RandomTexts(def, t, rng);
+      std::vector<std::uint8_t> b(kMaxRecordLength, 0);
+      EXPECT_EQ(EncodeRecord(def, t, &texts, test::KeyFieldOf(def, t), b.data()), table.recordLength);
+      // Mostly the first row ids (parents that exist), sometimes none that exists.
+      static const std::uint32_t kWords[] = {0, 1, 2, 17, 18, 19, 20, 21, 22, 23, 30, 5000};
+      PutWord(b, 4 * std::size_t(table.parentLinkField), kWords[rng() % 12]);
+      if (DataDefinition::chainLevel(t) == 2)
+        PutWord(b, 8 * std::size_t(table.parentLinkField), kWords[rng() % 12]);
+      QS_DB_ROWID id = 0;
+      EXPECT_EQ(QS_SVR_DB_Table_Insert(h, b.data(), std::uint16_t(table.recordLength), nullptr, nullptr, &id),
+                0);
+      ++inserted;
+    }
+  }
+  EXPECT_EQ(QS_SVR_DB_Storage_Save(storage), 0);
+  QS_SVR_DB_Storage_Destroy(storage);
+  QS_SVR_DB_DeInit();
+  return inserted;
+}
+
+const std::string kSmall = std::string(MODEL_TEST_DATA) + "/small_template.xml";
+
+TEST(TableRecordReader, BuildsTheTreeThePerParentScanBuilds) {
+  for (const std::string& templatePath : {std::string(DEFAULT_TEMPLATE), kSmall}) {
+    DataDefinition def;
+    ASSERT_TRUE(LoadTemplate(templatePath, def).ok);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(templatePath + " seed " + std::to_string(seed));
+      test::TempDir dir;
+      const std::string path = dir.path("crafted.bin");
+      std::mt19937 rng(seed);
+      const std::size_t inserted = CraftImage(def, path, rng);
+      RecordTree grouped(def), scanned(def);
+      grouped.reset();
+      scanned.reset();
+      const BridgeResult a = OpenImage(def, grouped, path, ReadMethod::Grouped);
+      const BridgeResult b = OpenImage(def, scanned, path, ReadMethod::PerParentScan);
+      ASSERT_TRUE(a.ok()) << int(a.failure);
+      EXPECT_EQ(a.summary, b.summary);
+      EXPECT_EQ(a.firstFilled, b.firstFilled);
+      const auto lines = test::Describe(def, grouped, false);
+      EXPECT_EQ(lines, test::Describe(def, scanned, false));
+      std::size_t shown = 0;
+      for (const RootTableEntry& root : def.rootTables)
+        shown += test::CountRecords(grouped.children(root.node));
+      // Orphans are left out; a record under several parents is there more than once.
+      EXPECT_GT(shown, 0u);
+      if (templatePath == DEFAULT_TEMPLATE) {
+        EXPECT_LT(shown, inserted);
+      }
+    }
+  }
+}
+
+// A saved image of a few random default-template records.
+class SaveInPlace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def_).ok);
+    small_.reset();
+    std::mt19937 rng(3);
+    test::FillRandom(def_, small_, RecordParent(def_.rootTables[0].node), rng, 2);
+    ASSERT_FALSE(small_.children(def_.rootTables[0].node).empty());
+    path_ = dir_.path("box.bin");
+    ASSERT_TRUE(SaveImage(def_, small_, path_).ok());
+    oldBytes_ = ReadAll(path_);
+  }
+  void ExpectOldImage() {
+    EXPECT_EQ(ReadAll(path_), oldBytes_);
+    EXPECT_EQ(FilesIn(dir_.path()), std::vector<std::string>{"box.bin"});
+    RecordTree back(def_);
+    back.reset();
+    ASSERT_TRUE(OpenImage(def_, back, path_).ok());
+    EXPECT_EQ(test::Describe(def_, back), test::Describe(def_, small_));
+  }
+
+  DataDefinition def_;
+  RecordTree small_{def_};
+  test::TempDir dir_;
+  std::string path_;
+  std::string oldBytes_;
+};
+
+TEST_F(SaveInPlace, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
+  RecordTree big(def_);
+  big.reset();
+  std::mt19937 rng(11);
+  test::FillRandomTree(def_, big, rng, 9);
+  // The copy of the old image fits under the limit, the new image does not.
+  const rlim_t limit = rlim_t(oldBytes_.size() + 512);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit r{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(3);
+    const BridgeResult result = SaveImage(def_, big, path_);
+    _exit(result.failure == BridgeFailure::ImageNotWritten && result.argument == path_ ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectOldImage();
+  // Without the limit the same save goes through.
+  ASSERT_TRUE(SaveImage(def_, big, path_).ok());
+  EXPECT_GT(ReadAll(path_).size(), std::size_t(limit));
+}
+
+TEST_F(SaveInPlace, AnotherStoragesImageIsRefusedAndKept) {
+  // The same records under another image stamp.
+  std::string xml = ReadAll(DEFAULT_TEMPLATE);
+  for (std::size_t at; (at = xml.find(":520:")) != std::string::npos;) xml.replace(at, 5, ":521:");
+  DataDefinition other;
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), other).ok);
+  ASSERT_EQ(other.tables[0].imageStamp, 521);
+  const BridgeResult r = SaveImage(other, small_, path_);
+  EXPECT_EQ(r.failure, BridgeFailure::StorageRefused);
+  EXPECT_EQ(r.argument, "M520ChannelDB");
+  ExpectOldImage();
+}
+
+TEST_F(SaveInPlace, KeepsPermissionsAndWritesThroughLinks) {
+  ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
+  const std::string link = dir_.path("link.bin");
+  fs::create_symlink(path_, link);
+  RecordTree other(def_);
+  other.reset();
+  std::mt19937 rng(5);
+  test::FillRandom(def_, other, RecordParent(def_.rootTables[0].node), rng, 3);
+  ASSERT_TRUE(SaveImage(def_, other, link).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  struct stat st {};
+  ASSERT_EQ(stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  RecordTree back(def_);
+  back.reset();
+  ASSERT_TRUE(OpenImage(def_, back, path_).ok());
+  EXPECT_EQ(test::Describe(def_, back), test::Describe(def_, other));
+  EXPECT_EQ(FilesIn(dir_.path()), (std::vector<std::string>{"box.bin", "link.bin"}));
+
+  // A new file gets the permissions every new file gets.
+  const mode_t mask = umask(022);
+  const std::string fresh = dir_.path("new.bin");
+  ASSERT_TRUE(SaveImage(def_, other, fresh).ok());
+  umask(mask);
+  ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(SaveInPlace, ARefusedTemporaryFileLeavesTheOldFile) {
+  // A folder that takes no new file: the image has nowhere to go.
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
+  const BridgeResult r = SaveImage(def_, small_, path_);
+  chmod(dir_.path().c_str(), 0755);
+  EXPECT_EQ(r.failure, BridgeFailure::ImageNotWritten);
+  ExpectOldImage();
+}
+
+}  // namespace
+}  // namespace tavrenol
