@@ -124,7 +124,9 @@ class RecordTree {
   // the caller, who may put them back later: the very nodes, so pointers to
   // them stay valid. rows are positions among parent's records, ascending
   // and distinct; the result follows their order. Observers hear one removal
-  // per run of adjacent rows. Nothing is taken (empty result) when a row is
+  // per run of adjacent rows; with many runs, the removal of the whole
+  // stretch from the first row to the last and the insertion of the records
+  // of it that stay. Nothing is taken (empty result) when a row is
   // out of range or out of order.
   std::vector<std::unique_ptr<RecordNode>> takeRecords(RecordParent parent,
                                                        const std::vector<std::size_t>& rows);
@@ -138,7 +140,9 @@ class RecordTree {
   // its position; positions ascending and distinct. Refused, leaving both the
   // tree and placements as they were, when a record is not of parent's child
   // table or a position lies beyond the list. Observers hear one insertion per
-  // run of adjacent positions. On success the placements are emptied.
+  // run of adjacent positions; with many runs, the removal of the records
+  // between the first and the last place and the insertion of that whole
+  // stretch, merged. On success the placements are emptied.
   bool putRecords(RecordParent parent, std::vector<Placement>& placements);
   // A detached record of table with these texts and no children, for
   // putRecords; nullptr when the texts miss the label or key field.
@@ -185,6 +189,7 @@ class RecordTree {
   RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts,
                        RecordNode** created);
   RecordList* listOf(const RecordNode* record) const;
+  static void adopt(RecordParent parent, RecordNode& record, std::size_t position);
   template <typename Call>
   void notify(Call call);
 

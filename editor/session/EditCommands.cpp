@@ -74,13 +74,15 @@ void EditorSession::clearHistory() {
 }
 
 const ListView& EditorSession::listView() const {
-  if (listDirty_ || !(listNode_ == currentNode_)) {
+  const bool sameRecords = !listDirty_ && listNode_ == currentNode_;
+  if (!sameRecords || listViewStale_) {
     const ListContent content = ListContentOf(definition_, tree_, currentNode_);
     // A column order means nothing for another table's columns.
     if (content.table != listView_.content().table) listView_.setSort(-1, SortOrder::Ascending);
-    listView_.update(content);
+    listView_.update(content, sameRecords);
     listNode_ = currentNode_;
     listDirty_ = false;
+    listViewStale_ = false;
   }
   return listView_;
 }
@@ -88,13 +90,13 @@ const ListView& EditorSession::listView() const {
 void EditorSession::setListFilter(const std::string& text) {
   listView();  // the view of the current node, so that its table is known
   listView_.setFilter(text);
-  listDirty_ = true;
+  listViewStale_ = true;
 }
 
 void EditorSession::setListSort(int column, SortOrder order) {
   listView();
   listView_.setSort(column, order);
-  listDirty_ = true;
+  listViewStale_ = true;
 }
 
 void EditorSession::commandSortRecords() {

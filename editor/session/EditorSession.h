@@ -225,7 +225,8 @@ class EditorSession {
   std::vector<std::unique_ptr<RecordNode>> clipboard_;
   int clipboardTable_ = -1;
   mutable ListView listView_;
-  mutable bool listDirty_ = true;
+  mutable bool listDirty_ = true;       // the records may have changed
+  mutable bool listViewStale_ = false;  // only the filter or the sort changed
   mutable RecordParent listNode_;
 };
 

@@ -34,7 +34,9 @@ void SortRows(const ListContent& content, std::vector<std::size_t>& rows, int co
 class ListView {
  public:
   // Recomputes the shown rows for content, keeping filter and sort.
-  void update(const ListContent& content);
+  // sameRecords: the records and their texts are as at the last update, so
+  // a longer filter need only look at the rows that matched before.
+  void update(const ListContent& content, bool sameRecords = false);
 
   void setFilter(std::string text) { filter_ = std::move(text); }
   const std::string& filter() const { return filter_; }
@@ -74,6 +76,8 @@ class ListView {
   std::string filter_;
   int sortColumn_ = -1;
   SortOrder sortOrder_ = SortOrder::Ascending;
+  std::vector<std::size_t> matched_;  // rows matching matchedFilter_, in record order
+  std::string matchedFilter_;         // folded
   std::vector<std::size_t> shown_;
   std::vector<long> shownOf_;
 };

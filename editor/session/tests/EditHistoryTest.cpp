@@ -230,7 +230,9 @@ TEST_F(History, EachStepUndoesAndRedoesExactly) {
     EXPECT_EQ(Snap(), before);
     // The session's current node is always a node of the tree.
     const RecordParent current = session_.currentNode();
-    if (current.record) EXPECT_GE(tree().rowOf(current.record), 0);
+    if (current.record) {
+      EXPECT_GE(tree().rowOf(current.record), 0);
+    }
   }
 }
 
