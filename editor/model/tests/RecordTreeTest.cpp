@@ -355,6 +355,32 @@ TEST_F(Tree, TakeAndPutKeepTheNodesAndTellRuns) {
   EXPECT_EQ(copy->children()[0]->parentRecord(), copy.get());
   EXPECT_TRUE(RecordTree::isWithin(tp, sats[1]));
   EXPECT_FALSE(RecordTree::isWithin(sats[1], tp));
+
+  // Many scattered rows: told as the whole stretch going and what stays
+  // coming back, and put back the same way.
+  tree_.clearRecords();
+  sats.clear();
+  for (int i = 0; i < 40; ++i) sats.push_back(AddSat(std::to_string(i)));
+  std::vector<std::size_t> even;
+  for (std::size_t i = 0; i < 39; i += 2) even.push_back(i);
+  const std::vector<std::string> all = Labels(sats_);
+  recorder.events.clear();
+  auto many = tree_.takeRecords(sats_, even);
+  ASSERT_EQ(many.size(), 20u);
+  EXPECT_EQ(many[3].get(), sats[6]);
+  EXPECT_EQ(tree_.rowOf(sats[7]), 3);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                 "about to remove " + s + " 0..38 of 40", "removed " + s + " 0..38 of 1",
+                                 "about to insert " + s + " 0..18 of 1", "inserted " + s + " 0..18 of 20"}));
+  recorder.events.clear();
+  std::vector<RecordTree::Placement> manyBack;
+  for (std::size_t i = 0; i < many.size(); ++i) manyBack.push_back({even[i], std::move(many[i])});
+  ASSERT_TRUE(tree_.putRecords(sats_, manyBack));
+  EXPECT_EQ(Labels(sats_), all);
+  for (std::size_t i = 0; i < sats.size(); ++i) EXPECT_EQ(tree_.children(sats_)[i].get(), sats[i]);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                 "about to remove " + s + " 0..18 of 20", "removed " + s + " 0..18 of 1",
+                                 "about to insert " + s + " 0..38 of 1", "inserted " + s + " 0..38 of 40"}));
   tree_.removeObserver(&recorder);
 }
 
