@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "exchange/ValueRange.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -89,17 +90,6 @@ std::string DropLeadingZeros(std::string_view text) {
   }
 }
 
-// TODO(merge): use the shared IsValueInRange
-bool FormValueInRange(std::string_view value, std::string_view range) {
-  const std::size_t dash = range.find('-');
-  if (range.empty() || dash == std::string_view::npos) return false;
-  bool lowOver = false, highOver = false, valueOver = false;
-  const std::uint32_t low = ReadUnsigned32(range.substr(0, dash), &lowOver);
-  const std::uint32_t high = ReadUnsigned32(range.substr(dash + 1), &highOver);
-  const std::uint32_t v = ReadUnsigned32(value, &valueOver);
-  return !lowOver && !highOver && !valueOver && low <= v && v <= high;
-}
-
 bool IsRelationField(std::string_view name) {
   return EqualNoCase(name, "ProgramRow ID") || EqualNoCase(name, "MultiplexRow ID") ||
          EqualNoCase(name, "DeliveryRow ID");
@@ -164,7 +154,7 @@ FormCheck RecordForm::accept(const FieldTexts& entered) const {
     }
     // An empty range leaves the entry unchecked.
     if (row.kind == FormEditorKind::RangeEntry && !row.rangeText.empty() &&
-        !FormValueInRange(text, row.rangeText)) {
+        !IsValueInRange(text, row.rangeText)) {
       check.message = Format("The \"%s\" must be %s!", row.name, row.rangeText);
       check.results.clear();
       return check;

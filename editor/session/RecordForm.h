@@ -97,11 +97,6 @@ class RecordForm {
 // exactly as typed. "007" gives "7", "00" gives "0", " 0 " stays.
 std::string DropLeadingZeros(std::string_view text);
 
-// True when the value lies within the range text "min-max", every reading
-// as an unsigned 32-bit decimal that did not overflow. An empty range text or
-// one without "-" admits nothing.
-bool FormValueInRange(std::string_view value, std::string_view range);
-
 // Fields whose texts the editor never lets the person change: the row ids
 // and parent links, filled afresh when the database is saved.
 bool IsRelationField(std::string_view name);

@@ -1,18 +1,15 @@
 // The default template: its structure, its records' round trips, and the
-// agreement of the three import paths on what it stores.
+// agreement of every reader of its defaults and columns.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "model/FieldCodec.h"
 #include "model/TemplateLoader.h"
@@ -171,6 +168,55 @@ TEST_F(DefaultTemplate, ChoicesFindTheirOwnValueAndDefaultsAreValid) {
   }
 }
 
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// A choice field's default is read as a value by the record form (it
+// preselects the last choice whose value after the colon matches) and by the
+// list imports (which store it as it stands, or the first choice containing
+// it), and as a position counted from 0 by a workbook import that finds no
+// cell for the field. All of them must land on the same choice.
+TEST_F(DefaultTemplate, EveryChoiceDefaultNamesOneChoiceForEveryReader) {
+  int checked = 0;
+  for (int t = 0; t < 9; ++t) {
+    FieldTexts defaults;
+    for (const FieldDefinition& f : T(t).fields) defaults.push_back(f.defaultText);
+    for (std::size_t i = 0; i < T(t).fields.size(); ++i) {
+      const FieldDefinition& f = T(t).fields[i];
+      if (f.optionCount() < 2) continue;
+      ++checked;
+      const std::int64_t position = ReadSignedDecimal(f.defaultText);
+      ASSERT_TRUE(position >= 0 && position < f.optionCount()) << T(t).name << "." << f.name;
+      const std::string& chosen = f.options[static_cast<std::size_t>(position)];
+
+      const std::string* preselected = nullptr;
+      for (const std::string& o : f.options) {
+        const std::size_t colon = o.find(':');
+        if (colon != std::string::npos &&
+            SameIgnoringCase(Trimmed(std::string_view(o).substr(colon + 1)), Trimmed(f.defaultText)))
+          preselected = &o;
+      }
+      EXPECT_EQ(preselected, &chosen) << T(t).name << "." << f.name << ": the form preselects another choice";
+      EXPECT_EQ(FirstOptionContaining(f.options, f.defaultText), &chosen)
+          << T(t).name << "." << f.name << ": a list import substitutes another choice";
+      FieldTexts withChoice = defaults;
+      withChoice[i] = chosen;
+      EXPECT_EQ(Stored(t, defaults, f.name), Stored(t, withChoice, f.name))
+          << T(t).name << "." << f.name << ": the default as it stands stores another value";
+    }
+  }
+  EXPECT_GE(checked, 30);
+}
+
 TEST_F(DefaultTemplate, KeysLabelsAndUniqueNames) {
   for (int t = 0; t < 9; ++t) {
     // The key is written unchanged, so it carries neither unit nor choices.
@@ -233,223 +279,18 @@ TEST_F(DefaultTemplate, RecordsRoundTrip) {
   }
 }
 
-// --- The import rules, as far as they decide what the template stores ---
-
-bool IsValueInRange(const std::string& value, const std::string& range) {
-  const std::size_t dash = range.find('-');
-  if (range.empty() || dash == std::string::npos) return false;
-  bool o1 = false, o2 = false, o3 = false;
-  const std::uint32_t lo = ReadUnsigned32(range.substr(0, dash), &o1);
-  const std::uint32_t hi = ReadUnsigned32(range.substr(dash + 1), &o2);
-  const std::uint32_t v = ReadUnsigned32(value, &o3);
-  return !o1 && !o2 && !o3 && lo <= v && v <= hi;
-}
-
-std::string Substitute(const FieldDefinition& f, const std::string& value) {
-  if (f.optionCount() < 2) return value;
-  const std::string* o = FirstOptionContaining(f.options, value);
-  return o ? *o : value;
-}
-
-std::string DivideByUnits(const FieldDefinition& f, std::string v) {
-  if (HasUnitMark(f.name, "(K)")) v = std::to_string(ReadInt32(v) / 1000);
-  if (HasUnitMark(f.name, "(M)")) v = std::to_string(ReadInt32(v) / 1000000);
-  return v;
-}
-
-// One record from the attributes of a satellites.xml element; false on a
-// range failure.
-bool FromXml(const TableDefinition& t, bool satellite, const std::vector<std::string>& attrs, FieldTexts& out,
-             std::string* failed = nullptr) {
-  out.clear();
-  for (const FieldDefinition& f : t.fields) {
-    const int p = f.xmlAttributeIndex;
-    const bool has = f.display != 0 && p >= 1 && p <= static_cast<int>(attrs.size());
-    if (f.display == 0 || (!has && !satellite)) {
-      out.push_back(f.defaultText);
-      continue;
-    }
-    std::string v = has ? attrs[static_cast<std::size_t>(p - 1)] : f.defaultText;
-    if (has && satellite) {
-      std::string lower = f.name;
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower == "longitude") v = std::to_string((ReadInt32(v) + 3600) % 3600);
-    }
-    if (f.optionCount() == 1 && !IsValueInRange(v, f.options[0])) {
-      if (failed) *failed = f.name + "=" + v;
-      return false;
-    }
-    if (has) v = DivideByUnits(f, v);
-    out.push_back(Substitute(f, v));
-  }
-  return true;
-}
-
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-FieldTexts FromIniLine(const TableDefinition& t, const std::string& line) {
-  std::vector<std::string> tokens;
-  std::stringstream in(line);
-  std::string tok;
-  while (std::getline(in, tok, ',')) tokens.push_back(Trim(tok));
-  if (!line.empty() && line.back() == ',') tokens.emplace_back();
-  FieldTexts out;
-  for (const FieldDefinition& f : t.fields) {
-    const int p = f.iniTokenIndex;
-    if (f.display == 0 || p < 1 || p > static_cast<int>(tokens.size())) {
-      out.push_back(f.defaultText);
-      continue;
-    }
-    std::string v = Substitute(f, tokens[static_cast<std::size_t>(p - 1)]);
-    if (p == 1 || p == 3) v += "000";
-    out.push_back(v);
-  }
-  return out;
-}
-
-TEST_F(DefaultTemplate, XmlAndIniListsStoreTheSameTransponder) {
-  struct Case {
-    std::vector<std::string> xml;
-    const char* ini;
-  } cases[] = {
-      {{"11362000", "22000000", "0", "2", "0", "1"}, "11362,H,22000,23"},
-      {{"10744000", "22000000", "1", "5", "0", "1"}, "10744, V ,22000,56,"},
-      {{"3880000", "27500000", "2", "3", "0", "1"}, "3880,L,27500,34"},
-      {{"12207000", "27500000", "3", "9", "1", "2"}, "12207,R,27500,91,S2;8PSK"},
-  };
-  for (const Case& c : cases) {
-    FieldTexts fromXml;
-    ASSERT_TRUE(FromXml(T(1), false, c.xml, fromXml));
-    const FieldTexts fromIni = FromIniLine(T(1), c.ini);
-    for (const char* field : {"Frequency", "Symbol Rate", "Polarization"}) {
-      EXPECT_EQ(Stored(1, fromXml, field), Stored(1, fromIni, field)) << c.ini << " " << field;
-    }
-    EXPECT_EQ(Stored(1, fromXml, "Frequency"), ReadUnsigned32(c.xml[0]));
-    EXPECT_EQ(Stored(1, fromXml, "Polarization"), ReadUnsigned32(c.xml[2]));
-  }
-  // A satellite from either list: the name lands in the label, the position
-  // west of Greenwich wraps into the range.
-  FieldTexts sat;
-  ASSERT_TRUE(FromXml(T(0), true, {"5.0W Eutelsat 5 West B", "0", "-50"}, sat));
-  EXPECT_EQ(sat[static_cast<std::size_t>(T(0).labelField)], "5.0W Eutelsat 5 West B");
-  EXPECT_EQ(Stored(0, sat, "Longitude"), 3550u);
-  EXPECT_EQ(Stored(0, sat, "LNB Low LO(K)"), 9750000u);  // defaults in kHz
-}
-
-std::string SharedData() {
-  const char* d = std::getenv("TAVRENOL_SHARED_DATA");
-  return d ? d : "";
-}
-
-TEST_F(DefaultTemplate, RealSatelliteXmlListsImportWithoutRangeFailures) {
-  const std::string lists[] = {SharedData() + "/satellite-lists/oe-alliance-2013_satellites.xml",
-                               SharedData() + "/more-lists/openpli-tuxbox-xml_satellites.xml"};
-  int read = 0;
-  for (const std::string& path : lists) {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) continue;
-    ++read;
-    const auto attrs = [](const tinyxml2::XMLElement* e) {
-      std::vector<std::string> v;
-      for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next()) v.push_back(a->Value());
-      return v;
-    };
-    int transponders = 0;
-    for (const auto* sat = doc.RootElement()->FirstChildElement(); sat; sat = sat->NextSiblingElement()) {
-      FieldTexts texts;
-      std::string failed;
-      ASSERT_TRUE(FromXml(T(0), true, attrs(sat), texts, &failed)) << path << ": " << failed;
-      Buffer b{};
-      EXPECT_EQ(EncodeRecord(*def_, 0, &texts, KeyField(0), b.data()), T(0).recordLength);
-      for (const auto* tp = sat->FirstChildElement(); tp; tp = tp->NextSiblingElement(), ++transponders) {
-        ASSERT_TRUE(FromXml(T(1), false, attrs(tp), texts, &failed)) << path << ": " << failed;
-        EXPECT_EQ(Stored(1, texts, "Frequency"), ReadUnsigned32(tp->Attribute("frequency")));
-        EXPECT_EQ(Stored(1, texts, "Symbol Rate"), ReadUnsigned32(tp->Attribute("symbol_rate")));
-        EXPECT_EQ(Stored(1, texts, "Polarization"), ReadUnsigned32(tp->Attribute("polarization")));
-        EXPECT_EQ(Stored(1, texts, "FEC"), ReadUnsigned32(tp->Attribute("fec_inner")));
-        EXPECT_EQ(Stored(1, texts, "Modulation"), ReadUnsigned32(tp->Attribute("modulation")));
-      }
-    }
-    EXPECT_GT(transponders, 3000) << path;
-  }
-  if (read == 0) GTEST_SKIP() << "real satellite lists not found under " << SharedData();
-}
-
-TEST_F(DefaultTemplate, RealIniListsStoreFrequencyPolarisationAndSymbolRate) {
-  const std::string dir = SharedData() + "/satellite-lists";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no " << dir;
-  const std::map<std::string, std::uint32_t> pol{{"H", 0}, {"V", 1}, {"L", 2}, {"R", 3}};
-  int lines = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".ini") continue;
-    std::ifstream in(entry.path());
-    std::string line;
-    bool dvb = false;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty() && line[0] == '[') dvb = line == "[DVB]";
-      const std::size_t eq = line.find('=');
-      if (!dvb || eq == std::string::npos || line.substr(0, eq) == "0") continue;
-      const std::string value = line.substr(eq + 1);
-      std::vector<std::string> tok;
-      std::stringstream s(value);
-      for (std::string t; std::getline(s, t, ',');) tok.push_back(Trim(t));
-      const FieldTexts texts = FromIniLine(T(1), value);
-      EXPECT_EQ(Stored(1, texts, "Frequency"), ReadUnsigned32(tok[0]) * 1000u) << value;
-      EXPECT_EQ(Stored(1, texts, "Symbol Rate"), ReadUnsigned32(tok[2]) * 1000u) << value;
-      EXPECT_EQ(Stored(1, texts, "Polarization"), pol.at(tok[1])) << value;
-      ++lines;
-    }
-  }
-  EXPECT_GT(lines, 500);
-}
-
-// Workbook export writes shown texts (times the unit) to their columns; the
-// import reads them back through the range check, the unit rule and the
-// choices. Column 1 is used, so positions do not shift.
-TEST_F(DefaultTemplate, WorkbookColumnsReadBackIntoTheSameRecords) {
-  std::mt19937 rng(7);
+// Every shown field has a column of its own, and column 1 is used, so a
+// workbook's positions do not shift. The exporter and importer themselves
+// are checked on this template in the exchange tests.
+TEST_F(DefaultTemplate, WorkbookColumnsAreDistinctAndGapless) {
   for (int g = 0; g < 3; ++g) {
     std::set<int> columns;
     for (int level = 0; level < 3; ++level) {
-      const int t = 3 * g + level;
-      for (const FieldDefinition& f : T(t).fields) {
+      for (const FieldDefinition& f : T(3 * g + level).fields) {
         EXPECT_EQ(f.display != 0, f.sheetColumn != 0) << f.name;
         if (f.sheetColumn) {
           EXPECT_TRUE(columns.insert(f.sheetColumn).second) << f.name;
         }
-      }
-      for (int n = 0; n < 50; ++n) {
-        const FieldTexts texts = RandomRecord(T(t), rng);
-        std::map<int, std::string> row;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-          const FieldDefinition& f = T(t).fields[i];
-          if (!f.display || !f.sheetColumn) continue;
-          std::string cell = texts[i];
-          if (HasUnitMark(f.name, "(K)")) cell = std::to_string(ReadInt32(cell) * 1000);
-          if (HasUnitMark(f.name, "(M)")) cell = std::to_string(ReadInt32(cell) * 1000000);
-          row[f.sheetColumn] = cell;
-        }
-        FieldTexts back;
-        for (const FieldDefinition& f : T(t).fields) {
-          if (!f.display) {
-            back.push_back(f.defaultText);
-            continue;
-          }
-          const std::string cell = row.at(f.sheetColumn);
-          if (f.optionCount() == 1) {
-            ASSERT_TRUE(IsValueInRange(cell, f.options[0])) << f.name << "=" << cell;
-          }
-          back.push_back(Substitute(f, DivideByUnits(f, cell)));
-        }
-        for (std::size_t i = 0; i < texts.size(); ++i)
-          if (T(t).fields[i].display) {
-            EXPECT_EQ(back[i], texts[i]) << T(t).fields[i].name;
-          }
       }
     }
     ASSERT_FALSE(columns.empty());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ValueRange.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol {
@@ -183,7 +184,7 @@ TEST_F(Form, RangeEntriesReadAsUnsigned32BitNumbers) {
     const RecordForm form = Build({TextField("Level", 1, "", {c.range})});
     const FormCheck check = form.accept({c.value});
     EXPECT_EQ(check.ok, c.ok) << c.range << " " << c.value;
-    EXPECT_EQ(FormValueInRange(c.value, c.range), c.ok) << c.range << " " << c.value;
+    EXPECT_EQ(IsValueInRange(c.value, c.range), c.ok) << c.range << " " << c.value;
     if (!c.ok) {
       EXPECT_EQ(check.message, "The \"Level\" must be " + c.range + "!");
       EXPECT_TRUE(check.results.empty());
@@ -192,7 +193,7 @@ TEST_F(Form, RangeEntriesReadAsUnsigned32BitNumbers) {
   // An empty range text leaves the entry unchecked, though it admits nothing
   // as a range of its own.
   EXPECT_TRUE(Build({TextField("Level", 1, "", {""})}).accept({"12345"}).ok);
-  EXPECT_FALSE(FormValueInRange("1", ""));
+  EXPECT_FALSE(IsValueInRange("1", ""));
 }
 
 TEST_F(Form, OnlyTheFirstFailingRowIsReported) {

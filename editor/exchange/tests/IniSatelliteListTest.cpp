@@ -1,0 +1,323 @@
+// INI satellite lists: the profile-file reading, the token rules, the
+// messages and what each leaves, and the real lists.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "ListTestSupport.h"
+#include "exchange/CodePage.h"
+#include "exchange/IniSatelliteList.h"
+#include "model/FieldCodec.h"
+
+namespace tavrenol {
+namespace {
+
+using test::Field;
+using test::LoadedTemplate;
+
+const std::string kRoot = "Sat:100:0:db:0:10:4:2:7";
+const std::string kChild = "Tp:1000:1:db:0:10:4:2:7";
+
+// Properties: type, size, bits, display, unique, xml, ini, sheet, default, options.
+std::string SatelliteFields() {
+  return test::RowId() + Field("Name", {"1", "64", "0", "2", "1", "0", "1", "0", "New"}) +
+         Field("Hidden", {"1", "8", "0", "0", "0", "0", "1", "0", "hid"}) +
+         Field("Pos2", {"1", "8", "0", "1", "0", "0", "2", "0", "d2"});
+}
+
+std::string TransponderFields() {
+  return test::RowId() + Field("Link", {"0", "4", "0", "0"}) +
+         Field("Freq", {"0", "4", "0", "2", "0", "0", "1", "0", "1"}) +
+         Field("Pol", {"0", "1", "0", "1", "0", "0", "2", "0", "0", "Horizontal:0", "Vertical:1", "Left:2",
+                       "Right:3"}) +
+         Field("Plain2", {"1", "8", "0", "1", "0", "0", "2", "0", "p2"}) +
+         Field("Single2", {"1", "8", "0", "1", "0", "0", "2", "0", "s", "Only:1"}) +
+         Field("Rate", {"0", "4", "0", "1", "0", "0", "3", "0", "3"}) +
+         Field("Fec", {"1", "8", "0", "1", "0", "0", "4", "0", "f4"}) +
+         Field("Tail", {"1", "8", "0", "1", "0", "0", "5", "0", "t5"}) +
+         Field("Secret", {"1", "8", "0", "0", "0", "0", "1", "0", "h"}) +
+         Field("Loose", {"1", "8", "0", "1", "0", "0", "0", "0", "u"});
+}
+
+std::string ListTemplate() {
+  return test::Document(
+      test::RootTable("Satellites", kRoot, SatelliteFields(), test::Table(kChild, TransponderFields())));
+}
+
+ImportResult Import(LoadedTemplate& t, const std::string& text) {
+  return ImportIniSatelliteListFromBytes(t.definition, *t.tree, text);
+}
+
+// The texts of fields 2.. of a transponder (row id and link are defaults).
+FieldTexts Shown(const RecordNode& tp) {
+  return FieldTexts(tp.texts().begin() + 2, tp.texts().end());
+}
+
+TEST(IniSatelliteList, TokensBecomeFieldTextsByPosition) {
+  LoadedTemplate t(ListTemplate());
+  const ImportResult r = Import(t,
+                                "\r\n[UPDATE]\r\n0=Mar 24\r\n\r\n[sattype]\r\n1=0192\r\n2= \"Astra 1\" \r\n"
+                                "[DVB]\r\n0=9\r\n"
+                                "2=a,,c\r\n"  // numbers, not file order, decide the order
+                                "1=10719, V ,27500,34\r\n"
+                                "1=ignored, the first of two keys wins\r\n"
+                                "3=,r,\r\n"
+                                "4=1,R,2,x,y,z\r\n"
+                                "5=5,Q,6,,  \r\n"
+                                "6=12345\r\n"
+                                "07=written with a leading zero, never asked for\r\n"
+                                "8=\r\n"
+                                "9=\"\"\r\n"  // empty once its quotes are stripped
+                                "10=above the count\r\n");
+  ASSERT_EQ(r.end, ImportResult::End::Completed);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 1, Tp = 9");  // the declared count
+  ASSERT_EQ(t.satellites().size(), 1u);
+  const RecordNode& sat = *t.satellites()[0];
+  EXPECT_EQ(sat.texts(), (FieldTexts{"", "Astra 1", "hid", "d2"}));
+
+  const std::vector<FieldTexts> expected = {
+      // Freq, Pol, Plain2, Single2, Rate, Fec, Tail, Secret, Loose
+      {"10719000", "Vertical:1", "V", "V", "27500000", "34", "t5", "h", "u"},
+      {"a000", "Horizontal:0", "", "", "c000", "f4", "t5", "h", "u"},
+      {"000", "Horizontal:0", "r", "r", "000", "f4", "t5", "h", "u"},  // "r" is in Horizontal first
+      {"1000", "Right:3", "R", "R", "2000", "x", "y", "h", "u"},
+      {"5000", "Q", "Q", "Q", "6000", "", "", "h", "u"},  // no option holds Q: it stays
+      {"12345000", "0", "p2", "s", "3", "f4", "t5", "h", "u"},
+  };
+  ASSERT_EQ(sat.children().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Shown(*sat.children()[i]), expected[i]) << i;
+}
+
+TEST(IniSatelliteList, ValuesAreCutAt255CharactersBeforeTheLineIsSplit) {
+  LoadedTemplate t(ListTemplate());
+  const std::string name = std::string(250, 'n') + "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC" + "tail";
+  const std::string line = std::string(253, '1') + ",V,27500";  // the cut falls after "V"
+  const ImportResult r = Import(t, "[SATTYPE]\n2=" + name + "\n[DVB]\n0=1\n1=" + line + "\n");
+  ASSERT_EQ(r.end, ImportResult::End::Completed);
+  const RecordNode& sat = *t.satellites()[0];
+  EXPECT_EQ(sat.texts()[1], std::string(250, 'n') + "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
+  ASSERT_EQ(sat.children().size(), 1u);
+  EXPECT_EQ(Shown(*sat.children()[0])[0], std::string(253, '1') + "000");
+  EXPECT_EQ(Shown(*sat.children()[0])[1], "Vertical:1");
+  EXPECT_EQ(Shown(*sat.children()[0])[4], "3");  // no third token
+}
+
+TEST(IniSatelliteList, Latin1BytesBecomeCharacters) {
+  LoadedTemplate t(ListTemplate());
+  ASSERT_EQ(Import(t, "[SATTYPE]\n2=T\xFCrksat 3A\n[DVB]\n0=1\n1=10953,H,2680,34,S2;8PSK\n").end,
+            ImportResult::End::Completed);
+  EXPECT_EQ(t.satellites()[0]->texts()[1], "T\xC3\xBCrksat 3A");
+}
+
+TEST(IniSatelliteList, EachMessageAndWhatItLeaves) {
+  const struct {
+    const char* name;
+    std::string text;
+    ImportResult::End end;
+    const char* message;
+    std::size_t satellites;
+  } cases[] = {
+      {"no satellite section", "[DVB]\n0=1\n1=1,H,2\n", ImportResult::End::Stopped, kMsgIniNoSatellite, 0},
+      {"empty satellite name", "[SATTYPE]\n2=\n[DVB]\n0=1\n1=1,H,2\n", ImportResult::End::Stopped,
+       kMsgIniNoSatellite, 0},
+      {"blank satellite name", "[SATTYPE]\n2=   \n", ImportResult::End::Stopped, kMsgIniNoSatellite, 0},
+      {"empty file", "", ImportResult::End::Stopped, kMsgIniNoSatellite, 0},
+      {"binary bytes", std::string("\0\xFF[\x01=\n", 6), ImportResult::End::Stopped, kMsgIniNoSatellite, 0},
+      {"no count", "[SATTYPE]\n2=S\n[DVB]\n1=1,H,2\n", ImportResult::End::Stopped, kMsgIniNoTransponders, 1},
+      {"count 0", "[SATTYPE]\n2=S\n[DVB]\n0=0\n1=1,H,2\n", ImportResult::End::Stopped, kMsgIniNoTransponders,
+       1},
+      {"negative count", "[SATTYPE]\n2=S\n[DVB]\n0=-3\n1=1,H,2\n", ImportResult::End::Stopped,
+       kMsgIniNoTransponders, 1},
+      {"count not a number", "[SATTYPE]\n2=S\n[DVB]\n0=three\n1=1,H,2\n", ImportResult::End::Stopped,
+       kMsgIniNoTransponders, 1},
+      {"count with a sign", "[SATTYPE]\n2=S\n[DVB]\n0=+1\n1=1,H,2\n", ImportResult::End::Stopped,
+       kMsgIniNoTransponders, 1},
+      {"count with digits first", "[SATTYPE]\n2=S\n[DVB]\n0= 2 lines\n1=1,H,2\n",
+       ImportResult::End::Completed, "", 1},
+      {"count, no lines", "[SATTYPE]\n2=S\n[DVB]\n0=4\n", ImportResult::End::Completed, "", 1},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, c.text);
+    EXPECT_EQ(r.end, c.end) << c.name;
+    EXPECT_EQ(r.message, c.message) << c.name;
+    EXPECT_EQ(t.satellites().size(), c.satellites) << c.name;
+    if (r.end != ImportResult::End::Completed) {
+      EXPECT_EQ(r.summary, "") << c.name;
+    }
+  }
+}
+
+TEST(IniSatelliteList, AHugeDeclaredCountVisitsOnlyThePresentLines) {
+  LoadedTemplate t(ListTemplate());
+  const ImportResult r =
+      Import(t, "[SATTYPE]\n2=S\n[DVB]\n0=99999999999\n1=1,H,2\n4294967295=3,V,4\n4294967296=5,V,6\n");
+  ASSERT_EQ(r.end, ImportResult::End::Completed);
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 1, Tp = 2147483647");
+  EXPECT_EQ(t.satellites()[0]->children().size(), 1u);  // 4294967295 lies beyond the count
+}
+
+TEST(IniSatelliteList, TemplatesItCannotFill) {
+  // One table only: nothing happens at all.
+  LoadedTemplate single(test::Document(test::RootTable("Satellites", kRoot, SatelliteFields())));
+  ImportResult r = Import(single, "[SATTYPE]\n2=S\n[DVB]\n0=1\n1=1,H,2\n");
+  EXPECT_EQ(r.end, ImportResult::End::Nothing);
+  EXPECT_EQ(r.message, "");
+  EXPECT_TRUE(single.satellites().empty());
+
+  // A first root table without a child table: the satellite stays, alone.
+  LoadedTemplate leaf(test::Document(test::RootTable("Satellites", kRoot, SatelliteFields()) +
+                                     test::RootTable("Others", kChild, TransponderFields())));
+  r = Import(leaf, "[SATTYPE]\n2=S\n[DVB]\n0=1\n1=1,H,2\n");
+  EXPECT_EQ(r.end, ImportResult::End::Stopped);
+  EXPECT_EQ(r.message, kMsgIniSatelliteRefused);
+  ASSERT_EQ(leaf.satellites().size(), 1u);
+  EXPECT_EQ(leaf.satellites()[0]->texts()[1], "S");
+}
+
+TEST(IniSatelliteList, MissingFileReadsAsAFileWithoutKeys) {
+  LoadedTemplate t(ListTemplate());
+  test::TempDir dir;
+  const ImportResult r = ImportIniSatelliteList(t.definition, *t.tree, dir.path("gone.ini"));
+  EXPECT_EQ(r.end, ImportResult::End::Stopped);
+  EXPECT_EQ(r.message, kMsgIniNoSatellite);
+  EXPECT_EQ(ImportIniSatelliteList(t.definition, *t.tree, dir.path()).message, kMsgIniNoSatellite);
+}
+
+// --- The real lists, on the default template ---
+
+TEST(IniSatelliteList, RealListsImportWithTheirCountsAndValues) {
+  const std::string root = test::SharedData();
+  if (root.empty() || !std::filesystem::is_directory(root + "/satellite-lists"))
+    GTEST_SKIP() << "real satellite lists not found under '" << root << "'";
+  struct Transponder {
+    std::size_t index;
+    const char *frequency, *polarization, *symbolRate;
+  };
+  const struct {
+    const char* file;
+    ImportResult::End end;
+    const char* name;
+    const char* summary;
+    std::size_t records;
+    std::vector<Transponder> samples;
+  } cases[] = {
+      {"satellite-lists/channelscan-0192.ini",
+       ImportResult::End::Completed,
+       "Astra 1KR,1L,1M,1N",
+       "Imported Tables: Satellite = 1, SatTransponder = 133",
+       133,
+       {{0, "10714000", "Horizontal:0", "22000000"}, {132, "18766000", "Horizontal:0", "3110000"}}},
+      {"satellite-lists/channelscan-0100.ini",
+       ImportResult::End::Completed,
+       "Eutelsat 10A",
+       "Imported Tables: Satellite = 1, SatTransponder = 238",
+       238,
+       {{0, "3649000", "Left:2", "20160000"}, {1, "3656000", "Right:3", "3716000"}}},
+      {"satellite-lists/tsreader-0192.ini",
+       ImportResult::End::Completed,
+       "Astra 1",
+       "Imported Tables: Satellite = 1, SatTransponder = 64",
+       64,
+       {{0, "10772000", "Horizontal:0", "22000000"}}},
+      {"more-lists/ini/channelscan-2018/0420.ini",
+       ImportResult::End::Completed,
+       "T\xC3\xBCrksat 3A,4A",
+       "Imported Tables: Satellite = 1, SatTransponder = 181",
+       181,
+       {{0, "10953000", "Horizontal:0", "2680000"}}},
+      {"more-lists/ini/actuator-2007/0420.ini",
+       ImportResult::End::Completed,
+       "T\xC3\xBCrksat 1C, Eurasiasat 1",
+       "Imported Tables: Satellite = 1, SatTransponder = 98",
+       98,
+       {{0, "11040000", "Horizontal:0", "3900000"}}},  // " 3900": blanks around tokens go
+      {"more-lists/ini/tsreader/2370.ini",
+       ImportResult::End::Completed,
+       "Galaxy 10R",
+       "Imported Tables: Satellite = 1, SatTransponder = 17",
+       17,  // lines 18 and 19 lie beyond 0=17
+       {{16, "12126000", "Vertical:1", "12642000"}}},
+      {"more-lists/ini/tsreader/2860.ini",
+       ImportResult::End::Completed,
+       "SBS 6",
+       "Imported Tables: Satellite = 1, SatTransponder = 2",
+       2,
+       {{1, "11742000", "Horizontal:0", "6615000"}}},
+      {"more-lists/ini/channelscan-2018/S19.2E.tpl",
+       ImportResult::End::Completed,
+       "Astra 1E,1F,1G,1H,1KR,2C",
+       "Imported Tables: Satellite = 1, SatTransponder = 69",
+       69,
+       {{0, "10773000", "Horizontal:0", "22000000"}}},
+      {"more-lists/ini/tsreader/0950.ini", ImportResult::End::Stopped, "NSS 6", "", 0, {}},         // 0=0
+      {"more-lists/ini/tsreader/2591.ini", ImportResult::End::Stopped, "101 West DBS", "", 0, {}},  // [DSS]
+                                                                                                    // only
+  };
+  for (const auto& c : cases) {
+    const std::string path = root + "/" + c.file;
+    if (!std::filesystem::exists(path)) {
+      ADD_FAILURE() << "missing " << path;
+      continue;
+    }
+    auto t = LoadedTemplate::Default();
+    const ImportResult r = ImportIniSatelliteList(t->definition, *t->tree, path);
+    EXPECT_EQ(r.end, c.end) << c.file;
+    EXPECT_EQ(r.summary, c.summary) << c.file;
+    EXPECT_EQ(r.message, r.end == ImportResult::End::Stopped ? kMsgIniNoTransponders : "") << c.file;
+    ASSERT_EQ(t->satellites().size(), 1u) << c.file;
+    const RecordNode& sat = *t->satellites()[0];
+    EXPECT_EQ(t->text(sat, "Satellite Name"), c.name) << c.file;
+    EXPECT_EQ(t->text(sat, "Longitude"), "192") << c.file;  // not in the list: the default
+    ASSERT_EQ(sat.children().size(), c.records) << c.file;
+    for (const Transponder& s : c.samples) {
+      const RecordNode& tp = *sat.children()[s.index];
+      EXPECT_EQ(t->text(tp, "Frequency"), s.frequency) << c.file << " #" << s.index;
+      EXPECT_EQ(t->text(tp, "Polarization"), s.polarization) << c.file << " #" << s.index;
+      EXPECT_EQ(t->text(tp, "Symbol Rate"), s.symbolRate) << c.file << " #" << s.index;
+      EXPECT_EQ(t->text(tp, "FEC"), "0") << c.file;  // INI lists code FEC otherwise: the default
+    }
+  }
+}
+
+TEST(IniSatelliteList, EveryRealListGivesRecordsThatSurviveASaveAndAnOpen) {
+  const std::string root = test::SharedData();
+  if (root.empty() || !std::filesystem::is_directory(root + "/more-lists/ini"))
+    GTEST_SKIP() << "real INI lists not found under '" << root << "'";
+  int lists = 0;
+  for (const std::string folder : {"/satellite-lists", "/more-lists/ini"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root + folder)) {
+      if (entry.path().extension() != ".ini") continue;
+      ++lists;
+      auto t = LoadedTemplate::Default();
+      ImportIniSatelliteList(t->definition, *t->tree, entry.path().string());
+      ASSERT_EQ(t->satellites().size(), 1u) << entry.path();
+      // Encoded as a save does and decoded as an open does.
+      const auto reopened = [&](const RecordNode& record) {
+        for (const std::string& text : record.texts()) EXPECT_TRUE(IsValidUtf8(text)) << entry.path();
+        const int table = record.table();
+        const TableDefinition& def = t->definition.tables[static_cast<std::size_t>(table)];
+        std::array<std::uint8_t, kMaxRecordLength> buffer{};
+        EXPECT_EQ(EncodeRecord(t->definition, table, &record.texts(),
+                               table == 0 ? def.labelField : def.keyField, buffer.data()),
+                  def.recordLength);
+        FieldTexts back;
+        DecodeRecord(t->definition, table, buffer.data(), static_cast<std::size_t>(def.recordLength), back);
+        return back;
+      };
+      const RecordNode& sat = *t->satellites()[0];
+      EXPECT_EQ(reopened(sat)[1], sat.texts()[1]) << entry.path();
+      for (const auto& tp : sat.children()) {
+        const FieldTexts back = reopened(*tp);
+        for (const std::string field : {"Frequency", "Symbol Rate", "Polarization"})
+          EXPECT_EQ(back[t->index(1, field)], t->text(*tp, field)) << entry.path();
+      }
+    }
+  }
+  EXPECT_GE(lists, 20);
+}
+
+}  // namespace
+}  // namespace tavrenol

@@ -1,0 +1,299 @@
+// XML satellite lists: attributes by position, the Longitude, range, unit
+// and option rules, the messages, code pages, and the real lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ListTestSupport.h"
+#include "exchange/CodePage.h"
+#include "exchange/XmlSatelliteList.h"
+
+namespace tavrenol {
+namespace {
+
+using test::Field;
+using test::LoadedTemplate;
+
+const std::string kRoot = "Sat:100:0:db:0:10:4:2:7";
+const std::string kChild = "Tp:1000:1:db:0:10:4:2:7";
+
+// Properties: type, size, bits, display, unique, xml, ini, sheet, default, options.
+std::string SatelliteFields(const std::string& limitDefault = "5") {
+  return test::RowId() + Field("Name", {"1", "64", "0", "2", "1", "1", "0", "0", "New"}) +
+         Field("Longitude", {"0", "2", "0", "1", "0", "3", "0", "0", "192", "0-3599"}) +
+         Field("Flags", {"0", "1", "0", "1", "0", "2", "0", "0", "0", "0-255"}) +
+         Field("LO(K)", {"0", "4", "0", "1", "0", "4", "0", "0", "9750"}) +
+         Field("Band", {"0", "1", "0", "1", "0", "5", "0", "0", "1", "Low:0", "High:1"}) +
+         Field("Limit", {"0", "1", "0", "1", "0", "6", "0", "0", limitDefault, "1-9"}) +
+         Field("Hidden", {"1", "8", "0", "0", "0", "1", "0", "0", "h"});
+}
+
+std::string TransponderFields() {
+  return test::RowId() + Field("Link", {"0", "4", "0", "0"}) +
+         Field("Freq", {"0", "4", "0", "2", "0", "1", "0", "0", "11362000", "2000000-22000000"}) +
+         Field("Rate(K)", {"0", "4", "0", "1", "0", "2", "0", "0", "22000"}) +
+         Field("Pol", {"0", "1", "0", "1", "0", "3", "0", "0", "0", "Horizontal:0", "Vertical:1", "Left:2",
+                       "Right:3"}) +
+         Field("Wide(K)(M)", {"0", "4", "0", "1", "0", "4", "0", "0", "0"}) +
+         Field("(K)Level", {"0", "4", "0", "1", "0", "5", "0", "0", "0"}) +
+         Field("LONGITUDE", {"0", "4", "0", "1", "0", "6", "0", "0", "0"}) +
+         Field("Odd", {"0", "4", "0", "1", "0", "9", "0", "0", "999", "0-5"}) +
+         Field("Secret", {"1", "8", "0", "0", "0", "1", "0", "0", "s"});
+}
+
+std::string ListTemplate(const std::string& limitDefault = "5") {
+  return test::Document(test::RootTable("Satellites", kRoot, SatelliteFields(limitDefault),
+                                        test::Table(kChild, TransponderFields())));
+}
+
+ImportResult Import(LoadedTemplate& t, const std::string& text) {
+  return ImportXmlSatelliteListFromBytes(t.definition, *t.tree, text);
+}
+
+TEST(XmlSatelliteList, SatelliteAttributesByPosition) {
+  const struct {
+    const char* attributes;
+    FieldTexts texts;  // Name, Longitude, Flags, LO(K), Band, Limit, Hidden
+  } cases[] = {
+      {R"(name="Astra" flags="7" position="192" lo="9750000" band="Hi" limit="9")",
+       {"Astra", "192", "7", "9750", "High:1", "9", "h"}},
+      // Attribute names play no part; three attributes leave the rest to
+      // their defaults, range-checked and substituted but never scaled.
+      {R"(z="A" y="0" x="-50")", {"A", "3550", "0", "9750", "High:1", "5", "h"}},
+      {R"(n="A" f="0" p="3600")", {"A", "0", "0", "9750", "High:1", "5", "h"}},
+      {R"(n="A" f="0" p="-3600")", {"A", "0", "0", "9750", "High:1", "5", "h"}},
+      {R"(n="A" f="0" p=" +12x")", {"A", "12", "0", "9750", "High:1", "5", "h"}},
+      {R"(n="A" f="12abc" p="junk")", {"A", "0", "12abc", "9750", "High:1", "5", "h"}},
+      {R"(n="A" f="0" p="0" lo="999" band="")", {"A", "0", "0", "0", "Low:0", "5", "h"}},
+      {R"(n="A" f="0" p="0" lo="12345678" band="Mid")", {"A", "0", "0", "12345", "Mid", "5", "h"}},
+      {R"(n="A &amp; B" f="0" p="0" lo="-2500")", {"A & B", "0", "0", "-2", "High:1", "5", "h"}},
+      {"", {"New", "192", "0", "9750", "High:1", "5", "h"}},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, std::string("<satellites><sat ") + c.attributes + "/></satellites>");
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << c.attributes << ": " << r.message;
+    ASSERT_EQ(t.satellites().size(), 1u);
+    const FieldTexts& texts = t.satellites()[0]->texts();
+    EXPECT_EQ(FieldTexts(texts.begin() + 1, texts.end()), c.texts) << c.attributes;
+  }
+}
+
+TEST(XmlSatelliteList, TransponderAttributesByPosition) {
+  const struct {
+    const char* attributes;
+    FieldTexts texts;  // Freq, Rate(K), Pol, Wide(K)(M), (K)Level, LONGITUDE, Odd, Secret
+  } cases[] = {
+      {R"(f="11362000" s="22000000" p="1" w="2000000000" l="12345" g="-50")",
+       {"11362000", "22000", "Vertical:1", "2", "12345", "-50", "999", "s"}},
+      // Missing attributes take their defaults, unchecked: 999 lies outside 0-5.
+      {R"(f="2000000")", {"2000000", "22000", "0", "0", "0", "0", "999", "s"}},
+      {R"(f="22000000" s="999" p="")", {"22000000", "0", "Horizontal:0", "0", "0", "0", "999", "s"}},
+      {R"(f="22000000abc" s="-1500" p="7")", {"22000000abc", "-1", "7", "0", "0", "0", "999", "s"}},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r =
+        Import(t, std::string(R"(<satellites><sat name="S"><tp )") + c.attributes + "/></sat></satellites>");
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << c.attributes << ": " << r.message;
+    ASSERT_EQ(t.satellites()[0]->children().size(), 1u);
+    const FieldTexts& texts = t.satellites()[0]->children()[0]->texts();
+    EXPECT_EQ(FieldTexts(texts.begin() + 2, texts.end()), c.texts) << c.attributes;
+  }
+}
+
+TEST(XmlSatelliteList, AValueOutsideItsRangeAbandonsTheImport) {
+  const struct {
+    std::string templateText;
+    const char* body;
+    const char* message;
+  } cases[] = {
+      {ListTemplate(), R"(<sat n="Astra" f="256" p="0"/>)", R"(Satellite:Astra "Flags" must be 0-255)"},
+      {ListTemplate(), R"(<sat n="A" f="0" p="-3601"/>)", R"(Satellite:A "Longitude" must be 0-3599)"},
+      {ListTemplate(), R"(<sat n="A" f="0" p="0" lo="0" band="0" limit="0"/>)",
+       R"(Satellite:A "Limit" must be 1-9)"},
+      // A default is checked too when a satellite lacks the attribute.
+      {ListTemplate("0"), R"(<sat n="A"/>)", R"(Satellite:A "Limit" must be 1-9)"},
+      {ListTemplate(), R"(<sat/><sat n="Second"><tp f="1999999"/></sat>)",
+       R"(Satellite:Second "Freq" must be 2000000-22000000)"},
+      {ListTemplate(), R"(<sat n="Big"><tp f="4294967296"/></sat>)",
+       R"(Satellite:Big "Freq" must be 2000000-22000000)"},
+      {ListTemplate(), R"(<sat><tp f="0"/></sat>)", R"(Satellite: "Freq" must be 2000000-22000000)"},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(c.templateText);
+    const ImportResult r = Import(t, std::string("<satellites>") + c.body + "</satellites>");
+    EXPECT_EQ(r.end, ImportResult::End::Abandoned) << c.body;
+    EXPECT_EQ(r.message, c.message) << c.body;
+    EXPECT_EQ(r.summary, "") << c.body;
+  }
+}
+
+TEST(XmlSatelliteList, DocumentMessagesAndSummaries) {
+  const struct {
+    std::string text;
+    ImportResult::End end;
+    const char* message;
+    const char* summary;
+  } cases[] = {
+      {"<satellites><sat>", ImportResult::End::Stopped, kMsgXmlOpenFailed, ""},
+      {"", ImportResult::End::Stopped, kMsgXmlOpenFailed, ""},
+      {std::string("\0\0\xFF", 3), ImportResult::End::Stopped, kMsgXmlOpenFailed, ""},
+      {"<?xml version=\"1.0\"?><!-- no element -->", ImportResult::End::Stopped, kMsgXmlReadFailed, ""},
+      {"<Satellites/>", ImportResult::End::Stopped, kMsgXmlInvalid, ""},
+      {"<satellites/>", ImportResult::End::Completed, "", "Imported Tables: Sat = 0, Tp = 0"},
+      // Names of satellites and transponders play no part; text, comments
+      // and deeper elements are ignored.
+      {R"(<satellites><a n="1">text<b f="2000000"/><!-- c --><c f="3000000"><deeper x="1"/></c></a>)"
+       R"(<d n="2"/></satellites>)",
+       ImportResult::End::Completed, "", "Imported Tables: Sat = 2, Tp = 2"},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, c.text);
+    EXPECT_EQ(r.end, c.end) << c.text;
+    EXPECT_EQ(r.message, c.message) << c.text;
+    EXPECT_EQ(r.summary, c.summary) << c.text;
+    if (r.end != ImportResult::End::Completed) {
+      EXPECT_TRUE(t.satellites().empty()) << c.text;
+    }
+  }
+  LoadedTemplate t(ListTemplate());
+  test::TempDir dir;
+  EXPECT_EQ(ImportXmlSatelliteList(t.definition, *t.tree, dir.path("gone.xml")).message, kMsgXmlOpenFailed);
+  EXPECT_EQ(ImportXmlSatelliteList(t.definition, *t.tree, dir.path()).message, kMsgXmlOpenFailed);
+}
+
+TEST(XmlSatelliteList, TemplatesItCannotFill) {
+  LoadedTemplate single(test::Document(test::RootTable("Satellites", kRoot, SatelliteFields())));
+  ImportResult r = Import(single, R"(<satellites><sat n="A"/></satellites>)");
+  EXPECT_EQ(r.end, ImportResult::End::Nothing);
+  EXPECT_EQ(r.message, "");
+  EXPECT_TRUE(single.satellites().empty());
+
+  // Satellites that cannot take transponders: theirs are counted, not stored.
+  LoadedTemplate leaf(test::Document(test::RootTable("Satellites", kRoot, SatelliteFields()) +
+                                     test::RootTable("Others", kChild, TransponderFields())));
+  r = Import(leaf, R"(<satellites><sat n="A"><tp f="2000000"/><tp/></sat></satellites>)");
+  EXPECT_EQ(r.end, ImportResult::End::Completed);
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 1, Tp = 2");  // table 1, named in its definition
+  ASSERT_EQ(leaf.satellites().size(), 1u);
+  EXPECT_TRUE(leaf.satellites()[0]->children().empty());
+  EXPECT_TRUE(leaf.tree->recordsOf(1).empty());
+}
+
+TEST(XmlSatelliteList, NamesComeOutAsCharactersWhateverTheFileDeclares) {
+  const struct {
+    std::string text;
+    const char* name;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><satellites><s n=\"T\xFCrksat\"/></satellites>",
+       "T\xC3\xBCrksat"},
+      {"<?xml version='1.0' encoding = 'Windows-1252' ?><satellites><s n=\"\x80 Sim\xF3n\"/></satellites>",
+       "\xE2\x82\xAC Sim\xC3\xB3n"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><satellites><s n=\"T\xC3\xBCrksat\"/></satellites>",
+       "T\xC3\xBCrksat"},
+      // Bytes that are not UTF-8 in a file that does not say otherwise.
+      {"<satellites><s n=\"T\xFCrksat\"/></satellites>", "T\xEF\xBF\xBDrksat"},
+      // A byte-order mark says UTF-8 whatever the declaration claims.
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><satellites><s "
+       "n=\"T\xC3\xBC\"/></satellites>",
+       "T\xC3\xBC"},
+      {"<satellites><s n=\"A&#xE9;&#x20AC;\"/></satellites>", "A\xC3\xA9\xE2\x82\xAC"},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, c.text);
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << c.text << ": " << r.message;
+    EXPECT_EQ(t.satellites()[0]->texts()[1], c.name) << c.text;
+  }
+  // A character reference to a surrogate never reaches the tree as bytes
+  // that are not UTF-8.
+  LoadedTemplate t(ListTemplate());
+  if (Import(t, "<satellites><s n=\"a&#xD800;b\"/></satellites>").end == ImportResult::End::Completed) {
+    EXPECT_TRUE(IsValidUtf8(t.satellites()[0]->texts()[1]));
+  }
+}
+
+// --- The real lists, on the default template ---
+
+TEST(XmlSatelliteList, RealListsImportWithTheirCountsAndValues) {
+  const std::string root = test::SharedData();
+  if (root.empty() || !std::filesystem::is_directory(root + "/satellite-lists"))
+    GTEST_SKIP() << "real satellite lists not found under '" << root << "'";
+  struct Satellite {
+    std::size_t index;
+    const char *name, *longitude, *flags;
+    std::size_t transponders;
+  };
+  const struct {
+    const char* file;
+    const char* summary;
+    std::size_t satellites;
+    std::vector<Satellite> samples;
+  } cases[] = {
+      {"satellite-lists/oe-alliance-2013_satellites.xml",
+       "Imported Tables: Satellite = 224, SatTransponder = 4054",
+       224,
+       {{0, "177.0W C-band NSS 9", "1829", "0", 5}, {223, "180.0E C-band Intelsat 18", "1801", "0", 3}}},
+      {"more-lists/openpli-tuxbox-xml_satellites.xml",
+       "Imported Tables: Satellite = 208, SatTransponder = 3368",
+       208,
+       {{0, "177.0W C-band NSS 9", "1829", "1", 2}, {207, "180.0E C-band Intelsat 18", "1801", "1", 4}}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = root + "/" + c.file;
+    auto t = LoadedTemplate::Default();
+    const ImportResult r = ImportXmlSatelliteList(t->definition, *t->tree, path);
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << c.file << ": " << r.message;
+    EXPECT_EQ(r.summary, c.summary);
+    ASSERT_EQ(t->satellites().size(), c.satellites);
+    std::size_t transponders = 0;
+    bool turksat = false;
+    for (const auto& sat : t->satellites()) {
+      transponders += sat->children().size();
+      const std::string& name = t->text(*sat, "Satellite Name");
+      EXPECT_TRUE(IsValidUtf8(name)) << name;
+      turksat |= name.find("T\xC3\xBCrksat") != std::string::npos;
+    }
+    EXPECT_TRUE(turksat) << c.file;  // Latin-1 or UTF-8, the name reads the same
+    EXPECT_EQ("Imported Tables: Satellite = " + std::to_string(c.satellites) +
+                  ", SatTransponder = " + std::to_string(transponders),
+              c.summary);
+    for (const Satellite& s : c.samples) {
+      const RecordNode& sat = *t->satellites()[s.index];
+      EXPECT_EQ(t->text(sat, "Satellite Name"), s.name);
+      EXPECT_EQ(t->text(sat, "Longitude"), s.longitude);
+      EXPECT_EQ(t->text(sat, "Scan Flags"), s.flags);
+      EXPECT_EQ(t->text(sat, "LNB Low LO(K)"), "9750");  // defaults are not scaled
+      EXPECT_EQ(sat.children().size(), s.transponders);
+    }
+  }
+  // One transponder in full: frequency="4152000" symbol_rate="2127000"
+  // polarization="3" fec_inner="0" system="1" modulation="1".
+  auto t = LoadedTemplate::Default();
+  ImportXmlSatelliteList(t->definition, *t->tree, root + "/more-lists/openpli-tuxbox-xml_satellites.xml");
+  ASSERT_FALSE(t->satellites().empty());
+  ASSERT_FALSE(t->satellites()[0]->children().empty());
+  const RecordNode& tp = *t->satellites()[0]->children()[0];
+  for (const auto& [field, text] :
+       std::vector<std::pair<std::string, std::string>>{{"Frequency", "4152000"},
+                                                        {"Symbol Rate", "2127000"},
+                                                        {"Polarization", "Right:3"},
+                                                        {"FEC", "Auto:0"},
+                                                        {"System", "DVB-S2:1"},
+                                                        {"Modulation", "QPSK:1"},
+                                                        {"Pilot", "2"}})
+    EXPECT_EQ(t->text(tp, field), text) << field;
+  // Simón Bolívar, written in Latin-1 in the older list.
+  auto old = LoadedTemplate::Default();
+  ImportXmlSatelliteList(old->definition, *old->tree,
+                         root + "/satellite-lists/oe-alliance-2013_satellites.xml");
+  bool simon = false;
+  for (const auto& sat : old->satellites())
+    simon |= old->text(*sat, "Satellite Name") == "78.0W C-band Sim\xC3\xB3n Bol\xC3\xADvar";
+  EXPECT_TRUE(simon);
+}
+
+}  // namespace
+}  // namespace tavrenol
