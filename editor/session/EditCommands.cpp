@@ -136,7 +136,7 @@ std::string EditorSession::checkMove(const std::vector<RecordNode*>& records,
 }
 
 bool EditorSession::moveRecords(const std::vector<RecordNode*>& records, RecordParent destination,
-                                std::size_t position) {
+                                std::size_t position, bool throughTree) {
   if (!checkMove(records, destination).empty()) return false;
   const RecordParent source = tree_.parentOf(records.front());
   const bool sameParent = source == destination;
@@ -159,7 +159,7 @@ bool EditorSession::moveRecords(const std::vector<RecordNode*>& records, RecordP
       return false;
     }
   }
-  const bool inTree = tree_.shownInTree(records.front()) && records.size() == 1 && !sameParent;
+  const bool inTree = throughTree && records.size() == 1 && tree_.shownInTree(records.front());
   if (!pushStep(std::make_unique<MoveStep>(StepName("Move", records.front()->table()), records, source,
                                            destination, position,
                                            inTree ? StepFocus::Tree : StepFocus::List)))

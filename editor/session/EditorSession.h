@@ -139,7 +139,10 @@ class EditorSession {
   // another parent of their table. One step. Refused without a change when
   // the tree cannot take it (see checkMove), or when a unique field would
   // repeat under another parent (the form's message is shown).
-  bool moveRecords(const std::vector<RecordNode*>& records, RecordParent destination, std::size_t position);
+  // throughTree: one record dragged in the tree, which then selects it;
+  // otherwise the destination's list shows the records selected.
+  bool moveRecords(const std::vector<RecordNode*>& records, RecordParent destination, std::size_t position,
+                   bool throughTree = false);
   // Empty when moveRecords could take these records there (uniqueness aside),
   // otherwise why not, for a drop the window refuses.
   std::string checkMove(const std::vector<RecordNode*>& records, RecordParent destination) const;
