@@ -85,8 +85,42 @@ std::string SaveFailureText(const BridgeResult& r) {
 
 }  // namespace
 
-EditorSession::EditorSession(EditorHost& host, SessionPaths paths) : host_(host), paths_(std::move(paths)) {
+// Keeps the history and the list view in step with changes the commands do
+// not make themselves: an open or import empties the tree, a template load
+// replaces it, and the steps' records would hang on nothing.
+class EditorSession::TreeWatcher : public RecordTreeObserver {
+ public:
+  explicit TreeWatcher(EditorSession& session) : session_(session) {}
+  void recordsInserted(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void recordsRemoved(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void recordMoved(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void textsChanged(RecordParent, std::size_t) override { session_.listDirty_ = true; }
+  void recordsAboutToBeCleared() override { forgetRecords(); }
+  void treeAboutToBeReset() override {
+    forgetRecords();
+    // The clipboard's records belong to the definition being replaced.
+    session_.clipboard_.clear();
+    session_.clipboardTable_ = -1;
+  }
+
+ private:
+  void forgetRecords() {
+    session_.clearHistory();
+    // The current record is about to go; the loader selects anew.
+    if (session_.currentNode_.record) session_.currentNode_ = {};
+    session_.listDirty_ = true;
+  }
+  EditorSession& session_;
+};
+
+EditorSession::EditorSession(EditorHost& host, SessionPaths paths)
+    : host_(host), paths_(std::move(paths)), watcher_(std::make_unique<TreeWatcher>(*this)) {
   shownTitle_ = composeTitle();
+  tree_.addObserver(watcher_.get());
+}
+
+EditorSession::~EditorSession() {
+  tree_.removeObserver(watcher_.get());
 }
 
 std::string EditorSession::defaultTemplatePath() const {
@@ -234,7 +268,8 @@ bool EditorSession::writeImage(const std::string& path) {
     return false;
   }
   setStatusText(r.summary);
-  tree_.setModified(false);
+  // What is on disk now is this state of the history.
+  markClean();
   return true;
 }
 
@@ -278,6 +313,7 @@ void EditorSession::showTitle(const std::string& title) {
 
 void EditorSession::selectNode(RecordParent node) {
   currentNode_ = node;
+  listDirty_ = true;
   host_.nodeSelected(node);
 }
 
@@ -287,7 +323,7 @@ void EditorSession::expandNode(RecordParent node) {
 
 void EditorSession::finishLoad(const std::string& path, const std::string& summary) {
   setStatusText(summary);
-  tree_.setModified(false);
+  clearHistory();
   setDatabase(path);
   if (definition_.rootTables.empty()) return;
   const OutlineNode* first = definition_.rootTables.front().node;
