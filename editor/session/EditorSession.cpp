@@ -9,6 +9,7 @@
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/ProgramPaths.h"
+#include "session/QualityCommands.h"
 
 namespace tavrenol {
 
@@ -209,6 +210,7 @@ void EditorSession::commandSave() {
     return;
   }
   if (databasePath_.find(databaseName_) == std::string::npos) return;
+  if (!ConfirmSave(*this)) return;
   writeImage(databasePath_);
 }
 
@@ -229,6 +231,7 @@ void EditorSession::saveAsChosenFile() {
     exportWorkbook(*chosen);
     return;
   }
+  if (!ConfirmSave(*this)) return;
   if (writeImage(*chosen)) setDatabase(*chosen);
 }
 
