@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
     return sink == 0;
   }
   const std::string image =
-      (std::filesystem::temp_directory_path() / ("quality_bench_" + std::to_string(::getpid()) + ".bin")).string();
+      (std::filesystem::temp_directory_path() / ("quality_bench_" + std::to_string(::getpid()) + ".bin"))
+          .string();
   {
     RecordTree from(def);
     if (ImportXmlSatelliteList(def, from, other).end != ImportResult::End::Completed) return 1;
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
     const MergePlan p = PlanMerge(def, tree, largest);
     counts = ApplyMerge(tree, p);
     mergeCpu.push_back(CpuMilliseconds() - c);
-    mergeWall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    mergeWall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
   }
   std::sort(mergeWall.begin(), mergeWall.end());
   std::sort(mergeCpu.begin(), mergeCpu.end());

@@ -175,8 +175,8 @@ class ListReader {
   }
 
   void skip(int satellite, int transponder) {
-    skipped_->push_back({satelliteName_, satellite, transponder, failedField_->name, failedValue_,
-                         failedField_->options[0]});
+    skipped_->push_back(
+        {satelliteName_, satellite, transponder, failedField_->name, failedValue_, failedField_->options[0]});
   }
 
   ImportResult abandon() const {
@@ -231,12 +231,13 @@ ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, R
 }
 
 ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
-                                             std::string_view bytes, std::vector<SkippedListRecord>& skipped) {
+                                             std::string_view bytes,
+                                             std::vector<SkippedListRecord>& skipped) {
   return ReadXmlList(definition, tree, bytes, &skipped);
 }
 
-ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                                    std::vector<SkippedListRecord>& skipped) {
+ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path, std::vector<SkippedListRecord>& skipped) {
   std::string bytes;
   if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return Stop(kMsgXmlOpenFailed);
   return ImportXmlSatelliteListFromBytes(definition, tree, bytes, skipped);

@@ -41,7 +41,7 @@ struct SkippedListRecord {
 // of abandoning the import. The result then ends Completed or Stopped.
 ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
                                              std::string_view bytes, std::vector<SkippedListRecord>& skipped);
-ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                                    std::vector<SkippedListRecord>& skipped);
+ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path, std::vector<SkippedListRecord>& skipped);
 
 }  // namespace tavrenol

@@ -91,7 +91,8 @@ class Finder {
         // The nearest earlier first record of the same polarisation within the tolerance.
         const auto& band = byBand[pol];
         std::int64_t best = -1;
-        for (auto it = band.lower_bound(hz - tolerance_); it != band.end() && it->first <= hz + tolerance_; ++it) {
+        for (auto it = band.lower_bound(hz - tolerance_); it != band.end() && it->first <= hz + tolerance_;
+             ++it) {
           const std::int64_t distance = std::llabs(it->first - hz);
           if (best < 0 || distance < best) {
             best = distance;
@@ -156,8 +157,8 @@ std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& rec
   if (!HasDigit(value)) return -1;
   const std::int64_t v = ReadSignedDecimal(value);
   if (v < 0) return -1;
-  const FieldDefinition& f = definition.tables[static_cast<std::size_t>(record.table())]
-                                 .fields[static_cast<std::size_t>(field)];
+  const FieldDefinition& f =
+      definition.tables[static_cast<std::size_t>(record.table())].fields[static_cast<std::size_t>(field)];
   std::int64_t scale = f.unitHz;
   if (HasUnitMark(f.name, "(K)")) scale *= 1000;
   if (HasUnitMark(f.name, "(M)")) scale *= 1000000;

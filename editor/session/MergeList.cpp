@@ -66,11 +66,12 @@ std::vector<int> ProvidedFields(const TableDefinition& t, ListKind kind, bool sa
 
 const std::string& TextAt(const RecordNode& r, int field) {
   static const std::string kNone;
-  return static_cast<std::size_t>(field) < r.texts().size() ? r.texts()[static_cast<std::size_t>(field)] : kNone;
+  return static_cast<std::size_t>(field) < r.texts().size() ? r.texts()[static_cast<std::size_t>(field)]
+                                                            : kNone;
 }
 
-std::vector<FieldChange> Changes(const TableDefinition& t, const std::vector<int>& fields, const RecordNode& before,
-                                 const RecordNode& after, int except = -1) {
+std::vector<FieldChange> Changes(const TableDefinition& t, const std::vector<int>& fields,
+                                 const RecordNode& before, const RecordNode& after, int except = -1) {
   std::vector<FieldChange> out;
   for (const int i : fields) {
     if (i == except) continue;
@@ -97,7 +98,8 @@ class Planner {
     if (!sat || !sat->hasChildTable()) return fail("No valid template!");
     transponderTable_ = sat->childTable;
     if (def_.fieldWithRole(transponderTable_, FieldRole::Frequency) < 0)
-      return fail("The template names no frequency field for \"" + def_.tables[transponderTable_].name + "\"!");
+      return fail("The template names no frequency field for \"" + def_.tables[transponderTable_].name +
+                  "\"!");
 
     plan_.list = std::make_shared<RecordTree>(def_);
     const ImportResult r = kind == ListKind::Xml
@@ -109,10 +111,11 @@ class Planner {
       return fail(r.message.empty() ? "Failed to read the satellite list!" : r.message);
     }
     satelliteFields_ = ProvidedFields(*sat, kind, true);
-    transponderFields_ = ProvidedFields(def_.tables[static_cast<std::size_t>(transponderTable_)], kind, false);
+    transponderFields_ =
+        ProvidedFields(def_.tables[static_cast<std::size_t>(transponderTable_)], kind, false);
     const int longitude = def_.fieldWithRole(satelliteTable_, FieldRole::Longitude);
-    if (longitude >= 0 && std::find(satelliteFields_.begin(), satelliteFields_.end(), longitude) !=
-                              satelliteFields_.end())
+    if (longitude >= 0 &&
+        std::find(satelliteFields_.begin(), satelliteFields_.end(), longitude) != satelliteFields_.end())
       longitudeField_ = longitude;
     if (kind == ListKind::Ini) checkIniRanges();
     return true;
@@ -139,7 +142,8 @@ class Planner {
       m.label = tree_.label(m.existing);
       // The field the satellites were matched by keeps its text.
       const TableDefinition& sat = def_.tables[static_cast<std::size_t>(satelliteTable_)];
-      m.fields = Changes(sat, satelliteFields_, *m.existing, l, longitudeField_ >= 0 ? longitudeField_ : sat.labelField);
+      m.fields = Changes(sat, satelliteFields_, *m.existing, l,
+                         longitudeField_ >= 0 ? longitudeField_ : sat.labelField);
       m.removalHeld = options_.removeMissing && heldSatellites_.count(&l) > 0;
       mergeTransponders(l, m);
       if (!m.fields.empty()) ++plan_.counts.satellitesChanged;
@@ -199,7 +203,8 @@ class Planner {
         for (const auto& [index, _] : skippedSatellites)
           if (index < k.satelliteIndex) ++before;
         const int at = k.satelliteIndex - before;
-        if (at >= 0 && static_cast<std::size_t>(at) < inserted.size()) heldSatellites_.emplace(inserted[at], true);
+        if (at >= 0 && static_cast<std::size_t>(at) < inserted.size())
+          heldSatellites_.emplace(inserted[at], true);
       }
     }
   }
@@ -241,7 +246,8 @@ class Planner {
       if (hz >= 0) {
         auto& band = open[PolarizationValue(def_, l)];
         auto best = band.end();
-        for (auto it = band.lower_bound(hz - tolerance); it != band.end() && it->first <= hz + tolerance; ++it)
+        for (auto it = band.lower_bound(hz - tolerance); it != band.end() && it->first <= hz + tolerance;
+             ++it)
           if (best == band.end() || std::llabs(it->first - hz) < std::llabs(best->first - hz)) best = it;
         if (best != band.end()) {
           found = best->second;
@@ -350,8 +356,7 @@ std::vector<std::string> DescribeMerge(const MergePlan& plan) {
   const RecordTree* list = plan.list.get();
   for (const SatelliteMerge& m : plan.satellites) {
     lines.push_back(m.existing ? "Satellite " + m.label : "New satellite " + m.label);
-    for (const FieldChange& c : m.fields)
-      lines.push_back("  " + c.name + ": " + c.before + " -> " + c.after);
+    for (const FieldChange& c : m.fields) lines.push_back("  " + c.name + ": " + c.before + " -> " + c.after);
     for (const RecordNode* tp : m.added) lines.push_back("  added " + list->label(tp));
     for (const TransponderChange& c : m.changed) {
       std::string line = "  changed " + c.label + ":";
@@ -368,7 +373,8 @@ std::vector<std::string> DescribeMerge(const MergePlan& plan) {
 }
 
 std::string SummarizeMerge(const MergeCounts& c) {
-  return "Satellites: " + std::to_string(c.satellitesAdded) + " added, " + std::to_string(c.satellitesChanged) +
+  return "Satellites: " + std::to_string(c.satellitesAdded) + " added, " +
+         std::to_string(c.satellitesChanged) +
          " changed; transponders: " + std::to_string(c.transpondersAdded) + " added, " +
          std::to_string(c.transpondersChanged) + " changed, " + std::to_string(c.transpondersRemoved) +
          " removed; skipped: " + std::to_string(c.skipped);

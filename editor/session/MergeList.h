@@ -60,7 +60,9 @@ struct MergeCounts {
   int transpondersRemoved = 0;
   int skipped = 0;
   bool any() const {
-    return satellitesAdded + satellitesChanged + transpondersAdded + transpondersChanged + transpondersRemoved > 0;
+    return satellitesAdded + satellitesChanged + transpondersAdded + transpondersChanged +
+               transpondersRemoved >
+           0;
   }
 };
 

@@ -56,7 +56,8 @@ bool RevealRecord(EditorSession& session, const RecordPath& path) {
   return true;
 }
 
-RemovalReport RemoveSelectedDuplicates(EditorSession& session, const std::vector<DuplicateRemoval>& removals) {
+RemovalReport RemoveSelectedDuplicates(EditorSession& session,
+                                       const std::vector<DuplicateRemoval>& removals) {
   RecordTree& tree = session.tree();
   // When the current node goes, the record kept in the stead of the
   // outermost record going takes its place. Records inside a removed one are

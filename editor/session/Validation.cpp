@@ -241,7 +241,8 @@ class Validator {
           add(ProblemKind::NotANumber, r, &c, "\"" + text + "\" is not a number");
         } else if (DigitsValue(text) * c.scale > c.maximum) {
           add(ProblemKind::NotANumber, r, &c,
-              "\"" + text + "\" does not fit the field (at most " + std::to_string(c.maximum / c.scale) + ")");
+              "\"" + text + "\" does not fit the field (at most " + std::to_string(c.maximum / c.scale) +
+                  ")");
         }
       }
     }

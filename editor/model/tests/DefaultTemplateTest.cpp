@@ -90,7 +90,8 @@ TEST_F(DefaultTemplate, RolesNameTheFieldsListsAreMatchedBy) {
     const char* frequency;
     std::uint32_t unitHz;
     bool polarization;
-  } cases[] = {{1, "Frequency", 1000, true}, {4, "Centre Frequency(K)", 1, false}, {7, "Frequency", 1000, false}};
+  } cases[] = {
+      {1, "Frequency", 1000, true}, {4, "Centre Frequency(K)", 1, false}, {7, "Frequency", 1000, false}};
   for (const auto& c : cases) {
     const int f = def_->fieldWithRole(c.table, FieldRole::Frequency);
     ASSERT_GE(f, 0) << c.table;

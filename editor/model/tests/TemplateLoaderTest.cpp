@@ -292,13 +292,14 @@ TEST(TemplateDisplayName, PartAfterLastSeparatorBeforeFirstDot) {
 TEST(TemplateLoader, FieldRolesAreOptionalAttributes) {
   // Roles and units ride on the field element after its label; a field
   // without them, or with a role this editor does not know, has none.
-  const std::string fields = RowId() +
-                             "<field label=\"Freq(K)\" role=\"Frequency\" unit=\"Hz\"><p v=\"0\"/><p v=\"4\"/>"
-                             "<p v=\"0\"/><p v=\"2\"/></field>"
-                             "<field label=\"Pol\" role=\"polarisation\"><p v=\"0\"/><p v=\"1\"/></field>"
-                             "<field label=\"Pos\" role=\"longitude\"><p v=\"0\"/><p v=\"2\"/></field>"
-                             "<field label=\"Odd\" role=\"colour\" unit=\"parsec\"><p v=\"0\"/><p v=\"1\"/></field>" +
-                             Field("Plain", {"0", "1"});
+  const std::string fields =
+      RowId() +
+      "<field label=\"Freq(K)\" role=\"Frequency\" unit=\"Hz\"><p v=\"0\"/><p v=\"4\"/>"
+      "<p v=\"0\"/><p v=\"2\"/></field>"
+      "<field label=\"Pol\" role=\"polarisation\"><p v=\"0\"/><p v=\"1\"/></field>"
+      "<field label=\"Pos\" role=\"longitude\"><p v=\"0\"/><p v=\"2\"/></field>"
+      "<field label=\"Odd\" role=\"colour\" unit=\"parsec\"><p v=\"0\"/><p v=\"1\"/></field>" +
+      Field("Plain", {"0", "1"});
   DataDefinition def;
   ASSERT_TRUE(LoadText(Document(RootTable("Sats", "Sat:10:0:db:0:4:4:2:1", fields)), def).ok);
   const std::vector<FieldDefinition>& f = def.tables[0].fields;

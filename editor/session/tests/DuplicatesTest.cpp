@@ -1,9 +1,8 @@
 // The duplicate finder's rules, case by case, and their removal.
-#include "session/Duplicates.h"
-
 #include <gtest/gtest.h>
 
 #include "QualityFixture.h"
+#include "session/Duplicates.h"
 #include "session/Validation.h"
 
 namespace tavrenol {

@@ -1,12 +1,11 @@
 // Merging satellite lists into open records: each rule on small lists, then
 // real lists from others.
-#include "session/MergeList.h"
-
 #include <gtest/gtest.h>
 
 #include "QualityFixture.h"
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
+#include "session/MergeList.h"
 #include "session/Validation.h"
 
 namespace tavrenol {
@@ -28,7 +27,8 @@ class MergeList : public test::QualityFixture {
  protected:
   void SetUp() override {
     QualityFixture::SetUp();
-    ASSERT_EQ(ImportXmlSatelliteList(def_, tree_, dir_.file("base.xml", kBase)).end, ImportResult::End::Completed);
+    ASSERT_EQ(ImportXmlSatelliteList(def_, tree_, dir_.file("base.xml", kBase)).end,
+              ImportResult::End::Completed);
     RecordNode* tp = tree_.recordsOf(0)[0]->children()[0].get();
     Service(tp, "1", "Das Erste");
     FieldTexts texts = tp->texts();
@@ -77,10 +77,10 @@ TEST_F(MergeList, Rules) {
        Sat("30.0W Hispasat", "-300", Tp("10730000", "1")),
        false,
        {"New satellite 30.0W Hispasat", "  added 10730000"}},
-      {"missing transponders stay",
-       Sat("19.2E Astra", "192", Tp("11494000", "0")), false, {}},
+      {"missing transponders stay", Sat("19.2E Astra", "192", Tp("11494000", "0")), false, {}},
       {"missing transponders go when asked",
-       Sat("19.2E Astra", "192", Tp("11494000", "0")), true,
+       Sat("19.2E Astra", "192", Tp("11494000", "0")),
+       true,
        {"Satellite 19.2E Astra", "  removed 11362000"}},
       {"a value out of range skips its record",
        Sat("19.2E Astra", "192", astra + Tp("99", "0")) + Sat("Bad flags", "100", Tp("11000000", "0"), "300"),
@@ -88,7 +88,8 @@ TEST_F(MergeList, Rules) {
        {"Satellite:19.2E Astra, transponder 3 skipped: \"Frequency\" is 99, must be 2000000-22000000",
         "Satellite:Bad flags skipped: \"Scan Flags\" is 300, must be 0-255"}},
       {"a skipped transponder holds the removal back",
-       Sat("19.2E Astra", "192", Tp("11494000", "0") + Tp("99", "0")), true,
+       Sat("19.2E Astra", "192", Tp("11494000", "0") + Tp("99", "0")),
+       true,
        {"Satellite 19.2E Astra", "  missing transponders kept: some of the list's were skipped",
         "Satellite:19.2E Astra, transponder 2 skipped: \"Frequency\" is 99, must be 2000000-22000000"}},
   };
@@ -103,9 +104,10 @@ TEST_F(MergeList, Rules) {
 }
 
 TEST_F(MergeList, ApplyKeepsServicesAndUnlistedFields) {
-  const std::string list = Sat("13.0E Hot Bird", "130", Tp("10719000", "1", "29900000") + Tp("10723000", "0")) +
-                           Sat("19.2E Astra", "192", Tp("11363000", "0", "23000000")) +
-                           Sat("28.2E Astra 2", "282", Tp("10714000", "0"));
+  const std::string list =
+      Sat("13.0E Hot Bird", "130", Tp("10719000", "1", "29900000") + Tp("10723000", "0")) +
+      Sat("19.2E Astra", "192", Tp("11363000", "0", "23000000")) +
+      Sat("28.2E Astra 2", "282", Tp("10714000", "0"));
   MergeOptions options;
   options.removeMissing = true;
   const MergePlan plan = PlanMerge(def_, tree_, List(list), options);
@@ -163,10 +165,11 @@ TEST_F(MergeList, IniListsMatchTheirSatelliteByName) {
                                     "2=11495,H,22000,23\n3=99999,V,22000,23\n");
   const MergePlan plan = PlanMerge(def_, tree_, ini);
   ASSERT_TRUE(plan.ok) << plan.message;
-  EXPECT_EQ(DescribeMerge(plan),
-            (std::vector<std::string>{
-                "Satellite 19.2E Astra", "  changed 11494000: Frequency 11494000 -> 11495000",
-                "Satellite:19.2e astra, transponder 3 skipped: \"Frequency\" is 99999000, must be 2000000-22000000"}));
+  EXPECT_EQ(
+      DescribeMerge(plan),
+      (std::vector<std::string>{"Satellite 19.2E Astra", "  changed 11494000: Frequency 11494000 -> 11495000",
+                                "Satellite:19.2e astra, transponder 3 skipped: \"Frequency\" is 99999000, "
+                                "must be 2000000-22000000"}));
 }
 
 // Real lists: a newer satellites.xml into an image made from an older one,
@@ -212,8 +215,9 @@ TEST(MergeRealLists, NewerListIntoOlderDatabase) {
 
 TEST(MergeRealLists, ListsIntoThemselvesChangeNothing) {
   const char* lists[] = {"satellite-lists/oe-alliance-2013_satellites.xml",
-                         "more-lists/openpli-tuxbox-xml_satellites.xml", "satellite-lists/channelscan-0192.ini",
-                         "satellite-lists/tsreader-0192.ini", "satellite-lists/channelscan-0100.ini"};
+                         "more-lists/openpli-tuxbox-xml_satellites.xml",
+                         "satellite-lists/channelscan-0192.ini", "satellite-lists/tsreader-0192.ini",
+                         "satellite-lists/channelscan-0100.ini"};
   for (const char* name : lists) {
     const std::string path = test::SharedList(name);
     if (path.empty()) GTEST_SKIP() << "real lists not found";

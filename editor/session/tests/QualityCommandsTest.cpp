@@ -1,8 +1,6 @@
 // The quality commands through a scripted host: the problems listed before a
 // save, Check Database, jumping to a record, removing duplicates and merging
 // a list.
-#include "session/QualityCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "ScriptedHost.h"
 #include "TemplateText.h"
 #include "session/EditorSession.h"
+#include "session/QualityCommands.h"
 
 namespace tavrenol {
 namespace {
@@ -25,12 +24,12 @@ class QualityCommands : public ::testing::Test {
     session_ = std::make_unique<EditorSession>(host_, paths_);
     ASSERT_TRUE(s().loadTemplate(DEFAULT_TEMPLATE));
     // One satellite, two transponders 1 MHz apart, a service on each.
-    const std::string list = dir_.file(
-        "base.xml",
-        "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
-        "<transponder frequency=\"11362000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
-        "<transponder frequency=\"11363000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
-        "</sat></satellites>");
+    const std::string list =
+        dir_.file("base.xml",
+                  "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
+                  "<transponder frequency=\"11362000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
+                  "<transponder frequency=\"11363000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
+                  "</sat></satellites>");
     host_.fileAnswers.push_back(list);
     s().commandOpen();
     ASSERT_EQ(s().tree().recordsOf(0).size(), 1u);
@@ -153,11 +152,11 @@ TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
 }
 
 TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
-  const std::string list = dir_.file(
-      "newer.xml",
-      "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
-      "<transponder frequency=\"11362000\" symbol_rate=\"27500000\" polarization=\"0\"/>"
-      "</sat></satellites>");
+  const std::string list =
+      dir_.file("newer.xml",
+                "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
+                "<transponder frequency=\"11362000\" symbol_rate=\"27500000\" polarization=\"0\"/>"
+                "</sat></satellites>");
   s().selectNode(RecordParent(tp2_));
   s().tree().setModified(false);
 
@@ -184,8 +183,9 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
   EXPECT_EQ(s().currentNode(), RecordParent(sat_));  // its transponder went
   EXPECT_EQ(tp1_->texts()[3], "27500000");
   EXPECT_EQ(s().tree().label(tp1_->children().at(0).get()), "One");
-  EXPECT_EQ(s().statusText(),
-            "Merged: Satellites: 0 added, 0 changed; transponders: 0 added, 1 changed, 1 removed; skipped: 0");
+  EXPECT_EQ(
+      s().statusText(),
+      "Merged: Satellites: 0 added, 0 changed; transponders: 0 added, 1 changed, 1 removed; skipped: 0");
 
   // Again: nothing left to do. An unreadable list is said before any preview.
   host_.fileAnswers.push_back(list);

@@ -1,7 +1,5 @@
 // The checks before saving, case by case, and against what a save really
 // keeps.
-#include "session/Validation.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "QualityFixture.h"
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
+#include "session/Validation.h"
 
 namespace tavrenol {
 namespace {
@@ -171,8 +170,9 @@ TEST(ValidationImage, CapacityAndSizeAgreeWithTheSavedImage) {
   EXPECT_EQ(back.recordsOf(0)[1]->children().size(), 1u);  // the save kept two of four
 
   // The same records under a smaller largest image.
-  const std::string small = test::Document(test::RootTable(
-      "Satellites", "Sat:10:0:db:0:16:4:2:7:0x1000", test::RowId() + Field("Name", {"1", "8", "0", "2", "1"})));
+  const std::string small =
+      test::Document(test::RootTable("Satellites", "Sat:10:0:db:0:16:4:2:7:0x1000",
+                                     test::RowId() + Field("Name", {"1", "8", "0", "2", "1"})));
   DataDefinition tiny;
   ASSERT_TRUE(LoadTemplateFromMemory(small.data(), small.size(), tiny).ok);
   RecordTree one(tiny);

@@ -81,8 +81,9 @@ class ScriptedHost : public EditorHost {
     problemAnswers.pop_front();
     return a;
   }
-  std::optional<MergeOptions> reviewMerge(const std::string&, const MergeOptions& options,
-                                          const std::function<MergePlan(const MergeOptions&)>& plan) override {
+  std::optional<MergeOptions> reviewMerge(
+      const std::string&, const MergeOptions& options,
+      const std::function<MergePlan(const MergeOptions&)>& plan) override {
     std::optional<MergeOptions> answer;
     if (!mergeAnswers.empty()) {
       answer = mergeAnswers.front();
