@@ -84,7 +84,7 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
   if (report.removed == 0) return report;
   session.host().treeChanged();
   if (after.valid()) session.selectNode(after);
-  session.setStatusText("Removed duplicates: " + std::to_string(report.removed) + " records");
+  session.setStatusText("Removed duplicate records: " + std::to_string(report.removed));
   return report;
 }
 

@@ -145,7 +145,7 @@ TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
   EXPECT_EQ(r.removed, 1);
   EXPECT_EQ(s().currentNode(), RecordParent(tp1_));
   EXPECT_GT(host_.treeChanges, changes);
-  EXPECT_EQ(s().statusText(), "Removed duplicates: 1 records");
+  EXPECT_EQ(s().statusText(), "Removed duplicate records: 1");
   EXPECT_TRUE(s().tree().modified());
   ASSERT_EQ(tp1_->children().size(), 2u);
   EXPECT_EQ(s().tree().label(tp1_->children()[1].get()), "Two");
