@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qs_svr_db_crc.h"
+#include "qs_svr_db_messages.h"
 
 namespace qs {
 
@@ -137,7 +138,7 @@ int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN com
     size_t propsLen = kPropsSize;
     if (compress(out, &produced, raw, rawSize, props, &propsLen) != 0) return QS_DB_FAILURE;
     if (produced >= rawSize) {
-      printf("This block contains incompressible data.\n");
+      fputs(msg::kIncompressible, stdout);
       return QS_DB_FAILURE;
     }
     payload = uint32_t(produced);

@@ -16,6 +16,14 @@ inline constexpr char kNoFreeNode[] = "No Free Node!\n";
 // File, function, line and condition of a consistency check that failed (the operation goes on).
 inline constexpr char kAssertFailed[] =
     "\nASSERT failed at:\n  >File name: %s\n  >Function : %s\n  >Line No. : %d\n  >Condition: %s\n";
+// The module those reports name (the pool and the index were once one source
+// file, and logs stay comparable), its functions and the conditions checked.
+inline constexpr char kRecordFile[] = "db\\qs_svr_db_record";
+inline constexpr char kFnRecordInsert[] = "SVR_DB_Record_Insert";
+inline constexpr char kFnRecordDelete[] = "SVR_DB_Record_Delete";
+inline constexpr char kInsertSlotFree[] = "(QS_DB_ROWID)QS_DB_INVALID_ID == *(QS_DB_ROWID*)pRecAddr";
+inline constexpr char kInsertNodeOfSlot[] = "pHead == &pstRecord->pstNode[u16Index]";
+inline constexpr char kDeleteSlotUsed[] = "*(QS_DB_ROWID*)pRecAddr != (QS_DB_ROWID)QS_DB_INVALID_ID";
 
 // ---- Tables -----------------------------------------------------------------
 inline constexpr char kRecordConflict[] = "[%s] error, record conflict\n";  // function name
@@ -36,7 +44,7 @@ inline constexpr char kIncompressible[] = "This block contains incompressible da
 // ---- Table block ------------------------------------------------------------
 inline constexpr char kFnParseHead[] = "DB_TABLE_ParseHead";
 inline constexpr char kSectionOverflow[] = "[%s] overflow\n";
-inline constexpr char kSectionSizes[] = "[%s] 0x%x > 0x%x\n";  // section end, block length
+inline constexpr char kSectionSizes[] = "[%s] 0x%x > 0x%x\n";  // section size, block length
 inline constexpr char kSectionTypeUnsupported[] = "[%s] type = %d not support\n";
 
 // ---- File access ------------------------------------------------------------

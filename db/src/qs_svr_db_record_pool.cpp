@@ -2,25 +2,20 @@
 #include "qs_svr_db_record_pool.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "byte_order.h"
 #include "qs_svr_db_format.h"
 #include "qs_svr_db_frame.h"
+#include "qs_svr_db_messages.h"
 
 namespace qs {
 
 namespace {
 
-// The consistency checks name this module the way its diagnostics always have
-// (the pool and the index were once one source file), so logs stay comparable.
-constexpr const char* kRecordFile = "db\\qs_svr_db_record";
-
+// A consistency check that failed; the operation goes on.
 void AssertFailed(const char* function, int line, const char* condition) {
-  std::printf("\nASSERT failed at:\n  >File name: %s\n  >Function : %s\n  >Line No. : %d\n  >Condition: %s\n",
-              kRecordFile, function, line, condition);
+  std::printf(msg::kAssertFailed, msg::kRecordFile, function, line, condition);
 }
 
 uint32_t PoolDataLength(uint16_t capacity, uint16_t recordSize) {
@@ -29,79 +24,69 @@ uint32_t PoolDataLength(uint16_t capacity, uint16_t recordSize) {
 
 }  // namespace
 
-int32_t RecordPool::Create(uint16_t capacity, uint16_t recordSize, RecordPool** out) {
+int32_t RecordPool::Create(uint16_t capacity, uint16_t recordSize, std::unique_ptr<RecordPool>* out) {
   // A slot must hold at least its row id.
   if (out == nullptr || recordSize < kRowIdSize) {
     PrintParamError();
     return QS_DB_ERR_INVALID_PARA;
   }
-  *out = nullptr;
+  out->reset();
   const uint32_t dataLength = PoolDataLength(capacity, recordSize);
   const uint64_t total = uint64_t(kRecordPoolHeadSize) + dataLength;
   if (total > UINT32_MAX) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  RecordPool* pool = new (std::nothrow) RecordPool();
+  std::unique_ptr<RecordPool> pool = NewObject<RecordPool>();
   if (pool == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  pool->image_ = static_cast<uint8_t*>(std::calloc(size_t(total), 1));
+  pool->image_ = NewArray<uint8_t>(size_t(total));
   if (pool->image_ == nullptr) {
-    delete pool;
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  pool->nodes_ = new (std::nothrow) PoolNode[capacity == 0 ? 1 : capacity];
+  pool->nodes_ = NewArray<PoolNode>(capacity == 0 ? 1 : capacity);
   if (pool->nodes_ == nullptr) {
-    std::free(pool->image_);
-    delete pool;
     PrintFailed();
     return QS_DB_ERR_NO_MEMORY;
   }
   pool->capacity_ = capacity;
   pool->recordSize_ = recordSize;
-  uint8_t* img = pool->image_;
+  uint8_t* img = pool->image_.get();
   PutU32(img + kPoolOffTotal, uint32_t(total));
   PutU16(img + kPoolOffCapacity, capacity);
   PutU16(img + kPoolOffRecordSize, recordSize);
   PutAddr(img + kPoolOffDataAddr, img + kRecordPoolHeadSize);
   PutU32(img + kPoolOffDataLength, dataLength);
   PutU32(img + kPoolOffLastRowId, QS_DB_INVALID_ID);
-  PutAddr(img + kPoolOffNodesAddr, pool->nodes_);
+  PutAddr(img + kPoolOffNodesAddr, pool->nodes_.get());
   for (uint32_t s = 0; s < capacity; ++s) PutU32(pool->SlotAddress(uint16_t(s)), QS_DB_INVALID_ID);
   pool->RebuildFreeList();
-  *out = pool;
+  *out = std::move(pool);
   return QS_DB_SUCCESS;
 }
 
-void RecordPool::Destroy(RecordPool* pool) {
-  if (pool == nullptr) return;
-  delete[] pool->nodes_;
-  std::free(pool->image_);
-  delete pool;
-}
-
 uint32_t RecordPool::TotalSize() const {
-  return GetU32(image_ + kPoolOffTotal);
+  return GetU32(image_.get() + kPoolOffTotal);
 }
 uint32_t RecordPool::DataLength() const {
-  return GetU32(image_ + kPoolOffDataLength);
+  return GetU32(image_.get() + kPoolOffDataLength);
 }
 const uint8_t* RecordPool::Image() const {
-  return image_;
+  return image_.get();
 }
 uint32_t RecordPool::LastRowId() const {
-  return GetU32(image_ + kPoolOffLastRowId);
+  return GetU32(image_.get() + kPoolOffLastRowId);
 }
 void RecordPool::SetLastRowId(QS_DB_ROWID id) {
-  PutU32(image_ + kPoolOffLastRowId, id);
+  PutU32(image_.get() + kPoolOffLastRowId, id);
 }
 
 void RecordPool::StoreListAddresses() {
-  PutAddr(image_ + kPoolOffFreeFirst, first_);
-  PutAddr(image_ + kPoolOffFreeLast, last_);
+  PutAddr(image_.get() + kPoolOffFreeFirst, first_);
+  PutAddr(image_.get() + kPoolOffFreeLast, last_);
 }
 
 void RecordPool::Append(PoolNode* node) {
@@ -156,13 +141,13 @@ int32_t RecordPool::Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slo
     return QS_DB_ERR_INVALID_PARA;
   }
   if (first_ == nullptr) {
-    std::printf("No Free Node!\n");
+    std::fputs(msg::kNoFreeNode, stdout);
     return QS_DB_ERR_NO_FREE_NODE;
   }
   // A counter loaded from a damaged image may sit at the top of the range
   // or below the first valid id: never hand out an id of 16 or less.
   if (LastRowId() == UINT32_MAX) {
-    std::printf("No Free Node!\n");
+    std::fputs(msg::kNoFreeNode, stdout);
     return QS_DB_ERR_NO_FREE_NODE;
   }
   if (LastRowId() < QS_DB_INVALID_ID) SetLastRowId(QS_DB_INVALID_ID);
@@ -170,10 +155,8 @@ int32_t RecordPool::Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slo
   Unlink(pHead);
   const uint16_t u16Index = pHead->slot;
   uint8_t* pRecAddr = SlotAddress(u16Index);
-  if (GetU32(pRecAddr) != QS_DB_INVALID_ID)
-    AssertFailed("SVR_DB_Record_Insert", 151, "(QS_DB_ROWID)QS_DB_INVALID_ID == *(QS_DB_ROWID*)pRecAddr");
-  if (pHead != &nodes_[u16Index])
-    AssertFailed("SVR_DB_Record_Insert", 152, "pHead == &pstRecord->pstNode[u16Index]");
+  if (GetU32(pRecAddr) != QS_DB_INVALID_ID) AssertFailed(msg::kFnRecordInsert, 151, msg::kInsertSlotFree);
+  if (pHead != &nodes_[u16Index]) AssertFailed(msg::kFnRecordInsert, 152, msg::kInsertNodeOfSlot);
 
   const QS_DB_ROWID id = LastRowId() + 1;
   SetLastRowId(id);
@@ -191,8 +174,7 @@ int32_t RecordPool::Delete(uint16_t slot) {
     return QS_DB_ERR_INVALID_PARA;
   }
   uint8_t* pRecAddr = SlotAddress(slot);
-  if (GetU32(pRecAddr) == QS_DB_INVALID_ID)
-    AssertFailed("SVR_DB_Record_Delete", 176, "*(QS_DB_ROWID*)pRecAddr != (QS_DB_ROWID)QS_DB_INVALID_ID");
+  if (GetU32(pRecAddr) == QS_DB_INVALID_ID) AssertFailed(msg::kFnRecordDelete, 176, msg::kDeleteSlotUsed);
   std::memset(pRecAddr, 0, recordSize_);
   PutU32(pRecAddr, QS_DB_INVALID_ID);
   // A slot freed twice must not enter the list twice: that would tie the
@@ -215,7 +197,7 @@ int32_t RecordPool::Update(uint16_t slot, void* callerRecord) {
 }
 
 void RecordPool::Clear() {
-  std::memset(image_ + kRecordPoolHeadSize, 0, DataLength());
+  std::memset(image_.get() + kRecordPoolHeadSize, 0, DataLength());
   for (uint32_t s = 0; s < capacity_; ++s) PutU32(SlotAddress(uint16_t(s)), QS_DB_INVALID_ID);
   RebuildFreeList();
   ++generation_;
@@ -238,7 +220,7 @@ int32_t RecordPool::RestoreFromSection(const uint8_t* d, uint32_t z, uint32_t* s
     PrintErrno(status);
     return status;
   }
-  std::memcpy(image_ + kRecordPoolHeadSize, d + kRecordPoolHeadSize, z - kRecordPoolHeadSize);
+  std::memcpy(image_.get() + kRecordPoolHeadSize, d + kRecordPoolHeadSize, z - kRecordPoolHeadSize);
   RebuildFreeList(slotIds);
   ++generation_;
   return QS_DB_SUCCESS;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "qs_svr_db.h"
 #include "qs_svr_db_format.h"
@@ -17,18 +18,21 @@ namespace qs {
 
 // One node per slot; node s always describes slot s. The free nodes form a
 // circular doubly linked list whose first and last node the pool keeps.
+// Plain data, so the node array comes zeroed from NewArray.
 struct PoolNode {
-  PoolNode* next = nullptr;
-  PoolNode* prev = nullptr;
-  uint16_t slot = 0;
-  bool onFreeList = false;
+  PoolNode* next;
+  PoolNode* prev;
+  uint16_t slot;
+  bool onFreeList;
 };
 
 class RecordPool {
  public:
-  // 0, 0x20001 (null out), 0x20005.
-  static int32_t Create(uint16_t capacity, uint16_t recordSize, RecordPool** out);
-  static void Destroy(RecordPool* pool);  // null is fine
+  // QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA (null out, record shorter than a row
+  // id), QS_DB_ERR_NO_MEMORY; *out is null unless the pool was made whole.
+  static int32_t Create(uint16_t capacity, uint16_t recordSize, std::unique_ptr<RecordPool>* out);
+
+  RecordPool() noexcept = default;  // empty until Create; only Create makes usable pools
 
   uint16_t Capacity() const { return capacity_; }
   uint16_t RecordSize() const { return recordSize_; }
@@ -40,11 +44,11 @@ class RecordPool {
   // Address of slot s, or null when s is out of range.
   // Inline: lookups and the index's passes over its slots call it per record.
   uint8_t* SlotAddress(uint16_t slot) {
-    return slot < capacity_ ? image_ + kRecordPoolHeadSize + size_t(slot) * recordSize_ : nullptr;
+    return slot < capacity_ ? image_.get() + kRecordPoolHeadSize + size_t(slot) * recordSize_ : nullptr;
   }
   const uint8_t* SlotAddress(uint16_t slot) const { return const_cast<RecordPool*>(this)->SlotAddress(slot); }
 
-  // SVR_DB_Record_Insert: 0x20001, 0x2000E ("No Free Node!\n").
+  // SVR_DB_Record_Insert: 0x20001, 0x2000E (msg::kNoFreeNode printed).
   int32_t Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slot);
   // SVR_DB_Record_Delete: 0x20001 for a slot beyond the capacity.
   int32_t Delete(uint16_t slot);
@@ -63,14 +67,13 @@ class RecordPool {
   uint32_t Generation() const { return generation_; }
 
  private:
-  RecordPool() = default;
   void RebuildFreeList(uint32_t* slotIds = nullptr);
   void Append(PoolNode* node);
   void Unlink(PoolNode* node);
   void StoreListAddresses();
 
-  uint8_t* image_ = nullptr;   // the type-4 section image; slot data at kRecordPoolHeadSize
-  PoolNode* nodes_ = nullptr;  // never saved
+  std::unique_ptr<uint8_t[]> image_;   // the type-4 section image; slot data at kRecordPoolHeadSize
+  std::unique_ptr<PoolNode[]> nodes_;  // never saved
   PoolNode* first_ = nullptr;
   PoolNode* last_ = nullptr;
   uint32_t freeCount_ = 0;

@@ -2,9 +2,7 @@
 #include "qs_svr_db_row_index.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "byte_order.h"
 #include "qs_svr_db_format.h"
@@ -27,34 +25,33 @@ uint8_t* RecordAddress(RecordPool* pool, uint16_t slot) {
 
 }  // namespace
 
-int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
+int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, std::unique_ptr<RowIndex>* out) {
   if (out == nullptr || pool == nullptr) {
     PrintParamError();
     return QS_DB_ERR_INVALID_PARA;
   }
-  *out = nullptr;
-  RowIndex* index = new (std::nothrow) RowIndex();
+  out->reset();
+  std::unique_ptr<RowIndex> index = NewObject<RowIndex>();
   if (index == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
   const uint32_t l = IndexArrayBytes(capacity);
   const uint32_t total = kRowIndexHeadSize + 2u * l;
-  index->image_ = static_cast<uint8_t*>(std::calloc(total, 1));
+  index->image_ = NewArray<uint8_t>(total);
   if (index->image_ == nullptr) {
-    delete index;
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  index->keys_ = static_cast<uint32_t*>(std::calloc(capacity == 0 ? 1 : capacity, sizeof(uint32_t)));
+  index->keys_ = NewArray<uint32_t>(capacity == 0 ? 1 : capacity);
+  if (index->keys_ == nullptr) {
+    PrintErrno(QS_DB_ERR_NO_MEMORY);
+    return QS_DB_ERR_NO_MEMORY;
+  }
   // Slot numbers are checked against the pool, so the marks cover its slots.
   index->seenSize_ = uint32_t(std::max(capacity, pool->Capacity())) + 1;
-  index->seen_ = static_cast<uint8_t*>(std::calloc(index->seenSize_, 1));
-  if (index->keys_ == nullptr || index->seen_ == nullptr) {
-    std::free(index->keys_);
-    std::free(index->seen_);
-    std::free(index->image_);
-    delete index;
+  index->seen_ = NewArray<uint8_t>(index->seenSize_);
+  if (index->seen_ == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
@@ -63,9 +60,9 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
   index->capacity_ = capacity;
   index->arrayBytes_ = l;
   index->pool_ = pool;
-  index->order_ = index->image_ + kRowIndexHeadSize;
+  uint8_t* img = index->image_.get();
+  index->order_ = img + kRowIndexHeadSize;
   index->byId_ = index->order_ + l;
-  uint8_t* img = index->image_;
   PutU32(img + kIndexOffTotal, total);
   PutU16(img + kIndexOffCapacity, capacity);
   PutU16(img + kIndexOffCount, 0);
@@ -74,33 +71,24 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, RowIndex** out) {
   PutAddr(img + kIndexOffAddrFnAddr, reinterpret_cast<const void*>(&RecordAddress));
   PutAddr(img + kIndexOffByIdAddr, index->byId_);
   PutAddr(img + kIndexOffOrderAddr, index->order_);
-  *out = index;
+  *out = std::move(index);
   return QS_DB_SUCCESS;
-}
-
-void RowIndex::Destroy(RowIndex* index) {
-  if (index == nullptr) return;
-  std::free(index->snapshot_);
-  std::free(index->keys_);
-  std::free(index->seen_);
-  std::free(index->image_);
-  delete index;
 }
 
 uint16_t RowIndex::Capacity() const {
   return capacity_;
 }
 uint16_t RowIndex::Count() const {
-  return GetU16(image_ + kIndexOffCount);
+  return GetU16(image_.get() + kIndexOffCount);
 }
 void RowIndex::SetCount(uint16_t n) {
-  PutU16(image_ + kIndexOffCount, n);
+  PutU16(image_.get() + kIndexOffCount, n);
 }
 uint32_t RowIndex::TotalSize() const {
-  return GetU32(image_ + kIndexOffTotal);
+  return GetU32(image_.get() + kIndexOffTotal);
 }
 const uint8_t* RowIndex::Image() const {
-  return image_;
+  return image_.get();
 }
 uint16_t RowIndex::OrderAt(uint16_t i) const {
   return GetU16(order_ + kSlotSize * i);
@@ -120,7 +108,7 @@ void RowIndex::EnsureKeys() const {
 }
 
 uint32_t RowIndex::LowerBound(QS_DB_ROWID k, uint32_t count) const {
-  const uint32_t* keys = keys_;
+  const uint32_t* keys = keys_.get();
   const QS_DB_ROWID first = keys[0];
   const QS_DB_ROWID last = keys[count - 1];
   if (k > last) return count;  // the usual case when inserting
@@ -198,7 +186,7 @@ int32_t RowIndex::Insert(uint16_t slot, uint16_t* position) {
   const QS_DB_ROWID id = GetU32(rec);
   if (Search(id, &at) != QS_DB_ERR_NOT_FOUND) return QS_DB_FAILURE;  // already indexed
   // Search has brought the keys up to date.
-  std::memmove(keys_ + at + 1, keys_ + at, sizeof(uint32_t) * (count - at));
+  std::memmove(keys_.get() + at + 1, keys_.get() + at, sizeof(uint32_t) * (count - at));
   keys_[at] = id;
   std::memmove(byId_ + kSlotSize * (at + 1u), byId_ + kSlotSize * at, kSlotSize * (count - at));
   PutU16(byId_ + kSlotSize * at, slot);
@@ -223,7 +211,7 @@ int32_t RowIndex::Remove(QS_DB_ROWID id, uint16_t* slot) {
   const uint16_t count = Count();
   std::memmove(order_ + kSlotSize * j, order_ + kSlotSize * (j + 1u), kSlotSize * (count - j - 1u));
   std::memmove(byId_ + kSlotSize * at, byId_ + kSlotSize * (at + 1u), kSlotSize * (count - at - 1u));
-  std::memmove(keys_ + at, keys_ + at + 1, sizeof(uint32_t) * (count - at - 1u));
+  std::memmove(keys_.get() + at, keys_.get() + at + 1, sizeof(uint32_t) * (count - at - 1u));
   PutU16(order_ + kSlotSize * (count - 1u), 0);
   PutU16(byId_ + kSlotSize * (count - 1u), 0);
   SetCount(uint16_t(count - 1));
@@ -288,14 +276,16 @@ void RowIndex::Clear() {
 int32_t RowIndex::Snapshot() {
   DropSnapshot();
   const uint16_t count = Count();
-  snapshot_ = static_cast<uint8_t*>(std::malloc(count == 0 ? kSlotSize : kSlotSize * count));
-  if (snapshot_ == nullptr) {
+  // Written whole below; an empty order still gets a buffer, so HasSnapshot holds.
+  std::unique_ptr<uint8_t[]> copy = NewBuffer(count == 0 ? kSlotSize : kSlotSize * count);
+  if (copy == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  std::memcpy(snapshot_, order_, kSlotSize * count);
+  std::memcpy(copy.get(), order_, kSlotSize * count);
+  snapshot_ = std::move(copy);
   snapshotCount_ = count;
-  PutAddr(image_ + kIndexOffSnapshotAddr, snapshot_);
+  PutAddr(image_.get() + kIndexOffSnapshotAddr, snapshot_.get());
   return QS_DB_SUCCESS;
 }
 
@@ -307,17 +297,16 @@ void RowIndex::RestoreSnapshot() {
   // every saved slot still in use (the saved slots are distinct).
   if (snapshotCount_ != Count()) return;
   for (uint16_t i = 0; i < snapshotCount_; ++i) {
-    const uint8_t* rec = RecordAddress(pool_, GetU16(snapshot_ + kSlotSize * i));
+    const uint8_t* rec = RecordAddress(pool_, GetU16(snapshot_.get() + kSlotSize * i));
     if (rec == nullptr || GetU32(rec) == QS_DB_INVALID_ID) return;
   }
-  std::memcpy(order_, snapshot_, kSlotSize * snapshotCount_);
+  std::memcpy(order_, snapshot_.get(), kSlotSize * snapshotCount_);
 }
 
 void RowIndex::DropSnapshot() {
-  std::free(snapshot_);
-  snapshot_ = nullptr;
+  snapshot_.reset();
   snapshotCount_ = 0;
-  PutU32(image_ + kIndexOffSnapshotAddr, 0);
+  PutU32(image_.get() + kIndexOffSnapshotAddr, 0);
 }
 
 int32_t RowIndex::RestoreFromSection(const uint8_t* d, uint32_t z) {
@@ -372,14 +361,15 @@ int32_t RowIndex::CheckAgainstPool(const uint32_t* slotIds) {
   // The table order: count distinct slots of the pool. A byte per slot rather
   // than a bit keeps consecutive marks independent of each other, and the
   // flags below gather faults without a branch per entry.
-  std::memset(seen_, 0, seenSize_);
+  uint8_t* const seen = seen_.get();
+  std::memset(seen, 0, seenSize_);
   uint32_t bad = ok ? 0 : 1;
   uint32_t p = 0;
   for (; bad == 0 && p < count; ++p) {
     const uint16_t s = OrderAt(uint16_t(p));
     if (s >= slots) break;  // noticed by the count check after the loop
-    bad |= seen_[s];
-    seen_[s] = 1;
+    bad |= seen[s];
+    seen[s] = 1;
   }
   if (p < count) bad = 1;
   // The row-id order: strictly rising row ids, so count distinct slots, each
@@ -395,7 +385,7 @@ int32_t RowIndex::CheckAgainstPool(const uint32_t* slotIds) {
       break;
     }
     const QS_DB_ROWID id = slotIds != nullptr ? slotIds[s] : GetU32(pool_->SlotAddress(s));
-    bad |= (seen_[s] ^ 1u) | uint32_t(id <= previous) | uint32_t(id > lastId);
+    bad |= (seen[s] ^ 1u) | uint32_t(id <= previous) | uint32_t(id > lastId);
     keys_[i] = id;
     previous = id;
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "qs_svr_db.h"
 #include "qs_svr_db_record_pool.h"
@@ -17,9 +18,12 @@ namespace qs {
 
 class RowIndex {
  public:
-  // 0, 0x20001, 0x20005.
-  static int32_t Create(uint16_t capacity, RecordPool* pool, RowIndex** out);
-  static void Destroy(RowIndex* index);
+  // QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA (null out or pool),
+  // QS_DB_ERR_NO_MEMORY; *out is null unless the index was made whole. The
+  // pool must outlive the index.
+  static int32_t Create(uint16_t capacity, RecordPool* pool, std::unique_ptr<RowIndex>* out);
+
+  RowIndex() noexcept = default;  // empty until Create; only Create makes usable indexes
 
   uint16_t Capacity() const;
   uint16_t Count() const;
@@ -38,12 +42,13 @@ class RowIndex {
   int32_t SwapPositions(uint16_t a, uint16_t b);                    // 0, 0x20001
   void Clear();
 
-  // Table-order snapshot for the view editing protocol.
-  int32_t Snapshot();  // 0, 0x20005
+  // Table-order snapshot for the view editing protocol: QS_DB_SUCCESS, or
+  // QS_DB_ERR_NO_MEMORY with no snapshot held.
+  int32_t Snapshot();
   // Copies the snapshot back (if any, and only while it names exactly the
   // records held); the snapshot stays until dropped.
   void RestoreSnapshot();
-  void DropSnapshot();  // frees the snapshot (Destroy frees it too)
+  void DropSnapshot();  // frees the snapshot (the destructor frees it too)
 
   // Loads a saved type-3 section: 0, 0x20001, 0x2000C, 0x20009. Each slot
   // number is checked to lie inside the pool; whether the arrays agree with
@@ -61,7 +66,6 @@ class RowIndex {
   bool HasSnapshot() const { return snapshot_ != nullptr; }
 
  private:
-  RowIndex() = default;
   uint16_t OrderAt(uint16_t i) const;
   uint16_t ByIdAt(uint16_t i) const;
   void SetCount(uint16_t n);
@@ -72,17 +76,17 @@ class RowIndex {
   // Row ids of the row-id array entries, kept beside the image so a lookup
   // walks one small contiguous array instead of probing scattered records.
   // Never saved; rebuilt from the records after a clear or restore.
-  uint32_t* keys_ = nullptr;
-  uint8_t* seen_ = nullptr;  // a mark per slot of the pool, for CheckAgainstPool
+  std::unique_ptr<uint32_t[]> keys_;
+  std::unique_ptr<uint8_t[]> seen_;  // a mark per slot of the pool, for CheckAgainstPool
   uint32_t seenSize_ = 0;
   mutable bool keysValid_ = false;
   mutable uint32_t keysGeneration_ = 0;
 
-  uint8_t* image_ = nullptr;  // the type-3 section image
-  uint8_t* order_ = nullptr;  // table-order array, image_ + kRowIndexHeadSize
-  uint8_t* byId_ = nullptr;   // row-id array, right after the table-order array
-  RecordPool* pool_ = nullptr;
-  uint8_t* snapshot_ = nullptr;  // table order saved while a view edit is open
+  std::unique_ptr<uint8_t[]> image_;     // the type-3 section image
+  uint8_t* order_ = nullptr;             // table-order array, inside image_ at kRowIndexHeadSize
+  uint8_t* byId_ = nullptr;              // row-id array, right after the table-order array
+  RecordPool* pool_ = nullptr;           // the table's; not owned
+  std::unique_ptr<uint8_t[]> snapshot_;  // table order saved while a view edit is open
   uint16_t snapshotCount_ = 0;
   uint16_t capacity_ = 0;
   uint32_t arrayBytes_ = 0;  // L

@@ -30,7 +30,7 @@ uint8_t* Data(SlaveTable* s) {
 // the entry, or null with *status set.
 uint8_t* EntryOfRowId(SlaveTable* s, QS_DB_ROWID rowId, const void* buffer, uint16_t entrySize,
                       int32_t* status) {
-  RowIndex* index = s->table->index;
+  RowIndex* index = s->table->index.get();
   if (index == nullptr) {
     *status = Report(QS_DB_FAILURE);
     return nullptr;

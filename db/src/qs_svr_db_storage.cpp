@@ -219,7 +219,7 @@ int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, u
     }
   }
   memcpy(image, header, kStorageHeaderSize);
-  PutU32(image + kStorageHeaderSize, ImageCrc(header, kStorageHeaderSize));
+  PutU32(image + kHeaderCrcOffset, ImageCrc(header, kStorageHeaderSize));
   *length = pos;
   return QS_DB_SUCCESS;
 }

@@ -24,10 +24,8 @@ void DestroyTable(Table* table) {
     table->slaves.Remove(slave);
     SlaveDestroyWithTable(slave);
   }
-  RowIndex::Destroy(table->index);
-  RecordPool::Destroy(table->pool);
-  table->index = nullptr;
-  table->pool = nullptr;
+  table->index.reset();
+  table->pool.reset();
   Lib().tables.Remove(table);
   delete table;
 }
@@ -40,8 +38,8 @@ int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HAND
   return Enter([&]() -> int32_t {
     Library& lib = Lib();
     // Records shorter than a row id would let the row id overrun the slot and the caller's buffer.
-    if (lib.tables.Full() || pstAttr == nullptr || NameEmpty(pstAttr->acName) || pstAttr->u16RecSize < 4 ||
-        pstAttr->u16MaxRecords == 0 || phTable == nullptr)
+    if (lib.tables.Full() || pstAttr == nullptr || NameEmpty(pstAttr->acName) ||
+        pstAttr->u16RecSize < kRowIdSize || pstAttr->u16MaxRecords == 0 || phTable == nullptr)
       return ParamError();
 
     if (Table* existing = lib.tables.FindByName(pstAttr->acName)) {
@@ -55,10 +53,9 @@ int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HAND
       return Report(QS_DB_ERR_NO_MEMORY);
     table->attr = *pstAttr;
     PutU32(table->head, kMagic);
+    // A failure leaves the table unregistered; its pool and index go with it.
     if (RecordPool::Create(pstAttr->u16MaxRecords, pstAttr->u16RecSize, &table->pool) != QS_DB_SUCCESS ||
-        RowIndex::Create(pstAttr->u16MaxRecords, table->pool, &table->index) != QS_DB_SUCCESS) {
-      RowIndex::Destroy(table->index);
-      RecordPool::Destroy(table->pool);
+        RowIndex::Create(pstAttr->u16MaxRecords, table->pool.get(), &table->index) != QS_DB_SUCCESS) {
       PrintFailed();
       return Report(QS_DB_FAILURE);
     }
@@ -98,7 +95,7 @@ int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u
     if (pRec == nullptr || pRowId == nullptr) return ParamError();
     if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
 
-    RowIndex* index = table->index;
+    RowIndex* index = table->index.get();
     if (pfnConflict != nullptr) {
       const uint16_t count = index->Count();
       for (uint16_t p = 0; p < count; ++p) {
@@ -227,7 +224,7 @@ int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDI
   return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
     if (pfnCondition == nullptr || pUser == nullptr) return ParamError();
     for (View* view : table->views) ViewRemoveByCondition(view, pfnCondition, pUser);
-    RecordPool* pool = table->pool;
+    RecordPool* pool = table->pool.get();
     bool deleted = false;
     for (uint32_t s = 0; s < pool->Capacity(); ++s) {
       const uint8_t* rec = pool->SlotAddress(uint16_t(s));
@@ -246,7 +243,7 @@ int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnComp
                              uint32_t u32Order) {
   return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
     if (pfnCompare == nullptr) return ParamError();
-    RowIndex* index = table->index;
+    RowIndex* index = table->index.get();
     const uint32_t count = index->Count();
     for (uint32_t i = 0; i + 1 < count; ++i) {
       for (uint32_t j = i + 1; j < count; ++j) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "byte_order.h"
 #include "qs_svr_db.h"
@@ -19,12 +20,12 @@ struct SlaveTable;
 
 struct Table {
   QS_DB_TABLE_ATTR attr{};
-  RecordPool* pool = nullptr;
-  RowIndex* index = nullptr;
-  Storage* storage = nullptr;      // set by QS_SVR_DB_Storage_AddTable
-  AttachList<View> views;          // attach order; room for every registered view
-  AttachList<SlaveTable> slaves;   // attach order; room for every registered slave table
-  uint8_t head[kTableHeadSize]{};  // image head, rebuilt before each save
+  std::unique_ptr<RecordPool> pool;
+  std::unique_ptr<RowIndex> index;  // refers to pool; destroyed first (declared after it)
+  Storage* storage = nullptr;       // set by QS_SVR_DB_Storage_AddTable
+  AttachList<View> views;           // attach order; room for every registered view
+  AttachList<SlaveTable> slaves;    // attach order; room for every registered slave table
+  uint8_t head[kTableHeadSize]{};   // image head, rebuilt before each save
 
   const char* Name() const { return attr.acName; }
 };

@@ -8,14 +8,13 @@
 #include "byte_order.h"
 #include "qs_svr_db_format.h"
 #include "qs_svr_db_frame.h"
+#include "qs_svr_db_messages.h"
 #include "qs_svr_db_table.h"
 #include "qs_svr_db_view.h"
 
 namespace qs {
 
 namespace {
-
-const char kParseFn[] = "DB_TABLE_ParseHead";
 
 // Largest section a u16 capacity allows for a row index or a view.
 constexpr uint64_t kMaxSlotArray = (uint64_t(kSlotSize) * 65535u + 3u) & ~uint64_t(3);
@@ -141,8 +140,8 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
     uint32_t type = GetU32(d + kDescOffType);
     uint32_t size = GetU32(d + kDescOffSize);
     if (cursor + size > length) {
-      printf("[%s] overflow\n", kParseFn);
-      printf("[%s] 0x%x > 0x%x\n", kParseFn, size, length);
+      printf(msg::kSectionOverflow, msg::kFnParseHead);
+      printf(msg::kSectionSizes, msg::kFnParseHead, size, length);
       return QS_DB_FAILURE;
     }
     const uint8_t* section = raw + cursor;
@@ -162,7 +161,7 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
         if (ViewLoadSection(view, section, size) == QS_DB_SUCCESS) break;
       }
     } else {
-      printf("[%s] type = %d not support\n", kParseFn, int(type));
+      printf(msg::kSectionTypeUnsupported, msg::kFnParseHead, int(type));
     }
     cursor += size;
   }

@@ -55,7 +55,7 @@ void MirrorCallbacks(View* v) {
 
 // The record at table position p, or null when p is beyond the table's records.
 uint8_t* RecordAt(const View* v, uint16_t position) {
-  RowIndex* index = v->table->index;
+  RowIndex* index = v->table->index.get();
   if (index == nullptr || position >= index->Count()) return nullptr;
   return index->AddressAt(position);
 }
@@ -117,7 +117,7 @@ int32_t SortEntries(View* v, QS_DB_COMPARE_FN fn, void* user, uint32_t order) {
 
 // Appends every table position that the filter admits, until the view is full.
 void FillFromTable(View* v) {
-  RowIndex* index = v->table->index;
+  RowIndex* index = v->table->index.get();
   uint16_t n = index == nullptr ? 0 : index->Count();
   for (uint16_t p = 0; p < n && !Full(v); ++p) {
     const uint8_t* rec = index->AddressAt(p);
@@ -185,7 +185,7 @@ bool ResolveEntry(const View* v, int16_t k, uint16_t* out) {
 
 // Table position of the record with row id r: 0, or -1 when it is not in the table.
 int32_t PositionOfRowId(const View* v, QS_DB_ROWID rowId, uint16_t* position) {
-  RowIndex* index = v->table->index;
+  RowIndex* index = v->table->index.get();
   uint16_t slot = 0;
   if (index == nullptr || index->SlotOfRowId(rowId, &slot) != QS_DB_SUCCESS ||
       index->PositionOfSlot(slot, position) != QS_DB_SUCCESS) {
@@ -211,7 +211,7 @@ void ViewTableInserted(View* view, uint16_t position) {
 
 void ViewTableDeleting(View* view, QS_DB_ROWID rowId) {
   if (AutoFlag(view) == 0) return;
-  RowIndex* index = view->table->index;
+  RowIndex* index = view->table->index.get();
   uint16_t slot = 0;
   uint16_t removed = 0;
   if (index == nullptr || index->SlotOfRowId(rowId, &slot) != QS_DB_SUCCESS ||
@@ -236,7 +236,7 @@ int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user) {
   // The table is about to delete every record the condition matches (any non-zero result).
   // below[q] counts the deleted records at positions under q, so a remaining entry can follow
   // its record even when the view did not show the records deleted before it.
-  RowIndex* index = view->table->index;
+  RowIndex* index = view->table->index.get();
   uint16_t records = index == nullptr ? 0 : index->Count();
   uint16_t n = Count(view);
   for (uint16_t k = 0; k < n; ++k) {
@@ -357,7 +357,7 @@ std::unique_ptr<View> MakeView(Table* table, const QS_DB_VIEW_ATTR& attr) {
   v->user = attr.pUser;
   MirrorCallbacks(v.get());
   PutU16(img + kViewOffRecSize, table->attr.u16RecSize);
-  PutAddr(img + kViewOffIndex, table->index);
+  PutAddr(img + kViewOffIndex, table->index.get());
   PutAddr(img + kViewOffEntryArray, img + kViewEntriesOffset);
   PutU32(img + kViewOffOne, 1);
   return v;
@@ -598,7 +598,7 @@ int32_t QS_SVR_DB_View_UpdateByPos(QS_DB_VIEW_HANDLE hView, int16_t s16Entry, vo
     if (u16RecSize != RecSize(v)) return Report(QS_DB_ERR_SIZE_MISMATCH);
     uint16_t k = 0;
     if (!ResolveEntry(v, s16Entry, &k)) return ParamError();
-    RowIndex* index = v->table->index;
+    RowIndex* index = v->table->index.get();
     uint16_t position = Entry(v, k);
     if (RecordAt(v, position) == nullptr || v->table->pool == nullptr) {
       return Report(QS_DB_FAILURE);
@@ -615,7 +615,7 @@ int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_F
     for (uint16_t k = 0; k < n; ++k) {
       uint8_t* rec = RecordOfEntry(v, k);
       if (rec == nullptr) return Report(QS_DB_FAILURE);
-      uint8_t rowId[4];
+      uint8_t rowId[kRowIdSize];
       std::memcpy(rowId, rec, sizeof rowId);
       // Put back after every call: a callback that rewrote the row id and
       // reported no change would otherwise detach the record from the index.
@@ -632,7 +632,7 @@ int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView) {
     std::unique_ptr<uint16_t[]> copy = NewArray<uint16_t>(n == 0 ? 1 : n);
     if (copy == nullptr) return Report(QS_DB_ERR_NO_MEMORY);
     for (uint16_t k = 0; k < n; ++k) copy[k] = Entry(v, k);
-    RowIndex* index = v->table->index;
+    RowIndex* index = v->table->index.get();
     if (index == nullptr) return Report(QS_DB_FAILURE);
     index->DropSnapshot();
     if (index->Snapshot() != QS_DB_SUCCESS) {
@@ -666,7 +666,7 @@ int32_t QS_SVR_DB_View_ModifyMove(QS_DB_VIEW_HANDLE hView, int16_t s16From, int1
       InsertAt(v, t, moving);
       return QS_DB_SUCCESS;
     }
-    RowIndex* index = v->table->index;
+    RowIndex* index = v->table->index.get();
     if (index == nullptr) return Report(QS_DB_FAILURE);
     if (t > f) {
       for (uint16_t i = f; i < t; ++i) {
@@ -697,7 +697,7 @@ int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16
       SwapEntries(v, a, b);
       return QS_DB_SUCCESS;
     }
-    RowIndex* index = v->table->index;
+    RowIndex* index = v->table->index.get();
     if (index == nullptr || index->SwapPositions(Entry(v, a), Entry(v, b)) != QS_DB_SUCCESS) {
       return Report(QS_DB_FAILURE);
     }
@@ -708,7 +708,7 @@ int32_t QS_SVR_DB_View_ModifySwitch(QS_DB_VIEW_HANDLE hView, int16_t s16A, int16
 int32_t QS_SVR_DB_View_ModifyExit(QS_DB_VIEW_HANDLE hView, uint32_t u32Keep) {
   return EnterWith<View>(hView, [&](View* v) -> int32_t {
     if (!v->editing) return QS_DB_SUCCESS;
-    RowIndex* index = v->table->index;
+    RowIndex* index = v->table->index.get();
     if (u32Keep == 0) {
       // The caller was not to change the counts meanwhile; never restore past either.
       uint16_t n = std::min(Count(v), v->snapshotCount);

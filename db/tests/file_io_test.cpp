@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 using namespace qs;
+using qs_test::Text;
 
 namespace {
 
@@ -39,8 +40,7 @@ TEST(FileIo, WriteCreatesThenOverwritesInPlaceKeepingTheTail) {
   std::string data = "0123456789";
   testing::internal::CaptureStdout();
   ASSERT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, U8(data), 10, IoMode::Write), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "++++++++++++ [SVR_DB_IO_RWFile] line = 208,u32ReadLen = 10, u32DataLen = 10\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), Text(msg::kIoTrace, msg::kFnRwFile, 208, 10, 10));
   std::string shorter = "abc";
   ASSERT_EQ(SVR_DB_IO_RWFile(path.c_str(), 2, U8(shorter), 3, IoMode::Write), 0);
   EXPECT_EQ(ReadAll(path), "01abc56789");
@@ -53,18 +53,15 @@ TEST(FileIo, ReadTracesAndShortReadFails) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(SVR_DB_IO_RWFile(path.c_str(), 2, U8(buf), 4, IoMode::Read), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = " + path +
-                ", u32ReadLen = 4, u32DataLen = 4\n");
+            Text(msg::kIoTracePath, msg::kFnRwFile, 202, path.c_str(), 4, 4));
   EXPECT_EQ(buf, "cdef");
 
   std::string big(8, '\0');
   uint32_t got = 99;
   EXPECT_EQ(qs_test::Captured(
                 [&] { EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 5, U8(big), 8, IoMode::Read, &got), -1); }),
-            "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = " + path +
-                ", u32ReadLen = 3, u32DataLen = 8\n"
-                "++++++++++++ [SVR_DB_IO_RWFile] line = 221,u32ReadLen = 3, u32DataLen = 8\n"
-                "File Read/Write failure!\n");
+            Text(msg::kIoTracePath, msg::kFnRwFile, 202, path.c_str(), 3, 8) +
+                Text(msg::kIoTrace, msg::kFnRwFile, 221, 3, 8) + msg::kIoFailure);
   EXPECT_EQ(got, 3u);
   EXPECT_EQ(big.substr(0, 3), "fgh");
 }
@@ -75,7 +72,7 @@ TEST(FileIo, MissingFileForReading) {
   std::string buf(4, '\0');
   EXPECT_EQ(
       qs_test::Captured([&] { EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, U8(buf), 4, IoMode::Read), -1); }),
-      "failed to open file " + path + "\n");
+      Text(msg::kOpenFailed, path.c_str()));
 }
 
 TEST(FileIo, CreateEmptiesTheFile) {
@@ -94,12 +91,8 @@ TEST(FileIo, UnopenablePathForWritingAndCreating) {
   EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, U8(data), 4, IoMode::Write), -1);
   EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, nullptr, 100, IoMode::Create), -1);
   EXPECT_EQ(SVR_DB_IO_RWFile(path.c_str(), 0, nullptr, 0, IoMode::Create), -1);
-  const std::string failure =
-      "++++++++++++ [SVR_DB_IO_RWFile] line = 221,u32ReadLen = 0, u32DataLen = %d\nFile Read/Write "
-      "failure!\n";
-  std::string expected = failure;
-  expected.replace(expected.find("%d"), 2, "4");
-  std::string second = failure;
-  second.replace(second.find("%d"), 2, "100");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), expected + second);
+  // The third call, with nothing to write, prints nothing.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            Text(msg::kIoTrace, msg::kFnRwFile, 221, 0, 4) + msg::kIoFailure +
+                Text(msg::kIoTrace, msg::kFnRwFile, 221, 0, 100) + msg::kIoFailure);
 }

@@ -22,7 +22,7 @@ struct Damage {
   Fix fix;            // recompute a CRC so that the damage gets past it
   int32_t createStatus;
   int32_t recoverStatus;
-  const char* message;  // expected somewhere in the output, or null
+  std::string message;  // expected somewhere in the output, or empty
   bool truncate = false;
 };
 
@@ -35,49 +35,59 @@ std::string U16(uint16_t v) {
   return std::string{char(v & 0xFF), char(v >> 8)};
 }
 
+using qs_test::Errno;
+using qs_test::Text;
+namespace msg = qs::msg;
+
+// The fixed start of a catalogue text, up to its first field.
+std::string Lead(const char* format) {
+  return std::string(format, std::strcspn(format, "%"));
+}
+
 const Damage kCases[] = {
-    {"Intact", 0, "", Fix::None, 0, 0, nullptr},
-    {"FlippedBlockByte", kPool + 40, "\x55", Fix::None, 0, -1, "crc check  data error! flash crc = "},
-    {"BlockMagic", kBlock, "DAOX", Fix::BlockCrc, 0, -1, "read magicnumber failed! magicnumber = "},
+    {"Intact", 0, "", Fix::None, 0, 0, ""},
+    {"FlippedBlockByte", kPool + 40, "\x55", Fix::None, 0, -1, Lead(msg::kCrcMismatch)},
+    {"BlockMagic", kBlock, "DAOX", Fix::BlockCrc, 0, -1, Text(msg::kMagicMismatch, int32_t(0x584F4144))},
     // The damaged header is replaced by a fresh one; re-adding the table puts its
     // block at the same offset, so the intact block still loads.
-    {"HeaderByteWithoutCrcFix", 1000, "\x01", Fix::None, 0, 0, "errno is 0xffffffff\n"},
-    {"HeaderMagic", 0, "XAOL", Fix::None, -1, 0, nullptr},
-    {"VersionTag", 4, "KV03", Fix::HeaderCrc, -1, 0, nullptr},
-    {"StorageName", 8, "SX", Fix::HeaderCrc, -1, 0, nullptr},
-    {"ItemCountHuge", 48, U16(0xFFFF), Fix::HeaderCrc, 0, 0, nullptr},
-    {"ItemRawSizeHuge", kItem0 + 44, U32(0xFFFFFFF0u), Fix::HeaderCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"ItemRawSizeShort", kItem0 + 44, U32(100), Fix::HeaderCrc, 0, -1, nullptr},
-    {"ItemStoredSizeTiny", kItem0 + 40, U32(2), Fix::HeaderCrc, 0, -1, "read main block/file failed!"},
-    {"ItemStoredSizeHuge", kItem0 + 40, U32(0x7FFFFFFF), Fix::HeaderCrc, 0, -1, nullptr},
+    {"HeaderByteWithoutCrcFix", 1000, "\x01", Fix::None, 0, 0, Errno(QS_DB_FAILURE)},
+    {"HeaderMagic", 0, "XAOL", Fix::None, -1, 0, ""},
+    {"VersionTag", 4, "KV03", Fix::HeaderCrc, -1, 0, ""},
+    {"StorageName", 8, "SX", Fix::HeaderCrc, -1, 0, ""},
+    {"ItemCountHuge", 48, U16(0xFFFF), Fix::HeaderCrc, 0, 0, ""},
+    {"ItemRawSizeHuge", kItem0 + 44, U32(0xFFFFFFF0u), Fix::HeaderCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"ItemRawSizeShort", kItem0 + 44, U32(100), Fix::HeaderCrc, 0, -1, ""},
+    {"ItemStoredSizeTiny", kItem0 + 40, U32(2), Fix::HeaderCrc, 0, -1, msg::kMainReadFailed},
+    {"ItemStoredSizeHuge", kItem0 + 40, U32(0x7FFFFFFF), Fix::HeaderCrc, 0, -1, ""},
     {"ItemOffsetBeyondFile", kItem0 + 36, U32(0x40000000), Fix::HeaderCrc, 0, -1,
-     "read magicnumber failed! magicnumber = 0"},
-    {"SectionCountAboveLimit", kBlock + 4, U16(7), Fix::BlockCrc, 0, -1, nullptr},
+     Text(msg::kMagicMismatch, 0)},
+    {"SectionCountAboveLimit", kBlock + 4, U16(7), Fix::BlockCrc, 0, -1, ""},
     {"SectionSizeRunsPastBlock", kBlock + 8 + 44 + 40, U32(0x10000), Fix::BlockCrc, 0, -1,
-     "[DB_TABLE_ParseHead] overflow\n[DB_TABLE_ParseHead] 0x10000 > 0x1678\n"},
+     Text(msg::kSectionOverflow, msg::kFnParseHead) +
+         Text(msg::kSectionSizes, msg::kFnParseHead, 0x10000, 0x1678)},
     {"SectionSizeWraps", kBlock + 8 + 40, U32(0xFFFFFFFCu), Fix::BlockCrc, 0, -1,
-     "[DB_TABLE_ParseHead] overflow"},
+     Text(msg::kSectionOverflow, msg::kFnParseHead)},
     // The ignored section is the row index, so the records it leaves behind are
     // named by no position: the table would contradict itself.
     {"UnknownSectionType", kBlock + 8, U32(9), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH,
-     "[DB_TABLE_ParseHead] type = 9 not support\n"},
-    {"PoolCapacityAboveTable", kPool + 4, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
-    {"PoolRecordSizeDiffers", kPool + 6, U16(12), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"IndexCapacityAboveTable", kIndex + 4, U16(9), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, nullptr},
-    {"IndexCountAboveCapacity", kIndex + 6, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
+     Text(msg::kSectionTypeUnsupported, msg::kFnParseHead, 9)},
+    {"PoolCapacityAboveTable", kPool + 4, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, ""},
+    {"PoolRecordSizeDiffers", kPool + 6, U16(12), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"IndexCapacityAboveTable", kIndex + 4, U16(9), Fix::BlockCrc, 0, QS_DB_ERR_CAPACITY, ""},
+    {"IndexCountAboveCapacity", kIndex + 6, U16(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
     // Sections that load one by one but disagree with each other.
     {"PositionNamesFreeSlot", kOrder + 2, U16(2), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH,
-     "errno is 0x20009\n"},
-    {"RecordMarkedFree", kSlot1RowId, U32(16), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"SlotAtTwoPositions", kOrder + 2, U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"RowIdOrderUnsorted", kById, U16(1) + U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"SameRowIdTwice", kSlot1RowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"RowIdNoLookupAccepts", kSlot1RowId, U32(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"RowIdAboveTheCounter", kLastRowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"IndexCountAboveUsedSlots", kIndex + 6, U16(3), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"IndexCountBelowUsedSlots", kIndex + 6, U16(1), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, nullptr},
-    {"TruncatedInsideBlock", 5000, "", Fix::None, 0, -1, "File Read/Write failure!", true},
-    {"TruncatedInsideHeader", 2000, "", Fix::None, 0, -1, "read magicnumber failed! magicnumber = 0", true},
+     Errno(QS_DB_ERR_SIZE_MISMATCH)},
+    {"RecordMarkedFree", kSlot1RowId, U32(16), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"SlotAtTwoPositions", kOrder + 2, U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"RowIdOrderUnsorted", kById, U16(1) + U16(0), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"SameRowIdTwice", kSlot1RowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"RowIdNoLookupAccepts", kSlot1RowId, U32(5), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"RowIdAboveTheCounter", kLastRowId, U32(17), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"IndexCountAboveUsedSlots", kIndex + 6, U16(3), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"IndexCountBelowUsedSlots", kIndex + 6, U16(1), Fix::BlockCrc, 0, QS_DB_ERR_SIZE_MISMATCH, ""},
+    {"TruncatedInsideBlock", 5000, "", Fix::None, 0, -1, msg::kIoFailure, true},
+    {"TruncatedInsideHeader", 2000, "", Fix::None, 0, -1, Text(msg::kMagicMismatch, 0), true},
 };
 
 class ImageCorruption : public StorageTest, public testing::WithParamInterface<Damage> {};
@@ -123,7 +133,7 @@ TEST_P(ImageCorruption, FailsWithItsStatus) {
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(created, d.createStatus) << out;
   EXPECT_EQ(recovered, d.recoverStatus) << out;
-  if (d.message != nullptr) {
+  if (!d.message.empty()) {
     EXPECT_NE(out.find(d.message), std::string::npos) << out;
   }
   uint16_t used = 0;

@@ -179,5 +179,5 @@ TEST(Block, CompressionThatFailsOrDoesNotShrinkFailsTheBlock) {
   EXPECT_EQ(qs_test::Captured([&] {
               EXPECT_EQ(ProduceBlock(raw.data(), 64, rle::InflatingCompress, out.data(), &stored, props), -1);
             }),
-            "This block contains incompressible data.\n");
+            qs::msg::kIncompressible);
 }

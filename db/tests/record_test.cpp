@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,11 @@ using namespace qs;
 namespace {
 
 struct PoolAndIndex {
-  RecordPool* pool = nullptr;
-  RowIndex* index = nullptr;
+  std::unique_ptr<RecordPool> pool;
+  std::unique_ptr<RowIndex> index;  // after the pool it refers to, so destroyed first
   PoolAndIndex(uint16_t capacity, uint16_t recordSize) {
     EXPECT_EQ(RecordPool::Create(capacity, recordSize, &pool), 0);
-    EXPECT_EQ(RowIndex::Create(capacity, pool, &index), 0);
-  }
-  ~PoolAndIndex() {
-    RowIndex::Destroy(index);
-    RecordPool::Destroy(pool);
+    EXPECT_EQ(RowIndex::Create(capacity, pool.get(), &index), 0);
   }
   // Inserts a record whose payload bytes are `fill`; returns its row id.
   QS_DB_ROWID Add(uint8_t fill, uint16_t* slotOut = nullptr) {
@@ -47,11 +44,13 @@ struct PoolAndIndex {
 };
 
 using qs_test::Captured;
+using qs_test::Errno;
+using qs_test::Text;
 
 }  // namespace
 
 TEST(RecordPool, FreshPoolImageLayout) {
-  RecordPool* pool = nullptr;
+  std::unique_ptr<RecordPool> pool;
   ASSERT_EQ(RecordPool::Create(5, 7, &pool), 0);
   const uint8_t* img = pool->Image();
   // data length 5 * 7 = 35 rounded up to 36
@@ -68,13 +67,12 @@ TEST(RecordPool, FreshPoolImageLayout) {
   EXPECT_EQ(img[32 + 35], 0);  // padding
   EXPECT_EQ(pool->SlotAddress(5), nullptr);
   EXPECT_EQ(pool->FreeCount(), 5u);
-  RecordPool::Destroy(pool);
 }
 
 TEST(RecordPool, CreateRefusesNullOutAndRecordsTooSmallForARowId) {
-  RecordPool* pool = nullptr;
+  std::unique_ptr<RecordPool> pool;
   EXPECT_EQ(Captured([&] { EXPECT_EQ(RecordPool::Create(4, 8, nullptr), QS_DB_ERR_INVALID_PARA); }),
-            "parameter error\n");
+            msg::kParamError);
   EXPECT_EQ(RecordPool::Create(4, 3, &pool), QS_DB_ERR_INVALID_PARA);
   EXPECT_EQ(pool, nullptr);
 }
@@ -108,7 +106,7 @@ TEST(RecordPool, CounterAtTheEdgesOfItsRange) {
   uint16_t slot = 0;
   const uint16_t freeBefore = t.pool->FreeCount();
   EXPECT_EQ(Captured([&] { EXPECT_EQ(t.pool->Insert(rec.data(), &id, &slot), QS_DB_ERR_NO_FREE_NODE); }),
-            "No Free Node!\n");
+            msg::kNoFreeNode);
   EXPECT_EQ(t.pool->FreeCount(), freeBefore);
 }
 
@@ -119,7 +117,7 @@ TEST(RecordPool, CapacityOneFullThenReusesSlot) {
   QS_DB_ROWID id = 0;
   uint16_t slot = 0;
   EXPECT_EQ(Captured([&] { EXPECT_EQ(t.pool->Insert(rec, &id, &slot), QS_DB_ERR_NO_FREE_NODE); }),
-            "No Free Node!\n");
+            msg::kNoFreeNode);
   EXPECT_EQ(GetU32(rec), 0u);  // nothing changed
   EXPECT_EQ(t.pool->LastRowId(), 17u);
   t.Del(17);
@@ -162,9 +160,7 @@ TEST(RecordPool, ConsistencyChecksPrintAndCarryOn) {
   PoolAndIndex t(3, 8);
   // Deleting a free slot: line 176, then the slot is still free only once.
   std::string out = Captured([&] { EXPECT_EQ(t.pool->Delete(1), 0); });
-  EXPECT_EQ(out,
-            "\nASSERT failed at:\n  >File name: db\\qs_svr_db_record\n  >Function : SVR_DB_Record_Delete\n"
-            "  >Line No. : 176\n  >Condition: *(QS_DB_ROWID*)pRecAddr != (QS_DB_ROWID)QS_DB_INVALID_ID\n");
+  EXPECT_EQ(out, Text(msg::kAssertFailed, msg::kRecordFile, msg::kFnRecordDelete, 176, msg::kDeleteSlotUsed));
   EXPECT_EQ(t.pool->FreeCount(), 3u);
   // Free list now 0, 2, 1: three inserts take three distinct slots.
   uint16_t a, b, c;
@@ -182,9 +178,7 @@ TEST(RecordPool, ConsistencyChecksPrintAndCarryOn) {
   QS_DB_ROWID id = 0;
   uint16_t slot = 7;
   out = Captured([&] { EXPECT_EQ(u.pool->Insert(rec, &id, &slot), 0); });
-  EXPECT_EQ(out,
-            "\nASSERT failed at:\n  >File name: db\\qs_svr_db_record\n  >Function : SVR_DB_Record_Insert\n"
-            "  >Line No. : 151\n  >Condition: (QS_DB_ROWID)QS_DB_INVALID_ID == *(QS_DB_ROWID*)pRecAddr\n");
+  EXPECT_EQ(out, Text(msg::kAssertFailed, msg::kRecordFile, msg::kFnRecordInsert, 151, msg::kInsertSlotFree));
   EXPECT_EQ(id, 17u);
   EXPECT_EQ(slot, 0u);
 }
@@ -201,19 +195,19 @@ TEST(RecordPool, UpdateKeepsTheStoredRowId) {
 }
 
 TEST(RowIndex, FreshIndexImageLayout) {
-  RecordPool* pool = nullptr;
-  RowIndex* index = nullptr;
+  std::unique_ptr<RecordPool> pool;
+  std::unique_ptr<RowIndex> index;
   ASSERT_EQ(RecordPool::Create(3, 8, &pool), 0);
-  ASSERT_EQ(RowIndex::Create(3, pool, &index), 0);
+  ASSERT_EQ(RowIndex::Create(3, pool.get(), &index), 0);
   // L = 3 * 2 = 6 rounded up to 8
   EXPECT_EQ(index->TotalSize(), 28u + 16u);
   EXPECT_EQ(GetU32(index->Image()), 44u);
   EXPECT_EQ(GetU16(index->Image() + 4), 3u);
   EXPECT_EQ(GetU16(index->Image() + 6), 0u);
   EXPECT_EQ(GetU32(index->Image() + 8), 0u);
-  RowIndex::Destroy(index);
-  RecordPool::Destroy(pool);
+  index.reset();
   EXPECT_EQ(RowIndex::Create(3, nullptr, &index), QS_DB_ERR_INVALID_PARA);
+  EXPECT_EQ(index, nullptr);
 }
 
 TEST(RowIndex, SearchReportsInsertionPoints) {
@@ -335,8 +329,7 @@ TEST(RowIndex, InsertOfAnIndexedRowIdFailsAndChangesNothing) {
   std::vector<uint8_t> before(t.index->Image(), t.index->Image() + t.index->TotalSize());
   EXPECT_EQ(t.index->Insert(slot, nullptr), QS_DB_FAILURE);
   EXPECT_EQ(std::memcmp(before.data(), t.index->Image(), before.size()), 0);
-  EXPECT_EQ(Captured([&] { EXPECT_EQ(t.index->Remove(99, nullptr), QS_DB_FAILURE); }),
-            "errno is 0xffffffff\n");
+  EXPECT_EQ(Captured([&] { EXPECT_EQ(t.index->Remove(99, nullptr), QS_DB_FAILURE); }), Errno(QS_DB_FAILURE));
 }
 
 TEST(RowIndex, SnapshotRestoresTheTableOrder) {
@@ -417,9 +410,7 @@ TEST(RecordPool, RestoreFromSection) {
     std::string out =
         Captured([&] { EXPECT_EQ(live.pool->RestoreFromSection(d.data(), uint32_t(d.size())), c.status); });
     if (c.status != 0) {
-      char expect[64];
-      std::snprintf(expect, sizeof expect, "errno is 0x%x\n", unsigned(c.status));
-      EXPECT_EQ(out, expect);
+      EXPECT_EQ(out, Errno(c.status));
       EXPECT_EQ(std::memcmp(before.data(), live.pool->Image(), before.size()), 0);
       continue;
     }

@@ -1,0 +1,23 @@
+// tavrenol-cli: the editor's Open and Save As, an image inspector and a record
+// dump for build scripts.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tavrenol::cli {
+
+inline constexpr const char* kProgramName = "tavrenol-cli";
+
+enum ExitStatus : int {
+  kExitOk = 0,
+  kExitFailure = 1,  // the command failed, or the image is damaged
+  kExitUsage = 2,    // the command line is wrong
+};
+
+// Runs one command line (without the program name). Results go to out,
+// messages to err.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tavrenol::cli

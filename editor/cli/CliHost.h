@@ -1,0 +1,39 @@
+// The editor session's host for a program without a window: messages go to
+// standard error, every question is answered "no", and the file choices are
+// the ones the command line named.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "session/EditorHost.h"
+
+namespace tavrenol::cli {
+
+class CliHost : public EditorHost {
+ public:
+  CliHost(std::ostream& err, std::string programName);
+
+  // The answer to the next open-file (save-file) dialog; a dialog with no
+  // answer set is cancelled. Each answer is used once.
+  void setNextOpenChoice(std::string path) { nextOpen_ = std::move(path); }
+  void setNextSaveChoice(std::string path) { nextSave_ = std::move(path); }
+
+  // Messages shown so far; a command that showed one has failed.
+  int messageCount() const { return messages_; }
+
+  void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
+  bool askYesNo(const std::string& text, const std::string& caption) override;
+  std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
+  std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+
+ private:
+  std::ostream& err_;
+  std::string program_;
+  std::optional<std::string> nextOpen_;
+  std::optional<std::string> nextSave_;
+  int messages_ = 0;
+};
+
+}  // namespace tavrenol::cli

@@ -1,0 +1,187 @@
+#include "cli/CliOptions.h"
+
+#include <ostream>
+
+namespace tavrenol::cli {
+namespace {
+
+struct CommandSpec {
+  const char* name;
+  std::size_t operands;
+  bool usesTemplate;  // --template and --verbose
+  bool usesFormat;    // --format
+  const char* help;
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"convert", 2, true, false,
+     "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--verbose]\n"
+     "\n"
+     "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
+     "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini) or a\n"
+     "workbook (.xlsx, .xls). OUTPUT is a workbook when its name contains \".xlsx\" or \".xls\",\n"
+     "and a database image otherwise.\n"
+     "\n"
+     "Prints the editor's summary lines (\"Imported Tables: ...\", then \"Saved Tables: ...\"\n"
+     "for an image) on standard output. OUTPUT is replaced only by a complete file: on any\n"
+     "failure it is left as it was, and no other file is written.\n"
+     "\n"
+     "Options:\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  -h, --help       show this help\n"},
+    {"info", 1, false, false,
+     "Usage: tavrenol-cli info IMAGE\n"
+     "\n"
+     "Shows a database image's header (storage name, version tag, compress flag, image stamp,\n"
+     "item count) and every item (name, offset, stored and raw sizes, compression properties),\n"
+     "and checks the header's CRC and each block's. Needs no template.\n"
+     "\n"
+     "Exit status 0 only when the header and every block are sound; each fault found is\n"
+     "named on standard error with its item.\n"
+     "\n"
+     "Options:\n"
+     "  -h, --help       show this help\n"},
+    {"dump", 1, true, true,
+     "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--verbose]\n"
+     "\n"
+     "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
+     "the editor's list shows them: one section per table in template order, the records in\n"
+     "tree order, each numbered within its table and naming its parent (the root table's\n"
+     "outline entry, or \"<table>#<number>\"). Row ids are not shown, so two images holding the\n"
+     "same records give the same output.\n"
+     "\n"
+     "Options:\n"
+     "  --format csv     CSV (the default): a header line per table section, sections separated\n"
+     "                   by an empty line, fields quoted as RFC 4180 asks\n"
+     "  --format json    one JSON document\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  -h, --help       show this help\n"},
+};
+
+const CommandSpec* FindCommand(const std::string& name) {
+  for (const CommandSpec& c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+// "--name VALUE" or "--name=VALUE": true when args[i] is the option (value
+// taken, i advanced past it); false when it is not. A missing value is an error.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string& error) {
+  const std::string& a = args[i];
+  if (a == name) {
+    if (i + 1 >= args.size()) {
+      error = "option " + name + " needs a value";
+      return true;
+    }
+    value = args[++i];
+    return true;
+  }
+  if (a.rfind(name + "=", 0) == 0) {
+    value = a.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::string& error) {
+  o = {};
+  error.clear();
+  if (args.empty()) {
+    error = "no command given";
+    return false;
+  }
+  const std::string& first = args[0];
+  if (first == "-h" || first == "--help") {
+    o.help = true;
+    return true;
+  }
+  if (first == "--version") {
+    o.version = true;
+    return true;
+  }
+  const CommandSpec* spec = FindCommand(first);
+  if (!spec) {
+    error = first.starts_with("-") ? "unknown option " + first : "unknown command \"" + first + "\"";
+    return false;
+  }
+  o.command = spec->name;
+  bool optionsEnded = false;
+  std::string format;
+  bool formatGiven = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a == "-" || !a.starts_with("-")) {
+      o.operands.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "-h" || a == "--help") {
+      o.help = true;
+    } else if (spec->usesTemplate && TakeValue(args, i, "--template", o.templatePath, error)) {
+      if (!error.empty()) return false;
+      if (o.templatePath.empty()) {
+        error = "option --template needs a file";
+        return false;
+      }
+    } else if (spec->usesTemplate && a == "--verbose") {
+      o.verbose = true;
+    } else if (spec->usesFormat && TakeValue(args, i, "--format", format, error)) {
+      if (!error.empty()) return false;
+      formatGiven = true;
+    } else {
+      error = "unknown option " + a + " for " + o.command;
+      return false;
+    }
+  }
+  if (o.help) return true;
+  if (formatGiven) {
+    if (format == "csv") {
+      o.format = DumpFormat::Csv;
+    } else if (format == "json") {
+      o.format = DumpFormat::Json;
+    } else {
+      error = "unknown format \"" + format + "\" (csv or json)";
+      return false;
+    }
+  }
+  if (o.operands.size() != spec->operands) {
+    error = o.command + " takes " + (spec->operands == 1 ? "one file" : "two files") + ", " +
+            std::to_string(o.operands.size()) + " given";
+    return false;
+  }
+  return true;
+}
+
+void PrintProgramHelp(std::ostream& out) {
+  out << "Usage: tavrenol-cli COMMAND [OPTIONS] FILE...\n"
+         "\n"
+         "Converts, inspects and dumps Tavrenol channel databases in scripts, with the editor's\n"
+         "own Open and Save As, importers and database library.\n"
+         "\n"
+         "Commands:\n"
+         "  convert INPUT OUTPUT   open INPUT as the editor does and save it as OUTPUT\n"
+         "  info IMAGE             show and check an image's header, items and block CRCs\n"
+         "  dump IMAGE             print every record's field texts as CSV or JSON\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help             show this help; COMMAND --help shows a command's\n"
+         "  --version              show the version\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the command failed or the image is damaged,\n"
+         "2 when the command line is wrong.\n";
+}
+
+bool PrintCommandHelp(const std::string& command, std::ostream& out) {
+  const CommandSpec* spec = FindCommand(command);
+  if (!spec) return false;
+  out << spec->help;
+  return true;
+}
+
+}  // namespace tavrenol::cli

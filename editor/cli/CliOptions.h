@@ -1,0 +1,30 @@
+// The command line of tavrenol-cli, parsed.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/RecordDump.h"
+
+namespace tavrenol::cli {
+
+struct CliOptions {
+  std::string command;  // "convert", "info", "dump"; empty with help or version
+  std::vector<std::string> operands;
+  std::string templatePath;  // empty: the default template beside the program
+  DumpFormat format = DumpFormat::Csv;
+  bool verbose = false;  // the library's own diagnostics go to standard error
+  bool help = false;     // for the program (command empty) or for the command
+  bool version = false;
+};
+
+// Parses args (without the program name). False, with the reason in error,
+// when the command line is wrong.
+bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& options, std::string& error);
+
+void PrintProgramHelp(std::ostream& out);
+// False for an unknown command.
+bool PrintCommandHelp(const std::string& command, std::ostream& out);
+
+}  // namespace tavrenol::cli

@@ -1,0 +1,223 @@
+#include "cli/SessionCommands.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "cli/Cli.h"
+#include "cli/CliHost.h"
+#include "model/Settings.h"
+#include "session/EditorSession.h"
+#include "session/ProgramPaths.h"
+
+namespace tavrenol::cli {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kImportedPrefix = "Imported Tables:";
+constexpr const char* kSavedPrefix = "Saved Tables:";
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+// The database library reports on standard output. While it runs, that output
+// goes to standard error (--verbose) or nowhere, so that standard output holds
+// only the command's results.
+class LibraryOutput {
+ public:
+  explicit LibraryOutput(bool verbose) {
+    std::cout.flush();
+    std::fflush(stdout);
+    const int target = verbose ? ::dup(STDERR_FILENO) : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (target < 0) return;
+    saved_ = ::dup(STDOUT_FILENO);
+    if (saved_ >= 0 && ::dup2(target, STDOUT_FILENO) < 0) {
+      ::close(saved_);
+      saved_ = -1;
+    }
+    ::close(target);
+  }
+  ~LibraryOutput() {
+    std::fflush(stdout);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  LibraryOutput(const LibraryOutput&) = delete;
+  LibraryOutput& operator=(const LibraryOutput&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// A folder of our own, made with mkdtemp inside parent and removed with all it
+// holds when it goes.
+class PrivateFolder {
+ public:
+  explicit PrivateFolder(const fs::path& parent) {
+    std::string pattern = (parent / ".tavrenol-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) {
+      path_ = pattern;
+    } else {
+      error_ = errno;
+    }
+  }
+  ~PrivateFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  bool made() const { return !path_.empty(); }
+  const fs::path& path() const { return path_; }
+  int error() const { return error_; }
+
+ private:
+  fs::path path_;
+  int error_ = 0;
+};
+
+fs::path TempRoot() {
+  std::error_code ec;
+  fs::path p = fs::temp_directory_path(ec);
+  return ec ? fs::path("/tmp") : p;
+}
+
+// The editor's session with a host that reads the command line. The template
+// remembered by a template load goes to a settings file in a private
+// temporary folder: a conversion never writes DaduVidedi.ini beside the
+// program or into the person's configuration folder.
+class CliSession {
+ public:
+  CliSession(const CliOptions& options, std::ostream& err)
+      : options_(options),
+        err_(err),
+        host_(err, kProgramName),
+        settings_(TempRoot()),
+        session_(host_, Paths(settings_)) {}
+
+  bool loadTemplate() {
+    const std::string path =
+        options_.templatePath.empty() ? session_.defaultTemplatePath() : options_.templatePath;
+    if (session_.loadTemplate(path)) return true;
+    fail("cannot use the template \"" + path + "\"");
+    return false;
+  }
+
+  // The Open command on input; false after saying why.
+  bool open(const std::string& input) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(input, ec);
+    if (!fs::exists(st)) return fail("cannot open \"" + input + "\": no such file");
+    if (fs::is_directory(st)) return fail("cannot open \"" + input + "\": it is a folder");
+    if (!std::ifstream(input, std::ios::binary)) return fail("cannot read \"" + input + "\"");
+
+    const int before = host_.messageCount();
+    host_.setNextOpenChoice(input);
+    {
+      LibraryOutput library(options_.verbose);
+      session_.commandOpen();
+    }
+    // An import may complete after a warning; the finish steps tell.
+    if (session_.databasePath() == input && StartsWith(session_.statusText(), kImportedPrefix)) return true;
+    if (host_.messageCount() == before)
+      return fail("nothing was opened from \"" + input +
+                  "\": the editor opens .bin, .xml, .ini, .xlsx and .xls files");
+    return fail("cannot open \"" + input + "\"");
+  }
+
+  // The Save As command on output, through a file of the same name in a
+  // private folder beside it: output is replaced only by a complete file.
+  bool saveAs(const std::string& output, std::string& savedSummary) {
+    std::error_code ec;
+    fs::path target = output;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+      // Write through the link, as the editor would.
+      target = fs::canonical(target, ec);
+      if (ec) return fail("cannot write \"" + output + "\": the link leads nowhere");
+    }
+    const fs::file_status st = fs::status(target, ec);
+    if (fs::is_directory(st)) return fail("cannot write \"" + output + "\": it is a folder");
+    if (target.filename().empty()) return fail("cannot write \"" + output + "\": no file name");
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec))
+      return fail("cannot write \"" + output + "\": the folder \"" + folder.string() + "\" does not exist");
+    PrivateFolder staging(folder);
+    if (!staging.made())
+      return fail("cannot write into the folder \"" + folder.string() +
+                  "\": " + std::strerror(staging.error()));
+    const fs::path staged = staging.path() / target.filename();
+
+    const int before = host_.messageCount();
+    host_.setNextSaveChoice(staged.string());
+    {
+      LibraryOutput library(options_.verbose);
+      session_.commandSaveAs();
+    }
+    if (host_.messageCount() != before || session_.databasePath() != staged.string() ||
+        !fs::is_regular_file(staged, ec))
+      return fail("nothing was written to \"" + output + "\"");
+    if (fs::exists(st)) fs::permissions(staged, st.permissions(), ec);
+    fs::rename(staged, target, ec);
+    if (ec) return fail("cannot replace \"" + output + "\": " + ec.message());
+    if (StartsWith(session_.statusText(), kSavedPrefix)) savedSummary = session_.statusText();
+    return true;
+  }
+
+  const EditorSession& session() const { return session_; }
+
+ private:
+  static SessionPaths Paths(const PrivateFolder& settings) {
+    SessionPaths p;
+    p.programDirectory = ExecutableDirectory();
+    if (settings.made()) p.settingsFile = (settings.path() / kSettingsFileName).string();
+    return p;
+  }
+
+  bool fail(const std::string& text) {
+    err_ << kProgramName << ": " << text << std::endl;
+    return false;
+  }
+
+  const CliOptions& options_;
+  std::ostream& err_;
+  CliHost host_;
+  PrivateFolder settings_;
+  EditorSession session_;
+};
+
+}  // namespace
+
+int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  CliSession cli(options, err);
+  if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
+  const std::string imported = cli.session().statusText();
+  std::string saved;
+  if (!cli.saveAs(options.operands[1], saved)) return kExitFailure;
+  out << imported << "\n";
+  if (!saved.empty()) out << saved << "\n";
+  out.flush();
+  return kExitOk;
+}
+
+int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  CliSession cli(options, err);
+  if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
+  WriteDump(cli.session().tree(), options.format, out);
+  out.flush();
+  return out ? kExitOk : kExitFailure;
+}
+
+}  // namespace tavrenol::cli

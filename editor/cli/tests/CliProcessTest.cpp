@@ -1,0 +1,299 @@
+// The program as a build script runs it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "CliTestSupport.h"
+#include "TemplateText.h"
+#include "cli/ImageInspector.h"
+
+namespace tavrenol::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProgramRun;
+using test::ReadFile;
+using test::WriteFile;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class CliProcessTest : public ::testing::Test {
+ protected:
+  ProgramRun run(const std::vector<std::string>& args) { return test::RunProgram(args, dir_.path()); }
+  tavrenol::test::TempDir dir_;
+};
+
+TEST_F(CliProcessTest, HelpAndVersion) {
+  const ProgramRun help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* command : {"convert INPUT OUTPUT", "info IMAGE", "dump IMAGE", "Exit status"})
+    EXPECT_TRUE(Contains(help.out, command)) << help.out;
+  for (const char* command : {"convert", "info", "dump"}) {
+    const ProgramRun h = run({command, "--help"});
+    EXPECT_EQ(h.status, 0);
+    EXPECT_TRUE(Contains(h.out, std::string("Usage: tavrenol-cli ") + command)) << h.out;
+  }
+  const ProgramRun version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("tavrenol-cli (Tavrenol) ")) << version.out;
+}
+
+TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command \"frobnicate\""},
+      {{"info"}, "info takes one file, 0 given"},
+      {{"convert", "a.xml"}, "convert takes two files, 1 given"},
+      {{"info", "a.bin", "--template", "t.xml"}, "unknown option --template for info"},
+      {{"dump", "a.bin", "--format", "xml"}, "unknown format \"xml\""},
+      {{"dump", "a.bin", "--template"}, "option --template needs a value"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = run(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// Stored raw: the program decompresses with the editor's own LZMA, which the
+// conversion tests exercise on the images the editor writes.
+TEST_F(CliProcessTest, InfoOnASoundImage) {
+  const std::string image = dir_.path("sound.bin");
+  ASSERT_EQ(test::WriteLibraryImage(image, false), 0);
+  const ProgramRun r = run({"info", image});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  for (const char* line : {"Storage name: TestStore\n", "Version tag: KV02\n", "Compress flag: 0\n",
+                           "Image stamp: 520 (0x00000208)\n", "Item count: 2\n"})
+    EXPECT_TRUE(Contains(r.out, line)) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\n0    Alpha ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\n1    Beta ")) << r.out;
+}
+
+TEST_F(CliProcessTest, InfoRefusesADamagedImage) {
+  const std::string image = dir_.path("damaged.bin");
+  ASSERT_EQ(test::WriteLibraryImage(image, false), 0);
+  std::string bytes = ReadFile(image);
+  bytes[bytes.size() - 100] ^= 0x40;  // inside the last block, "Beta"
+  WriteFile(image, bytes);
+  const ProgramRun r = run({"info", image});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "item 1 \"Beta\": block CRC")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "the image is damaged")) << r.err;
+  EXPECT_TRUE(Contains(r.out, "Item count: 2")) << r.out;  // the header is still shown
+}
+
+TEST_F(CliProcessTest, InfoRefusesWhatIsNoImage) {
+  const ProgramRun missing = run({"info", dir_.path("missing.bin")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(Contains(missing.err, "cannot open")) << missing.err;
+  const ProgramRun text = run({"info", dir_.file("notes.bin", std::string(4000, 'n'))});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_TRUE(Contains(text.err, "not a database image")) << text.err;
+}
+
+// The conversions run on real satellite lists, through the editor's own
+// importers, Open and Save As.
+class CliConversionTest : public CliProcessTest {
+ protected:
+  void SetUp() override {
+    const char* shared = std::getenv("TAVRENOL_SHARED_DATA");
+    if (!shared || !*shared || !fs::is_directory(shared)) GTEST_SKIP() << "TAVRENOL_SHARED_DATA not set";
+    lists_ = fs::path(shared) / "satellite-lists";
+    // Where a settings file would go if the program wrote one to the
+    // person's folder.
+    home_ = dir_.path("home");
+    fs::create_directories(home_);
+  }
+  std::string list(const char* name) const { return (lists_ / name).string(); }
+  ProgramRun run(const std::vector<std::string>& args) {
+    return test::RunProgram(args, dir_.path(), {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/.config"});
+  }
+  // Converts input to output and checks the summary lines: every table
+  // imported is saved whole.
+  void convertToImage(const std::string& input, const std::string& output) {
+    const ProgramRun r = run({"convert", input, output});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t lineEnd = r.out.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << r.out;
+    const std::string imported = r.out.substr(0, lineEnd);
+    const std::string saved = r.out.substr(lineEnd + 1);
+    ASSERT_TRUE(imported.starts_with("Imported Tables: ")) << r.out;
+    ASSERT_TRUE(saved.starts_with("Saved Tables: ")) << r.out;
+    EXPECT_TRUE(saved.ends_with("\n")) << r.out;
+    // "Satellite = 224, SatTransponder = 4054": each count imported is saved.
+    std::string counts = imported.substr(std::string("Imported Tables: ").size());
+    for (std::size_t at = 0; at < counts.size();) {
+      const std::size_t comma = counts.find(", ", at);
+      const std::string pair = counts.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+      EXPECT_TRUE(Contains(saved, " " + pair + ",") || Contains(saved, " " + pair + "\n")) << pair << "\n"
+                                                                                           << r.out;
+      at = comma == std::string::npos ? counts.size() : comma + 2;
+    }
+  }
+  ProgramRun dump(const std::string& image, const char* format = "csv") {
+    return run({"dump", image, "--format", format});
+  }
+
+  fs::path lists_;
+  std::string home_;
+};
+
+TEST_F(CliConversionTest, XmlAndIniListsToImages) {
+  struct Case {
+    const char* list;
+    const char* image;
+    const char* record;  // a line the dump holds
+  };
+  const std::vector<Case> cases = {
+      {"oe-alliance-2013_satellites.xml", "xml.bin", "SatTransponder,1,Satellite#1,"},
+      {"channelscan-0192.ini", "ini.bin", "SatTransponder,133,Satellite#1,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    const std::string image = dir_.path(c.image);
+    convertToImage(list(c.list), image);
+    const ProgramRun info = run({"info", image});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_TRUE(Contains(info.out, "Storage name: M520ChannelDB\n")) << info.out;
+    EXPECT_TRUE(Contains(info.out, "Compress flag: 1\n")) << info.out;
+    const ProgramRun csv = dump(image);
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_TRUE(csv.out.starts_with("table,record,parent,Satellite Name,")) << csv.out.substr(0, 200);
+    EXPECT_TRUE(Contains(csv.out, std::string("\n") + c.record)) << csv.out.substr(0, 2000);
+    // The library's own traces stay off standard output.
+    EXPECT_FALSE(Contains(csv.out, "++++")) << csv.out.substr(0, 200);
+    const ProgramRun json = dump(image, "json");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_TRUE(json.out.starts_with("{\n  \"tables\": [")) << json.out.substr(0, 200);
+  }
+  // Nothing but the named outputs was written: no staging left behind, no
+  // settings file beside the program or in the person's folder.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_.path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"home", "ini.bin", "xml.bin"}));
+  EXPECT_TRUE(fs::is_empty(home_));
+  EXPECT_FALSE(fs::exists(fs::path(TAVRENOL_CLI).parent_path() / "DaduVidedi.ini"));
+}
+
+TEST_F(CliConversionTest, ImageToWorkbookAndBackKeepsTheRecords) {
+  const std::string image = dir_.path("first.bin"), workbook = dir_.path("middle.xlsx"),
+                    again = dir_.path("again.bin");
+  convertToImage(list("channelscan-0130.ini"), image);
+  const ProgramRun toWorkbook = run({"convert", image, workbook});
+  ASSERT_EQ(toWorkbook.status, 0) << toWorkbook.err;
+  EXPECT_TRUE(toWorkbook.out.starts_with("Imported Tables: ")) << toWorkbook.out;
+  ASSERT_TRUE(fs::is_regular_file(workbook));
+  convertToImage(workbook, again);
+  for (const char* format : {"csv", "json"}) {
+    const ProgramRun a = dump(image, format), b = dump(again, format);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out) << format;
+    EXPECT_TRUE(Contains(a.out, "SatTransponder")) << format;
+  }
+}
+
+TEST_F(CliConversionTest, DamagedConvertedImageIsRefused) {
+  const std::string image = dir_.path("box.bin");
+  convertToImage(list("channelscan-0192.ini"), image);
+  std::string bytes = ReadFile(image);
+  bytes[bytes.size() - 8] ^= 0x10;  // inside the last block
+  WriteFile(image, bytes);
+  const ProgramRun info = run({"info", image});
+  EXPECT_EQ(info.status, 1);
+  EXPECT_TRUE(Contains(info.err, ": block CRC")) << info.err;
+  // The editor's own Open refuses it too, with its own message.
+  const ProgramRun d = dump(image);
+  EXPECT_EQ(d.status, 1);
+  EXPECT_TRUE(d.out.empty()) << d.out.substr(0, 200);
+  EXPECT_TRUE(Contains(d.err, "table \"")) << d.err;
+
+  // A compressed payload changed under a CRC made to fit: only unpacking it
+  // shows the damage.
+  bytes = ReadFile(dir_.path("box.bin"));
+  bytes[bytes.size() - 8] ^= 0x10;  // undo the first damage
+  const std::size_t item1 = 56 + 56;
+  const auto u32 = [&](std::size_t at) {
+    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+  };
+  const std::uint32_t offset = u32(item1 + 36), stored = u32(item1 + 40);
+  bytes[offset + 1] ^= 0x5a;  // the range coder's first code bytes: all that follows changes
+  const std::uint32_t crc =
+      ImageCrc(reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset, stored - 4);
+  for (int i = 0; i < 4; ++i) bytes[offset + stored - 4 + std::uint32_t(i)] = char(crc >> (8 * i));
+  WriteFile(image, bytes);
+  const ProgramRun unpacked = run({"info", image});
+  EXPECT_EQ(unpacked.status, 1);
+  EXPECT_TRUE(Contains(unpacked.err, "item 1 \"SatTransponder\": the block does not decompress") ||
+              Contains(unpacked.err, "item 1 \"SatTransponder\": the decompressed block"))
+      << unpacked.err;
+}
+
+// Every failure: a non-zero status, a message, and OUTPUT as it was.
+TEST_F(CliConversionTest, FailuresLeaveTheOutputAlone) {
+  const std::string list0192 = list("channelscan-0192.ini");
+  const std::string existing = dir_.file("existing.bin", "keep me");
+  fs::create_directories(dir_.path("folder.bin"));
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"missing input", {"convert", dir_.path("missing.xml"), existing}, "no such file"},
+      {"unknown extension",
+       {"convert", dir_.file("list.txt", "10714,H,22000,23\n"), existing},
+       "nothing was opened"},
+      {"folder that does not exist", {"convert", list0192, dir_.path("nowhere/out.bin")}, "does not exist"},
+      {"output that is a folder", {"convert", list0192, dir_.path("folder.bin")}, "it is a folder"},
+      {"template that is missing",
+       {"convert", list0192, existing, "--template", dir_.path("none.xml")},
+       "Failed to open the data config file!"},
+      {"image that is no image",
+       {"convert", dir_.file("text.bin", std::string(5000, 't')), existing},
+       "Failed to create the DB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun r = run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(ReadFile(existing), "keep me");
+  }
+  EXPECT_FALSE(fs::exists(dir_.path("nowhere")));
+  EXPECT_TRUE(fs::is_empty(dir_.path("folder.bin")));
+}
+
+TEST_F(CliConversionTest, UnwritableOutputFolder) {
+  // A folder without write permission; root writes into any such folder, so
+  // it gets one that no one can write into.
+  const bool root = ::geteuid() == 0;
+  const std::string locked = root ? std::string("/proc") : dir_.path("locked");
+  if (!root) {
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const std::string output = locked + "/tavrenol-cli-out.bin";
+  const ProgramRun r = run({"convert", list("channelscan-0192.ini"), output});
+  if (!root) fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "cannot write into the folder \"" + locked + "\"")) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_FALSE(fs::exists(output));
+}
+
+}  // namespace
+}  // namespace tavrenol::cli

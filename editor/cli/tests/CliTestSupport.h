@@ -1,0 +1,139 @@
+// Images written through the library's public interface, and the program run
+// as a process.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qs_svr_db.h"
+
+namespace tavrenol::cli::test {
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A run-length coder in the compression callbacks' shape: (run, byte) pairs.
+inline int RunLengthCompress(unsigned char* dest, size_t* destLen, const unsigned char* src, size_t srcLen,
+                             unsigned char* props, size_t* propsLen) {
+  std::memcpy(props, "RL\x01\x02\x03", 5);
+  *propsLen = 5;
+  size_t out = 0;
+  for (size_t i = 0; i < srcLen;) {
+    size_t run = 1;
+    while (i + run < srcLen && run < 255 && src[i + run] == src[i]) ++run;
+    if (out + 2 > *destLen) return 1;
+    dest[out++] = static_cast<unsigned char>(run);
+    dest[out++] = src[i];
+    i += run;
+  }
+  *destLen = out;
+  return 0;
+}
+
+inline int RunLengthUncompress(unsigned char* dest, size_t* destLen, const unsigned char* src, size_t* srcLen,
+                               const unsigned char* props, size_t propsLen) {
+  if (propsLen != 5 || std::memcmp(props, "RL\x01\x02\x03", 5) != 0) return 1;
+  size_t out = 0;
+  // The stream ends where the destination is full or at the zero fill.
+  for (size_t i = 0; i + 1 < *srcLen && out < *destLen && src[i] != 0; i += 2) {
+    if (out + src[i] > *destLen) return 1;
+    std::memset(dest + out, src[i + 1], src[i]);
+    out += src[i];
+  }
+  *destLen = out;
+  return 0;
+}
+
+// Writes an image named "TestStore" with the tables "Alpha" (3 records) and
+// "Beta" (2 records) through the library. 0 on success.
+inline int32_t WriteLibraryImage(const std::string& path, bool compress) {
+  QS_DB_INIT_ATTR init{};
+  init.u16MaxTables = 4;
+  init.u16MaxViews = 2;
+  init.u16MaxStorages = 1;
+  init.pfnCompress = compress ? RunLengthCompress : nullptr;
+  init.u32ImageStamp = 520;
+  if (int32_t rc = QS_SVR_DB_Init(&init)) return rc;
+  QS_DB_STORAGE_ATTR sa{};
+  std::strcpy(sa.acName, "TestStore");
+  sa.u32Type = 1;
+  sa.stMain.pcPath = path.c_str();
+  sa.u32MaxImageSize = 0x400000;
+  sa.u32Compress = compress ? 1 : 0;
+  QS_DB_STORAGE_HANDLE storage = nullptr;
+  int32_t rc = QS_SVR_DB_Storage_Create(&sa, &storage);
+  const char* names[] = {"Alpha", "Beta"};
+  const int counts[] = {3, 2};
+  for (int t = 0; t < 2 && rc == 0; ++t) {
+    QS_DB_TABLE_ATTR ta{};
+    std::strcpy(ta.acName, names[t]);
+    ta.u16RecSize = 16;
+    ta.u16MaxRecords = 8;
+    QS_DB_TABLE_HANDLE table = nullptr;
+    rc = QS_SVR_DB_Table_Create(&ta, &table);
+    if (rc == 0) rc = QS_SVR_DB_Storage_AddTable(storage, table);
+    for (int r = 0; r < counts[t] && rc == 0; ++r) {
+      uint8_t rec[16] = {};
+      rec[4] = uint8_t(t * 10 + r + 1);
+      QS_DB_ROWID id = 0;
+      rc = QS_SVR_DB_Table_Insert(table, rec, sizeof rec, nullptr, nullptr, &id);
+    }
+  }
+  if (rc == 0) rc = QS_SVR_DB_Storage_Save(storage);
+  if (storage) QS_SVR_DB_Storage_Destroy(storage);
+  QS_SVR_DB_DeInit();
+  return rc;
+}
+
+struct ProgramRun {
+  int status = -1;  // exit status; -1 when the program did not exit normally
+  std::string out, err;
+};
+
+// Runs the built program with args, standard output and error captured in
+// files under scratch; env holds "NAME=value" settings for the program.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& scratch,
+                             const std::vector<std::string>& env = {}) {
+  const std::string outPath = scratch + "/.stdout", errPath = scratch + "/.stderr";
+  std::vector<std::string> argv{TAVRENOL_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (std::string& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0 || e < 0) ::_exit(126);
+    ::dup2(o, STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    for (const std::string& v : env) ::putenv(const_cast<char*>(v.c_str()));
+    ::execv(cargv[0], cargv.data());
+    ::_exit(127);
+  }
+  ProgramRun run;
+  int ws = 0;
+  if (pid > 0 && ::waitpid(pid, &ws, 0) == pid && WIFEXITED(ws)) run.status = WEXITSTATUS(ws);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  ::unlink(outPath.c_str());
+  ::unlink(errPath.c_str());
+  return run;
+}
+
+}  // namespace tavrenol::cli::test
