@@ -86,7 +86,8 @@ std::vector<FieldPlan> PlanFields(const TableDefinition& table) {
 
 class ListReader {
  public:
-  ListReader(const DataDefinition& definition, RecordTree& tree) : definition_(definition), tree_(tree) {}
+  ListReader(const DataDefinition& definition, RecordTree& tree, std::vector<SkippedListRecord>* skipped)
+      : definition_(definition), tree_(tree), skipped_(skipped) {}
 
   ImportResult read(const tinyxml2::XMLElement& root) {
     const RootTableEntry& entry = definition_.rootTables.front();
@@ -100,15 +101,27 @@ class ListReader {
     for (const tinyxml2::XMLElement* sat = root.FirstChildElement(); sat; sat = sat->NextSiblingElement()) {
       collect(*sat);
       satelliteName_ = attributes_.empty() ? std::string() : attributes_.front();
-      if (!build(satelliteFields, true, texts)) return abandon();
-      RecordNode* satellite = tree_.insertRecord(entry.node, texts);
-      ++satellites;
-      for (const tinyxml2::XMLElement* tp = sat->FirstChildElement(); tp; tp = tp->NextSiblingElement()) {
-        collect(*tp);
-        if (!build(transponderFields, false, texts)) return abandon();
-        if (satellite) tree_.insertRecord(satellite, texts);
+      const bool satelliteFits = build(satelliteFields, true, texts);
+      if (!satelliteFits && !skipped_) return abandon();
+      RecordNode* satellite = nullptr;
+      if (satelliteFits)
+        satellite = tree_.insertRecord(entry.node, texts);
+      else
+        skip(satellites, -1);
+      int index = 0;
+      for (const tinyxml2::XMLElement* tp = sat->FirstChildElement(); tp;
+           tp = tp->NextSiblingElement(), ++index) {
         ++transponders;
+        if (!satelliteFits) continue;
+        collect(*tp);
+        if (!build(transponderFields, false, texts)) {
+          if (!skipped_) return abandon();
+          skip(satellites, index);
+          continue;
+        }
+        if (satellite) tree_.insertRecord(satellite, texts);
       }
+      ++satellites;
     }
     ImportResult r;
     r.end = ImportResult::End::Completed;
@@ -146,6 +159,7 @@ class ListReader {
       }
       if (p.ranged && !IsValueInRange(v, f.options[0])) {
         failedField_ = &f;
+        failedValue_ = v;
         return false;
       }
       if (fromFile) {
@@ -158,6 +172,11 @@ class ListReader {
       texts.push_back(std::move(v));
     }
     return true;
+  }
+
+  void skip(int satellite, int transponder) {
+    skipped_->push_back(
+        {satelliteName_, satellite, transponder, failedField_->name, failedValue_, failedField_->options[0]});
   }
 
   ImportResult abandon() const {
@@ -173,6 +192,8 @@ class ListReader {
   std::vector<std::string> attributes_;
   std::string satelliteName_;
   const FieldDefinition* failedField_ = nullptr;
+  std::string failedValue_;
+  std::vector<SkippedListRecord>* skipped_ = nullptr;  // lenient reading when set
 };
 
 ImportResult Stop(const char* message) {
@@ -184,8 +205,10 @@ ImportResult Stop(const char* message) {
 
 }  // namespace
 
-ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
-                                             std::string_view bytes) {
+namespace {
+
+ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std::string_view bytes,
+                         std::vector<SkippedListRecord>* skipped) {
   if (definition.rootTables.empty() || definition.tableCount < 2) return {};
   std::string converted;
   if (!bytes.starts_with(kUtf8Bom) && IsWesternSingleByteEncoding(DeclaredEncoding(bytes))) {
@@ -197,7 +220,27 @@ ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, R
   const tinyxml2::XMLElement* root = doc.RootElement();
   if (!root) return Stop(kMsgXmlReadFailed);
   if (std::string_view(root->Name()) != kXmlRootName) return Stop(kMsgXmlInvalid);
-  return ListReader(definition, tree).read(*root);
+  return ListReader(definition, tree, skipped).read(*root);
+}
+
+}  // namespace
+
+ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
+                                             std::string_view bytes) {
+  return ReadXmlList(definition, tree, bytes, nullptr);
+}
+
+ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
+                                             std::string_view bytes,
+                                             std::vector<SkippedListRecord>& skipped) {
+  return ReadXmlList(definition, tree, bytes, &skipped);
+}
+
+ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path, std::vector<SkippedListRecord>& skipped) {
+  std::string bytes;
+  if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return Stop(kMsgXmlOpenFailed);
+  return ImportXmlSatelliteListFromBytes(definition, tree, bytes, skipped);
 }
 
 ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,

@@ -4,7 +4,9 @@
 // adds the reading from memory.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/Exchange.h"
 
@@ -23,5 +25,23 @@ inline constexpr std::size_t kXmlMaxFileBytes = 64u << 20;
 // UTF-8 has its bad bytes replaced.
 ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
                                              std::string_view bytes);
+
+// A record that a lenient reading left out because a value failed its range.
+struct SkippedListRecord {
+  std::string satellite;      // the satellite's display name
+  int satelliteIndex = 0;     // among the list's satellites, from 0
+  int transponderIndex = -1;  // among its transponders, from 0; -1: the satellite, with its transponders
+  std::string field;          // the field's name
+  std::string value;          // the value that failed
+  std::string range;          // the field's range text
+};
+
+// The same reading, except that a value outside its range leaves out only its
+// record (a satellite with its transponders) and lists it in skipped, instead
+// of abandoning the import. The result then ends Completed or Stopped.
+ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, RecordTree& tree,
+                                             std::string_view bytes, std::vector<SkippedListRecord>& skipped);
+ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
+                                    const std::string& path, std::vector<SkippedListRecord>& skipped);
 
 }  // namespace tavrenol

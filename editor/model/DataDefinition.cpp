@@ -53,6 +53,14 @@ std::vector<int> DataDefinition::shownFields(int index) const {
   return shown;
 }
 
+int DataDefinition::fieldWithRole(int index, FieldRole role) const {
+  const TableDefinition* t = table(index);
+  if (!t || role == FieldRole::None) return -1;
+  for (int i = 0; i < t->fieldCount; ++i)
+    if (t->fields[static_cast<std::size_t>(i)].role == role) return i;
+  return -1;
+}
+
 void DataDefinition::clear() {
   clearTables();
   clearOutline();

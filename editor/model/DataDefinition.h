@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxTextBytes = 128;  // 127 characters and a termi
 inline constexpr int kMaxRecordLength = 1024;
 inline constexpr std::uint32_t kDefaultMaxImageSize = 0x200000;
 
+// What a field means to the rules that compare records across lists (the
+// duplicate finder, the list merge). Older templates name no roles.
+enum class FieldRole { None, Frequency, Polarization, Longitude };
+
 struct FieldDefinition {
   std::string name;
   std::int32_t type = 0;  // 1 = text, anything else = unsigned number
@@ -32,6 +36,10 @@ struct FieldDefinition {
   std::string defaultText;
   // One text: a range "min-max". Two or more: "label:value" choices.
   std::vector<std::string> options;
+  FieldRole role = FieldRole::None;
+  // Frequency fields: the stored value's unit in Hz (1000 = kHz, the usual
+  // unit); the shown text divides it further by a "(K)" or "(M)" mark.
+  std::uint32_t unitHz = 1000;
 
   int optionCount() const { return static_cast<int>(options.size()); }
   bool isText() const { return type == 1; }
@@ -101,6 +109,8 @@ class DataDefinition {
 
   static int chainLevel(int table) { return table % 3; }
   std::vector<int> shownFields(int table) const;
+  // The table's first field with this role, or -1.
+  int fieldWithRole(int table, FieldRole role) const;
   bool validTable(int table) const { return table >= 0 && table < tableCount; }
   const TableDefinition* table(int index) const {
     return validTable(index) ? &tables[static_cast<std::size_t>(index)] : nullptr;

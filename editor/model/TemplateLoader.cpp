@@ -111,9 +111,31 @@ bool SplitDefinition(const std::string& s, DefinitionTokens& out) {
   return true;
 }
 
+// The optional attributes "role" and "unit" of a field element. A template
+// that names no role, or one this editor does not know, loads as before.
+void ReadRole(const XMLElement& fieldElement, FieldDefinition& f) {
+  if (const char* role = fieldElement.Attribute("role")) {
+    if (EqualsNoCase(role, "frequency"))
+      f.role = FieldRole::Frequency;
+    else if (EqualsNoCase(role, "polarization") || EqualsNoCase(role, "polarisation"))
+      f.role = FieldRole::Polarization;
+    else if (EqualsNoCase(role, "longitude"))
+      f.role = FieldRole::Longitude;
+  }
+  if (const char* unit = fieldElement.Attribute("unit")) {
+    if (EqualsNoCase(unit, "Hz"))
+      f.unitHz = 1;
+    else if (EqualsNoCase(unit, "kHz"))
+      f.unitHz = 1000;
+    else if (EqualsNoCase(unit, "MHz"))
+      f.unitHz = 1000000;
+  }
+}
+
 FieldDefinition ReadField(const XMLElement& fieldElement) {
   FieldDefinition f;
   f.name = ElementText(fieldElement);
+  ReadRole(fieldElement, f);
   int index = 1;
   for (const XMLElement* p = fieldElement.FirstChildElement(); p; p = p->NextSiblingElement(), ++index) {
     const std::string v = ElementText(*p);

@@ -9,6 +9,7 @@
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/ProgramPaths.h"
+#include "session/QualityCommands.h"
 
 namespace tavrenol {
 
@@ -237,6 +238,7 @@ bool EditorSession::commandSave() {
   // ".bin" is compared as written: a ".BIN" name asks for a file.
   if (databaseName_.find(".bin") == std::string::npos) return saveAsChosenFile();
   if (databasePath_.find(databaseName_) == std::string::npos) return false;
+  if (!ConfirmSave(*this)) return false;
   return writeImage(databasePath_);
 }
 
@@ -254,6 +256,7 @@ bool EditorSession::saveAsChosenFile() {
   const auto chosen = host_.chooseSaveFile(o);
   if (!chosen) return false;
   if (NamesWorkbook(LastPathComponent(*chosen))) return exportWorkbook(*chosen);
+  if (!ConfirmSave(*this)) return false;
   if (!writeImage(*chosen)) return false;
   setDatabase(*chosen);
   return true;

@@ -129,6 +129,36 @@ TEST(XmlSatelliteList, AValueOutsideItsRangeAbandonsTheImport) {
   }
 }
 
+TEST(XmlSatelliteList, LenientReadingSkipsOnlyTheFailingRecords) {
+  LoadedTemplate t(ListTemplate());
+  std::vector<SkippedListRecord> skipped;
+  const ImportResult r = ImportXmlSatelliteListFromBytes(
+      t.definition, *t.tree,
+      R"(<satellites><sat n="A"><tp f="11000000"/><tp f="1"/><tp f="12000000"/></sat>)"
+      R"(<sat n="Bad" f="256"><tp f="11000000"/></sat><sat n="C"><tp f="10000000"/></sat></satellites>)",
+      skipped);
+  EXPECT_EQ(r.end, ImportResult::End::Completed);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 3, Tp = 5");  // elements read, as always
+  const RecordList& sats = t.tree->recordsOf(0);
+  ASSERT_EQ(sats.size(), 2u);
+  EXPECT_EQ(t.tree->label(sats[0].get()), "A");
+  ASSERT_EQ(sats[0]->children().size(), 2u);
+  EXPECT_EQ(t.tree->label(sats[0]->children()[1].get()), "12000000");
+  EXPECT_EQ(t.tree->label(sats[1].get()), "C");
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_EQ(skipped[0].satellite, "A");
+  EXPECT_EQ(skipped[0].satelliteIndex, 0);
+  EXPECT_EQ(skipped[0].transponderIndex, 1);
+  EXPECT_EQ(skipped[0].field, "Freq");
+  EXPECT_EQ(skipped[0].value, "1");
+  EXPECT_EQ(skipped[0].range, "2000000-22000000");
+  EXPECT_EQ(skipped[1].satellite, "Bad");
+  EXPECT_EQ(skipped[1].satelliteIndex, 1);
+  EXPECT_EQ(skipped[1].transponderIndex, -1);
+  EXPECT_EQ(skipped[1].field, "Flags");
+}
+
 TEST(XmlSatelliteList, DocumentMessagesAndSummaries) {
   const struct {
     std::string text;

@@ -82,6 +82,25 @@ TEST_F(DefaultTemplate, ThreeChainsOfThreeUnderNamedElements) {
   EXPECT_EQ(names.size(), 9u);  // each table its own library table
 }
 
+TEST_F(DefaultTemplate, RolesNameTheFieldsListsAreMatchedBy) {
+  EXPECT_EQ(T(0).fields[static_cast<std::size_t>(def_->fieldWithRole(0, FieldRole::Longitude))].name,
+            "Longitude");
+  const struct {
+    int table;
+    const char* frequency;
+    std::uint32_t unitHz;
+    bool polarization;
+  } cases[] = {
+      {1, "Frequency", 1000, true}, {4, "Centre Frequency(K)", 1, false}, {7, "Frequency", 1000, false}};
+  for (const auto& c : cases) {
+    const int f = def_->fieldWithRole(c.table, FieldRole::Frequency);
+    ASSERT_GE(f, 0) << c.table;
+    EXPECT_EQ(T(c.table).fields[static_cast<std::size_t>(f)].name, c.frequency);
+    EXPECT_EQ(T(c.table).fields[static_cast<std::size_t>(f)].unitHz, c.unitHz);
+    EXPECT_EQ(def_->fieldWithRole(c.table, FieldRole::Polarization) >= 0, c.polarization) << c.table;
+  }
+}
+
 TEST_F(DefaultTemplate, RowIdsAndRelationFields) {
   const char* rowIds[] = {"DeliveryRow ID", "MultiplexRow ID", "ProgramRow ID"};
   for (int t = 0; t < 9; ++t) {

@@ -289,5 +289,39 @@ TEST(TemplateDisplayName, PartAfterLastSeparatorBeforeFirstDot) {
   EXPECT_EQ(TemplateDisplayName("relative"), "relative");
 }
 
+TEST(TemplateLoader, FieldRolesAreOptionalAttributes) {
+  // Roles and units ride on the field element after its label; a field
+  // without them, or with a role this editor does not know, has none.
+  const std::string fields =
+      RowId() +
+      "<field label=\"Freq(K)\" role=\"Frequency\" unit=\"Hz\"><p v=\"0\"/><p v=\"4\"/>"
+      "<p v=\"0\"/><p v=\"2\"/></field>"
+      "<field label=\"Pol\" role=\"polarisation\"><p v=\"0\"/><p v=\"1\"/></field>"
+      "<field label=\"Pos\" role=\"longitude\"><p v=\"0\"/><p v=\"2\"/></field>"
+      "<field label=\"Odd\" role=\"colour\" unit=\"parsec\"><p v=\"0\"/><p v=\"1\"/></field>" +
+      Field("Plain", {"0", "1"});
+  DataDefinition def;
+  ASSERT_TRUE(LoadText(Document(RootTable("Sats", "Sat:10:0:db:0:4:4:2:1", fields)), def).ok);
+  const std::vector<FieldDefinition>& f = def.tables[0].fields;
+  ASSERT_EQ(f.size(), 6u);
+  EXPECT_EQ(f[1].name, "Freq(K)");
+  EXPECT_EQ(f[1].role, FieldRole::Frequency);
+  EXPECT_EQ(f[1].unitHz, 1u);
+  EXPECT_EQ(f[1].display, 2);
+  EXPECT_EQ(f[2].role, FieldRole::Polarization);
+  EXPECT_EQ(f[3].role, FieldRole::Longitude);
+  EXPECT_EQ(f[4].role, FieldRole::None);
+  EXPECT_EQ(f[4].unitHz, 1000u);
+  EXPECT_EQ(f[5].role, FieldRole::None);
+  EXPECT_EQ(def.fieldWithRole(0, FieldRole::Frequency), 1);
+  EXPECT_EQ(def.fieldWithRole(0, FieldRole::None), -1);
+
+  // The small template names no roles and loads exactly as before.
+  DataDefinition small;
+  ASSERT_TRUE(LoadTemplate(kData + "/small_template.xml", small).ok);
+  for (const TableDefinition& t : small.tables)
+    for (const FieldDefinition& field : t.fields) EXPECT_EQ(field.role, FieldRole::None) << field.name;
+}
+
 }  // namespace
 }  // namespace tavrenol

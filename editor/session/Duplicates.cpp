@@ -1,0 +1,240 @@
+#include "session/Duplicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/TextRules.h"
+#include "session/Validation.h"
+
+namespace tavrenol {
+namespace {
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A choice's value is the part after its first colon; a plain text is its own value.
+std::string_view StoredPart(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+bool HasDigit(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const std::string* TextOf(const RecordNode& record, int field) {
+  if (field < 0 || static_cast<std::size_t>(field) >= record.texts().size()) return nullptr;
+  return &record.texts()[static_cast<std::size_t>(field)];
+}
+
+// The fields compared by the field rule: the unique shown fields, or failing
+// those every shown field.
+struct KeyFields {
+  std::vector<int> fields;
+  DuplicateRule rule = DuplicateRule::ShownFields;
+};
+
+KeyFields KeyFieldsOf(const DataDefinition& definition, int table) {
+  KeyFields k;
+  const TableDefinition* t = definition.table(table);
+  if (!t) return k;
+  for (int i = 0; i < t->fieldCount; ++i) {
+    const FieldDefinition& f = t->fields[static_cast<std::size_t>(i)];
+    if (f.display != 0 && f.unique != 0) k.fields.push_back(i);
+  }
+  if (!k.fields.empty()) {
+    k.rule = DuplicateRule::UniqueFields;
+    return k;
+  }
+  k.fields = definition.shownFields(table);
+  return k;
+}
+
+std::string KeyOf(const RecordNode& record, const std::vector<int>& fields) {
+  std::string key;
+  for (const int i : fields) {
+    if (const std::string* text = TextOf(record, i))
+      for (const char c : *text) key += Lower(c);
+    key += '\x1f';  // no text holds it, so no two field lists run together
+  }
+  return key;
+}
+
+class Finder {
+ public:
+  Finder(const DataDefinition& definition, double toleranceMHz)
+      : def_(definition), tolerance_(ToleranceHz(toleranceMHz)) {}
+
+  void visit(const RecordTree& tree, RecordParent parent, std::vector<DuplicateGroup>& out) {
+    const RecordList& records = tree.children(parent);
+    if (records.empty()) return;
+    const int table = records.front()->table();
+    const KeyFields keys = KeyFieldsOf(def_, table);
+    const bool byFrequency = def_.fieldWithRole(table, FieldRole::Frequency) >= 0;
+
+    // Groups of this parent, by their first record; the maps lead to them.
+    std::vector<DuplicateGroup> groups;
+    std::unordered_map<std::string, std::size_t> byKey;
+    // Per polarisation, the first records' frequencies.
+    std::map<std::int64_t, std::multimap<std::int64_t, std::size_t>> byBand;
+    for (const std::unique_ptr<RecordNode>& owned : records) {
+      RecordNode* r = owned.get();
+      std::size_t group = groups.size();
+      DuplicateRule rule = keys.rule;
+      const std::int64_t hz = byFrequency ? FrequencyHz(def_, *r) : -1;
+      const std::int64_t pol = PolarizationValue(def_, *r);
+      if (hz >= 0) {
+        // The nearest earlier first record of the same polarisation within the tolerance.
+        const auto& band = byBand[pol];
+        std::int64_t best = -1;
+        for (auto it = band.lower_bound(hz - tolerance_); it != band.end() && it->first <= hz + tolerance_;
+             ++it) {
+          const std::int64_t distance = std::llabs(it->first - hz);
+          if (best < 0 || distance < best) {
+            best = distance;
+            group = it->second;
+          }
+        }
+        if (group != groups.size()) rule = DuplicateRule::Frequency;
+      }
+      std::string key = KeyOf(*r, keys.fields);
+      if (group == groups.size()) {
+        const auto found = byKey.find(key);
+        if (found != byKey.end()) group = found->second;
+      }
+      if (group != groups.size()) {
+        groups[group].duplicates.push_back(r);
+        groups[group].rules.push_back(rule);
+      } else {
+        DuplicateGroup g;
+        g.table = table;
+        g.parent = parent;
+        g.first = r;
+        groups.push_back(std::move(g));
+        byKey.emplace(std::move(key), group);
+        if (hz >= 0) byBand[pol].emplace(hz, group);
+      }
+    }
+    for (DuplicateGroup& g : groups)
+      if (!g.duplicates.empty()) out.push_back(std::move(g));
+    for (const std::unique_ptr<RecordNode>& owned : records)
+      if (!owned->children().empty()) visit(tree, RecordParent(owned.get()), out);
+  }
+
+ private:
+  const DataDefinition& def_;
+  std::int64_t tolerance_;
+};
+
+// How deep a record lies: 0 for a record of a root table.
+int Depth(const RecordNode* record) {
+  int depth = 0;
+  for (const RecordNode* p = record->parentRecord(); p; p = p->parentRecord()) ++depth;
+  return depth;
+}
+
+bool Siblings(const RecordTree& tree, const DuplicateRemoval& r) {
+  return r.keep && r.remove && r.keep != r.remove && tree.rowOf(r.keep) >= 0 && tree.rowOf(r.remove) >= 0 &&
+         tree.parentOf(r.keep) == tree.parentOf(r.remove);
+}
+
+}  // namespace
+
+std::int64_t ToleranceHz(double toleranceMHz) {
+  if (!(toleranceMHz > 0)) return 0;
+  return static_cast<std::int64_t>(std::llround(std::min(toleranceMHz, 1e6) * 1e6));
+}
+
+std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& record) {
+  const int field = definition.fieldWithRole(record.table(), FieldRole::Frequency);
+  const std::string* text = TextOf(record, field);
+  if (!text) return -1;
+  const std::string_view value = StoredPart(*text);
+  if (!HasDigit(value)) return -1;
+  const std::int64_t v = ReadSignedDecimal(value);
+  if (v < 0) return -1;
+  const FieldDefinition& f =
+      definition.tables[static_cast<std::size_t>(record.table())].fields[static_cast<std::size_t>(field)];
+  std::int64_t scale = f.unitHz;
+  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
+  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
+  // Far beyond any tuner; kept from overflowing.
+  return std::min<std::int64_t>(v, INT64_MAX / 4 / std::max<std::int64_t>(scale, 1)) * scale;
+}
+
+std::int64_t PolarizationValue(const DataDefinition& definition, const RecordNode& record) {
+  const std::string* text = TextOf(record, definition.fieldWithRole(record.table(), FieldRole::Polarization));
+  if (!text) return -1;
+  return ReadSignedDecimal(StoredPart(*text));
+}
+
+std::vector<DuplicateGroup> FindDuplicates(const DataDefinition& definition, const RecordTree& tree,
+                                           double toleranceMHz) {
+  std::vector<DuplicateGroup> out;
+  if (!tree.attached()) return out;
+  Finder finder(definition, toleranceMHz);
+  for (const RootTableEntry& root : definition.rootTables) finder.visit(tree, RecordParent(root.node), out);
+  return out;
+}
+
+std::string DescribeRule(DuplicateRule rule, double toleranceMHz) {
+  switch (rule) {
+    case DuplicateRule::Frequency: {
+      char mhz[32];
+      std::snprintf(mhz, sizeof mhz, "%g", toleranceMHz);
+      return std::string("same polarisation, frequency within ") + mhz + " MHz";
+    }
+    case DuplicateRule::UniqueFields:
+      return "same unique fields";
+    case DuplicateRule::ShownFields:
+      return "same texts in every shown field";
+  }
+  return {};
+}
+
+std::vector<DuplicateRemoval> AllRemovals(const std::vector<DuplicateGroup>& groups) {
+  std::vector<DuplicateRemoval> out;
+  for (const DuplicateGroup& g : groups)
+    for (RecordNode* d : g.duplicates) out.push_back({g.first, d});
+  return out;
+}
+
+int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals) {
+  int n = 0;
+  for (const DuplicateRemoval& r : removals)
+    if (Siblings(tree, r)) ++n;
+  return n;
+}
+
+RecordNode* CopySubtree(RecordTree& tree, const RecordNode& record, RecordParent parent) {
+  RecordNode* copy = nullptr;
+  tree.insertRecord(parent, record.texts(), &copy);
+  if (!copy) return nullptr;
+  for (const std::unique_ptr<RecordNode>& child : record.children()) CopySubtree(tree, *child, copy);
+  return copy;
+}
+
+RemovalReport RemoveDuplicates(RecordTree& tree, const std::vector<DuplicateRemoval>& removals) {
+  RemovalReport report;
+  std::vector<DuplicateRemoval> ordered = removals;
+  // Deepest first: moving a record's children copies them, which would leave
+  // a removal still to come for one of them pointing at the old copy.
+  std::stable_sort(ordered.begin(), ordered.end(), [](const DuplicateRemoval& a, const DuplicateRemoval& b) {
+    return a.remove && b.remove && Depth(a.remove) > Depth(b.remove);
+  });
+  for (const DuplicateRemoval& r : ordered) {
+    if (!Siblings(tree, r)) continue;
+    for (const std::unique_ptr<RecordNode>& child : r.remove->children())
+      if (CopySubtree(tree, *child, RecordParent(r.keep))) ++report.moved;
+    tree.removeRecord(r.remove);
+    ++report.removed;
+  }
+  if (report.removed > 0) tree.setModified(true);
+  return report;
+}
+
+}  // namespace tavrenol

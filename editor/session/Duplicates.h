@@ -1,0 +1,80 @@
+// The duplicate finder: records that repeat an earlier sibling, by rules the
+// template drives (field roles and unique fields), and their removal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+inline constexpr double kDefaultToleranceMHz = 2.0;
+
+// A record's frequency in Hz, read from its table's frequency field (by its
+// role, unit and unit mark); -1 when the table has none or the text is no
+// number.
+std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& record);
+// The value a record's polarisation field stores (a choice's value, or the
+// number itself); -1 when the table has no polarisation field.
+std::int64_t PolarizationValue(const DataDefinition& definition, const RecordNode& record);
+// The tolerance in Hz, never negative.
+std::int64_t ToleranceHz(double toleranceMHz);
+
+enum class DuplicateRule {
+  Frequency,     // same polarisation, frequencies within the tolerance
+  UniqueFields,  // every unique field equal, ignoring case
+  ShownFields,   // a table without unique fields: every shown field equal, ignoring case
+};
+
+// The first record of a group, which stays, and the later siblings that
+// duplicate it, in sibling order.
+struct DuplicateGroup {
+  int table = -1;
+  RecordParent parent;
+  RecordNode* first = nullptr;
+  std::vector<RecordNode*> duplicates;
+  std::vector<DuplicateRule> rules;  // one per duplicate: the rule that matched it
+};
+
+// Every group, parent by parent in tree order. Records of one parent are
+// compared only with each other. A table with a frequency field takes the
+// frequency rule and the field rule; every other table the field rule.
+std::vector<DuplicateGroup> FindDuplicates(const DataDefinition& definition, const RecordTree& tree,
+                                           double toleranceMHz = kDefaultToleranceMHz);
+
+// Why a duplicate was found, in words.
+std::string DescribeRule(DuplicateRule rule, double toleranceMHz);
+
+// One record to remove and the one it duplicates, which takes its children.
+struct DuplicateRemoval {
+  RecordNode* keep = nullptr;
+  RecordNode* remove = nullptr;
+};
+
+// Every duplicate of every group.
+std::vector<DuplicateRemoval> AllRemovals(const std::vector<DuplicateGroup>& groups);
+
+struct RemovalReport {
+  int removed = 0;  // records that went (their children stay)
+  int moved = 0;    // children moved under the record they duplicated
+};
+
+// Records that go when these removals run: every removed record (its
+// children stay). Removals whose records are not siblings in the tree count nothing.
+int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals);
+
+// Removes each record, after moving its children, in order and with their
+// own children, to the end of the record it duplicates. Deeper records go
+// first, so a removal list taken from one FindDuplicates stays valid
+// throughout. A removal whose two records are not siblings in the tree is
+// skipped. The tree's modified flag is set when anything went.
+RemovalReport RemoveDuplicates(RecordTree& tree, const std::vector<DuplicateRemoval>& removals);
+
+// Copies record with its whole subtree to the end of parent's records;
+// returns the copy.
+RecordNode* CopySubtree(RecordTree& tree, const RecordNode& record, RecordParent parent);
+
+}  // namespace tavrenol

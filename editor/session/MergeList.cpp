@@ -1,0 +1,383 @@
+#include "session/MergeList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+#include "exchange/ValueRange.h"
+#include "model/TextRules.h"
+
+namespace tavrenol {
+namespace {
+
+enum class ListKind { None, Xml, Ini };
+
+ListKind KindOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return ListKind::None;
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == "xml") return ListKind::Xml;
+  if (ext == "ini") return ListKind::Ini;
+  return ListKind::None;
+}
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view StoredPart(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+bool HasDigit(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Two texts of one field that save the same: equal, or (for numbers) the
+// same value, whether written as a choice or as the number.
+bool SameValue(const FieldDefinition& f, const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  if (f.isText()) return false;
+  const std::string_view x = StoredPart(a), y = StoredPart(b);
+  return HasDigit(x) && HasDigit(y) && ReadSignedDecimal(x) == ReadSignedDecimal(y);
+}
+
+// The fields a list of this kind gives for a record of a table.
+std::vector<int> ProvidedFields(const TableDefinition& t, ListKind kind, bool satellite) {
+  std::vector<int> out;
+  for (int i = 0; i < t.fieldCount; ++i) {
+    const FieldDefinition& f = t.fields[static_cast<std::size_t>(i)];
+    if (f.display == 0) continue;
+    const bool given = kind == ListKind::Xml ? f.xmlAttributeIndex > 0
+                                             : (satellite ? f.iniTokenIndex == 1 : f.iniTokenIndex > 0);
+    if (given) out.push_back(i);
+  }
+  return out;
+}
+
+const std::string& TextAt(const RecordNode& r, int field) {
+  static const std::string kNone;
+  return static_cast<std::size_t>(field) < r.texts().size() ? r.texts()[static_cast<std::size_t>(field)]
+                                                            : kNone;
+}
+
+std::vector<FieldChange> Changes(const TableDefinition& t, const std::vector<int>& fields,
+                                 const RecordNode& before, const RecordNode& after, int except = -1) {
+  std::vector<FieldChange> out;
+  for (const int i : fields) {
+    if (i == except) continue;
+    const FieldDefinition& f = t.fields[static_cast<std::size_t>(i)];
+    const std::string& a = TextAt(before, i);
+    const std::string& b = TextAt(after, i);
+    if (!SameValue(f, a, b)) out.push_back({i, f.name, a, b});
+  }
+  return out;
+}
+
+class Planner {
+ public:
+  Planner(const DataDefinition& def, const RecordTree& tree, const MergeOptions& options, MergePlan& plan)
+      : def_(def), tree_(tree), options_(options), plan_(plan) {}
+
+  bool read(const std::string& path) {
+    const ListKind kind = KindOf(path);
+    kind_ = kind;
+    if (kind == ListKind::None) return fail("Choose an XML or INI satellite list!");
+    if (def_.rootTables.empty() || def_.tableCount < 2) return fail("No valid template!");
+    satelliteTable_ = def_.rootTables.front().table;
+    const TableDefinition* sat = def_.table(satelliteTable_);
+    if (!sat || !sat->hasChildTable()) return fail("No valid template!");
+    transponderTable_ = sat->childTable;
+    if (def_.fieldWithRole(transponderTable_, FieldRole::Frequency) < 0)
+      return fail("The template names no frequency field for \"" + def_.tables[transponderTable_].name +
+                  "\"!");
+
+    plan_.list = std::make_shared<RecordTree>(def_);
+    const ImportResult r = kind == ListKind::Xml
+                               ? ImportXmlSatelliteList(def_, *plan_.list, path, plan_.skipped)
+                               : ImportIniSatelliteList(def_, *plan_.list, path);
+    if (r.end != ImportResult::End::Completed) {
+      plan_.list.reset();
+      plan_.skipped.clear();
+      return fail(r.message.empty() ? "Failed to read the satellite list!" : r.message);
+    }
+    satelliteFields_ = ProvidedFields(*sat, kind, true);
+    transponderFields_ =
+        ProvidedFields(def_.tables[static_cast<std::size_t>(transponderTable_)], kind, false);
+    const int longitude = def_.fieldWithRole(satelliteTable_, FieldRole::Longitude);
+    if (longitude >= 0 &&
+        std::find(satelliteFields_.begin(), satelliteFields_.end(), longitude) != satelliteFields_.end())
+      longitudeField_ = longitude;
+    if (kind == ListKind::Ini) checkIniRanges();
+    return true;
+  }
+
+  void plan() {
+    indexSatellites();
+    const RecordList& listed = plan_.list->children(RecordParent(def_.rootTables.front().node));
+    for (std::size_t s = 0; s < listed.size(); ++s) {
+      const RecordNode& l = *listed[s];
+      if (dropped_.count(&l)) continue;
+      SatelliteMerge m;
+      m.listed = &l;
+      m.label = plan_.list->label(&l);
+      m.existing = matchSatellite(l);
+      if (!m.existing) {
+        for (const std::unique_ptr<RecordNode>& tp : l.children())
+          if (!dropped_.count(tp.get())) m.added.push_back(tp.get());
+        ++plan_.counts.satellitesAdded;
+        plan_.counts.transpondersAdded += static_cast<int>(m.added.size());
+        plan_.satellites.push_back(std::move(m));
+        continue;
+      }
+      m.label = tree_.label(m.existing);
+      // The field the satellites were matched by keeps its text.
+      const TableDefinition& sat = def_.tables[static_cast<std::size_t>(satelliteTable_)];
+      m.fields = Changes(sat, satelliteFields_, *m.existing, l,
+                         longitudeField_ >= 0 ? longitudeField_ : sat.labelField);
+      m.removalHeld = options_.removeMissing && heldSatellites_.count(&l) > 0;
+      mergeTransponders(l, m);
+      if (!m.fields.empty()) ++plan_.counts.satellitesChanged;
+      if (!m.empty()) plan_.satellites.push_back(std::move(m));
+    }
+    plan_.counts.skipped = static_cast<int>(plan_.skipped.size());
+  }
+
+ private:
+  bool fail(std::string message) {
+    plan_.message = std::move(message);
+    return false;
+  }
+
+  // INI lists carry no range checks of their own; their values are held to
+  // the ranges the record form holds them to.
+  void checkIniRanges() {
+    const TableDefinition& t = def_.tables[static_cast<std::size_t>(transponderTable_)];
+    const RecordList& sats = plan_.list->children(RecordParent(def_.rootTables.front().node));
+    for (std::size_t s = 0; s < sats.size(); ++s) {
+      const RecordNode& sat = *sats[s];
+      for (std::size_t i = 0; i < sat.children().size(); ++i) {
+        const RecordNode& tp = *sat.children()[i];
+        for (const int f : transponderFields_) {
+          const FieldDefinition& fd = t.fields[static_cast<std::size_t>(f)];
+          if (fd.optionCount() != 1 || fd.options.front().empty()) continue;
+          if (IsValueInRange(TextAt(tp, f), fd.options.front())) continue;
+          plan_.skipped.push_back({plan_.list->label(&sat), static_cast<int>(s), static_cast<int>(i), fd.name,
+                                   TextAt(tp, f), fd.options.front()});
+          dropped_.emplace(&tp, true);
+          heldSatellites_.emplace(&sat, true);
+          break;
+        }
+      }
+    }
+  }
+
+  void indexSatellites() {
+    for (const std::unique_ptr<RecordNode>& s : tree_.children(RecordParent(def_.rootTables.front().node))) {
+      if (longitudeField_ >= 0)
+        byLongitude_.emplace(longitudeValue(*s), s.get());
+      else
+        byName_.emplace(LowerAscii(tree_.label(s.get())), s.get());
+    }
+    if (kind_ == ListKind::Xml) {
+      const RecordList& sats = plan_.list->children(RecordParent(def_.rootTables.front().node));
+      std::vector<const RecordNode*> inserted;
+      for (const auto& s : sats) inserted.push_back(s.get());
+      // Skipped transponders name their satellite by its place in the file;
+      // skipped satellites are not in the list tree, so count past them.
+      std::map<int, bool> skippedSatellites;
+      for (const SkippedListRecord& k : plan_.skipped)
+        if (k.transponderIndex < 0) skippedSatellites[k.satelliteIndex] = true;
+      for (const SkippedListRecord& k : plan_.skipped) {
+        if (k.transponderIndex < 0) continue;
+        int before = 0;
+        for (const auto& [index, _] : skippedSatellites)
+          if (index < k.satelliteIndex) ++before;
+        const int at = k.satelliteIndex - before;
+        if (at >= 0 && static_cast<std::size_t>(at) < inserted.size())
+          heldSatellites_.emplace(inserted[at], true);
+      }
+    }
+  }
+
+  std::int64_t longitudeValue(const RecordNode& r) const {
+    return ReadSignedDecimal(StoredPart(TextAt(r, longitudeField_)));
+  }
+
+  RecordNode* matchSatellite(const RecordNode& listed) {
+    if (longitudeField_ >= 0) {
+      const auto it = byLongitude_.find(longitudeValue(listed));
+      if (it == byLongitude_.end()) return nullptr;
+      RecordNode* found = it->second;
+      byLongitude_.erase(it);
+      return found;
+    }
+    const auto it = byName_.find(LowerAscii(plan_.list->label(&listed)));
+    if (it == byName_.end()) return nullptr;
+    RecordNode* found = it->second;
+    byName_.erase(it);
+    return found;
+  }
+
+  void mergeTransponders(const RecordNode& listed, SatelliteMerge& m) {
+    const TableDefinition& t = def_.tables[static_cast<std::size_t>(transponderTable_)];
+    const std::int64_t tolerance = ToleranceHz(options_.toleranceMHz);
+    // Open transponders not yet matched, per polarisation by frequency.
+    std::map<std::int64_t, std::multimap<std::int64_t, RecordNode*>> open;
+    for (const std::unique_ptr<RecordNode>& tp : m.existing->children()) {
+      const std::int64_t hz = FrequencyHz(def_, *tp);
+      if (hz >= 0) open[PolarizationValue(def_, *tp)].emplace(hz, tp.get());
+    }
+    std::unordered_map<const RecordNode*, bool> matched;
+    for (const std::unique_ptr<RecordNode>& owned : listed.children()) {
+      const RecordNode& l = *owned;
+      if (dropped_.count(&l)) continue;
+      const std::int64_t hz = FrequencyHz(def_, l);
+      RecordNode* found = nullptr;
+      if (hz >= 0) {
+        auto& band = open[PolarizationValue(def_, l)];
+        auto best = band.end();
+        for (auto it = band.lower_bound(hz - tolerance); it != band.end() && it->first <= hz + tolerance;
+             ++it)
+          if (best == band.end() || std::llabs(it->first - hz) < std::llabs(best->first - hz)) best = it;
+        if (best != band.end()) {
+          found = best->second;
+          band.erase(best);
+        }
+      }
+      if (!found) {
+        m.added.push_back(&l);
+        ++plan_.counts.transpondersAdded;
+        continue;
+      }
+      matched.emplace(found, true);
+      std::vector<FieldChange> changes = Changes(t, transponderFields_, *found, l);
+      if (changes.empty()) continue;
+      m.changed.push_back({found, &l, tree_.label(found), std::move(changes)});
+      ++plan_.counts.transpondersChanged;
+    }
+    if (!options_.removeMissing || m.removalHeld) return;
+    for (const std::unique_ptr<RecordNode>& tp : m.existing->children()) {
+      if (matched.count(tp.get())) continue;
+      m.removed.push_back(tp.get());
+      ++plan_.counts.transpondersRemoved;
+    }
+  }
+
+  const DataDefinition& def_;
+  const RecordTree& tree_;
+  const MergeOptions& options_;
+  MergePlan& plan_;
+  ListKind kind_ = ListKind::None;
+  int satelliteTable_ = -1;
+  int transponderTable_ = -1;
+  int longitudeField_ = -1;
+  std::vector<int> satelliteFields_;
+  std::vector<int> transponderFields_;
+  std::multimap<std::int64_t, RecordNode*> byLongitude_;
+  std::multimap<std::string, RecordNode*> byName_;
+  std::unordered_map<const RecordNode*, bool> dropped_;
+  std::unordered_map<const RecordNode*, bool> heldSatellites_;
+};
+
+}  // namespace
+
+MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
+                    const MergeOptions& options) {
+  MergePlan plan;
+  if (!tree.attached()) {
+    plan.message = "No valid template!";
+    return plan;
+  }
+  Planner planner(definition, tree, options, plan);
+  if (!planner.read(path)) return plan;
+  planner.plan();
+  plan.ok = true;
+  return plan;
+}
+
+MergeCounts ApplyMerge(RecordTree& tree, const MergePlan& plan) {
+  MergeCounts done;
+  if (!plan.ok || !plan.list) return done;
+  const DataDefinition& def = tree.definition();
+  if (def.rootTables.empty()) return done;
+  const RecordParent root(def.rootTables.front().node);
+  for (const SatelliteMerge& m : plan.satellites) {
+    if (!m.existing) {
+      RecordNode* satellite = nullptr;
+      tree.insertRecord(root, m.listed->texts(), &satellite);
+      if (!satellite) continue;
+      ++done.satellitesAdded;
+      for (const RecordNode* tp : m.added)
+        if (CopySubtree(tree, *tp, RecordParent(satellite))) ++done.transpondersAdded;
+      continue;
+    }
+    if (!m.fields.empty()) {
+      FieldTexts texts = m.existing->texts();
+      for (const FieldChange& c : m.fields) texts[static_cast<std::size_t>(c.field)] = c.after;
+      if (tree.setTexts(m.existing, texts)) ++done.satellitesChanged;
+    }
+    for (const TransponderChange& c : m.changed) {
+      FieldTexts texts = c.record->texts();
+      for (const FieldChange& f : c.fields) texts[static_cast<std::size_t>(f.field)] = f.after;
+      if (tree.setTexts(c.record, texts)) ++done.transpondersChanged;
+    }
+    for (const RecordNode* tp : m.added)
+      if (CopySubtree(tree, *tp, RecordParent(m.existing))) ++done.transpondersAdded;
+    for (RecordNode* tp : m.removed)
+      if (tree.removeRecord(tp)) ++done.transpondersRemoved;
+  }
+  done.skipped = plan.counts.skipped;
+  if (done.any()) tree.setModified(true);
+  return done;
+}
+
+std::string DescribeSkip(const SkippedListRecord& s) {
+  std::string where = "Satellite:" + s.satellite;
+  if (s.transponderIndex >= 0) where += ", transponder " + std::to_string(s.transponderIndex + 1);
+  return where + " skipped: \"" + s.field + "\" is " + s.value + ", must be " + s.range;
+}
+
+std::vector<std::string> DescribeMerge(const MergePlan& plan) {
+  std::vector<std::string> lines;
+  if (!plan.ok) {
+    lines.push_back(plan.message);
+    return lines;
+  }
+  const RecordTree* list = plan.list.get();
+  for (const SatelliteMerge& m : plan.satellites) {
+    lines.push_back(m.existing ? "Satellite " + m.label : "New satellite " + m.label);
+    for (const FieldChange& c : m.fields) lines.push_back("  " + c.name + ": " + c.before + " -> " + c.after);
+    for (const RecordNode* tp : m.added) lines.push_back("  added " + list->label(tp));
+    for (const TransponderChange& c : m.changed) {
+      std::string line = "  changed " + c.label + ":";
+      for (std::size_t i = 0; i < c.fields.size(); ++i)
+        line += (i ? ", " : " ") + c.fields[i].name + " " + c.fields[i].before + " -> " + c.fields[i].after;
+      lines.push_back(line);
+    }
+    // Labels come from the definition alone, so the list's tree names open records too.
+    for (const RecordNode* tp : m.removed) lines.push_back("  removed " + list->label(tp));
+    if (m.removalHeld) lines.push_back("  missing transponders kept: some of the list's were skipped");
+  }
+  for (const SkippedListRecord& s : plan.skipped) lines.push_back(DescribeSkip(s));
+  return lines;
+}
+
+std::string SummarizeMerge(const MergeCounts& c) {
+  return "Satellites: " + std::to_string(c.satellitesAdded) + " added, " +
+         std::to_string(c.satellitesChanged) +
+         " changed; transponders: " + std::to_string(c.transpondersAdded) + " added, " +
+         std::to_string(c.transpondersChanged) + " changed, " + std::to_string(c.transpondersRemoved) +
+         " removed; skipped: " + std::to_string(c.skipped);
+}
+
+}  // namespace tavrenol

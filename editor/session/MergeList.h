@@ -1,0 +1,102 @@
+// Merging a satellite list (XML or INI) into the open records instead of
+// replacing them. The list is read by the importers into a scratch tree of
+// the same definition, so it is read exactly as an import reads it; the plan
+// then says per satellite what would be added, changed and removed, and
+// applying it changes the tree only as the plan says.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/XmlSatelliteList.h"
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+#include "session/Duplicates.h"
+
+namespace tavrenol {
+
+struct MergeOptions {
+  double toleranceMHz = kDefaultToleranceMHz;
+  // Transponders of a matched satellite that the list does not hold go.
+  bool removeMissing = false;
+};
+
+struct FieldChange {
+  int field = -1;
+  std::string name;
+  std::string before;
+  std::string after;
+};
+
+struct TransponderChange {
+  RecordNode* record = nullptr;  // in the open tree
+  const RecordNode* listed = nullptr;
+  std::string label;
+  std::vector<FieldChange> fields;
+};
+
+struct SatelliteMerge {
+  std::string label;
+  RecordNode* existing = nullptr;      // the matched satellite; nullptr: the list's satellite is new
+  const RecordNode* listed = nullptr;  // the list's satellite (in the plan's list tree)
+  std::vector<FieldChange> fields;     // the matched satellite's own changes
+  std::vector<const RecordNode*> added;
+  std::vector<TransponderChange> changed;
+  std::vector<RecordNode*> removed;
+  // Missing transponders were not removed: some of the list's transponders
+  // for this satellite were skipped, and they might have matched.
+  bool removalHeld = false;
+  bool empty() const {
+    return existing && fields.empty() && added.empty() && changed.empty() && removed.empty() && !removalHeld;
+  }
+};
+
+struct MergeCounts {
+  int satellitesAdded = 0;
+  int satellitesChanged = 0;
+  int transpondersAdded = 0;
+  int transpondersChanged = 0;
+  int transpondersRemoved = 0;
+  int skipped = 0;
+  bool any() const {
+    return satellitesAdded + satellitesChanged + transpondersAdded + transpondersChanged +
+               transpondersRemoved >
+           0;
+  }
+};
+
+struct MergePlan {
+  bool ok = false;
+  std::string message;  // why there is no plan
+  // Satellites with something to do, in the list's order; matched satellites
+  // that stay exactly as they are are left out.
+  std::vector<SatelliteMerge> satellites;
+  std::vector<SkippedListRecord> skipped;
+  MergeCounts counts;
+  // Holds the list's records that the plan points to.
+  std::shared_ptr<RecordTree> list;
+};
+
+// Reads the list at path (".xml" or ".ini", any case) and plans its merge
+// into tree. Values outside their ranges skip their record (a satellite with
+// its transponders) and are listed. Satellites are matched by the longitude
+// field when the list gives it, otherwise (INI lists) by their name ignoring
+// case; transponders within a matched satellite by polarisation and
+// frequency within the tolerance, each to at most one.
+MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
+                    const MergeOptions& options = {});
+
+// Makes the planned changes. The tree must be as it was when planned. Sets
+// the modified flag when anything changed.
+MergeCounts ApplyMerge(RecordTree& tree, const MergePlan& plan);
+
+// The preview in lines: per satellite what is added, changed (old and new
+// values) and removed, then the skipped records.
+std::vector<std::string> DescribeMerge(const MergePlan& plan);
+// "Satellites: 2 added, 5 changed; transponders: ... ; skipped: 1".
+std::string SummarizeMerge(const MergeCounts& counts);
+// One line for a skipped record.
+std::string DescribeSkip(const SkippedListRecord& skip);
+
+}  // namespace tavrenol

@@ -1,0 +1,388 @@
+#include "session/Validation.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "exchange/ValueRange.h"
+#include "model/TextRules.h"
+#include "session/RecordForm.h"
+
+namespace tavrenol {
+namespace {
+
+// The library keeps at most 31 characters of a table's name; tables whose
+// names agree that far share one library table.
+constexpr std::size_t kLibraryNameChars = 31;
+
+// Sizes of the image's parts: the header with its check, and per table
+// block the head, the record pool and row index headers, and the block's check.
+constexpr std::uint64_t kImageHeader = 3644;
+constexpr std::uint64_t kTableHead = 5644;
+constexpr std::uint64_t kPoolHead = 32;
+constexpr std::uint64_t kIndexHead = 28;
+constexpr std::uint64_t kBlockCheck = 4;
+
+std::uint64_t RoundUp4(std::uint64_t n) {
+  return (n + 3) / 4 * 4;
+}
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = Lower(c);
+  return out;
+}
+
+bool HasHighBytes(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A plain decimal number as the form's digit boxes take it: digits only.
+bool IsDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The largest value the field's bits can carry; 0 when the field stores no
+// number at all.
+std::uint64_t FieldMaximum(const FieldDefinition& f) {
+  if (f.isBitField()) return f.bits >= 32 ? 0xFFFFFFFFull : (std::uint64_t{1} << f.bits) - 1;
+  switch (f.size) {
+    case 1:
+      return 0xFF;
+    case 2:
+      return 0xFFFF;
+    case 4:
+      return 0xFFFFFFFFull;
+    default:
+      return 0;
+  }
+}
+
+// Reads digits as a value, saturating well above any field's maximum.
+std::uint64_t DigitsValue(std::string_view s) {
+  std::uint64_t v = 0;
+  for (char c : s) {
+    v = v * 10 + static_cast<unsigned>(c - '0');
+    if (v > (std::uint64_t{1} << 40)) return v;
+  }
+  return v;
+}
+
+std::uint64_t UnitScale(const FieldDefinition& f) {
+  std::uint64_t scale = 1;
+  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
+  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
+  return scale;
+}
+
+// What a field needs checked, worked out once per table.
+struct FieldCheck {
+  int index = 0;
+  const FieldDefinition* field = nullptr;
+  bool ranged = false;
+  bool choices = false;
+  bool number = false;      // a number field without choices
+  std::uint64_t scale = 1;  // the unit mark's factor (1 for the key field, written unscaled)
+  std::uint64_t maximum = 0;
+};
+
+struct TablePlan {
+  std::vector<FieldCheck> fields;
+  std::vector<int> uniqueFields;
+  int library = -1;  // index of the first table sharing this one's library table
+  std::uint64_t capacity = 0;
+};
+
+class Validator {
+ public:
+  Validator(const DataDefinition& definition, const RecordTree& tree) : def_(definition), tree_(tree) {
+    plans_.resize(static_cast<std::size_t>(std::max(def_.tableCount, 0)));
+    for (int t = 0; t < def_.tableCount; ++t) plan(t);
+    written_.assign(plans_.size(), 0);
+    inTree_.assign(plans_.size(), 0);
+    firstLeftOut_.assign(plans_.size(), Position{});
+  }
+
+  std::vector<Problem> run() {
+    for (std::size_t e = 0; e < def_.rootTables.size(); ++e) {
+      path_.rootEntry = static_cast<int>(e);
+      walk(tree_.children(RecordParent(def_.rootTables[e].node)), true);
+    }
+    capacityProblems();
+    imageProblem();
+    return std::move(problems_);
+  }
+
+ private:
+  struct Position {
+    const RecordNode* record = nullptr;
+    RecordPath path;
+  };
+
+  void plan(int t) {
+    const TableDefinition& table = def_.tables[static_cast<std::size_t>(t)];
+    TablePlan& p = plans_[static_cast<std::size_t>(t)];
+    const int key = DataDefinition::chainLevel(t) == 0 ? table.labelField : table.keyField;
+    for (int i = 0; i < table.fieldCount; ++i) {
+      const FieldDefinition& f = table.fields[static_cast<std::size_t>(i)];
+      // Hidden fields are the relation fields, filled afresh on saving.
+      if (f.display == 0 || IsRelationField(f.name)) continue;
+      FieldCheck c;
+      c.index = i;
+      c.field = &f;
+      c.ranged = f.optionCount() == 1 && !f.options.front().empty();
+      c.choices = f.optionCount() >= 2;
+      c.number = !f.isText() && !c.choices;
+      c.scale = i == key ? 1 : UnitScale(f);
+      c.maximum = FieldMaximum(f);
+      p.fields.push_back(c);
+      if (f.unique != 0) p.uniqueFields.push_back(i);
+    }
+    const std::string_view name = std::string_view(table.name).substr(0, kLibraryNameChars);
+    p.library = t;
+    for (int other = 0; other < t; ++other) {
+      if (std::string_view(def_.tables[static_cast<std::size_t>(other)].name).substr(0, kLibraryNameChars) ==
+          name) {
+        p.library = plans_[static_cast<std::size_t>(other)].library;
+        break;
+      }
+    }
+    p.capacity = static_cast<std::uint16_t>(def_.tables[static_cast<std::size_t>(p.library)].maxRecords);
+  }
+
+  // The records of one parent, in the order a save writes them.
+  void walk(const RecordList& records, bool parentWritten) {
+    if (records.empty()) return;
+    const int table = records.front()->table();
+    if (!def_.validTable(table)) return;
+    const TablePlan& p = plans_[static_cast<std::size_t>(table)];
+    uniqueSeen_.assign(p.uniqueFields.size(), {});
+    path_.rows.push_back(0);
+    for (std::size_t row = 0; row < records.size(); ++row) {
+      const RecordNode* r = records[row].get();
+      path_.rows.back() = row;
+      checkFields(*r, p);
+      checkUnique(*r, p);
+      const auto lib = static_cast<std::size_t>(p.library);
+      ++inTree_[lib];
+      const bool written = parentWritten && written_[lib] < p.capacity;
+      if (written)
+        ++written_[lib];
+      else if (!firstLeftOut_[lib].record)
+        firstLeftOut_[lib] = {r, path_};
+      if (!r->children().empty()) {
+        // The children's uniqueness is checked among themselves.
+        std::vector<std::unordered_map<std::string, const RecordNode*>> saved = std::move(uniqueSeen_);
+        walk(r->children(), written);
+        uniqueSeen_ = std::move(saved);
+      }
+    }
+    path_.rows.pop_back();
+  }
+
+  void add(ProblemKind kind, const RecordNode& r, const FieldCheck* c, std::string message) {
+    Problem p;
+    p.kind = kind;
+    p.table = r.table();
+    p.tableName = def_.tables[static_cast<std::size_t>(r.table())].name;
+    p.record = &r;
+    p.path = path_;
+    p.label = tree_.label(&r);
+    if (c) {
+      p.field = c->index;
+      p.fieldName = c->field->name;
+      p.text = r.texts()[static_cast<std::size_t>(c->index)];
+    }
+    p.message = std::move(message);
+    problems_.push_back(std::move(p));
+  }
+
+  void checkFields(const RecordNode& r, const TablePlan& p) {
+    const FieldTexts& texts = r.texts();
+    for (const FieldCheck& c : p.fields) {
+      if (static_cast<std::size_t>(c.index) >= texts.size()) {
+        add(ProblemKind::Empty, r, nullptr, "has no text for \"" + c.field->name + "\"");
+        continue;
+      }
+      const std::string& text = texts[static_cast<std::size_t>(c.index)];
+      const FieldDefinition& f = *c.field;
+      if (text.empty()) {
+        // A field the template itself starts empty may stay so.
+        if (!f.defaultText.empty()) add(ProblemKind::Empty, r, &c, "is empty");
+        continue;
+      }
+      if (f.isText()) {
+        const std::size_t bytes = HasHighBytes(text) ? SanitizeUtf8(text).size() : text.size();
+        if (bytes > static_cast<std::size_t>(std::max(f.size, 0))) {
+          add(ProblemKind::TextTooLong, r, &c,
+              "is " + std::to_string(bytes) + " bytes long; only " + std::to_string(f.size) + " are saved");
+          continue;
+        }
+      }
+      if (c.ranged && !IsValueInRange(text, f.options.front())) {
+        add(ProblemKind::OutOfRange, r, &c, "\"" + text + "\" is outside " + f.options.front());
+        continue;
+      }
+      if (c.choices) {
+        if (std::find(f.options.begin(), f.options.end(), text) != f.options.end()) continue;
+        // A value no choice names (a number the box itself wrote) is kept as
+        // it is, as long as the field can hold it.
+        if (!f.isText() && IsDigits(text) && DigitsValue(text) <= c.maximum) continue;
+        add(ProblemKind::NotAnOption, r, &c, "\"" + text + "\" is not one of its choices");
+        continue;
+      }
+      if (c.number && c.maximum > 0) {
+        if (!IsDigits(text)) {
+          add(ProblemKind::NotANumber, r, &c, "\"" + text + "\" is not a number");
+        } else if (DigitsValue(text) * c.scale > c.maximum) {
+          add(ProblemKind::NotANumber, r, &c,
+              "\"" + text + "\" does not fit the field (at most " + std::to_string(c.maximum / c.scale) +
+                  ")");
+        }
+      }
+    }
+  }
+
+  void checkUnique(const RecordNode& r, const TablePlan& p) {
+    for (std::size_t u = 0; u < p.uniqueFields.size(); ++u) {
+      const auto i = static_cast<std::size_t>(p.uniqueFields[u]);
+      if (i >= r.texts().size() || r.texts()[i].empty()) continue;
+      const auto [it, fresh] = uniqueSeen_[u].try_emplace(LowerAscii(r.texts()[i]), &r);
+      if (fresh) continue;
+      const FieldCheck* c = nullptr;
+      for (const FieldCheck& fc : p.fields)
+        if (fc.index == static_cast<int>(i)) c = &fc;
+      add(ProblemKind::UniqueRepeated, r, c, "repeats the record \"" + tree_.label(it->second) + "\"");
+    }
+  }
+
+  void capacityProblems() {
+    for (std::size_t lib = 0; lib < plans_.size(); ++lib) {
+      const Position& first = firstLeftOut_[lib];
+      if (!first.record || written_[lib] >= inTree_[lib]) continue;
+      // Only the table that ran out of room: records left out because their
+      // parent was are its problem's consequence, not a problem of their own.
+      if (written_[lib] < plans_[lib].capacity) continue;
+      Problem p;
+      p.kind = ProblemKind::TooManyRecords;
+      p.table = first.record->table();
+      p.tableName = def_.tables[lib].name;
+      p.record = first.record;
+      p.path = first.path;
+      p.label = tree_.label(first.record);
+      p.message = "the table holds " + std::to_string(inTree_[lib]) + " records but has room for " +
+                  std::to_string(plans_[lib].capacity) + ": " + std::to_string(inTree_[lib] - written_[lib]) +
+                  " of them (and their children) are left out";
+      problems_.push_back(std::move(p));
+    }
+  }
+
+  void imageProblem() {
+    const std::uint64_t size = estimate();
+    if (size <= def_.maxImageSize) return;
+    Problem p;
+    p.kind = ProblemKind::ImageTooLarge;
+    p.message = "the image would take about " + std::to_string(size) + " bytes; the template allows " +
+                std::to_string(def_.maxImageSize);
+    problems_.push_back(std::move(p));
+  }
+
+ public:
+  std::uint64_t estimate() const {
+    if (def_.tableCount <= 0) return 0;
+    const bool compressed = def_.tables[0].compress != 0;
+    std::uint64_t size = kImageHeader;
+    for (std::size_t t = 0; t < plans_.size(); ++t) {
+      if (plans_[t].library != static_cast<int>(t)) continue;  // counted with the first sharer
+      const std::uint64_t cap = plans_[t].capacity;
+      const auto length = static_cast<std::uint64_t>(def_.tables[t].recordLength);
+      const std::uint64_t raw =
+          kTableHead + kPoolHead + RoundUp4(cap * length) + kIndexHead + 2 * RoundUp4(cap * 2);
+      std::uint64_t block = raw;
+      if (compressed) {
+        // Free slots are zeros and shrink to almost nothing; the records
+        // themselves are counted whole, with their two index entries.
+        const std::uint64_t used = std::min<std::uint64_t>(written_[t], cap);
+        block = std::min(raw, kTableHead + kPoolHead + kIndexHead + used * (length + 4));
+      }
+      size += RoundUp4(block) + kBlockCheck;
+    }
+    return size;
+  }
+
+ private:
+  const DataDefinition& def_;
+  const RecordTree& tree_;
+  std::vector<TablePlan> plans_;
+  std::vector<std::uint64_t> written_;
+  std::vector<std::uint64_t> inTree_;
+  std::vector<Position> firstLeftOut_;
+  std::vector<std::unordered_map<std::string, const RecordNode*>> uniqueSeen_;
+  RecordPath path_;
+  std::vector<Problem> problems_;
+};
+
+}  // namespace
+
+RecordPath PathOf(const RecordTree& tree, const RecordNode* record) {
+  RecordPath path;
+  if (!record) return path;
+  std::vector<std::size_t> rows;
+  const RecordNode* r = record;
+  for (; r; r = r->parentRecord()) {
+    const long row = tree.rowOf(r);
+    if (row < 0) return path;
+    rows.push_back(static_cast<std::size_t>(row));
+    if (!r->parentRecord()) break;
+  }
+  const std::vector<RootTableEntry>& roots = tree.definition().rootTables;
+  for (std::size_t e = 0; e < roots.size(); ++e) {
+    if (roots[e].node == r->rootNode()) {
+      path.rootEntry = static_cast<int>(e);
+      path.rows.assign(rows.rbegin(), rows.rend());
+      return path;
+    }
+  }
+  return path;
+}
+
+RecordNode* RecordAt(const RecordTree& tree, const RecordPath& path) {
+  const std::vector<RootTableEntry>& roots = tree.definition().rootTables;
+  if (!path.valid() || !tree.attached() || static_cast<std::size_t>(path.rootEntry) >= roots.size())
+    return nullptr;
+  RecordParent parent(roots[static_cast<std::size_t>(path.rootEntry)].node);
+  RecordNode* found = nullptr;
+  for (const std::size_t row : path.rows) {
+    const RecordList& list = tree.children(parent);
+    if (row >= list.size()) return nullptr;
+    found = list[row].get();
+    parent = RecordParent(found);
+  }
+  return found;
+}
+
+std::string FormatProblem(const Problem& p) {
+  std::string line = p.table < 0 ? std::string("Database") : p.tableName;
+  if (p.record) line += " \"" + p.label + "\"";
+  if (!p.fieldName.empty()) line += ", " + p.fieldName;
+  return line + ": " + p.message;
+}
+
+std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree) {
+  if (!tree.attached()) return {};
+  return Validator(definition, tree).run();
+}
+
+std::uint64_t EstimateImageSize(const DataDefinition& definition, const RecordTree& tree) {
+  if (!tree.attached()) return 0;
+  Validator v(definition, tree);
+  v.run();
+  return v.estimate();
+}
+
+}  // namespace tavrenol

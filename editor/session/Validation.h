@@ -1,0 +1,67 @@
+// The checks run before saving: everything that would make a saved image lose
+// data without a word, or that the box would refuse. Driven by the template
+// alone; nothing in the tree changes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+// Where a record stands: the index of its root table's entry among the
+// definition's root tables, then its position at each level down. Survives
+// as long as nothing is inserted, removed or moved above it.
+struct RecordPath {
+  int rootEntry = -1;
+  std::vector<std::size_t> rows;
+  bool valid() const { return rootEntry >= 0 && !rows.empty(); }
+  friend bool operator==(const RecordPath&, const RecordPath&) = default;
+};
+
+RecordPath PathOf(const RecordTree& tree, const RecordNode* record);
+// The record at path, or nullptr when the tree no longer has one there.
+RecordNode* RecordAt(const RecordTree& tree, const RecordPath& path);
+
+enum class ProblemKind {
+  OutOfRange,      // a number outside its field's "min-max" range
+  NotAnOption,     // a choice text that is none of the field's options
+  Empty,           // a shown field without text whose default has one (the record form refuses it)
+  NotANumber,      // a number field whose text is no number, or too large for the field
+  UniqueRepeated,  // a unique field's text repeated (ignoring case) under one parent
+  TextTooLong,     // a text longer than its field: cut on saving
+  TooManyRecords,  // a table holding more records than its capacity: the rest is left out
+  ImageTooLarge,   // the image would exceed the template's largest image size
+};
+
+struct Problem {
+  ProblemKind kind = ProblemKind::Empty;
+  int table = -1;  // -1 for the image as a whole
+  std::string tableName;
+  // The record at fault; for TooManyRecords the first record left out. None
+  // for the image as a whole. Valid until the tree changes.
+  const RecordNode* record = nullptr;
+  RecordPath path;
+  std::string label;  // the record's label
+  int field = -1;     // -1 when the problem is not one field's
+  std::string fieldName;
+  std::string text;     // the field's text as it stands
+  std::string message;  // what is wrong, in a sentence
+};
+
+// One line: table, record, field and what is wrong.
+std::string FormatProblem(const Problem& problem);
+
+// Every problem in tree order, record checks before table-wide ones.
+std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree);
+
+// What the image for this tree would take at most, in bytes: exact for an
+// uncompressed image (tables keep room for their capacity); for a compressed
+// one the records' own bytes are counted as if they did not compress at all.
+std::uint64_t EstimateImageSize(const DataDefinition& definition, const RecordTree& tree);
+
+}  // namespace tavrenol

@@ -1,0 +1,201 @@
+// The quality commands through a scripted host: the problems listed before a
+// save, Check Database, jumping to a record, removing duplicates and merging
+// a list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ScriptedHost.h"
+#include "TemplateText.h"
+#include "session/EditorSession.h"
+#include "session/QualityCommands.h"
+
+namespace tavrenol {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QualityCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    paths_.programDirectory = dir_.path();
+    paths_.settingsFile = dir_.path("DaduVidedi.ini");
+    session_ = std::make_unique<EditorSession>(host_, paths_);
+    ASSERT_TRUE(s().loadTemplate(DEFAULT_TEMPLATE));
+    // One satellite, two transponders 1 MHz apart, a service on each.
+    const std::string list =
+        dir_.file("base.xml",
+                  "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
+                  "<transponder frequency=\"11362000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
+                  "<transponder frequency=\"11363000\" symbol_rate=\"22000000\" polarization=\"0\"/>"
+                  "</sat></satellites>");
+    host_.fileAnswers.push_back(list);
+    s().commandOpen();
+    ASSERT_EQ(s().tree().recordsOf(0).size(), 1u);
+    sat_ = s().tree().recordsOf(0)[0].get();
+    tp1_ = sat_->children()[0].get();
+    tp2_ = sat_->children()[1].get();
+    AddService(tp1_, "1", "One");
+    AddService(tp2_, "2", "Two");
+    host_.messages.clear();
+  }
+  EditorSession& s() { return *session_; }
+  RecordNode* AddService(RecordNode* tp, const std::string& id, const std::string& name) {
+    FieldTexts texts;
+    for (const FieldDefinition& f : s().definition().tables[2].fields) texts.push_back(f.defaultText);
+    texts[3] = id;
+    texts[4] = name;
+    RecordNode* created = nullptr;
+    s().tree().insertRecord(tp, texts, &created);
+    return created;
+  }
+  void Break() {  // a longitude outside its range
+    FieldTexts texts = sat_->texts();
+    texts[2] = "3600";
+    ASSERT_TRUE(s().tree().setTexts(sat_, texts));
+  }
+
+  test::TempDir dir_;
+  SessionPaths paths_;
+  test::ScriptedHost host_;
+  std::unique_ptr<EditorSession> session_;
+  RecordNode* sat_ = nullptr;
+  RecordNode* tp1_ = nullptr;
+  RecordNode* tp2_ = nullptr;
+};
+
+TEST_F(QualityCommands, SaveAndSaveAsListProblemsFirst) {
+  const struct {
+    const char* name;
+    bool broken;
+    std::optional<ProblemsAnswer> answer;
+    bool saveAs;
+    bool written;
+  } cases[] = {
+      {"no problem: saved as before", false, std::nullopt, true, true},
+      {"Cancel", true, ProblemsAnswer::Cancel, true, false},
+      {"Save Anyway", true, ProblemsAnswer::SaveAnyway, true, true},
+      {"Save, Cancel", true, ProblemsAnswer::Cancel, false, false},
+      {"Save, Save Anyway", true, ProblemsAnswer::SaveAnyway, false, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.broken) Break();
+    const std::string path = dir_.path("image" + std::to_string(n++) + ".bin");
+    host_.problemLists.clear();
+    host_.problemAnswers.clear();
+    if (c.answer) host_.problemAnswers.push_back(*c.answer);
+    s().tree().setModified(true);
+    if (c.saveAs) {
+      host_.fileAnswers.push_back(path);
+      s().commandSaveAs();
+    } else {
+      s().setDatabase(path);
+      s().commandSave();
+    }
+    EXPECT_EQ(fs::exists(path), c.written);
+    EXPECT_EQ(s().tree().modified(), !c.written);
+    ASSERT_EQ(host_.problemLists.size(), c.broken ? 1u : 0u);
+    if (c.broken) {
+      EXPECT_TRUE(host_.problemLists[0].second);
+      ASSERT_EQ(host_.problemLists[0].first.size(), 1u);
+      EXPECT_EQ(host_.problemLists[0].first[0].kind, ProblemKind::OutOfRange);
+    }
+  }
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(QualityCommands, CheckDatabaseAndJumpToTheRecord) {
+  CommandCheckDatabase(s());
+  EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{kMsgNoProblems});
+  EXPECT_TRUE(host_.problemLists.empty());
+
+  RecordNode* clash = AddService(tp1_, "1", "One again");
+  CommandCheckDatabase(s());
+  ASSERT_EQ(host_.problemLists.size(), 1u);
+  EXPECT_FALSE(host_.problemLists[0].second);
+  const Problem& p = host_.problemLists[0].first.at(0);
+  EXPECT_EQ(p.record, clash);
+
+  host_.expanded.clear();
+  host_.selected.clear();
+  ASSERT_TRUE(RevealRecord(s(), p.path));
+  // From the top of the outline down to the service's transponder.
+  std::vector<RecordParent> chain{RecordParent(tp1_), RecordParent(sat_)};
+  for (const OutlineNode* n = s().definition().rootTables[0].node; n; n = n->parent) chain.emplace_back(n);
+  std::reverse(chain.begin(), chain.end());
+  EXPECT_EQ(host_.expanded, chain);
+  EXPECT_EQ(s().currentNode(), RecordParent(tp1_));
+  EXPECT_EQ(host_.listSelections.back(), std::vector<int>{1});
+
+  // A tree item is selected itself; a path the tree no longer has finds nothing.
+  ASSERT_TRUE(RevealRecord(s(), PathOf(s().tree(), tp2_)));
+  EXPECT_EQ(s().currentNode(), RecordParent(tp2_));
+  EXPECT_FALSE(RevealRecord(s(), RecordPath{0, {0, 5}}));
+}
+
+TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
+  s().selectNode(RecordParent(tp2_));
+  const std::vector<DuplicateGroup> groups = FindDuplicates(s().definition(), s().tree());
+  ASSERT_EQ(groups.size(), 1u);
+  const int changes = host_.treeChanges;
+  const RemovalReport r = RemoveSelectedDuplicates(s(), AllRemovals(groups));
+  EXPECT_EQ(r.removed, 1);
+  EXPECT_EQ(s().currentNode(), RecordParent(tp1_));
+  EXPECT_GT(host_.treeChanges, changes);
+  EXPECT_EQ(s().statusText(), "Removed duplicate records: 1");
+  EXPECT_TRUE(s().tree().modified());
+  ASSERT_EQ(tp1_->children().size(), 2u);
+  EXPECT_EQ(s().tree().label(tp1_->children()[1].get()), "Two");
+}
+
+TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
+  const std::string list =
+      dir_.file("newer.xml",
+                "<satellites><sat name=\"19.2E Astra\" flags=\"0\" position=\"192\">"
+                "<transponder frequency=\"11362000\" symbol_rate=\"27500000\" polarization=\"0\"/>"
+                "</sat></satellites>");
+  s().selectNode(RecordParent(tp2_));
+  s().tree().setModified(false);
+
+  // Cancelled in the preview: nothing changes.
+  host_.fileAnswers.push_back(list);
+  CommandMergeList(s());
+  ASSERT_EQ(host_.mergePreviews.size(), 1u);
+  EXPECT_EQ(host_.mergePreviews[0],
+            (std::vector<std::string>{"Satellite 19.2E Astra",
+                                      "  changed 11362000: Symbol Rate 22000000 -> 27500000"}));
+  EXPECT_FALSE(s().tree().modified());
+  EXPECT_EQ(host_.fileDialogs.back().filter, kMergeListFilter);
+
+  // Merged with "Remove transponders missing from the list" ticked.
+  MergeOptions removing;
+  removing.removeMissing = true;
+  host_.fileAnswers.push_back(list);
+  host_.mergeAnswers.push_back(removing);
+  CommandMergeList(s());
+  ASSERT_EQ(host_.mergePreviews.size(), 3u);
+  EXPECT_EQ(host_.mergePreviews[2].back(), "  removed 11363000");
+  EXPECT_TRUE(s().tree().modified());
+  ASSERT_EQ(sat_->children().size(), 1u);
+  EXPECT_EQ(s().currentNode(), RecordParent(sat_));  // its transponder went
+  EXPECT_EQ(tp1_->texts()[3], "27500000");
+  EXPECT_EQ(s().tree().label(tp1_->children().at(0).get()), "One");
+  EXPECT_EQ(
+      s().statusText(),
+      "Merged: Satellites: 0 added, 0 changed; transponders: 0 added, 1 changed, 1 removed; skipped: 0");
+
+  // Again: nothing left to do. An unreadable list is said before any preview.
+  host_.fileAnswers.push_back(list);
+  host_.mergeAnswers.push_back(MergeOptions{});
+  CommandMergeList(s());
+  host_.fileAnswers.push_back(dir_.file("bad.xml", "<Satellites/>"));
+  CommandMergeList(s());
+  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{kMsgNothingToMerge, "Invalid the XML file!"}));
+  EXPECT_EQ(host_.mergePreviews.size(), 5u);
+}
+
+}  // namespace
+}  // namespace tavrenol
