@@ -15,9 +15,10 @@ namespace tavrenol {
 namespace {
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return a.size() == b.size() &&
+         (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+          }));
 }
 
 std::string DivideByUnits(const FieldDefinition& f, std::string value) {
@@ -32,12 +33,13 @@ class RowView {
   RowView(const SheetGrid& grid, const SheetGrid::Cell* begin, const SheetGrid::Cell* end)
       : grid_(grid), begin_(begin), end_(end) {}
   std::uint32_t cellCount() const { return grid_.columnCount(); }
-  std::string text(std::uint32_t column) const {
+  std::string_view view(std::uint32_t column) const {
     const SheetGrid::Cell* c =
         std::lower_bound(begin_, end_, column,
                          [](const SheetGrid::Cell& cell, std::uint32_t col) { return cell.column < col; });
-    return c != end_ && c->column == column ? std::string(grid_.text(*c)) : std::string();
+    return c != end_ && c->column == column ? grid_.text(*c) : std::string_view();
   }
+  std::string text(std::uint32_t column) const { return std::string(view(column)); }
   bool hasCell(const FieldDefinition& f) const {
     return f.sheetColumn >= 1 && static_cast<std::uint32_t>(f.sheetColumn) <= cellCount();
   }
@@ -50,12 +52,17 @@ class RowView {
 
 using Key = std::vector<std::string>;
 
-Key RowKey(const TableDefinition* table, const RowView& row) {
-  Key key;
-  if (!table) return key;
-  for (const FieldDefinition& f : table->fields)
-    if (f.display != 0 && row.hasCell(f)) key.push_back(row.text(static_cast<std::uint32_t>(f.sheetColumn)));
-  return key;
+// The level's key fields of row, into key (its strings are reused from row
+// to row).
+void RowKey(const TableDefinition* table, const RowView& row, Key& key) {
+  std::size_t n = 0;
+  if (table)
+    for (const FieldDefinition& f : table->fields) {
+      if (f.display == 0 || !row.hasCell(f)) continue;
+      if (n == key.size()) key.emplace_back();
+      key[n++].assign(row.view(static_cast<std::uint32_t>(f.sheetColumn)));
+    }
+  key.resize(n);
 }
 
 struct Failure {
@@ -110,6 +117,7 @@ bool ImportSheet(const DataDefinition& definition, RecordTree& tree, int g, cons
   const TableDefinition* tables[3] = {definition.table(root.table), definition.table(3 * g + 1),
                                       definition.table(3 * g + 2)};
   Key previous[3];
+  Key key;
   RecordNode* lastDelivery = nullptr;
   RecordNode* lastTransponder = nullptr;
   FieldTexts texts;
@@ -125,13 +133,13 @@ bool ImportSheet(const DataDefinition& definition, RecordTree& tree, int g, cons
     if (rowNumber < 2) continue;  // the heading row
 
     for (int level = 0; level < 3; ++level) {
-      Key key = RowKey(tables[level], row);
+      RowKey(tables[level], row, key);
       if (!IsNewRowKey(key, previous[level])) continue;
       // Values are checked only for a record that is inserted: a row that
       // continues a record by leaving its cells empty is not refused for them.
       if (!RowTexts(tables[level], row, rowNumber, texts, failure)) return false;
       for (int lower = level + 1; lower < 3; ++lower) previous[lower].clear();
-      previous[level] = std::move(key);
+      previous[level].swap(key);
       if (level == 0) {
         lastDelivery = tree.insertRecord(RecordParent(root.node), texts);
         ++counters.delivery;

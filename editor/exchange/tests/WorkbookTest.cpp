@@ -388,6 +388,71 @@ make("bomb.xlsx", None, big=True)
   }
 }
 
+TEST_F(Workbook, UnusualXmlReadsAsTinyxml2ReadsItAndLongSheetsReadWhole) {
+  // Plain rows go through the row tokenizer; a row in any other form hands
+  // the rest of the worksheet to tinyxml2. Each unusual row stands once
+  // after plain rows and once alone, and every case must read the same.
+  // "long.xlsx" holds rows that span the pieces the part is unpacked in.
+  const std::string script = R"(
+import zipfile
+ct = '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>'
+wbx = '<workbook xmlns:r="r"><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>'
+rels = ('<Relationships><Relationship Id="rId1" Type="http://x/worksheet" Target="worksheets/s.xml"/>'
+        '</Relationships>')
+def make(name, rows):
+    with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml", ct)
+        z.writestr("xl/workbook.xml", wbx)
+        z.writestr("xl/_rels/workbook.xml.rels", rels)
+        z.writestr("xl/worksheets/s.xml", '<worksheet><sheetData>' + rows + '</sheetData></worksheet>')
+def plain(a, b):
+    return ('<row r="%d"><c r="A%d" t="inlineStr"><is><t>a</t></is></c><c r="B%d"><v>12</v></c></row>\n'
+            '<row r="%d"><c r="A%d"><v> 7 </v></c><c r="B%d" t="inlineStr"><is> <t>  </t></is></c>'
+            '<c r="C%d" t="inlineStr"><is><r><t>r</t></r><rPh><t>p</t></rPh><t>s</t></is></c></row>'
+            % (a, a, a, b, b, b, b))
+unusual = {
+    "entity": '<row r="3"><c r="A3" t="inlineStr"><is><t>x &amp; &#65;</t></is></c></row>',
+    "crlf": '<row r="3"><c r="A3" t="inlineStr"><is><t>x\r\ny</t></is></c></row>',
+    "comment": '<row r="3"><c r="A3"><!-- c --><v>5</v></c></row>',
+    "cdata": '<row r="3"><c r="A3"><v><![CDATA[6]]></v></c></row>',
+    "prefix": '<x:row r="3"><x:c r="A3"><x:v>8</x:v></x:c></x:row>',
+    "spaced": '<row r = "3" ><c r="A3" ><v >9</v ></c></row>',
+}
+for key, row in unusual.items():
+    make(key + "-after.xlsx", plain(1, 2) + row + plain(4, 5))
+    make(key + "-alone.xlsx", row)
+make("long.xlsx", "".join('<row r="%d"><c r="A%d" t="inlineStr"><is><t>name %d</t></is></c>'
+                          '<c r="B%d"><v>%d</v></c></row>' % (i, i, i, i, i * 7) for i in range(1, 40001)))
+)";
+  Python(dir_, "import os\nos.chdir('" + dir_.path() + "')\n" + script);
+  const auto read = [&](const std::string& file) {
+    std::string error;
+    auto reader = OpenWorkbook(dir_.path(file), error);
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> cells;
+    SheetGrid grid;
+    EXPECT_TRUE(reader && reader->readSheet(0, grid, error)) << file << ": " << error;
+    for (const SheetGrid::Cell& c : grid.cells()) cells[{c.row, c.column}] = std::string(grid.text(c));
+    return cells;
+  };
+  const std::map<std::string, std::string> unusual = {{"entity", "x & A"}, {"crlf", "x\ny"}, {"comment", "5"},
+                                                      {"cdata", "6"},      {"prefix", "8"},  {"spaced", "9"}};
+  for (const auto& [key, text] : unusual) {
+    const std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> expected = {
+        {{1, 1}, "a"}, {{1, 2}, "12"}, {{2, 1}, "7"}, {{2, 3}, "rs"}, {{3, 1}, text},
+        {{4, 1}, "a"}, {{4, 2}, "12"}, {{5, 1}, "7"}, {{5, 3}, "rs"}};
+    EXPECT_EQ(read(key + "-after.xlsx"), expected) << key;
+    EXPECT_EQ(read(key + "-alone.xlsx"),
+              (std::map<std::pair<std::uint32_t, std::uint32_t>, std::string>{{{1, 1}, text}}))
+        << key;
+  }
+  const auto cells = read("long.xlsx");
+  ASSERT_EQ(cells.size(), 80000u);
+  for (std::uint32_t i = 1; i <= 40000; ++i) {
+    ASSERT_EQ(cells.at({i, 1}), "name " + std::to_string(i));
+    ASSERT_EQ(cells.at({i, 2}), std::to_string(i * 7));
+  }
+}
+
 // Our export, read back by openpyxl: one line per cell, "sheet|row|col|type|value".
 std::vector<std::string> ReadBack(const TempDir& dir, const std::string& path) {
   const std::string out = Python(dir, R"(
