@@ -482,7 +482,7 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
   Chain fewTables;
   fewTables.maxTables = 2;
   Chain tiny;
-  tiny.maxImage = "0x1000";
+  tiny.maxImage = "0xF00";  // the header and barely one block
   const std::string target = File("target.bin");
   const std::vector<Case> cases = {
       {"library refuses to start", noViews, false, "Failed to initialize DB interface library!"},
