@@ -9,7 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   zlib1g-dev liblzma-dev lzma-dev
   libtinyxml2-dev libsimpleini-dev libxlsxwriter-dev libzip-dev libfreexl-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   python3 python3-openpyxl python3-xlwt python3-xlrd
 )
 

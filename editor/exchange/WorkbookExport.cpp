@@ -1,10 +1,13 @@
 // Writes every chain as a flat worksheet: one row per record at the bottom
 // of the hierarchy, repeating its transponder's and delivery record's values.
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "exchange/Exchange.h"
 #include "exchange/Workbook.h"
+#include "exchange/WorkbookReader.h"
 #include "exchange/WorkbookWriter.h"
 #include "model/TextRules.h"
 
@@ -37,22 +40,77 @@ bool MultiplyByUnits(const FieldDefinition& f, std::string& text) {
   return true;
 }
 
-// Adds the record's shown values to row; false on a unit product out of range.
-bool AddValues(const DataDefinition& definition, const RecordTree& tree, const RecordNode* record,
-               std::map<std::uint32_t, std::string>& row) {
-  const TableDefinition* table = definition.table(record->table());
-  if (!table) return true;
-  const std::vector<int> shown = definition.shownFields(record->table());
-  const FieldTexts texts = tree.shownTexts(record);
-  for (std::size_t j = 0; j < shown.size() && j < texts.size(); ++j) {
-    const FieldDefinition& f = table->fields[static_cast<std::size_t>(shown[j])];
-    if (f.sheetColumn == 0) continue;
-    std::string text = texts[j];
-    if (!MultiplyByUnits(f, text)) return false;
-    row[static_cast<std::uint32_t>(f.sheetColumn)] = std::move(text);
+// A record's cells, (column, text) in field order, with the texts in the
+// units of the worksheet.
+using Cells = std::vector<std::pair<std::uint32_t, std::string>>;
+
+// Builds each row from the cells of its records. A transponder's and a
+// delivery record's cells are worked out once and repeated on each of their
+// rows.
+class RowBuilder {
+ public:
+  RowBuilder(const DataDefinition& definition, const RecordTree& tree)
+      : definition_(definition), tree_(tree) {
+    slot_.resize(kSheetMaxColumns + 1);
   }
-  return true;
-}
+
+  // False on a unit product out of range.
+  bool cellsOf(const RecordNode* record, Cells& cells) {
+    cells.clear();
+    const TableDefinition* table = definition_.table(record->table());
+    if (!table) return true;
+    const std::vector<int>& shown = shownFields(record->table());
+    const FieldTexts texts = tree_.shownTexts(record);
+    for (std::size_t j = 0; j < shown.size() && j < texts.size(); ++j) {
+      const FieldDefinition& f = table->fields[static_cast<std::size_t>(shown[j])];
+      if (f.sheetColumn == 0) continue;
+      std::string text = texts[j];
+      if (!MultiplyByUnits(f, text)) return false;
+      cells.emplace_back(static_cast<std::uint32_t>(f.sheetColumn), std::move(text));
+    }
+    return true;
+  }
+
+  // The row of the given records' cells in column order; a later record's
+  // value (and within a record a later field's) wins a shared column.
+  const WorkbookWriter::Row& row(std::initializer_list<const Cells*> records) {
+    row_.clear();
+    used_.clear();
+    beyond_.clear();
+    for (const Cells* cells : records)
+      for (const auto& [column, text] : *cells) {
+        if (column > kSheetMaxColumns) {
+          beyond_[column] = &text;  // the writer refuses these
+          continue;
+        }
+        if (!slot_[column]) used_.push_back(column);
+        slot_[column] = &text;
+      }
+    std::sort(used_.begin(), used_.end());
+    for (const std::uint32_t column : used_) {
+      row_.emplace_back(column, *slot_[column]);
+      slot_[column] = nullptr;
+    }
+    for (const auto& [column, text] : beyond_) row_.emplace_back(column, *text);
+    return row_;
+  }
+
+ private:
+  const std::vector<int>& shownFields(int table) {
+    const auto t = static_cast<std::size_t>(table);
+    if (t >= shown_.size()) shown_.resize(t + 1);
+    if (!shown_[t]) shown_[t] = definition_.shownFields(table);
+    return *shown_[t];
+  }
+
+  const DataDefinition& definition_;
+  const RecordTree& tree_;
+  std::vector<std::optional<std::vector<int>>> shown_;
+  std::vector<const std::string*> slot_;  // by column
+  std::vector<std::uint32_t> used_;
+  std::map<std::uint32_t, const std::string*> beyond_;
+  WorkbookWriter::Row row_;
+};
 
 ExportResult Failed(const std::string& path, const std::string& why) {
   return {false, "Failed to write the workbook \"" + path + "\": " + why};
@@ -67,19 +125,21 @@ ExportResult ExportWorkbook(const DataDefinition& definition, const RecordTree& 
   if (!writer.create(path, error)) return Failed(path, error);
   for (const char* name : kWorkbookSheetNames)
     if (!writer.addSheet(name, error)) return Failed(path, error);
+  RowBuilder rows(definition, tree);
 
   for (int g = 0; g < 3; ++g) {
     const auto sheet = static_cast<std::size_t>(g);
-    WorkbookWriter::Row heading;
+    Cells headings;
     for (int t = 3 * g; t < 3 * g + 3; ++t) {
       const TableDefinition* table = definition.table(t);
       if (!table) continue;
       for (const FieldDefinition& f : table->fields) {
         if (f.sheetColumn == 0) continue;
         if (f.sheetColumn < 0) return Failed(path, "the field \"" + f.name + "\" has no valid column");
-        heading.emplace_back(static_cast<std::uint32_t>(f.sheetColumn), Heading(f.name));
+        headings.emplace_back(static_cast<std::uint32_t>(f.sheetColumn), Heading(f.name));
       }
     }
+    const WorkbookWriter::Row heading(headings.begin(), headings.end());
     if (!writer.writeRow(sheet, 1, heading, error)) return Failed(path, error);
     if (g >= static_cast<int>(definition.rootTables.size()))
       return Failed(path, "the template has no root table for the worksheet \"" +
@@ -88,30 +148,30 @@ ExportResult ExportWorkbook(const DataDefinition& definition, const RecordTree& 
     std::uint32_t rowNumber = 2;
     // One row per record without children; a lower level's values are
     // written first, so a delivery record's value wins a shared column.
-    const auto writeRow = [&](std::initializer_list<const RecordNode*> records) -> int {
-      std::map<std::uint32_t, std::string> values;
-      for (const RecordNode* r : records)
-        if (!AddValues(definition, tree, r, values)) return -1;
-      WorkbookWriter::Row row(values.begin(), values.end());
-      if (!writer.writeRow(sheet, rowNumber++, row, error)) return 0;
+    Cells delivery, transponder, service;
+    const auto writeRow = [&](std::initializer_list<const Cells*> records) -> int {
+      if (!writer.writeRow(sheet, rowNumber++, rows.row(records), error)) return 0;
       return 1;
     };
     for (const auto& d : tree.children(RecordParent(definition.rootTables[sheet].node))) {
       int written = 1;
+      if (!rows.cellsOf(d.get(), delivery)) return {false, kMsgInvalidParameter};
       if (d->children().empty()) {
-        written = writeRow({d.get()});
+        written = writeRow({&delivery});
       } else {
         for (const auto& t : d->children()) {
+          if (!rows.cellsOf(t.get(), transponder)) return {false, kMsgInvalidParameter};
           if (t->children().empty()) {
-            written = writeRow({t.get(), d.get()});
+            written = writeRow({&transponder, &delivery});
           } else {
-            for (const auto& s : t->children())
-              if ((written = writeRow({s.get(), t.get(), d.get()})) != 1) break;
+            for (const auto& s : t->children()) {
+              if (!rows.cellsOf(s.get(), service)) return {false, kMsgInvalidParameter};
+              if ((written = writeRow({&service, &transponder, &delivery})) != 1) break;
+            }
           }
           if (written != 1) break;
         }
       }
-      if (written < 0) return {false, kMsgInvalidParameter};
       if (written == 0) return Failed(path, error);
     }
   }

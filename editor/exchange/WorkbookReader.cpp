@@ -50,6 +50,11 @@ bool SheetGrid::addShared(std::uint32_t row, std::uint32_t column, std::uint32_t
   return true;
 }
 
+void SheetGrid::reserve(std::size_t cells, std::size_t textBytes) {
+  if (cells > cells_.capacity()) cells_.reserve(cells);
+  if (textBytes > pool_.capacity()) pool_.reserve(textBytes);
+}
+
 void SheetGrid::finish() {
   // A later cell at the same position replaces an earlier one. Writers put
   // cells in order, so the sort is usually skipped.
@@ -62,11 +67,12 @@ void SheetGrid::finish() {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     if (kept > 0 && cells_[kept - 1].row == cells_[i].row && cells_[kept - 1].column == cells_[i].column)
       cells_[kept - 1] = cells_[i];
-    else
-      cells_[kept++] = cells_[i];
+    else if (kept++ != i)
+      cells_[kept - 1] = cells_[i];
   }
   cells_.resize(kept);
-  cells_.shrink_to_fit();
+  // Copying the cells costs more than a little room left over.
+  if (cells_.capacity() - kept > kept / 4) cells_.shrink_to_fit();
   rows_ = columns_ = 0;
   if (cells_.empty()) return;
   std::uint32_t firstRow = cells_.front().row, lastRow = cells_.back().row;
@@ -75,10 +81,11 @@ void SheetGrid::finish() {
     firstColumn = std::min(firstColumn, c.column);
     lastColumn = std::max(lastColumn, c.column);
   }
-  for (Cell& c : cells_) {
-    c.row -= firstRow - 1;
-    c.column -= firstColumn - 1;
-  }
+  if (firstRow != 1 || firstColumn != 1)
+    for (Cell& c : cells_) {
+      c.row -= firstRow - 1;
+      c.column -= firstColumn - 1;
+    }
   rows_ = lastRow - firstRow + 1;
   columns_ = lastColumn - firstColumn + 1;
 }

@@ -59,6 +59,11 @@ class SheetGrid {
   void setSharedTexts(std::shared_ptr<const TextTable> shared) { shared_ = std::move(shared); }
   bool addText(std::uint32_t row, std::uint32_t column, std::string_view text);
   bool addShared(std::uint32_t row, std::uint32_t column, std::uint32_t index);
+  // Room for about this many cells and bytes of text in all, so that a large
+  // worksheet is not copied as it grows; only a hint.
+  void reserve(std::size_t cells, std::size_t textBytes);
+  std::size_t cellsAdded() const { return cells_.size(); }
+  std::size_t textBytesAdded() const { return pool_.size(); }
   void finish();
 
  private:

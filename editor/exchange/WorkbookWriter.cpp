@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,29 +102,47 @@ bool WorkbookWriter::writeRow(std::size_t sheet, std::uint32_t row, const Row& c
     error = "more rows than a worksheet holds";
     return false;
   }
-  std::map<std::uint32_t, const std::string*> byColumn;
-  for (const auto& [column, text] : cells) {
+  for (const auto& [column, text] : cells)
     if (column < 1 || column > kSheetMaxColumns) {
       error = "column " + std::to_string(column) + " lies outside a worksheet";
       return false;
     }
-    byColumn[column] = &text;
+  // Cells in column order, each column once (as the exporter gives them), are
+  // written as they stand; otherwise the last cell of each column counts.
+  const bool ordered = std::adjacent_find(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+                         return a.first >= b.first;
+                       }) == cells.end();
+  if (ordered) {
+    for (const auto& [column, text] : cells)
+      if (!writeCell(sheet, row, column, text, error)) return false;
+    return true;
   }
-  for (const auto& [column, text] : byColumn) {
-    if (text->empty()) continue;
-    const lxw_row_t r = row - 1;
-    const lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-    lxw_error rc;
-    if (IsPlainInteger(*text)) {
-      rc = worksheet_write_number(sheets_[sheet], r, c, static_cast<double>(ReadSignedDecimal(*text)),
-                                  nullptr);
-    } else {
-      rc = worksheet_write_string(sheets_[sheet], r, c, SanitizeUtf8(*text).c_str(), nullptr);
-    }
-    if (rc != LXW_NO_ERROR) {
-      error = lxw_strerror(rc);
-      return false;
-    }
+  std::map<std::uint32_t, std::string_view> byColumn;
+  for (const auto& [column, text] : cells) byColumn[column] = text;
+  for (const auto& [column, text] : byColumn)
+    if (!writeCell(sheet, row, column, text, error)) return false;
+  return true;
+}
+
+bool WorkbookWriter::writeCell(std::size_t sheet, std::uint32_t row, std::uint32_t column,
+                               std::string_view text, std::string& error) {
+  if (text.empty()) return true;
+  const lxw_row_t r = row - 1;
+  const lxw_col_t c = static_cast<lxw_col_t>(column - 1);
+  lxw_error rc;
+  if (IsPlainInteger(text)) {
+    rc = worksheet_write_number(sheets_[sheet], r, c, static_cast<double>(ReadSignedDecimal(text)), nullptr);
+  } else {
+    // Plain ASCII, the usual case, needs no repair.
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+      text_.assign(text);
+    else
+      text_ = SanitizeUtf8(text);
+    rc = worksheet_write_string(sheets_[sheet], r, c, text_.c_str(), nullptr);
+  }
+  if (rc != LXW_NO_ERROR) {
+    error = lxw_strerror(rc);
+    return false;
   }
   return true;
 }

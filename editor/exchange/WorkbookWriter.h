@@ -18,7 +18,7 @@ namespace tavrenol {
 class WorkbookWriter {
  public:
   // One cell of a row: column (1-based) and text.
-  using Row = std::vector<std::pair<std::uint32_t, std::string>>;
+  using Row = std::vector<std::pair<std::uint32_t, std::string_view>>;
 
   WorkbookWriter() = default;
   WorkbookWriter(const WorkbookWriter&) = delete;
@@ -41,10 +41,14 @@ class WorkbookWriter {
  private:
   void discard();
 
+  bool writeCell(std::size_t sheet, std::uint32_t row, std::uint32_t column, std::string_view text,
+                 std::string& error);
+
   lxw_workbook* workbook_ = nullptr;
   std::vector<lxw_worksheet*> sheets_;
   std::string target_;
   std::string temporary_;
+  std::string text_;  // a cell text with its terminating NUL, kept from cell to cell
 };
 
 // True when text is an integer written the way a number would read back:

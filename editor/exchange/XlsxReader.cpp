@@ -1,16 +1,22 @@
 // The .xlsx reader: the zip container through libzip, the XML parts through
 // tinyxml2. A worksheet part is never parsed whole into one document (that
-// would take hundreds of bytes per cell): its rows are cut out by a small
-// scanner and parsed a batch at a time.
+// would take hundreds of bytes per cell): its rows are read one at a time by
+// a small tokenizer that knows the plain form every common writer uses, and
+// anything outside that form is cut out by a scanner and parsed by tinyxml2
+// a batch at a time. Both paths feed the same code that turns elements into
+// cells.
 #include <tinyxml2.h>
 #include <zip.h>
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "exchange/WorkbookReader.h"
+#include "exchange/WorkbookWriter.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -47,30 +53,256 @@ const char* Attribute(const tinyxml2::XMLElement* e, std::string_view local) {
   return nullptr;
 }
 
+// The parsed elements as the code that reads cells sees them, over a
+// tinyxml2 document.
+struct TinyDom {
+  using Element = const tinyxml2::XMLElement*;
+  static std::string_view name(Element e) { return LocalName(e->Name()); }
+  static Element firstChild(Element e) { return e->FirstChildElement(); }
+  static Element next(Element e) { return e->NextSiblingElement(); }
+  // The value of the first attribute with this local name.
+  static std::optional<std::string_view> attribute(Element e, std::string_view local) {
+    const char* value = Attribute(e, local);
+    return value ? std::optional<std::string_view>(value) : std::nullopt;
+  }
+  // The text before any child element; none for an empty or blank one.
+  static std::optional<std::string_view> text(Element e) {
+    const char* t = e->GetText();
+    return t ? std::optional<std::string_view>(t) : std::nullopt;
+  }
+};
+
+template <class Dom>
+typename Dom::Element Child(const Dom& dom, typename Dom::Element parent, std::string_view local) {
+  for (typename Dom::Element e = parent ? dom.firstChild(parent) : nullptr; e; e = dom.next(e))
+    if (dom.name(e) == local) return e;
+  return nullptr;
+}
+
 // The text of a rich or plain string item (<si> or <is>): its <t>, or the
 // <t> of each run; phonetic runs are not part of the text.
-void AppendStringItem(const tinyxml2::XMLElement* item, std::string& out) {
-  for (const tinyxml2::XMLElement* e = item->FirstChildElement(); e; e = e->NextSiblingElement()) {
-    const std::string_view name = LocalName(e->Name());
+template <class Dom>
+void AppendStringItem(const Dom& dom, typename Dom::Element item, std::string& out) {
+  for (typename Dom::Element e = dom.firstChild(item); e; e = dom.next(e)) {
+    const std::string_view name = dom.name(e);
     if (name == "t") {
-      if (const char* t = e->GetText()) out += t;
+      if (const auto t = dom.text(e)) out += *t;
     } else if (name == "r") {
-      if (const tinyxml2::XMLElement* t = Child(e, "t"))
-        if (const char* s = t->GetText()) out += s;
+      if (const typename Dom::Element t = Child(dom, e, "t"))
+        if (const auto s = dom.text(t)) out += *s;
     }
   }
 }
+
+// Reads one child of <sheetData> at a time in the plain form the common
+// writers use: names without a prefix, attribute values and texts without
+// references (&...;) or NUL bytes, no carriage return in a text, no
+// comments, CDATA sections or processing instructions, and no text mixed
+// with elements. In that form its elements read exactly as tinyxml2 reads
+// them; anything else is reported as Other and left to the general path, so
+// the two paths agree on every file. Nothing is allocated once the node and
+// attribute lists have grown to a row's size.
+class RowTokenizer {
+ public:
+  enum class Result { Element, End, More, Other };
+  struct Node {
+    std::string_view name;
+    std::string_view text;
+    bool hasText = false;
+    std::uint32_t attributes = 0;  // index of the first attribute
+    std::uint32_t attributeCount = 0;
+    std::int32_t firstChild = -1;
+    std::int32_t next = -1;
+  };
+  using Element = const Node*;
+
+  // Reads the child that starts at pos (after any blanks). Element: the
+  // child is root() and pos moves past it. End: the closing </sheetData>,
+  // pos moves past it. More: the text ends within the child. Other: what
+  // stands at pos is not in the plain form. Unless Element or End, pos is
+  // left where the child (or the text before it) starts.
+  Result next(std::string_view xml, std::size_t& pos) {
+    nodes_.clear();
+    attributes_.clear();
+    const char* p = xml.data() + pos;
+    const char* const e = xml.data() + xml.size();
+    skipBlanks(p, e);
+    pos = static_cast<std::size_t>(p - xml.data());
+    if (e - p < 2) return Result::More;
+    if (*p != '<') return Result::Other;
+    if (p[1] == '/') {
+      constexpr std::string_view kEnd = "</sheetData>";
+      const std::string_view rest(p, static_cast<std::size_t>(e - p));
+      if (rest.size() < kEnd.size()) return kEnd.starts_with(rest) ? Result::More : Result::Other;
+      if (!rest.starts_with(kEnd)) return Result::Other;
+      pos += kEnd.size();
+      return Result::End;
+    }
+    std::int32_t root = -1;
+    const Result r = element(p, e, 1, root);
+    if (r == Result::Element) pos = static_cast<std::size_t>(p - xml.data());
+    return r;
+  }
+  Element root() const { return nodes_.data(); }
+
+  // The element view for the code that reads cells.
+  std::string_view name(Element e) const { return e->name; }
+  Element firstChild(Element e) const { return e->firstChild < 0 ? nullptr : &nodes_[e->firstChild]; }
+  Element next(Element e) const { return e->next < 0 ? nullptr : &nodes_[e->next]; }
+  std::optional<std::string_view> attribute(Element e, std::string_view local) const {
+    for (std::uint32_t i = 0; i < e->attributeCount; ++i)
+      if (attributes_[e->attributes + i].first == local) return attributes_[e->attributes + i].second;
+    return std::nullopt;
+  }
+  std::optional<std::string_view> text(Element e) const {
+    return e->hasText ? std::optional<std::string_view>(e->text) : std::nullopt;
+  }
+
+ private:
+  // Character classes. Blanks are what tinyxml2 skips (isspace in the C
+  // locale); a text of blanks only is no text to it.
+  static constexpr unsigned char kBlank = 1, kNameStart = 2, kName = 4, kTextStop = 8, kValueStop = 16,
+                                 kReturn = 32, kNonBlank = 64;
+  static constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> c{};
+    for (auto& k : c) k = kNonBlank;
+    for (char b : {' ', '\t', '\n', '\v', '\f'}) c[static_cast<unsigned char>(b)] = kBlank;
+    c['\r'] = kBlank | kReturn | kValueStop;
+    for (int i = 'A'; i <= 'Z'; ++i) c[i] |= kNameStart | kName;
+    for (int i = 'a'; i <= 'z'; ++i) c[i] |= kNameStart | kName;
+    c['_'] |= kNameStart | kName;
+    for (int i = '0'; i <= '9'; ++i) c[i] |= kName;
+    c['.'] |= kName;
+    c['-'] |= kName;
+    for (char b : {'<', '&', '\0'}) c[static_cast<unsigned char>(b)] |= kTextStop | kValueStop;
+    return c;
+  }();
+  static unsigned char Class(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+  // Deeper nesting or more attributes than any cell needs go the general way.
+  static constexpr int kMaxDepth = 16;
+  static constexpr std::uint32_t kMaxAttributes = 32;
+
+  static void skipBlanks(const char*& p, const char* e) {
+    while (p < e && (Class(*p) & kBlank)) ++p;
+  }
+
+  // A name at p; Other when none starts there.
+  static Result readName(const char*& p, const char* e, std::string_view& name) {
+    const char* begin = p;
+    if (p == e) return Result::More;
+    if (!(Class(*p) & kNameStart)) return Result::Other;
+    while (p < e && (Class(*p) & kName)) ++p;
+    if (p == e) return Result::More;
+    name = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    return Result::Element;
+  }
+
+  // The element whose '<' is at p; p moves past its end.
+  Result element(const char*& p, const char* e, int depth, std::int32_t& index) {
+    ++p;
+    std::string_view name;
+    if (Result r = readName(p, e, name); r != Result::Element) return r;
+    const auto self = static_cast<std::int32_t>(nodes_.size());
+    nodes_.emplace_back();
+    nodes_[self].name = name;
+    nodes_[self].attributes = static_cast<std::uint32_t>(attributes_.size());
+    index = self;
+    std::uint32_t count = 0;
+    while (true) {
+      skipBlanks(p, e);
+      if (p == e) return Result::More;
+      if (*p == '>') {
+        ++p;
+        break;
+      }
+      if (*p == '/') {
+        if (e - p < 2) return Result::More;
+        if (p[1] != '>') return Result::Other;
+        p += 2;
+        return Result::Element;
+      }
+      std::string_view attribute;
+      if (Result r = readName(p, e, attribute); r != Result::Element) return r;
+      skipBlanks(p, e);
+      if (p == e) return Result::More;
+      if (*p != '=') return Result::Other;
+      ++p;
+      skipBlanks(p, e);
+      if (p == e) return Result::More;
+      const char quote = *p;
+      if (quote != '"' && quote != '\'') return Result::Other;
+      const char* value = ++p;
+      while (p < e && *p != quote && !(Class(*p) & kValueStop)) ++p;
+      if (p == e) return Result::More;
+      if (*p != quote) return Result::Other;
+      // tinyxml2 refuses a repeated attribute; it is left to say so.
+      for (std::uint32_t i = 0; i < count; ++i)
+        if (attributes_[nodes_[self].attributes + i].first == attribute) return Result::Other;
+      if (++count > kMaxAttributes) return Result::Other;
+      attributes_.emplace_back(attribute, std::string_view(value, static_cast<std::size_t>(p - value)));
+      nodes_[self].attributeCount = count;
+      ++p;
+    }
+    std::int32_t last = -1;
+    while (true) {
+      const char* text = p;
+      unsigned char seen = 0;
+      while (p < e && !(Class(*p) & kTextStop)) seen |= Class(*p++);
+      if (e - p < 2) return Result::More;
+      if (*p != '<') return Result::Other;
+      if (seen & kNonBlank) {
+        // Text mixed with elements, or a carriage return that tinyxml2 would
+        // turn into a line feed.
+        if (last >= 0 || nodes_[self].hasText || (seen & kReturn)) return Result::Other;
+        nodes_[self].text = std::string_view(text, static_cast<std::size_t>(p - text));
+        nodes_[self].hasText = true;
+      }
+      if (p[1] == '/') {
+        const std::size_t length = 3 + name.size();
+        if (static_cast<std::size_t>(e - p) < length) return Result::More;
+        if (std::memcmp(p + 2, name.data(), name.size()) != 0 || p[length - 1] != '>') return Result::Other;
+        p += length;
+        return Result::Element;
+      }
+      if (p[1] == '!' || p[1] == '?' || nodes_[self].hasText || depth >= kMaxDepth) return Result::Other;
+      std::int32_t child = -1;
+      if (Result r = element(p, e, depth + 1, child); r != Result::Element) return r;
+      if (last < 0)
+        nodes_[self].firstChild = child;
+      else
+        nodes_[last].next = child;
+      last = child;
+    }
+  }
+
+  std::vector<Node> nodes_;
+  std::vector<std::pair<std::string_view, std::string_view>> attributes_;
+};
 
 // Walks XML text just far enough to find element boundaries (comments,
 // CDATA sections, processing instructions, declarations and quoted attribute
 // values are skipped whole), as the text arrives piece by piece.
 class ChildScanner {
  public:
-  enum class Status { More, Done, Error };
+  // Parent: the parent's start tag has been read; the text at position()
+  // begins its children.
+  enum class Status { More, Done, Error, Parent };
   using Batch = std::function<bool(std::string_view)>;
 
-  explicit ChildScanner(std::string_view parent) : parent_(parent) {}
+  // With stopAtParent, scan() returns Parent once the parent's start tag is
+  // read, so its children may be read another way up to a child for which
+  // resumeAt() hands the scan back.
+  explicit ChildScanner(std::string_view parent, bool stopAtParent = false)
+      : parent_(parent), stopAtParent_(stopAtParent) {}
   bool found() const { return found_; }
+  std::size_t position() const { return pos_; }
+  // Scans on from pos, where a child of the parent (or text between two)
+  // starts, in a buffer whose text before pos is no longer needed.
+  void resumeAt(std::size_t pos) {
+    pos_ = pos;
+    batchBegin_ = kNone;
+  }
 
   // Scans what buffer holds past the last call. Calls batch with runs of
   // whole child elements of the first element named parent (local name),
@@ -134,6 +366,10 @@ class ChildScanner {
         found_ = true;
         if (tag.selfClosing) return Status::Done;
         parentDepth_ = depth_;
+        if (stopAtParent_) {
+          ++depth_;
+          return Status::Parent;
+        }
       } else if (parentDepth_ >= 0 && depth_ == parentDepth_ + 1) {
         if (batchBegin_ == kNone) batchBegin_ = lt;
         if (tag.selfClosing && !childEnded(xml, tag.end, batch)) return Status::Error;
@@ -204,6 +440,7 @@ class ChildScanner {
   }
 
   std::string_view parent_;
+  bool stopAtParent_ = false;
   bool found_ = false;
   std::size_t pos_ = 0;
   long depth_ = 0;
@@ -216,15 +453,16 @@ class ChildScanner {
 bool ParseCellReference(std::string_view ref, std::uint32_t& row, std::uint32_t& column) {
   std::size_t i = 0;
   std::uint32_t col = 0;
-  while (i < ref.size() && i < 4 && std::isalpha(static_cast<unsigned char>(ref[i]))) {
-    col = col * 26 + static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  while (i < ref.size() && i < 4 && letter(ref[i])) {
+    col = col * 26 + static_cast<std::uint32_t>((ref[i] & ~0x20) - 'A' + 1);
     ++i;
   }
   if (i == 0 || i > 3 || col > kSheetMaxColumns) return false;
   std::uint32_t r = 0;
   const std::size_t digits = i;
   for (; i < ref.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(ref[i])) || i - digits >= 7) return false;
+    if (ref[i] < '0' || ref[i] > '9' || i - digits >= 7) return false;
     r = r * 10 + static_cast<std::uint32_t>(ref[i] - '0');
   }
   if (i == digits || r < 1 || r > kSheetMaxRows) return false;
@@ -233,8 +471,7 @@ bool ParseCellReference(std::string_view ref, std::uint32_t& row, std::uint32_t&
   return true;
 }
 
-bool ParseRowNumber(const char* text, std::uint32_t& row) {
-  std::string_view s(text);
+bool ParseRowNumber(std::string_view s, std::uint32_t& row) {
   std::uint32_t r = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), r);
   if (ec != std::errc() || end != s.data() + s.size() || r < 1 || r > kSheetMaxRows) return false;
@@ -250,6 +487,32 @@ bool ParseNumber(std::string_view s, double& value) {
   if (s.empty()) return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Once the first part of a worksheet is read, makes room for as many cells
+// and texts as the whole part would hold at the same rate (the part's size
+// is what its zip entry says, at most kMaxPartBytes).
+void ReserveLikeTheStart(SheetGrid& grid, std::uint64_t read, std::uint64_t size) {
+  if (read == 0 || size <= read) return;
+  const double scale = static_cast<double>(size) / static_cast<double>(read) * 1.05;
+  grid.reserve(static_cast<std::size_t>(static_cast<double>(grid.cellsAdded()) * scale),
+               static_cast<std::size_t>(static_cast<double>(grid.textBytesAdded()) * scale));
+}
+
+// Parses a batch of elements cut out by the scanner. A NUL byte is no XML
+// character; tinyxml2 would take it for the end and skip the rest.
+bool ParseBatch(tinyxml2::XMLDocument& doc, std::string_view xml) {
+  doc.Clear();
+  if (xml.find('\0') != std::string_view::npos) return false;
+  return doc.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS;
+}
+
+// Adds a text in UTF-8 with any invalid byte replaced; plain ASCII, the
+// usual case, is added as it is.
+bool AddValidText(SheetGrid& grid, std::uint32_t row, std::uint32_t column, std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return grid.addText(row, column, SanitizeUtf8(text));
+  return grid.addText(row, column, text);
 }
 
 std::string ResolveTarget(const std::string& sourceDir, std::string_view target) {
@@ -365,46 +628,9 @@ class XlsxReader : public WorkbookReader {
     if (!loadSharedStrings(error)) return false;
     grid.setSharedTexts(shared_);
     const std::string sheet = "worksheet \"" + names_[index] + "\"";
-    std::uint32_t row = 0;
-    std::uint32_t column = 0;
-    tinyxml2::XMLDocument doc;
+    SheetCursor at;
     std::string why;
-    const auto batch = [&](std::string_view text) {
-      doc.Clear();
-      if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
-      for (const tinyxml2::XMLElement* r = doc.FirstChildElement(); r; r = r->NextSiblingElement()) {
-        if (LocalName(r->Name()) != "row") continue;
-        if (const char* rr = Attribute(r, "r")) {
-          if (!ParseRowNumber(rr, row)) {
-            why = " has a row number out of range";
-            return false;
-          }
-        } else if (++row > kSheetMaxRows) {
-          why = " has too many rows";
-          return false;
-        }
-        column = 0;
-        for (const tinyxml2::XMLElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
-          if (LocalName(c->Name()) != "c") continue;
-          std::uint32_t cellRow = row;
-          if (const char* ref = Attribute(c, "r")) {
-            if (!ParseCellReference(ref, cellRow, column)) {
-              why = " has a cell reference out of range";
-              return false;
-            }
-          } else if (++column > kSheetMaxColumns) {
-            why = " has too many columns";
-            return false;
-          }
-          if (!addCell(c, cellRow, column, grid)) {
-            why = " refers to a missing shared string";
-            return false;
-          }
-        }
-      }
-      return true;
-    };
-    if (!streamPart(parts_[index], "sheetData", batch, error)) {
+    if (!streamSheet(parts_[index], grid, at, why, error)) {
       if (!why.empty()) error = sheet + why;
       if (error.empty()) error = sheet + " is not well-formed";
       return false;
@@ -414,33 +640,147 @@ class XlsxReader : public WorkbookReader {
   }
 
  private:
-  bool addCell(const tinyxml2::XMLElement* c, std::uint32_t row, std::uint32_t column, SheetGrid& grid) {
-    const char* t = Attribute(c, "t");
-    const std::string_view type = t ? t : "n";
-    const tinyxml2::XMLElement* v = Child(c, "v");
-    const char* value = v ? v->GetText() : nullptr;
+  // Where the next row and cell without a reference of their own go.
+  struct SheetCursor {
+    std::uint32_t row = 0;
+    std::uint32_t column = 0;
+    std::string text;  // room for an inline string, kept from cell to cell
+  };
+
+  // Adds the cells of one child of <sheetData> (other children than rows
+  // hold none). False with why set on a position out of range or a missing
+  // shared string.
+  template <class Dom>
+  bool addRow(const Dom& dom, typename Dom::Element r, SheetCursor& at, SheetGrid& grid, std::string& why) {
+    if (dom.name(r) != "row") return true;
+    if (const auto rr = dom.attribute(r, "r")) {
+      if (!ParseRowNumber(*rr, at.row)) {
+        why = " has a row number out of range";
+        return false;
+      }
+    } else if (++at.row > kSheetMaxRows) {
+      why = " has too many rows";
+      return false;
+    }
+    at.column = 0;
+    for (typename Dom::Element c = dom.firstChild(r); c; c = dom.next(c)) {
+      if (dom.name(c) != "c") continue;
+      std::uint32_t cellRow = at.row;
+      if (const auto ref = dom.attribute(c, "r")) {
+        if (!ParseCellReference(*ref, cellRow, at.column)) {
+          why = " has a cell reference out of range";
+          return false;
+        }
+      } else if (++at.column > kSheetMaxColumns) {
+        why = " has too many columns";
+        return false;
+      }
+      if (!addCell(dom, c, cellRow, at.column, at.text, grid)) {
+        why = " refers to a missing shared string";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  template <class Dom>
+  static bool addCell(const Dom& dom, typename Dom::Element c, std::uint32_t row, std::uint32_t column,
+                      std::string& text, SheetGrid& grid) {
+    const auto t = dom.attribute(c, "t");
+    const std::string_view type = t ? *t : "n";
+    const typename Dom::Element v = Child(dom, c, "v");
+    const std::optional<std::string_view> value = v ? dom.text(v) : std::nullopt;
     if (type == "inlineStr") {
-      std::string text;
-      if (const tinyxml2::XMLElement* is = Child(c, "is")) AppendStringItem(is, text);
-      return grid.addText(row, column, SanitizeUtf8(text));
+      text.clear();
+      if (const typename Dom::Element is = Child(dom, c, "is")) AppendStringItem(dom, is, text);
+      return AddValidText(grid, row, column, text);
     }
     if (!value) return true;
     if (type == "s") {
       std::uint32_t index = 0;
-      const std::string_view s(value);
+      const std::string_view s = *value;
       const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
       return ec == std::errc() && end == s.data() + s.size() && grid.addShared(row, column, index);
     }
     double number = 0;
     if (type == "n") {
-      if (ParseNumber(value, number)) return grid.addText(row, column, NumberCellText(number));
+      // An integer in its plain form reads as itself.
+      if (IsPlainInteger(*value)) return grid.addText(row, column, *value);
+      if (ParseNumber(*value, number)) return grid.addText(row, column, NumberCellText(number));
     } else if (type == "b") {
       // A boolean reads as the number it stands for.
-      return grid.addText(row, column, ParseNumber(value, number) && number != 0 ? "1" : "0");
+      return grid.addText(row, column, ParseNumber(*value, number) && number != 0 ? "1" : "0");
     }
     // Formula strings ("str"), errors ("e", their own text such as #N/A),
     // ISO 8601 dates ("d") and anything else: the stored text.
-    return grid.addText(row, column, SanitizeUtf8(value));
+    return AddValidText(grid, row, column, *value);
+  }
+
+  // Reads the rows of a worksheet part as they are unpacked: the tokenizer
+  // takes the plain rows; from the first child it does not take on, the
+  // scanner and tinyxml2 read the rest of the part.
+  bool streamSheet(const std::string& name, SheetGrid& grid, SheetCursor& at, std::string& why,
+                   std::string& error) {
+    std::uint64_t size = 0;
+    zip_file_t* file = openPart(name, kMaxPartBytes, error, false, &size);
+    if (!file) return false;
+    tinyxml2::XMLDocument doc;
+    const ChildScanner::Batch batch = [&](std::string_view text) {
+      if (!ParseBatch(doc, text)) return false;
+      for (const tinyxml2::XMLElement* r = doc.FirstChildElement(); r; r = r->NextSiblingElement())
+        if (!addRow(TinyDom(), r, at, grid, why)) return false;
+      return true;
+    };
+    ChildScanner scanner("sheetData", true);
+    RowTokenizer rows;
+    bool reserved = false;
+    enum class Mode { Seek, Plain, General } mode = Mode::Seek;
+    std::string buffer;
+    std::size_t pos = 0;
+    std::uint64_t total = 0;
+    ChildScanner::Status status = ChildScanner::Status::More;
+    while (status == ChildScanner::Status::More) {
+      const zip_int64_t n = readSome(file, name, buffer, total, kMaxPartBytes, error);
+      if (n < 0) break;
+      const bool atEnd = n == 0;
+      if (mode == Mode::Seek) {
+        status = scanner.scan(buffer, atEnd, batch);
+        if (status != ChildScanner::Status::Parent) continue;
+        status = ChildScanner::Status::More;
+        mode = Mode::Plain;
+        pos = scanner.position();
+      }
+      if (mode == Mode::Plain) {
+        RowTokenizer::Result r;
+        while ((r = rows.next(buffer, pos)) == RowTokenizer::Result::Element) {
+          if (!addRow(rows, rows.root(), at, grid, why)) break;
+          if (!reserved && total >= kBatchBytes) {
+            reserved = true;
+            ReserveLikeTheStart(grid, total - (buffer.size() - pos), size);
+          }
+        }
+        if (r == RowTokenizer::Result::Element) {
+          status = ChildScanner::Status::Error;
+          break;
+        }
+        if (r == RowTokenizer::Result::End) {
+          status = ChildScanner::Status::Done;
+          break;
+        }
+        // A row cut off by the end of what is unpacked so far is read again
+        // with more text, unless it is longer than any plain row.
+        if (r == RowTokenizer::Result::More && !atEnd && buffer.size() - pos <= kBatchBytes) {
+          buffer.erase(0, pos);
+          pos = 0;
+          continue;
+        }
+        mode = Mode::General;
+        scanner.resumeAt(pos);
+      }
+      status = scanner.scan(buffer, atEnd, batch);
+    }
+    zip_fclose(file);
+    return status == ChildScanner::Status::Done;
   }
 
   bool loadSharedStrings(std::string& error) {
@@ -450,13 +790,12 @@ class XlsxReader : public WorkbookReader {
       tinyxml2::XMLDocument doc;
       std::string text;
       const auto batch = [&](std::string_view xml) {
-        doc.Clear();
-        if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return false;
+        if (!ParseBatch(doc, xml)) return false;
         for (const tinyxml2::XMLElement* si = doc.FirstChildElement(); si; si = si->NextSiblingElement()) {
           if (LocalName(si->Name()) != "si") continue;
           if (table->size() >= kMaxSharedStrings) return false;
           text.clear();
-          AppendStringItem(si, text);
+          AppendStringItem(TinyDom(), si, text);
           if (!table->add(SanitizeUtf8(text))) return false;
         }
         return true;
@@ -472,7 +811,8 @@ class XlsxReader : public WorkbookReader {
 
   // Opens a part, refusing one that says it unpacks to more than limit. With
   // optional set, a missing part gives null with an empty error.
-  zip_file_t* openPart(const std::string& name, std::uint64_t limit, std::string& error, bool optional) {
+  zip_file_t* openPart(const std::string& name, std::uint64_t limit, std::string& error, bool optional,
+                       std::uint64_t* size = nullptr) {
     error.clear();
     const zip_int64_t index = zip_name_locate(zip_, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0) {
@@ -489,6 +829,7 @@ class XlsxReader : public WorkbookReader {
       error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
       return nullptr;
     }
+    if (size) *size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     zip_file_t* file = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!file) error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read: " + zip_strerror(zip_);
     return file;

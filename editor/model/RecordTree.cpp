@@ -190,6 +190,175 @@ bool RecordTree::moveRecord(RecordNode* record, std::size_t position) {
   return true;
 }
 
+namespace {
+
+// Beyond this many runs of adjacent rows a change is told as the whole
+// stretch from the first row to the last going and what stays coming back:
+// each run told alone would shift the rest of the list once per run.
+constexpr std::size_t kMaxRunsToldAlone = 16;
+
+std::size_t RunCount(const std::vector<std::size_t>& positions) {
+  std::size_t runs = positions.empty() ? 0 : 1;
+  for (std::size_t i = 1; i < positions.size(); ++i)
+    if (positions[i] != positions[i - 1] + 1) ++runs;
+  return runs;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<RecordNode>> RecordTree::takeRecords(RecordParent parent,
+                                                                 const std::vector<std::size_t>& rows) {
+  std::vector<std::unique_ptr<RecordNode>> taken;
+  if (tableFor(parent) < 0 || rows.empty()) return taken;
+  RecordList& list = parent.node ? rootListOf(parent.node)->records : parent.record->children_;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] >= list.size() || (i > 0 && rows[i] <= rows[i - 1])) return taken;
+  taken.resize(rows.size());
+  if (RunCount(rows) > kMaxRunsToldAlone) {
+    const std::size_t first = rows.front(), last = rows.back();
+    std::vector<std::unique_ptr<RecordNode>> kept;
+    kept.reserve(last - first + 1 - rows.size());
+    notify([&](RecordTreeObserver& o) { o.recordsAboutToBeRemoved(parent, first, last); });
+    for (std::size_t i = first, k = 0; i <= last; ++i) {
+      if (k < rows.size() && rows[k] == i)
+        taken[k++] = std::move(list[i]);
+      else
+        kept.push_back(std::move(list[i]));
+    }
+    list.erase(list.begin() + static_cast<long>(first), list.begin() + static_cast<long>(last) + 1);
+    notify([&](RecordTreeObserver& o) { o.recordsRemoved(parent, first, last); });
+    if (!kept.empty()) {
+      const std::size_t end = first + kept.size() - 1;
+      notify([&](RecordTreeObserver& o) { o.recordsAboutToBeInserted(parent, first, end); });
+      for (std::size_t i = 0; i < kept.size(); ++i) kept[i]->rowHint_ = first + i;
+      list.insert(list.begin() + static_cast<long>(first), std::make_move_iterator(kept.begin()),
+                  std::make_move_iterator(kept.end()));
+      notify([&](RecordTreeObserver& o) { o.recordsInserted(parent, first, end); });
+    }
+  } else {
+    // From the last run to the first, so that the positions still to be told
+    // stay as the caller counted them.
+    std::size_t end = rows.size();
+    while (end > 0) {
+      std::size_t begin = end - 1;
+      while (begin > 0 && rows[begin - 1] + 1 == rows[begin]) --begin;
+      const std::size_t first = rows[begin], last = rows[end - 1];
+      notify([&](RecordTreeObserver& o) { o.recordsAboutToBeRemoved(parent, first, last); });
+      const auto from = list.begin() + static_cast<long>(first);
+      const auto to = list.begin() + static_cast<long>(last) + 1;
+      std::move(from, to, taken.begin() + static_cast<long>(begin));
+      list.erase(from, to);
+      notify([&](RecordTreeObserver& o) { o.recordsRemoved(parent, first, last); });
+      end = begin;
+    }
+  }
+  for (const auto& r : taken) {
+    r->parentRecord_ = nullptr;
+    r->rootNode_ = nullptr;
+  }
+  return taken;
+}
+
+void RecordTree::adopt(RecordParent parent, RecordNode& record, std::size_t position) {
+  record.parentRecord_ = parent.record;
+  record.rootNode_ = parent.record ? nullptr : parent.node;
+  record.rowHint_ = position;
+}
+
+bool RecordTree::putRecords(RecordParent parent, std::vector<Placement>& placements) {
+  const int table = tableFor(parent);
+  if (table < 0 || placements.empty()) return placements.empty() && table >= 0;
+  RecordList& list = parent.node ? rootListOf(parent.node)->records : parent.record->children_;
+  const std::size_t finalSize = list.size() + placements.size();
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (!p.record || p.record->table_ != table || p.position >= finalSize) return false;
+    if (i > 0 && p.position <= placements[i - 1].position) return false;
+    positions.push_back(p.position);
+  }
+  if (RunCount(positions) > kMaxRunsToldAlone) {
+    // The records now between the first and the last place go, and come back
+    // merged with the new ones.
+    const std::size_t first = positions.front(), last = positions.back();
+    const std::size_t staying = last - first + 1 - placements.size();
+    std::vector<std::unique_ptr<RecordNode>> merged;
+    merged.reserve(last - first + 1);
+    if (staying > 0) {
+      const std::size_t end = first + staying - 1;
+      notify([&](RecordTreeObserver& o) { o.recordsAboutToBeRemoved(parent, first, end); });
+      std::vector<std::unique_ptr<RecordNode>> old(
+          std::make_move_iterator(list.begin() + static_cast<long>(first)),
+          std::make_move_iterator(list.begin() + static_cast<long>(end) + 1));
+      list.erase(list.begin() + static_cast<long>(first), list.begin() + static_cast<long>(end) + 1);
+      notify([&](RecordTreeObserver& o) { o.recordsRemoved(parent, first, end); });
+      for (std::size_t i = first, k = 0, o = 0; i <= last; ++i)
+        merged.push_back(k < placements.size() && placements[k].position == i
+                             ? std::move(placements[k++].record)
+                             : std::move(old[o++]));
+    } else {
+      for (Placement& p : placements) merged.push_back(std::move(p.record));
+    }
+    notify([&](RecordTreeObserver& o) { o.recordsAboutToBeInserted(parent, first, last); });
+    for (std::size_t i = 0; i < merged.size(); ++i) adopt(parent, *merged[i], first + i);
+    list.insert(list.begin() + static_cast<long>(first), std::make_move_iterator(merged.begin()),
+                std::make_move_iterator(merged.end()));
+    notify([&](RecordTreeObserver& o) { o.recordsInserted(parent, first, last); });
+    placements.clear();
+    return true;
+  }
+  // Run by run in ascending order: each run lands where it finally stands,
+  // because every later record is still missing.
+  std::size_t begin = 0;
+  while (begin < placements.size()) {
+    std::size_t end = begin + 1;
+    while (end < placements.size() && placements[end].position == placements[end - 1].position + 1) ++end;
+    const std::size_t first = placements[begin].position, last = placements[end - 1].position;
+    notify([&](RecordTreeObserver& o) { o.recordsAboutToBeInserted(parent, first, last); });
+    std::vector<std::unique_ptr<RecordNode>> run;
+    run.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+      adopt(parent, *placements[i].record, placements[i].position);
+      run.push_back(std::move(placements[i].record));
+    }
+    list.insert(list.begin() + static_cast<long>(first), std::make_move_iterator(run.begin()),
+                std::make_move_iterator(run.end()));
+    notify([&](RecordTreeObserver& o) { o.recordsInserted(parent, first, last); });
+    begin = end;
+  }
+  placements.clear();
+  return true;
+}
+
+std::unique_ptr<RecordNode> RecordTree::makeRecord(int table, const FieldTexts& texts) const {
+  if (table < 0 || table >= kMaxTables || !definition_.validTable(table) || !textsCover(table, texts))
+    return nullptr;
+  auto node = std::make_unique<RecordNode>();
+  node->table_ = table;
+  node->texts_ = texts;
+  return node;
+}
+
+std::unique_ptr<RecordNode> RecordTree::copyRecord(const RecordNode& record) {
+  auto copy = std::make_unique<RecordNode>();
+  copy->table_ = record.table_;
+  copy->texts_ = record.texts_;
+  copy->children_.reserve(record.children_.size());
+  for (std::size_t i = 0; i < record.children_.size(); ++i) {
+    auto child = copyRecord(*record.children_[i]);
+    child->parentRecord_ = copy.get();
+    child->rowHint_ = i;
+    copy->children_.push_back(std::move(child));
+  }
+  return copy;
+}
+
+bool RecordTree::isWithin(const RecordNode* record, const RecordNode* ancestor) {
+  for (; record; record = record->parentRecord_)
+    if (record == ancestor) return true;
+  return false;
+}
+
 const RecordList& RecordTree::children(RecordParent parent) const {
   if (parent.node) {
     const RootList* r = rootListOf(parent.node);

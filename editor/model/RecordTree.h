@@ -120,6 +120,40 @@ class RecordTree {
   // Moves the record with its subtree to position among its siblings.
   bool moveRecord(RecordNode* record, std::size_t position);
 
+  // Takes records out of parent's list with their subtrees and hands them to
+  // the caller, who may put them back later: the very nodes, so pointers to
+  // them stay valid. rows are positions among parent's records, ascending
+  // and distinct; the result follows their order. Observers hear one removal
+  // per run of adjacent rows; with many runs, the removal of the whole
+  // stretch from the first row to the last and the insertion of the records
+  // of it that stay. Nothing is taken (empty result) when a row is
+  // out of range or out of order.
+  std::vector<std::unique_ptr<RecordNode>> takeRecords(RecordParent parent,
+                                                       const std::vector<std::size_t>& rows);
+  // A record with the position it is to have among parent's records once all
+  // are placed.
+  struct Placement {
+    std::size_t position = 0;
+    std::unique_ptr<RecordNode> record;
+  };
+  // Puts detached records (taken, or made by copyRecord) under parent, each at
+  // its position; positions ascending and distinct. Refused, leaving both the
+  // tree and placements as they were, when a record is not of parent's child
+  // table or a position lies beyond the list. Observers hear one insertion per
+  // run of adjacent positions; with many runs, the removal of the records
+  // between the first and the last place and the insertion of that whole
+  // stretch, merged. On success the placements are emptied.
+  bool putRecords(RecordParent parent, std::vector<Placement>& placements);
+  // A detached record of table with these texts and no children, for
+  // putRecords; nullptr when the texts miss the label or key field.
+  std::unique_ptr<RecordNode> makeRecord(int table, const FieldTexts& texts) const;
+  // A detached deep copy of a record and its subtree.
+  static std::unique_ptr<RecordNode> copyRecord(const RecordNode& record);
+  // True when record is ancestor or one of its descendants.
+  static bool isWithin(const RecordNode* record, const RecordNode* ancestor);
+  // The table a parent's records belong to; -1 for no valid parent.
+  int childTableOf(RecordParent parent) const { return tableFor(parent); }
+
   const RecordList& children(RecordParent parent) const;
   RecordParent parentOf(const RecordNode* record) const;
   int tableOf(const RecordNode* record) const { return record ? record->table_ : -1; }
@@ -155,6 +189,7 @@ class RecordTree {
   RecordNode* insertAt(RecordParent parent, std::size_t position, const FieldTexts& texts,
                        RecordNode** created);
   RecordList* listOf(const RecordNode* record) const;
+  static void adopt(RecordParent parent, RecordNode& record, std::size_t position);
   template <typename Call>
   void notify(Call call);
 

@@ -6,13 +6,6 @@ namespace {
 constexpr const char* kKinds[] = {"Satellite", "Terrestrial", "Cable"};
 constexpr const char* kLevels[] = {"", " TP", " Service"};
 
-// "Satellite TP" and so on for tables 1 to 9; empty beyond.
-std::string TableWord(int number) {
-  if (number < 1 || number > 9) return {};
-  const int index = number - 1;
-  return std::string(kKinds[index / 3]) + kLevels[index % 3];
-}
-
 std::vector<ContextMenuItem> Items(const std::string& addWord, const std::string& ownWord) {
   const auto named = [](const char* verb, const std::string& word) {
     return word.empty() ? std::string(verb) : std::string(verb) + " " + word;
@@ -31,6 +24,17 @@ bool InRange(int number) {
 }
 
 }  // namespace
+
+std::string TableWord(int number) {
+  if (number < 1 || number > 9) return {};
+  const int index = number - 1;
+  return std::string(kKinds[index / 3]) + kLevels[index % 3];
+}
+
+std::string NamedAction(const std::string& verb, int number) {
+  const std::string word = TableWord(number);
+  return word.empty() ? verb : verb + " " + word;
+}
 
 std::optional<std::vector<ContextMenuItem>> TreeMenuTexts(int childTableNumber) {
   if (!InRange(childTableNumber)) return std::nullopt;

@@ -23,6 +23,12 @@ struct ContextMenuItem {
   std::string text;  // item text, a tab, the key hint
 };
 
+// "Satellite TP" and so on for the table numbers 1 to 9; empty beyond.
+std::string TableWord(int number);
+// verb followed by the table's word ("Delete Satellite TP"), or verb alone
+// for a table without one. The undo history names its steps this way.
+std::string NamedAction(const std::string& verb, int number);
+
 // Texts of the tree's menu for a node whose child-table number is given (1 to
 // 60): Add names the child table, the others name the node's own records.
 // Nothing for a number outside 1 to 60.

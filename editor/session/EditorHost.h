@@ -60,8 +60,12 @@ class EditorHost {
   // expanded, or became the selected node whose records the list shows.
   virtual void nodeExpanded(RecordParent /*node*/) {}
   virtual void nodeSelected(RecordParent /*node*/) {}
-  // The record list's selection became exactly these rows (ascending).
+  // The record list's selection became exactly these rows (ascending; rows
+  // as the list shows them, after its filter and sort).
   virtual void listSelectionChanged(const std::vector<int>& /*rows*/) {}
+  // The undo history changed: the Edit menu's texts and the modified flag
+  // may be different.
+  virtual void historyChanged() {}
 
   // Lists the problems found in the records (table, record label, field,
   // what is wrong); a double click on one may call RevealRecord

@@ -86,8 +86,42 @@ std::string SaveFailureText(const BridgeResult& r) {
 
 }  // namespace
 
-EditorSession::EditorSession(EditorHost& host, SessionPaths paths) : host_(host), paths_(std::move(paths)) {
+// Keeps the history and the list view in step with changes the commands do
+// not make themselves: an open or import empties the tree, a template load
+// replaces it, and the steps' records would hang on nothing.
+class EditorSession::TreeWatcher : public RecordTreeObserver {
+ public:
+  explicit TreeWatcher(EditorSession& session) : session_(session) {}
+  void recordsInserted(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void recordsRemoved(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void recordMoved(RecordParent, std::size_t, std::size_t) override { session_.listDirty_ = true; }
+  void textsChanged(RecordParent, std::size_t) override { session_.listDirty_ = true; }
+  void recordsAboutToBeCleared() override { forgetRecords(); }
+  void treeAboutToBeReset() override {
+    forgetRecords();
+    // The clipboard's records belong to the definition being replaced.
+    session_.clipboard_.clear();
+    session_.clipboardTable_ = -1;
+  }
+
+ private:
+  void forgetRecords() {
+    session_.clearHistory();
+    // The current record is about to go; the loader selects anew.
+    if (session_.currentNode_.record) session_.currentNode_ = {};
+    session_.listDirty_ = true;
+  }
+  EditorSession& session_;
+};
+
+EditorSession::EditorSession(EditorHost& host, SessionPaths paths)
+    : host_(host), paths_(std::move(paths)), watcher_(std::make_unique<TreeWatcher>(*this)) {
   shownTitle_ = composeTitle();
+  tree_.addObserver(watcher_.get());
+}
+
+EditorSession::~EditorSession() {
+  tree_.removeObserver(watcher_.get());
 }
 
 std::string EditorSession::defaultTemplatePath() const {
@@ -198,27 +232,21 @@ bool EditorSession::readyToSave() {
   return false;
 }
 
-void EditorSession::commandSave() {
-  if (!readyToSave()) return;
-  if (NamesWorkbook(databaseName_)) {
-    exportWorkbook(databasePath_);
-    return;
-  }
+bool EditorSession::commandSave() {
+  if (!readyToSave()) return false;
+  if (NamesWorkbook(databaseName_)) return exportWorkbook(databasePath_);
   // ".bin" is compared as written: a ".BIN" name asks for a file.
-  if (databaseName_.find(".bin") == std::string::npos) {
-    saveAsChosenFile();
-    return;
-  }
-  if (databasePath_.find(databaseName_) == std::string::npos) return;
-  if (!ConfirmSave(*this)) return;
-  writeImage(databasePath_);
+  if (databaseName_.find(".bin") == std::string::npos) return saveAsChosenFile();
+  if (databasePath_.find(databaseName_) == std::string::npos) return false;
+  if (!ConfirmSave(*this)) return false;
+  return writeImage(databasePath_);
 }
 
-void EditorSession::commandSaveAs() {
-  if (readyToSave()) saveAsChosenFile();
+bool EditorSession::commandSaveAs() {
+  return readyToSave() && saveAsChosenFile();
 }
 
-void EditorSession::saveAsChosenFile() {
+bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
@@ -226,13 +254,12 @@ void EditorSession::saveAsChosenFile() {
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseSaveFile(o);
-  if (!chosen) return;
-  if (NamesWorkbook(LastPathComponent(*chosen))) {
-    exportWorkbook(*chosen);
-    return;
-  }
-  if (!ConfirmSave(*this)) return;
-  if (writeImage(*chosen)) setDatabase(*chosen);
+  if (!chosen) return false;
+  if (NamesWorkbook(LastPathComponent(*chosen))) return exportWorkbook(*chosen);
+  if (!ConfirmSave(*this)) return false;
+  if (!writeImage(*chosen)) return false;
+  setDatabase(*chosen);
+  return true;
 }
 
 bool EditorSession::writeImage(const std::string& path) {
@@ -244,19 +271,21 @@ bool EditorSession::writeImage(const std::string& path) {
     return false;
   }
   setStatusText(r.summary);
-  tree_.setModified(false);
+  // What is on disk now is this state of the history.
+  markClean();
   return true;
 }
 
-void EditorSession::exportWorkbook(const std::string& path) {
+bool EditorSession::exportWorkbook(const std::string& path) {
   const ExportResult r = ExportWorkbook(definition_, tree_, path);
   if (!r.ok) {
     if (!r.message.empty()) showMessage(r.message);
-    return;
+    return false;
   }
   // The workbook is now the current database; the title stays as it is.
   databasePath_ = path;
   databaseName_ = LastPathComponent(path);
+  return true;
 }
 
 void EditorSession::setDatabase(const std::string& path) {
@@ -287,6 +316,7 @@ void EditorSession::showTitle(const std::string& title) {
 
 void EditorSession::selectNode(RecordParent node) {
   currentNode_ = node;
+  listDirty_ = true;
   host_.nodeSelected(node);
 }
 
@@ -296,7 +326,7 @@ void EditorSession::expandNode(RecordParent node) {
 
 void EditorSession::finishLoad(const std::string& path, const std::string& summary) {
   setStatusText(summary);
-  tree_.setModified(false);
+  clearHistory();
   setDatabase(path);
   if (definition_.rootTables.empty()) return;
   const OutlineNode* first = definition_.rootTables.front().node;

@@ -11,7 +11,9 @@
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "session/EditorHost.h"
+#include "session/ListView.h"
 #include "session/RecordCommands.h"
+#include "session/UndoStack.h"
 
 namespace tavrenol {
 
@@ -28,6 +30,7 @@ struct SessionPaths {
 class EditorSession {
  public:
   EditorSession(EditorHost& host, SessionPaths paths);
+  ~EditorSession();
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
@@ -44,11 +47,12 @@ class EditorSession {
   // (.xml, .ini) or a workbook (.xlsx, .xls) through its importer.
   void commandOpen();
   // Save: back to the current database (image or workbook); asks for a file
-  // when there is none or it is not an image.
-  void commandSave();
+  // when there is none or it is not an image. True when the document was
+  // written (the close prompt's Yes closes only then).
+  bool commandSave();
   // Save As: asks for a file; a workbook name exports, anything else is
-  // written as an image and becomes the current database.
-  void commandSaveAs();
+  // written as an image and becomes the current database. True when written.
+  bool commandSaveAs();
 
   const DataDefinition& definition() const { return definition_; }
   RecordTree& tree() { return tree_; }
@@ -99,6 +103,80 @@ class EditorSession {
   void commandMoveUp(const CommandTarget& target);
   void commandMoveDown(const CommandTarget& target);
 
+  // Undo and redo. Every change to the records is one step of the history;
+  // the tree's modified flag follows it, so undoing back to the state last
+  // saved, opened or imported clears the flag again.
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
+  // The Edit menu's texts: "Undo Delete Satellite TP", or "Undo" alone when
+  // there is nothing to undo (likewise "Redo ...").
+  std::string undoMenuText() const;
+  std::string redoMenuText() const;
+  void commandUndo();
+  void commandRedo();
+  // The records are now as on disk (saved, opened, imported).
+  void markClean();
+  // Forgets every step; the present state counts as saved.
+  void clearHistory();
+  const UndoStack& history() const { return history_; }
+
+  // The list as shown: the current node's records narrowed by the filter
+  // and ordered by the sort column. The selected rows of a CommandTarget
+  // are rows of this view.
+  const ListView& listView() const;
+  // Keeps only the rows whose shown texts contain text, ignoring case.
+  void setListFilter(const std::string& text);
+  // Orders the shown rows by a column (-1: the records' own order). The
+  // order is forgotten when the list comes to show another table.
+  void setListSort(int column, SortOrder order);
+  // "Sort Records by This Column": the shown records take the view's order
+  // among the places they hold (hidden records stay where they are). One
+  // step; nothing happens while the list is not sorted by a column.
+  void commandSortRecords();
+
+  // Moves records of one parent, with their subtrees and in their order, to
+  // position among destination's records (counted without the moved ones;
+  // beyond the end: the end). destination is the records' own parent or
+  // another parent of their table. One step. Refused without a change when
+  // the tree cannot take it (see checkMove), or when a unique field would
+  // repeat under another parent (the form's message is shown).
+  // throughTree: one record dragged in the tree, which then selects it;
+  // otherwise the destination's list shows the records selected.
+  bool moveRecords(const std::vector<RecordNode*>& records, RecordParent destination, std::size_t position,
+                   bool throughTree = false);
+  // Empty when moveRecords could take these records there (uniqueness aside),
+  // otherwise why not, for a drop the window refuses.
+  std::string checkMove(const std::vector<RecordNode*>& records, RecordParent destination) const;
+  // Drag and drop of list rows among their siblings: the records behind the
+  // shown rows go before the record of shown row before (shownCount(): after
+  // the last shown record). Refused while the list is sorted by a column.
+  bool moveListRows(const std::vector<int>& shownRows, int before);
+
+  // Cut, copy and paste of records with their subtrees, through a clipboard
+  // inside the session. Copy and cut take the command's target (list rows or
+  // the tree's record node); cut removes them as one step. Paste appends
+  // copies as the last records of the current node when its child table is
+  // the records' table, as one step; the form's uniqueness rule applies.
+  void commandCut(const CommandTarget& target);
+  void commandCopy(const CommandTarget& target);
+  void commandPaste();
+  bool canPaste() const;
+  // The clipboard's records as text: one line per record and descendant,
+  // shown texts separated by tabs, each level below indented by one tab.
+  std::string clipboardText() const;
+  int clipboardTable() const { return clipboardTable_; }
+  const std::vector<std::unique_ptr<RecordNode>>& clipboard() const { return clipboard_; }
+
+  // For the undo steps: point the window at records under parent after an
+  // undo or redo. A record of the tree changed through the tree becomes the
+  // selected node; otherwise parent becomes the current node and the
+  // records' shown rows are selected.
+  void revealRecords(RecordParent parent, const std::vector<RecordNode*>& records, bool inTree);
+  // The same after records under parent went: the one now at row first (the
+  // one that followed them) is selected, else the one before, else nothing
+  // (in the tree: the parent).
+  void revealRemoval(RecordParent parent, std::size_t first, bool inTree);
+
   // The close request: with unsaved changes asks "Do you want to save?" with
   // Yes, No and Cancel; Yes runs save, which returns whether it saved. True
   // when the window may close: nothing to save, No, or a successful save.
@@ -109,15 +187,31 @@ class EditorSession {
   EditorHost& host() { return host_; }
 
  private:
-  std::string composeTitle() const;
+  class TreeWatcher;
   void titleMayHaveChanged();
+  // Applies and records a step; false when it could not be applied.
+  bool pushStep(std::unique_ptr<UndoStep> step);
+  void historyMoved();
+  // The records behind the command's target: shown list rows or the tree's
+  // record node, with their parent and how they were targeted.
+  struct Targeted {
+    RecordParent parent;
+    std::vector<RecordNode*> records;
+    std::vector<int> rows;  // shown rows, for a list target
+    bool inTree = false;
+  };
+  Targeted targetedRecords(const CommandTarget& target);
+  // Removes the targeted records as one step named verb; then selects as
+  // Delete does.
+  void removeTargeted(const Targeted& targeted, const char* verb);
+  std::string composeTitle() const;
   void showTitle(const std::string& title);
   // Checks shared by Save and Save As; false after its message.
   bool readyToSave();
-  void saveAsChosenFile();
+  bool saveAsChosenFile();
   // Writes the image; true when it was written and the status shows the summary.
   bool writeImage(const std::string& path);
-  void exportWorkbook(const std::string& path);
+  bool exportWorkbook(const std::string& path);
 
   EditorHost& host_;
   SessionPaths paths_;
@@ -130,6 +224,14 @@ class EditorSession {
   std::string statusText_;
   std::string shownTitle_;
   RecordParent currentNode_;
+  UndoStack history_;
+  std::unique_ptr<TreeWatcher> watcher_;
+  std::vector<std::unique_ptr<RecordNode>> clipboard_;
+  int clipboardTable_ = -1;
+  mutable ListView listView_;
+  mutable bool listDirty_ = true;       // the records may have changed
+  mutable bool listViewStale_ = false;  // only the filter or the sort changed
+  mutable RecordParent listNode_;
 };
 
 // The text after the last path separator ('/' or '\\'); the whole path when

@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "session/CommandTexts.h"
+#include "session/EditSteps.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
 #include "session/RecordForm.h"
@@ -12,14 +14,11 @@
 namespace tavrenol {
 namespace {
 
-// The list rows a command acts on, ascending and within the list; empty when
-// the tree's selected node is the target instead.
-std::vector<int> ListTargetRows(const ListContent& list, const CommandTarget& target) {
-  if (target.treeHasFocus || list.rowCount() == 0) return {};
-  std::set<int> rows;
-  for (int r : target.selectedRows)
-    if (r >= 0 && static_cast<std::size_t>(r) < list.rowCount()) rows.insert(r);
-  return {rows.begin(), rows.end()};
+// The shown list rows a command acts on, ascending and within the list;
+// empty when the tree's selected node is the target instead.
+std::vector<int> ListTargetRows(const ListView& view, const CommandTarget& target) {
+  if (target.treeHasFocus || view.shownCount() == 0) return {};
+  return view.validShownRows(target.selectedRows);
 }
 
 // Where a record stands among its siblings.
@@ -50,6 +49,7 @@ FieldTexts DefaultTexts(const TableDefinition& table) {
 bool EditorSession::treeSelectionChanged(RecordParent node) {
   if (ChildTableOf(definition_, node) < 0) return false;
   currentNode_ = node;
+  listDirty_ = true;
   return true;
 }
 
@@ -81,7 +81,29 @@ bool PassesUniqueness(EditorSession& session, int table, RecordParent parent, co
   return false;
 }
 
+// The name a step gets: the verb and the word of the changed records' table.
+std::string StepName(const char* verb, int table) {
+  return NamedAction(verb, table + 1);
+}
+
 }  // namespace
+
+EditorSession::Targeted EditorSession::targetedRecords(const CommandTarget& target) {
+  Targeted t;
+  const ListView& view = listView();
+  t.rows = ListTargetRows(view, target);
+  if (!t.rows.empty()) {
+    t.parent = currentNode_;
+    for (int r : t.rows) t.records.push_back(view.record(static_cast<std::size_t>(r)));
+    return t;
+  }
+  RecordNode* record = target.treeSelection.record;
+  if (!record || !tree_.shownInTree(record) || tree_.rowOf(record) < 0) return t;
+  t.parent = tree_.parentOf(record);
+  t.records.push_back(record);
+  t.inTree = true;
+  return t;
+}
 
 void EditorSession::commandAdd() {
   const RecordParent parent = currentNode_;
@@ -92,26 +114,33 @@ void EditorSession::commandAdd() {
   if (results->size() != ListColumnsOf(definition_, t).size()) return;
   if (!PassesUniqueness(*this, t, parent, *results, nullptr)) return;
   const TableDefinition& table = *definition_.table(t);
-  RecordNode* created = nullptr;
-  tree_.insertRecord(parent, ComposeTexts(table, DefaultTexts(table), *results), &created);
-  if (!created) return;
+  auto record = tree_.makeRecord(t, ComposeTexts(table, DefaultTexts(table), *results));
+  if (!record) return;
+  const RecordNode* created = record.get();
+  std::vector<std::unique_ptr<RecordNode>> records;
+  records.push_back(std::move(record));
+  if (!pushStep(std::make_unique<InsertStep>(StepName("Add", t), tree_, parent, std::move(records),
+                                             StepFocus::List)))
+    return;
   // The new tree node shows under its parent, which opens; the selection stays.
   if (tree_.shownInTree(created)) expandNode(parent);
-  tree_.setModified(true);
 }
 
 void EditorSession::commandModify(const CommandTarget& target) {
-  const ListContent list = ListContentOf(definition_, tree_, currentNode_);
-  const std::vector<int> rows = ListTargetRows(list, target);
+  const ListView& view = listView();
+  const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
-    RecordNode* record = list.record(static_cast<std::size_t>(rows.front()));
+    RecordNode* record = view.record(static_cast<std::size_t>(rows.front()));
     if (!record) return;
-    const auto results = RunForm(*this, list.table, kModifyCaption, tree_.shownTexts(record));
-    if (!results || results->size() != list.columns.size()) return;
-    if (!PassesUniqueness(*this, list.table, currentNode_, *results, record)) return;
-    if (!tree_.setTexts(record, ComposeTexts(*definition_.table(list.table), record->texts(), *results)))
-      return;
-    tree_.setModified(true);
+    const int t = view.content().table;
+    const std::size_t columns = view.content().columns.size();
+    const RecordParent parent = currentNode_;
+    const auto results = RunForm(*this, t, kModifyCaption, tree_.shownTexts(record));
+    if (!results || results->size() != columns) return;
+    if (!PassesUniqueness(*this, t, parent, *results, record)) return;
+    FieldTexts after = ComposeTexts(*definition_.table(t), record->texts(), *results);
+    pushStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(), std::move(after),
+                                         StepFocus::List));
     return;
   }
   RecordNode* record = target.treeSelection.record;
@@ -124,45 +153,40 @@ void EditorSession::commandModify(const CommandTarget& target) {
   const auto results = RunForm(*this, t, kModifyCaption, tree_.shownTexts(record));
   if (!results || results->size() != shown) return;
   if (!PassesUniqueness(*this, t, parent, *results, record)) return;
-  if (!tree_.setTexts(record, ComposeTexts(*definition_.table(t), record->texts(), *results))) return;
-  tree_.setModified(true);
+  FieldTexts after = ComposeTexts(*definition_.table(t), record->texts(), *results);
+  pushStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(), std::move(after),
+                                       StepFocus::Tree));
 }
 
-void EditorSession::commandDelete(const CommandTarget& target) {
-  const ListContent list = ListContentOf(definition_, tree_, currentNode_);
-  const std::vector<int> rows = ListTargetRows(list, target);
-  if (!rows.empty()) {
-    if (!currentNode_.record && !IsRootOutlineNode(currentNode_)) return;
-    if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
-    std::vector<RecordNode*> doomed;
-    for (int r : rows) doomed.push_back(list.record(static_cast<std::size_t>(r)));
+void EditorSession::removeTargeted(const Targeted& targeted, const char* verb) {
+  const int t = targeted.records.front()->table();
+  if (!targeted.inTree) {
+    const std::size_t shownBefore = listView().shownCount();
+    const std::vector<int>& rows = targeted.rows;
+    if (!pushStep(std::make_unique<RemoveStep>(StepName(verb, t), targeted.parent, targeted.records,
+                                               StepFocus::List)))
+      return;
     // Each removal closes the gap, so the k-th selected row is found k rows
     // higher than it stood; f is where the last one was taken from.
-    int f = 0;
-    for (std::size_t k = 0; k < doomed.size(); ++k) {
-      f = rows[k] - static_cast<int>(k);
-      tree_.removeRecord(doomed[k]);
-    }
-    const int left = static_cast<int>(list.rowCount());
+    const int f = rows.back() - static_cast<int>(rows.size() - 1);
+    const int left = static_cast<int>(shownBefore - rows.size());
     std::vector<int> selection;
     if (f < left)
       selection.push_back(f);
     else if (f > 0)
       selection.push_back(f - 1);
     host_.listSelectionChanged(selection);
-    tree_.setModified(true);
     return;
   }
-  RecordNode* record = target.treeSelection.record;
-  if (!record || !tree_.shownInTree(record)) return;
-  if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
-  const RecordParent parent = tree_.parentOf(record);
+  RecordNode* record = targeted.records.front();
+  const RecordParent parent = targeted.parent;
   const RecordList& siblings = tree_.children(parent);
   const std::size_t at = PositionOf(siblings, record);
   if (at == siblings.size()) return;
   RecordNode* next = at + 1 < siblings.size() ? siblings[at + 1].get() : nullptr;
   RecordNode* previous = at > 0 ? siblings[at - 1].get() : nullptr;
-  tree_.removeRecord(record);
+  if (!pushStep(std::make_unique<RemoveStep>(StepName(verb, t), parent, targeted.records, StepFocus::Tree)))
+    return;
   if (next) {
     selectNode(next);
   } else if (previous) {
@@ -172,56 +196,94 @@ void EditorSession::commandDelete(const CommandTarget& target) {
     // records: the selection falls to the parent.
     selectNode(parent);
   }
-  tree_.setModified(true);
+}
+
+void EditorSession::commandDelete(const CommandTarget& target) {
+  const ListView& view = listView();
+  const std::vector<int> rows = ListTargetRows(view, target);
+  if (!rows.empty()) {
+    if (!currentNode_.record && !IsRootOutlineNode(currentNode_)) return;
+    if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
+    const Targeted targeted = targetedRecords(target);
+    if (targeted.records.empty()) return;
+    removeTargeted(targeted, "Delete");
+    return;
+  }
+  RecordNode* record = target.treeSelection.record;
+  if (!record || !tree_.shownInTree(record)) return;
+  if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
+  const Targeted targeted = targetedRecords(CommandTarget{true, record, {}});
+  if (targeted.records.empty()) return;
+  removeTargeted(targeted, "Delete");
 }
 
 void EditorSession::commandMoveDown(const CommandTarget& target) {
-  const ListContent list = ListContentOf(definition_, tree_, currentNode_);
-  const std::vector<int> rows = ListTargetRows(list, target);
+  const ListView& view = listView();
+  const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
+    // Moving a row of a list ordered by a column would change nothing shown.
+    if (view.sorted()) return;
     const int r = rows.front();
-    if (static_cast<std::size_t>(r) + 1 >= list.rowCount()) return;
-    if (!tree_.moveRecord(list.record(static_cast<std::size_t>(r)), static_cast<std::size_t>(r) + 1)) return;
+    if (static_cast<std::size_t>(r) + 1 >= view.shownCount()) return;
+    RecordNode* record = view.record(static_cast<std::size_t>(r));
+    // Behind the record of the next shown row, past any hidden ones.
+    const long next = tree_.rowOf(view.record(static_cast<std::size_t>(r) + 1));
+    if (!record || next < 0) return;
+    if (!pushStep(std::make_unique<MoveStep>(StepName("Move Down", record->table()),
+                                             std::vector<RecordNode*>{record}, currentNode_, currentNode_,
+                                             static_cast<std::size_t>(next), StepFocus::List)))
+      return;
     std::set<int> selection(rows.begin(), rows.end());
     selection.erase(r);
     selection.insert(r + 1);
     host_.listSelectionChanged({selection.begin(), selection.end()});
-    tree_.setModified(true);
     return;
   }
   RecordNode* record = target.treeSelection.record;
   if (!record || !tree_.shownInTree(record)) return;
-  const RecordList& siblings = tree_.children(tree_.parentOf(record));
+  const RecordParent parent = tree_.parentOf(record);
+  const RecordList& siblings = tree_.children(parent);
   const std::size_t at = PositionOf(siblings, record);
   if (at + 1 >= siblings.size()) return;
-  if (!tree_.moveRecord(record, at + 1)) return;
+  if (!pushStep(std::make_unique<MoveStep>(StepName("Move Down", record->table()),
+                                           std::vector<RecordNode*>{record}, parent, parent, at + 1,
+                                           StepFocus::Tree)))
+    return;
   selectNode(record);
-  tree_.setModified(true);
 }
 
 void EditorSession::commandMoveUp(const CommandTarget& target) {
-  const ListContent list = ListContentOf(definition_, tree_, currentNode_);
-  const std::vector<int> rows = ListTargetRows(list, target);
+  const ListView& view = listView();
+  const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
+    if (view.sorted()) return;
     const int r = rows.front();
     if (r < 1) return;
     // The same as moving the row above down below this one.
-    if (!tree_.moveRecord(list.record(static_cast<std::size_t>(r)), static_cast<std::size_t>(r) - 1)) return;
+    RecordNode* record = view.record(static_cast<std::size_t>(r));
+    const long previous = tree_.rowOf(view.record(static_cast<std::size_t>(r) - 1));
+    if (!record || previous < 0) return;
+    if (!pushStep(std::make_unique<MoveStep>(StepName("Move Up", record->table()),
+                                             std::vector<RecordNode*>{record}, currentNode_, currentNode_,
+                                             static_cast<std::size_t>(previous), StepFocus::List)))
+      return;
     std::set<int> selection(rows.begin(), rows.end());
     selection.erase(r);
     selection.insert(r - 1);
     host_.listSelectionChanged({selection.begin(), selection.end()});
-    tree_.setModified(true);
     return;
   }
   RecordNode* record = target.treeSelection.record;
   if (!record || !tree_.shownInTree(record)) return;
-  const RecordList& siblings = tree_.children(tree_.parentOf(record));
+  const RecordParent parent = tree_.parentOf(record);
+  const RecordList& siblings = tree_.children(parent);
   const std::size_t at = PositionOf(siblings, record);
   if (at == 0 || at >= siblings.size()) return;
-  if (!tree_.moveRecord(record, at - 1)) return;
+  if (!pushStep(std::make_unique<MoveStep>(StepName("Move Up", record->table()),
+                                           std::vector<RecordNode*>{record}, parent, parent, at - 1,
+                                           StepFocus::Tree)))
+    return;
   selectNode(record);
-  tree_.setModified(true);
 }
 
 bool EditorSession::closeRequested(const std::function<bool()>& save) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "exchange/ValueRange.h"
@@ -179,6 +180,31 @@ std::optional<std::string> FindUniqueClash(const DataDefinition& definition, con
     for (const std::unique_ptr<RecordNode>& other : tree.children(parent)) {
       if (other.get() == except || other->table() != table) continue;
       if (j < other->texts().size() && EqualNoCase(other->texts()[j], results[result])) return f.name;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindUniqueClashAmong(const DataDefinition& definition, const RecordTree& tree,
+                                                int table, RecordParent parent,
+                                                const std::vector<const RecordNode*>& arriving) {
+  const TableDefinition* t = definition.table(table);
+  if (!t) return std::nullopt;
+  const auto folded = [](const std::string& text) {
+    std::string f(text);
+    for (char& c : f) c = Lower(c);
+    return f;
+  };
+  for (std::size_t j = 0; j < t->fields.size(); ++j) {
+    const FieldDefinition& f = t->fields[j];
+    if (f.display == 0 || f.unique == 0) continue;
+    // Folded texts seen so far: a set keeps a paste of thousands linear.
+    std::unordered_set<std::string> seen;
+    for (const std::unique_ptr<RecordNode>& other : tree.children(parent))
+      if (other->table() == table && j < other->texts().size()) seen.insert(folded(other->texts()[j]));
+    for (const RecordNode* r : arriving) {
+      if (j >= r->texts().size()) continue;
+      if (!seen.insert(folded(r->texts()[j])).second) return f.name;
     }
   }
   return std::nullopt;

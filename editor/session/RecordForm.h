@@ -109,6 +109,14 @@ std::optional<std::string> FindUniqueClash(const DataDefinition& definition, con
                                            int table, RecordParent parent, const FieldTexts& results,
                                            const RecordNode* except);
 
+// The same rule for whole records arriving under parent (pasted, or moved
+// there from another parent): each arriving record, in order, against
+// parent's records and the arriving records before it, field by field in
+// field order. Returns the name of the first clashing field.
+std::optional<std::string> FindUniqueClashAmong(const DataDefinition& definition, const RecordTree& tree,
+                                                int table, RecordParent parent,
+                                                const std::vector<const RecordNode*>& arriving);
+
 // The form's geometry in pixels for n rows and a column width w (the widest
 // label, default or option text, at least 70, plus 22).
 struct FormLayout {

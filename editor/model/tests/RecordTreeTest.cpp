@@ -299,5 +299,90 @@ TEST_F(Tree, RowOfFollowsEveryChange) {
   EXPECT_EQ(tree_.rowOf(nullptr), -1);
 }
 
+// Records taken out live on with their subtrees and go back as the very same
+// nodes; observers hear one pair per run of adjacent rows, with the counts
+// of the moment.
+TEST_F(Tree, TakeAndPutKeepTheNodesAndTellRuns) {
+  std::vector<RecordNode*> sats;
+  for (const char* n : {"A", "B", "C", "D", "E"}) sats.push_back(AddSat(n));
+  RecordNode* tp = AddTp(sats[1], "1");
+  const std::string s = sats_->text;
+  Recorder recorder(tree_);
+  tree_.addObserver(&recorder);
+
+  auto taken = tree_.takeRecords(sats_, {0, 1, 3});
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[1].get(), sats[1]);
+  EXPECT_EQ(taken[1]->children()[0].get(), tp);
+  EXPECT_EQ(Labels(sats_), (std::vector<std::string>{"C", "E"}));
+  EXPECT_EQ(tree_.rowOf(sats[1]), -1);
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"about to remove " + s + " 3..3 of 5", "removed " + s + " 3..3 of 4",
+                                      "about to remove " + s + " 0..1 of 4", "removed " + s + " 0..1 of 2"}));
+  recorder.events.clear();
+
+  std::vector<RecordTree::Placement> back;
+  for (std::size_t i = 0; i < taken.size(); ++i)
+    back.push_back({std::vector<std::size_t>{0, 1, 3}[i], std::move(taken[i])});
+  ASSERT_TRUE(tree_.putRecords(sats_, back));
+  EXPECT_TRUE(back.empty());
+  EXPECT_EQ(Labels(sats_), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(tree_.children(sats_)[1].get(), sats[1]);
+  EXPECT_EQ(tree_.parentOf(tp).record, sats[1]);
+  EXPECT_EQ(tree_.rowOf(sats[3]), 3);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                 "about to insert " + s + " 0..1 of 2", "inserted " + s + " 0..1 of 4",
+                                 "about to insert " + s + " 3..3 of 4", "inserted " + s + " 3..3 of 5"}));
+  recorder.events.clear();
+
+  // Refusals change nothing: rows out of order or range, a record of another
+  // table, a place beyond the end.
+  EXPECT_TRUE(tree_.takeRecords(sats_, {2, 1}).empty());
+  EXPECT_TRUE(tree_.takeRecords(sats_, {5}).empty());
+  std::vector<RecordTree::Placement> wrong;
+  wrong.push_back({0, RecordTree::copyRecord(*tp)});
+  EXPECT_FALSE(tree_.putRecords(sats_, wrong));
+  ASSERT_NE(wrong[0].record, nullptr);  // still the caller's
+  std::vector<RecordTree::Placement> far;
+  far.push_back({6, tree_.makeRecord(0, {"0", "F", ""})});
+  EXPECT_FALSE(tree_.putRecords(sats_, far));
+  EXPECT_TRUE(recorder.events.empty());
+
+  // A copy is deep and detached: its own nodes, the same texts.
+  auto copy = RecordTree::copyRecord(*sats[1]);
+  EXPECT_NE(copy->children()[0].get(), tp);
+  EXPECT_EQ(copy->children()[0]->texts(), tp->texts());
+  EXPECT_EQ(copy->children()[0]->parentRecord(), copy.get());
+  EXPECT_TRUE(RecordTree::isWithin(tp, sats[1]));
+  EXPECT_FALSE(RecordTree::isWithin(sats[1], tp));
+
+  // Many scattered rows: told as the whole stretch going and what stays
+  // coming back, and put back the same way.
+  tree_.clearRecords();
+  sats.clear();
+  for (int i = 0; i < 40; ++i) sats.push_back(AddSat(std::to_string(i)));
+  std::vector<std::size_t> even;
+  for (std::size_t i = 0; i < 39; i += 2) even.push_back(i);
+  const std::vector<std::string> all = Labels(sats_);
+  recorder.events.clear();
+  auto many = tree_.takeRecords(sats_, even);
+  ASSERT_EQ(many.size(), 20u);
+  EXPECT_EQ(many[3].get(), sats[6]);
+  EXPECT_EQ(tree_.rowOf(sats[7]), 3);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                 "about to remove " + s + " 0..38 of 40", "removed " + s + " 0..38 of 1",
+                                 "about to insert " + s + " 0..18 of 1", "inserted " + s + " 0..18 of 20"}));
+  recorder.events.clear();
+  std::vector<RecordTree::Placement> manyBack;
+  for (std::size_t i = 0; i < many.size(); ++i) manyBack.push_back({even[i], std::move(many[i])});
+  ASSERT_TRUE(tree_.putRecords(sats_, manyBack));
+  EXPECT_EQ(Labels(sats_), all);
+  for (std::size_t i = 0; i < sats.size(); ++i) EXPECT_EQ(tree_.children(sats_)[i].get(), sats[i]);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                 "about to remove " + s + " 0..18 of 20", "removed " + s + " 0..18 of 1",
+                                 "about to insert " + s + " 0..38 of 1", "inserted " + s + " 0..38 of 40"}));
+  tree_.removeObserver(&recorder);
+}
+
 }  // namespace
 }  // namespace tavrenol

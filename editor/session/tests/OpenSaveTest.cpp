@@ -363,7 +363,7 @@ TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   Add(Root(), {"0", "Hotbird"});
   s().tree().setModified(true);
   const std::size_t dialogs = host_.fileDialogs.size();
-  s().commandSave();
+  EXPECT_TRUE(s().commandSave());
   EXPECT_EQ(host_.fileDialogs.size(), dialogs);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(s().statusText(), "Saved Tables: Sat = 2, TP = 1, Service = 1");
@@ -376,7 +376,7 @@ TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   EXPECT_EQ(s().databaseName(), "box.dat");
   EXPECT_EQ(s().title(), "box.dat - Tavrenol(chain)");
   EXPECT_EQ(SavedRecords(s().definition(), File("box.dat"))["Sat"].size(), 2u);
-  s().commandSave();  // cancelled
+  EXPECT_FALSE(s().commandSave());  // cancelled
   EXPECT_EQ(host_.fileDialogs.size(), dialogs + 2);
 
   // A workbook name goes to the export, never to an image; the status and
@@ -452,8 +452,8 @@ TEST_F(OpenSave, EveryOpenFailureLeavesAnEmptyDocument) {
 TEST_F(OpenSave, OpenAndSaveRefuseWithoutTemplateOrData) {
   host_.fileAnswers = {File("x.bin"), File("x.bin")};
   s().commandOpen();
-  s().commandSave();
-  s().commandSaveAs();
+  EXPECT_FALSE(s().commandSave());
+  EXPECT_FALSE(s().commandSaveAs());
   EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{"No valid template!", "No valid object to save!",
                                                             "No valid object to save!"}));
   EXPECT_TRUE(host_.fileDialogs.empty());

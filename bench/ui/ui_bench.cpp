@@ -1,0 +1,160 @@
+// Showing the records of one node in the window's list: 65,535 services of
+// one transponder through the list model and a table view, against filling
+// a QTableWidget row by row, cell by cell. Both are timed from an empty list
+// until the view has painted the new content. Also: expanding a satellite of
+// 20,000 transponders in the tree view.
+//
+//   ui_bench [rounds]   (default 5; the fastest round of the model side is
+//                        reported; the row-by-row side runs once)
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeView>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "model/RecordTree.h"
+#include "model/TemplateLoader.h"
+#include "ui/RecordListModel.h"
+#include "ui/RecordTreeModel.h"
+
+using namespace tavrenol;
+
+namespace {
+
+constexpr int kServices = 65535;
+constexpr int kTransponders = 20000;
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+FieldTexts Defaults(const DataDefinition& def, int table) {
+  FieldTexts texts;
+  for (const FieldDefinition& f : def.tables[static_cast<std::size_t>(table)].fields)
+    texts.push_back(f.defaultText);
+  return texts;
+}
+
+// Paints now, as the view would at its next update.
+void Show(QAbstractItemView* view) {
+  view->viewport()->repaint();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+  DataDefinition def;
+  if (!LoadTemplate(TAVRENOL_DEFAULT_TEMPLATE, def).ok) {
+    std::fprintf(stderr, "cannot load %s\n", TAVRENOL_DEFAULT_TEMPLATE);
+    return 1;
+  }
+  RecordTree tree(def);
+  const OutlineNode* sats = def.rootTables.front().node;
+  const int satTable = def.rootTables.front().table;
+  const int tpTable = def.tables[static_cast<std::size_t>(satTable)].childTable;
+  const int serviceTable = def.tables[static_cast<std::size_t>(tpTable)].childTable;
+
+  FieldTexts sat = Defaults(def, satTable);
+  sat[static_cast<std::size_t>(def.tables[std::size_t(satTable)].labelField)] = "Big satellite";
+  RecordNode* bigSat = tree.insertRecord(sats, sat);
+  FieldTexts tp = Defaults(def, tpTable);
+  RecordNode* busyTp = tree.insertRecord(bigSat, tp);
+  for (int i = 1; i < kTransponders; ++i) {
+    tp[static_cast<std::size_t>(def.tables[std::size_t(tpTable)].labelField)] = std::to_string(10700 + i);
+    tree.insertRecord(bigSat, tp);
+  }
+  FieldTexts service = Defaults(def, serviceTable);
+  const auto nameField = static_cast<std::size_t>(def.tables[std::size_t(serviceTable)].labelField);
+  for (int i = 0; i < kServices; ++i) {
+    service[nameField] = "Service " + std::to_string(i + 1);
+    tree.insertRecord(busyTp, service);
+  }
+
+  // Through the model.
+  RecordListModel listModel(tree);
+  QTableView list;
+  list.resize(800, 560);
+  list.setModel(&listModel);
+  list.verticalHeader()->hide();
+  list.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list.verticalHeader()->setDefaultSectionSize(18);
+  list.show();
+  double modelMs = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    listModel.setNode({});
+    Show(&list);
+    const auto t = Clock::now();
+    listModel.setNode(busyTp);
+    Show(&list);
+    modelMs = std::min(modelMs, MsSince(t));
+  }
+  if (listModel.rowCount() != kServices) return 1;
+  const int columns = listModel.columnCount();
+
+  // Row by row into a widget that holds its own copy of every cell.
+  QTableWidget widget;
+  widget.resize(800, 560);
+  widget.verticalHeader()->hide();
+  widget.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  widget.verticalHeader()->setDefaultSectionSize(18);
+  widget.show();
+  Show(&widget);
+  const auto t = Clock::now();
+  widget.setRowCount(0);
+  widget.setColumnCount(columns);
+  QStringList headers;
+  for (int c = 0; c < columns; ++c) headers << listModel.headerData(c, Qt::Horizontal).toString();
+  widget.setHorizontalHeaderLabels(headers);
+  const RecordList& records = tree.children(busyTp);
+  const std::vector<int> shown = def.shownFields(serviceTable);
+  for (int row = 0; row < kServices; ++row) {
+    widget.insertRow(row);
+    const FieldTexts& texts = records[static_cast<std::size_t>(row)]->texts();
+    for (int c = 0; c < columns; ++c)
+      widget.setItem(row, c,
+                     new QTableWidgetItem(QString::fromStdString(texts[std::size_t(shown[std::size_t(c)])])));
+  }
+  Show(&widget);
+  const double widgetMs = MsSince(t);
+
+  // The tree: a satellite with 20,000 transponder nodes, expanded.
+  RecordTreeModel treeModel(tree);
+  QTreeView treeView;
+  treeView.resize(266, 560);
+  treeView.setUniformRowHeights(true);
+  treeView.setHeaderHidden(true);
+  treeView.header()->setStretchLastSection(false);
+  treeView.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  treeView.show();
+  double treeMs = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    treeView.setModel(nullptr);
+    Show(&treeView);
+    const auto tt = Clock::now();
+    treeView.setModel(&treeModel);
+    for (QModelIndex i = treeModel.indexOf(bigSat); i.isValid(); i = i.parent()) treeView.expand(i);
+    Show(&treeView);
+    treeMs = std::min(treeMs, MsSince(tt));
+  }
+  if (treeModel.rowCount(treeModel.indexOf(bigSat)) != kTransponders ||
+      !treeView.isExpanded(treeModel.indexOf(bigSat)))
+    return 1;
+
+  std::printf("%d service records, %d columns (ms until painted)\n", kServices, columns);
+  std::printf("%-34s %10.2f ms (best of %d)\n", "list model + table view", modelMs, rounds);
+  std::printf("%-34s %10.2f ms\n", "QTableWidget filled row by row", widgetMs);
+  std::printf("%-34s %10.1fx\n", "speed-up", widgetMs / modelMs);
+  std::printf("%-34s %10.2f ms (best of %d)\n", "tree: expand 20,000 transponders", treeMs, rounds);
+  return 0;
+}

@@ -1,0 +1,54 @@
+#include "ui/CAboutDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Icons.h"
+
+namespace tavrenol {
+
+QString BuildStamp(const char* date, const char* time) {
+  return QString("Update:  %1, %2").arg(QString::fromLatin1(date), QString::fromLatin1(time));
+}
+
+// From the generated BuildStamp.cpp: the compiler's date and time stamps,
+// which already have the wanted forms ("Mar  9 2021", "14:05:09").
+const char* BuildDateText();
+const char* BuildTimeText();
+
+QString BuildStamp() {
+  return BuildStamp(BuildDateText(), BuildTimeText());
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("About Tavrenol");
+  setObjectName("aboutDialog");
+  auto* icon = new QLabel(this);
+  icon->setPixmap(ApplicationPixmap(32));
+  icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  auto* name = new QLabel("Tavrenol, Version 2.9", this);
+  name->setObjectName("aboutVersion");
+  auto* notice = new QLabel("Channel database editor. Free to use and to change.", this);
+  notice->setObjectName("aboutNotice");
+  auto* stamp = new QLabel(BuildStamp(), this);
+  stamp->setObjectName("aboutBuildStamp");
+  auto* ok = new QPushButton("OK", this);
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(20, 16, 16, 14);
+  grid->setHorizontalSpacing(16);
+  grid->addWidget(icon, 0, 0, 3, 1);
+  grid->addWidget(name, 0, 1, 1, 2);
+  grid->addWidget(notice, 1, 1, 1, 2);
+  grid->addWidget(stamp, 2, 1);
+  grid->addWidget(ok, 2, 2, Qt::AlignRight);
+  grid->setColumnStretch(1, 1);
+  setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
+}
+
+}  // namespace tavrenol

@@ -1,0 +1,501 @@
+#include "ui/CTavrenolDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "session/ListContent.h"
+#include "ui/CAboutDlg.h"
+#include "ui/Icons.h"
+#include "ui/LockKeys.h"
+#include "ui/RecordListModel.h"
+#include "ui/RecordTreeModel.h"
+
+namespace tavrenol {
+namespace {
+
+// The tree takes the left third, the list the rest after a one-pixel gap;
+// the bars are placed by the main window around this.
+class Panes : public QWidget {
+ public:
+  Panes(QWidget* tree, QWidget* list, QWidget* parent) : QWidget(parent), tree_(tree), list_(list) {
+    tree_->setParent(this);
+    list_->setParent(this);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const int cx = width(), cy = height();
+    tree_->setGeometry(0, 0, cx / 3, cy);
+    list_->setGeometry(cx / 3 + 1, 0, cx - cx / 3 - 1, cy);
+  }
+
+ private:
+  QWidget* tree_;
+  QWidget* list_;
+};
+
+struct CommandSpec {
+  CTavrenolDlg::Command command;
+  const char* name;  // object name and icon name
+  const char* text;  // menu text, a tab, the key hint
+  QKeySequence key;
+  const char* icon;
+  const char* toolTip;
+};
+
+const CommandSpec kCommands[] = {
+    {CTavrenolDlg::Command::Open, "actionOpen", "Open DB(&O)...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O),
+     "open", "Open Database Ctrl+O"},
+    {CTavrenolDlg::Command::Save, "actionSave", "Save DB(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S),
+     "save", "Save Database Ctrl+S"},
+    {CTavrenolDlg::Command::SaveAs, "actionSaveAs", "Save DB As...(&S)\tAlt+S",
+     QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr},
+    {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate", "Load Template(&L)...\tCtrl+L",
+     QKeySequence(Qt::CTRL | Qt::Key_L), "template", "Load Data Template Ctrl+L"},
+    {CTavrenolDlg::Command::Add, "actionAdd", "Add(&A)...\tCtrl+A", QKeySequence(Qt::CTRL | Qt::Key_A), "add",
+     "Add Record Ctrl+A"},
+    {CTavrenolDlg::Command::Modify, "actionModify", "Modify(&M)...\tCtrl+M",
+     QKeySequence(Qt::CTRL | Qt::Key_M), "modify", "Modify Record Ctrl+M"},
+    {CTavrenolDlg::Command::Delete, "actionDelete", "Delete(&D)\tDelete", QKeySequence(Qt::Key_Delete),
+     "delete", "Delete Record Delete"},
+    {CTavrenolDlg::Command::MoveUp, "actionMoveUp", "MoveUp Record(&-)\t-",
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up", "(-)MoveUp Record"},
+    {CTavrenolDlg::Command::MoveDown, "actionMoveDown", "MoveDown Record(&+)\t+",
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down", "(+)MoveDown Record"},
+    {CTavrenolDlg::Command::Exit, "actionExit", "Exit(&X)\tAlt+F4", QKeySequence(Qt::ALT | Qt::Key_F4),
+     nullptr, nullptr},
+    {CTavrenolDlg::Command::About, "actionAbout", "About Tavrenol(&A)...", QKeySequence(), nullptr, nullptr},
+};
+
+}  // namespace
+
+CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
+  session_ = std::make_unique<EditorSession>(*this, std::move(paths));
+  setObjectName("mainWindow");
+  setWindowTitle(kStartTitle);
+  setWindowIcon(ApplicationIcon());
+  createActions();
+  createMenus();
+  createToolBar();
+  createStatusBar();
+  createViews();
+
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, &CTavrenolDlg::updateLockPanes);
+  timer->start(50);
+
+  resize(800, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+CTavrenolDlg::~CTavrenolDlg() {
+  // The views go before the models they show, the models before the tree
+  // they observe; the list's viewport is not watched while it goes.
+  listViewport_->removeEventFilter(this);
+  listViewport_ = nullptr;
+  delete centralWidget();
+  delete treeModel_;
+  delete listModel_;
+}
+
+void CTavrenolDlg::startUp() {
+  session_->startUp();
+}
+
+void CTavrenolDlg::restoreAndRaise() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+void CTavrenolDlg::setPrompter(Prompter* prompter) {
+  prompter_ = prompter;
+}
+
+void CTavrenolDlg::createActions() {
+  for (const CommandSpec& spec : kCommands) {
+    auto* a = new QAction(QString::fromUtf8(spec.text), this);
+    a->setObjectName(spec.name);
+    if (!spec.key.isEmpty()) a->setShortcut(spec.key);
+    // The key works wherever the focus is in the window, the tree and the
+    // list included.
+    a->setShortcutContext(Qt::WindowShortcut);
+    if (spec.icon) a->setIcon(CommandIcon(spec.icon));
+    if (spec.toolTip) a->setToolTip(spec.toolTip);
+    const Command c = spec.command;
+    connect(a, &QAction::triggered, this, [this, c] { run(c); });
+    actions_[static_cast<std::size_t>(c)] = a;
+    addAction(a);
+  }
+}
+
+void CTavrenolDlg::createMenus() {
+  fileMenu_ = menuBar()->addMenu("File(&F)");
+  fileMenu_->setObjectName("fileMenu");
+  for (Command c : {Command::Open, Command::Save, Command::SaveAs}) fileMenu_->addAction(action(c));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(action(Command::LoadTemplate));
+  fileMenu_->addSeparator();
+  for (Command c : {Command::Add, Command::Modify, Command::Delete}) fileMenu_->addAction(action(c));
+  fileMenu_->addSeparator();
+  for (Command c : {Command::MoveUp, Command::MoveDown}) fileMenu_->addAction(action(c));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(action(Command::Exit));
+
+  helpMenu_ = menuBar()->addMenu("Help(&H)");
+  helpMenu_->setObjectName("helpMenu");
+  helpMenu_->addAction(action(Command::About));
+  // The window menu's entry on platforms that have one; here it joins Help.
+  helpMenu_->addSeparator();
+  QAction* windowAbout = helpMenu_->addAction("&About Tavrenol...");
+  windowAbout->setObjectName("actionWindowAbout");
+  connect(windowAbout, &QAction::triggered, this, &CTavrenolDlg::showAbout);
+}
+
+void CTavrenolDlg::createToolBar() {
+  QToolBar* bar = addToolBar("Commands");
+  bar->setObjectName("toolBar");
+  bar->setIconSize(QSize(16, 16));
+  bar->setMovable(true);
+  bar->addAction(action(Command::Open));
+  bar->addAction(action(Command::Save));
+  bar->addSeparator();
+  bar->addAction(action(Command::LoadTemplate));
+  bar->addSeparator();
+  for (Command c : {Command::Add, Command::Modify, Command::Delete, Command::MoveUp, Command::MoveDown})
+    bar->addAction(action(c));
+}
+
+void CTavrenolDlg::createStatusBar() {
+  panes_[0] = new QLabel(kStatusReady, this);
+  panes_[0]->setObjectName("statusText");
+  statusBar()->addWidget(panes_[0], 1);
+  const char* names[] = {"statusCap", "statusNum", "statusScrl"};
+  for (int i = 1; i <= 3; ++i) {
+    auto* pane = new QLabel(this);
+    pane->setObjectName(names[i - 1]);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 12);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(pane);
+    panes_[static_cast<std::size_t>(i)] = pane;
+  }
+  updateLockPanes();
+}
+
+void CTavrenolDlg::updateLockPanes() {
+  const LockKeyState s = QueryLockKeys();
+  panes_[1]->setText(s.known && s.caps ? "CAP" : "");
+  panes_[2]->setText(s.known && s.num ? "NUM" : "");
+  panes_[3]->setText(s.known && s.scroll ? "SCRL" : "");
+}
+
+void CTavrenolDlg::createViews() {
+  treeModel_ = new RecordTreeModel(session_->tree());
+  listModel_ = new RecordListModel(session_->tree());
+
+  tree_ = new QTreeView;
+  tree_->setObjectName("recordTree");
+  tree_->setModel(treeModel_);
+  tree_->setHeaderHidden(true);
+  tree_->setUniformRowHeights(true);
+  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->setDragEnabled(false);
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Long labels scroll sideways instead of being cut.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { treeCurrentChanged(current); });
+  connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const auto items = treeMenuAt(pos);
+    CommandTarget target;
+    // The tree's menu acts on the clicked node, whatever the list holds.
+    target.treeHasFocus = true;
+    target.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+    popUp(tree_->viewport(), pos, items, target);
+  });
+
+  list_ = new QTableView;
+  list_->setObjectName("recordList");
+  list_->setModel(listModel_);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  list_->setWordWrap(false);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(std::max(18, list_->fontMetrics().height() + 4));
+  list_->horizontalHeader()->setStretchLastSection(false);
+  list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  list_->horizontalHeader()->setHighlightSections(false);
+  listViewport_ = list_->viewport();
+  listViewport_->installEventFilter(this);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    CommandTarget target = commandTarget();
+    target.treeHasFocus = false;
+    popUp(list_->viewport(), pos, listMenuAt(pos), target);
+  });
+  connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::fitColumns);
+
+  setCentralWidget(new Panes(tree_, list_, this));
+}
+
+void CTavrenolDlg::fitColumns() {
+  QHeaderView* header = list_->horizontalHeader();
+  const QFontMetrics fm(header->font());
+  for (int c = 0; c < listModel_->columnCount(); ++c) {
+    const QString text = listModel_->headerData(c, Qt::Horizontal).toString();
+    // The text's width and a margin, but never so narrow that the header cuts its own text.
+    header->resizeSection(c, std::max(fm.horizontalAdvance(text) + 10, header->sectionSizeHint(c)));
+  }
+}
+
+void CTavrenolDlg::run(Command command) {
+  switch (command) {
+    case Command::LoadTemplate:
+      session_->commandLoadTemplate();
+      break;
+    case Command::Exit:
+      close();
+      break;
+    case Command::About:
+      showAbout();
+      break;
+    case Command::Add:
+      session_->commandAdd();
+      break;
+    case Command::Modify:
+      session_->commandModify(commandTarget());
+      break;
+    case Command::Delete:
+      session_->commandDelete(commandTarget());
+      break;
+    case Command::MoveUp:
+      session_->commandMoveUp(commandTarget());
+      break;
+    case Command::MoveDown:
+      session_->commandMoveDown(commandTarget());
+      break;
+    case Command::Open:
+      session_->commandOpen();
+      break;
+    case Command::Save:
+      session_->commandSave();
+      break;
+    case Command::SaveAs:
+      session_->commandSaveAs();
+      break;
+  }
+}
+
+void CTavrenolDlg::runRecordCommand(RecordCommand command, const CommandTarget& target) {
+  switch (command) {
+    case RecordCommand::Add:
+      session_->commandAdd();
+      break;
+    case RecordCommand::Modify:
+      session_->commandModify(target);
+      break;
+    case RecordCommand::Delete:
+      session_->commandDelete(target);
+      break;
+    case RecordCommand::MoveUp:
+      session_->commandMoveUp(target);
+      break;
+    case RecordCommand::MoveDown:
+      session_->commandMoveDown(target);
+      break;
+  }
+}
+
+CommandTarget CTavrenolDlg::commandTarget() const {
+  CommandTarget t;
+  const QWidget* focus = QApplication::focusWidget();
+  t.treeHasFocus = focus && (focus == tree_ || tree_->isAncestorOf(focus));
+  t.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+  for (const QModelIndex& row : list_->selectionModel()->selectedRows()) t.selectedRows.push_back(row.row());
+  std::sort(t.selectedRows.begin(), t.selectedRows.end());
+  return t;
+}
+
+std::vector<ContextMenuItem> CTavrenolDlg::treeMenuAt(const QPoint& pos) {
+  const QModelIndex index = tree_->indexAt(pos);
+  if (!index.isValid()) return {};
+  // Only a click on the item's text counts, not on its expand button or
+  // the empty space beside it.
+  QRect text = tree_->visualRect(index);
+  const int margin = tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1;
+  text.setWidth(
+      std::min(text.width(), tree_->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin));
+  if (!text.contains(pos)) return {};
+  tree_->setCurrentIndex(index);
+  const RecordParent node = treeModel_->nodeAt(index);
+  if (!(session_->currentNode() == node)) return {};
+  return TreeContextMenu(ChildTableNumber(session_->definition(), node), IsRootOutlineNode(node));
+}
+
+int CTavrenolDlg::listTableNumber() const {
+  const int number = ChildTableNumber(session_->definition(), session_->currentNode());
+  return number >= 1 && number <= kMaxTables && listModel_->columnCount() > 0 ? number : 0;
+}
+
+std::vector<ContextMenuItem> CTavrenolDlg::listMenuAt(const QPoint& pos) const {
+  const int number = listTableNumber();
+  if (number == 0) return {};
+  return ListContextMenu(number, list_->indexAt(pos).isValid());
+}
+
+void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector<ContextMenuItem>& items,
+                         const CommandTarget& target) {
+  if (items.empty()) return;
+  QMenu menu(this);
+  menu.setObjectName("contextMenu");
+  for (const ContextMenuItem& item : items)
+    menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(item.command));
+  const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
+  if (chosen) runRecordCommand(static_cast<RecordCommand>(chosen->data().toInt()), target);
+}
+
+void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
+  if (listTableNumber() == 0) return;
+  if (!list_->indexAt(pos).isValid()) {
+    session_->commandAdd();
+    return;
+  }
+  CommandTarget target = commandTarget();
+  target.treeHasFocus = false;
+  session_->commandModify(target);
+}
+
+void CTavrenolDlg::showAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
+  if (selecting_) return;
+  const RecordParent node = treeModel_->nodeAt(current);
+  // A node without records of its own leaves the list as it is.
+  if (session_->treeSelectionChanged(node)) listModel_->setNode(node);
+}
+
+void CTavrenolDlg::closeEvent(QCloseEvent* event) {
+  // Yes saves first; a failed or cancelled save, like Cancel, keeps the window.
+  if (session_->closeRequested([this] { return session_->commandSave(); }))
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == listViewport_) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      listDoubleClicked(mouse->position().toPoint());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// EditorHost
+
+void CTavrenolDlg::showMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
+  prompter().message(this, QString::fromStdString(text), QString::fromStdString(caption), icon);
+}
+
+bool CTavrenolDlg::askYesNo(const std::string& text, const std::string& caption) {
+  return prompter().yesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+YesNoCancel CTavrenolDlg::askYesNoCancel(const std::string& text, const std::string& caption) {
+  return prompter().yesNoCancel(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
+  return prompter().editRecord(this, form);
+}
+
+void CTavrenolDlg::openAtStart(const QString& path) {
+  startFile_ = path;
+  session_->commandOpen();
+  startFile_.reset();
+}
+
+std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
+  if (startFile_) return startFile_->toStdString();
+  const auto chosen = prompter().openFile(this, options);
+  return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
+}
+
+std::optional<std::string> CTavrenolDlg::chooseSaveFile(const FileDialogOptions& options) {
+  const auto chosen = prompter().saveFile(this, options);
+  return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
+}
+
+void CTavrenolDlg::treeChanged() {
+  // The models follow the tree's own change events; nothing to rebuild.
+}
+
+void CTavrenolDlg::listCleared() {
+  listModel_->setNode({});
+}
+
+void CTavrenolDlg::statusChanged(const std::string& text) {
+  panes_[0]->setText(QString::fromStdString(text));
+}
+
+void CTavrenolDlg::titleChanged(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+}
+
+void CTavrenolDlg::nodeExpanded(RecordParent node) {
+  tree_->expand(treeModel_->indexOf(node));
+}
+
+void CTavrenolDlg::nodeSelected(RecordParent node) {
+  const QModelIndex index = treeModel_->indexOf(node);
+  if (index.isValid() && tree_->currentIndex() != index) {
+    selecting_ = true;
+    tree_->setCurrentIndex(index);
+    selecting_ = false;
+  }
+  listModel_->setNode(node);
+}
+
+void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {
+  QItemSelection selection;
+  for (int r : rows)
+    if (r >= 0 && r < listModel_->rowCount())
+      selection.select(listModel_->index(r, 0), listModel_->index(r, listModel_->columnCount() - 1));
+  QItemSelectionModel* model = list_->selectionModel();
+  model->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!rows.empty() && rows.front() >= 0 && rows.front() < listModel_->rowCount()) {
+    const QModelIndex first = listModel_->index(rows.front(), 0);
+    model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->scrollTo(first);
+  }
+}
+
+}  // namespace tavrenol

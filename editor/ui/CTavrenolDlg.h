@@ -1,0 +1,127 @@
+// The editor's main window: the record tree on the left, the records of the
+// selected node on the right, menus, toolbar and status bar around them. It
+// shows what the session holds and passes every command to it.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "session/CommandTexts.h"
+#include "session/EditorHost.h"
+#include "session/EditorSession.h"
+#include "session/RecordCommands.h"
+#include "ui/Prompter.h"
+
+class QLabel;
+class QMenu;
+class QTableView;
+class QTreeView;
+
+namespace tavrenol {
+
+class RecordListModel;
+class RecordTreeModel;
+
+class CTavrenolDlg : public QMainWindow, public EditorHost {
+  Q_OBJECT
+
+ public:
+  enum class Command { Open, Save, SaveAs, LoadTemplate, Add, Modify, Delete, MoveUp, MoveDown, Exit, About };
+  static constexpr int kCommandCount = 11;
+  static constexpr const char* kStartTitle = "Tavrenol 2.9S";
+
+  explicit CTavrenolDlg(SessionPaths paths, QWidget* parent = nullptr);
+  ~CTavrenolDlg() override;
+
+  // The part of start-up that reads the settings and loads the template.
+  void startUp();
+  // Opens a file as if it had been chosen in the Open command's dialog (a
+  // file named on the command line).
+  void openAtStart(const QString& path);
+  // Brings the window back from the task bar and to the front.
+  void restoreAndRaise();
+
+  EditorSession& session() { return *session_; }
+  QTreeView* treeView() const { return tree_; }
+  QTableView* listView() const { return list_; }
+  RecordTreeModel* treeModel() const { return treeModel_; }
+  RecordListModel* listModel() const { return listModel_; }
+  QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  // Status bar panes: 0 the text, 1 "CAP", 2 "NUM", 3 "SCRL".
+  QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
+  // Questions and file choices go to prompter (null: the platform's dialogs).
+  void setPrompter(Prompter* prompter);
+  // Refreshes the lock-key panes at once instead of at the next tick.
+  void updateLockPanes();
+
+  // EditorHost
+  void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
+  bool askYesNo(const std::string& text, const std::string& caption) override;
+  YesNoCancel askYesNoCancel(const std::string& text, const std::string& caption) override;
+  std::optional<FieldTexts> editRecord(const RecordForm& form) override;
+  std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
+  std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+  void treeChanged() override;
+  void listCleared() override;
+  void statusChanged(const std::string& text) override;
+  void titleChanged(const std::string& title) override;
+  void nodeExpanded(RecordParent node) override;
+  void nodeSelected(RecordParent node) override;
+  void listSelectionChanged(const std::vector<int>& rows) override;
+
+  // What Modify, Delete and the moves act on right now: the focus, the
+  // tree's selected node and the list's selected rows.
+  CommandTarget commandTarget() const;
+  // The context menus' items at a point of the tree's or the list's
+  // viewport, as they would pop up there (empty: no menu). The tree's menu
+  // first selects the node under the point.
+  std::vector<ContextMenuItem> treeMenuAt(const QPoint& pos);
+  std::vector<ContextMenuItem> listMenuAt(const QPoint& pos) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createActions();
+  void createMenus();
+  void createToolBar();
+  void createStatusBar();
+  void createViews();
+  void run(Command command);
+  void runRecordCommand(RecordCommand command, const CommandTarget& target);
+  // Pops the menu up at the viewport point and runs what is chosen.
+  void popUp(QWidget* viewport, const QPoint& pos, const std::vector<ContextMenuItem>& items,
+             const CommandTarget& target);
+  void listDoubleClicked(const QPoint& pos);
+  // The list's table number when its menu and double click may act (a
+  // current node with a child table, at least one column), else 0.
+  int listTableNumber() const;
+  void treeCurrentChanged(const QModelIndex& current);
+  void fitColumns();
+  void showAbout();
+  Prompter& prompter() { return prompter_ ? *prompter_ : dialogs_; }
+
+  std::unique_ptr<EditorSession> session_;
+  DialogPrompter dialogs_;
+  Prompter* prompter_ = nullptr;
+  QTreeView* tree_ = nullptr;
+  QTableView* list_ = nullptr;
+  QWidget* listViewport_ = nullptr;
+  RecordTreeModel* treeModel_ = nullptr;
+  RecordListModel* listModel_ = nullptr;
+  std::array<QAction*, kCommandCount> actions_{};
+  QMenu* fileMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  std::array<QLabel*, 4> panes_{};
+  // Set while the window itself moves the tree's selection, so that the
+  // change is not taken for the person's.
+  bool selecting_ = false;
+  // The file openAtStart answers the Open dialog with.
+  std::optional<QString> startFile_;
+};
+
+}  // namespace tavrenol

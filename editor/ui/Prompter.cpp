@@ -1,0 +1,93 @@
+#include "ui/Prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/CCommonDlg.h"
+
+namespace tavrenol {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o, bool save) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = NameFilters(o.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!o.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(o.defaultExtension));
+  if (!o.initialName.empty()) dialog.selectFile(QString::fromStdString(o.initialName));
+  // Asking before overwriting is the dialog's default; only opening turns it off.
+  if (!o.overwritePrompt || !save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(u'|');
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    out << (parts[i].contains(u'(') ? parts[i] : parts[i] + " (" + patterns + ")");
+  }
+  return out;
+}
+
+void DialogPrompter::message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool DialogPrompter::yesNo(QWidget* parent, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
+
+YesNoCancel DialogPrompter::yesNoCancel(QWidget* parent, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, caption, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return YesNoCancel::Yes;
+    case QMessageBox::No:
+      return YesNoCancel::No;
+    default:
+      return YesNoCancel::Cancel;
+  }
+}
+
+std::optional<FieldTexts> DialogPrompter::editRecord(QWidget* parent, const RecordForm& form) {
+  return CCommonDlg::Edit(form, parent);
+}
+
+std::optional<QString> DialogPrompter::openFile(QWidget* parent, const FileDialogOptions& options) {
+  return RunFileDialog(parent, options, false);
+}
+
+std::optional<QString> DialogPrompter::saveFile(QWidget* parent, const FileDialogOptions& options) {
+  return RunFileDialog(parent, options, true);
+}
+
+}  // namespace tavrenol

@@ -1,0 +1,42 @@
+// The window's modal questions and file choices in one place, so that tests
+// can answer them from a script while the rest of the window runs for real.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "session/EditorHost.h"
+
+class QWidget;
+
+namespace tavrenol {
+
+class RecordForm;
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) = 0;
+  virtual bool yesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
+  virtual YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
+  // The record form, modally; the accepted texts, or nothing on Cancel.
+  virtual std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) = 0;
+  virtual std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+};
+
+// Message boxes and file dialogs of the platform.
+class DialogPrompter : public Prompter {
+ public:
+  void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override;
+  bool yesNo(QWidget* parent, const QString& text, const QString& caption) override;
+  YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;
+  std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) override;
+  std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) override;
+};
+
+// "description|pattern|...||" as Qt's name filters ("description (pattern)").
+QStringList NameFilters(const std::string& filter);
+
+}  // namespace tavrenol

@@ -1,0 +1,184 @@
+#include "ui/RecordTreeModel.h"
+
+#include <QString>
+
+namespace tavrenol {
+namespace {
+
+// Outline nodes and records share the index's internal id; outline nodes
+// carry the low bit (both are at least 2-byte aligned).
+constexpr quintptr kOutlineTag = 1;
+
+quintptr IdOf(const OutlineNode* node) {
+  return reinterpret_cast<quintptr>(node) | kOutlineTag;
+}
+quintptr IdOf(const RecordNode* record) {
+  return reinterpret_cast<quintptr>(record);
+}
+
+const std::vector<std::unique_ptr<OutlineNode>> kNoOutline;
+
+}  // namespace
+
+RecordTreeModel::RecordTreeModel(RecordTree& tree, QObject* parent)
+    : QAbstractItemModel(parent), tree_(tree) {
+  tree_.addObserver(this);
+}
+
+RecordTreeModel::~RecordTreeModel() {
+  tree_.removeObserver(this);
+}
+
+RecordParent RecordTreeModel::nodeAt(const QModelIndex& index) const {
+  if (!index.isValid()) return {};
+  const quintptr id = index.internalId();
+  if (id & kOutlineTag) return RecordParent(reinterpret_cast<const OutlineNode*>(id & ~kOutlineTag));
+  return RecordParent(reinterpret_cast<RecordNode*>(id));
+}
+
+bool RecordTreeModel::recordsAreItems(RecordParent parent) const {
+  const DataDefinition& def = tree_.definition();
+  int table = -1;
+  if (parent.node) {
+    table = parent.node->rootTable;
+  } else if (parent.record) {
+    const TableDefinition* t = def.table(parent.record->table());
+    table = t && t->hasChildTable() ? t->childTable : -1;
+  }
+  const TableDefinition* t = def.table(table);
+  return t && t->hasChildTable();
+}
+
+const std::vector<std::unique_ptr<OutlineNode>>* RecordTreeModel::outlineChildren(
+    const OutlineNode* node) const {
+  if (!tree_.attached()) return &kNoOutline;
+  if (!node) return &tree_.definition().outline;
+  return node->rootTable >= 0 ? &kNoOutline : &node->children;
+}
+
+QModelIndex RecordTreeModel::outlineIndex(const OutlineNode* node) const {
+  if (!node) return {};
+  const auto* siblings = outlineChildren(node->parent);
+  for (std::size_t i = 0; i < siblings->size(); ++i)
+    if ((*siblings)[i].get() == node) return createIndex(static_cast<int>(i), 0, IdOf(node));
+  return {};
+}
+
+QModelIndex RecordTreeModel::indexOf(RecordParent node) const {
+  if (node.node) return outlineIndex(node.node);
+  if (!node.record || !tree_.shownInTree(node.record)) return {};
+  const long row = tree_.rowOf(node.record);
+  return row < 0 ? QModelIndex() : createIndex(static_cast<int>(row), 0, IdOf(node.record));
+}
+
+QModelIndex RecordTreeModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || column != 0) return {};
+  const RecordParent p = nodeAt(parent);
+  if (parent.isValid() && (p.record || p.node->rootTable >= 0)) {
+    if (!recordsAreItems(p)) return {};
+    const RecordList& records = tree_.children(p);
+    if (static_cast<std::size_t>(row) >= records.size()) return {};
+    return createIndex(row, 0, IdOf(records[static_cast<std::size_t>(row)].get()));
+  }
+  const auto* outline = outlineChildren(p.node);
+  if (static_cast<std::size_t>(row) >= outline->size()) return {};
+  return createIndex(row, 0, IdOf((*outline)[static_cast<std::size_t>(row)].get()));
+}
+
+QModelIndex RecordTreeModel::parent(const QModelIndex& child) const {
+  const RecordParent c = nodeAt(child);
+  if (c.node) return outlineIndex(c.node->parent);
+  if (!c.record) return {};
+  return indexOf(tree_.parentOf(c.record));
+}
+
+int RecordTreeModel::rowCount(const QModelIndex& parent) const {
+  if (parent.column() > 0) return 0;
+  const RecordParent p = nodeAt(parent);
+  if (p.record || (p.node && p.node->rootTable >= 0))
+    return recordsAreItems(p) ? static_cast<int>(tree_.children(p).size()) : 0;
+  return static_cast<int>(outlineChildren(p.node)->size());
+}
+
+int RecordTreeModel::columnCount(const QModelIndex&) const {
+  return 1;
+}
+
+QVariant RecordTreeModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  const RecordParent n = nodeAt(index);
+  if (n.node) return QString::fromStdString(n.node->text);
+  if (n.record) return QString::fromStdString(tree_.label(n.record));
+  return {};
+}
+
+Qt::ItemFlags RecordTreeModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void RecordTreeModel::recordsAboutToBeInserted(RecordParent parent, std::size_t first, std::size_t last) {
+  if (!recordsAreItems(parent)) return;
+  pending_ = Pending::Insert;
+  beginInsertRows(indexOf(parent), static_cast<int>(first), static_cast<int>(last));
+}
+
+void RecordTreeModel::recordsInserted(RecordParent, std::size_t, std::size_t) {
+  if (pending_ != Pending::Insert) return;
+  pending_ = Pending::None;
+  endInsertRows();
+}
+
+void RecordTreeModel::recordsAboutToBeRemoved(RecordParent parent, std::size_t first, std::size_t last) {
+  if (!recordsAreItems(parent)) return;
+  pending_ = Pending::Remove;
+  beginRemoveRows(indexOf(parent), static_cast<int>(first), static_cast<int>(last));
+}
+
+void RecordTreeModel::recordsRemoved(RecordParent, std::size_t, std::size_t) {
+  if (pending_ != Pending::Remove) return;
+  pending_ = Pending::None;
+  endRemoveRows();
+}
+
+void RecordTreeModel::recordAboutToBeMoved(RecordParent parent, std::size_t from, std::size_t to) {
+  if (!recordsAreItems(parent)) return;
+  const QModelIndex p = indexOf(parent);
+  // Qt names the row the moved one goes before, counted before the move.
+  const int before = static_cast<int>(to > from ? to + 1 : to);
+  if (beginMoveRows(p, static_cast<int>(from), static_cast<int>(from), p, before)) pending_ = Pending::Move;
+}
+
+void RecordTreeModel::recordMoved(RecordParent, std::size_t, std::size_t) {
+  if (pending_ != Pending::Move) return;
+  pending_ = Pending::None;
+  endMoveRows();
+}
+
+void RecordTreeModel::textsChanged(RecordParent parent, std::size_t row) {
+  if (!recordsAreItems(parent)) return;
+  const QModelIndex i = index(static_cast<int>(row), 0, indexOf(parent));
+  emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+// Emptying the whole document, like replacing the outline, is no edit: a
+// reset is the honest signal for it.
+void RecordTreeModel::recordsAboutToBeCleared() {
+  pending_ = Pending::Reset;
+  beginResetModel();
+}
+
+void RecordTreeModel::recordsCleared() {
+  if (pending_ != Pending::Reset) return;
+  pending_ = Pending::None;
+  endResetModel();
+}
+
+void RecordTreeModel::treeAboutToBeReset() {
+  recordsAboutToBeCleared();
+}
+
+void RecordTreeModel::treeReset() {
+  recordsCleared();
+}
+
+}  // namespace tavrenol

@@ -1,0 +1,522 @@
+// The real main window under the offscreen platform: start-up, menus, keys,
+// selection, close prompt, about box and the single running copy.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "ScriptedPrompter.h"
+#include "TemplateText.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CTavrenolDlg.h"
+#include "ui/RecordListModel.h"
+#include "ui/RecordTreeModel.h"
+#include "ui/SingleInstance.h"
+
+using namespace tavrenol;
+using Command = CTavrenolDlg::Command;
+
+namespace {
+
+// Menu item texts in order, separators as "-".
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList out;
+  for (const QAction* a : actions) out << (a->isSeparator() ? QString("-") : a->text());
+  return out;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<CTavrenolDlg> window_;
+  test::ScriptedPrompter prompter_;
+
+  SessionPaths paths() const {
+    SessionPaths p;
+    p.programDirectory = dir_->path();
+    p.settingsFile = dir_->path("DaduVidedi.ini");
+    return p;
+  }
+  // The form's answer: its starting texts with the first row (the name) replaced.
+  static std::function<std::optional<FieldTexts>(const RecordForm&)> named(const std::string& name) {
+    return [name](const RecordForm& form) {
+      FieldTexts texts = form.shownTexts();
+      texts[0] = name;
+      return std::optional<FieldTexts>(texts);
+    };
+  }
+  QModelIndex satellites() const { return treeIndex({"M520 Channel Database", "Satellite", "Satellites"}); }
+  // Shows the window on the default template with these satellites, the
+  // satellite root node selected and the focus in the list.
+  void startWithSatellites(const std::vector<std::string>& names) {
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->treeView()->setCurrentIndex(satellites());
+    for (const std::string& n : names) {
+      FieldTexts texts;
+      for (const FieldDefinition& f : window_->session().definition().tables[0].fields)
+        texts.push_back(f.defaultText);
+      texts[1] = n;
+      window_->session().tree().insertRecord(window_->session().currentNode(), texts);
+    }
+    window_->treeView()->expand(satellites());
+    window_->listView()->setFocus();
+  }
+  void addSatellite(const std::string& name) {
+    prompter_.forms.push_back(named(name));
+    window_->listView()->setFocus();
+    QTest::keyClick(window_->listView(), Qt::Key_A, Qt::ControlModifier);
+  }
+  QStringList listColumn() const {
+    QStringList out;
+    for (int r = 0; r < window_->listModel()->rowCount(); ++r)
+      out << window_->listModel()->index(r, 0).data().toString();
+    return out;
+  }
+  QStringList treeLabels(const QModelIndex& parent) const {
+    QStringList out;
+    for (int r = 0; r < window_->treeModel()->rowCount(parent); ++r)
+      out << window_->treeModel()->index(r, 0, parent).data().toString();
+    return out;
+  }
+  void selectRows(const std::vector<int>& rows) { window_->listSelectionChanged(rows); }
+  QList<int> selectedRows() const {
+    QList<int> out;
+    for (const QModelIndex& i : window_->listView()->selectionModel()->selectedRows()) out << i.row();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static QStringList texts(const std::vector<ContextMenuItem>& items) {
+    QStringList out;
+    for (const ContextMenuItem& i : items) out << QString::fromStdString(i.text);
+    return out;
+  }
+
+  QModelIndex treeIndex(const QStringList& path) const {
+    QAbstractItemModel* m = window_->treeView()->model();
+    QModelIndex at;
+    for (const QString& text : path) {
+      const QModelIndexList found = m->match(m->index(0, 0, at), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+      if (found.isEmpty()) return {};
+      at = found.front();
+    }
+    return at;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
+    prompter_ = test::ScriptedPrompter();
+    window_ = std::make_unique<CTavrenolDlg>(paths());
+    window_->setPrompter(&prompter_);
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void startsOnTheDefaultTemplate() {
+    QCOMPARE(window_->windowTitle(), QString("Tavrenol 2.9S"));
+    QCOMPARE(window_->size(), QSize(800, 600));
+    window_->show();
+    window_->startUp();
+    QCOMPARE(window_->windowTitle(), QString("Tavrenol(datadefinition_m520)"));
+    QCOMPARE(window_->statusPane(0)->text(), QString("Ready"));
+    QVERIFY(prompter_.messages.isEmpty());
+    // The outline, with the three root tables' nodes under their delivery systems.
+    for (const char* system : {"Satellite", "Terrestrial", "Cable"})
+      QVERIFY2(treeIndex({"M520 Channel Database", system}).isValid(), system);
+    QVERIFY(treeIndex({"M520 Channel Database", "Satellite", "Satellites"}).isValid());
+    QAbstractItemModelTester tester(window_->treeView()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+  }
+
+  void aBrokenTemplateLeavesTheStartTitle() {
+    QFile::remove(QString::fromStdString(dir_->path("datadefinition_m520.xml")));
+    window_->startUp();
+    QCOMPARE(window_->windowTitle(), QString("Tavrenol 2.9S"));
+    QCOMPARE(prompter_.messages.size(), 1);
+  }
+
+  void menusToolbarAndKeys() {
+    QCOMPARE(Texts(window_->fileMenu()->actions()),
+             QStringList({"Open DB(&O)...\tCtrl+O", "Save DB(&S)\tCtrl+S", "Save DB As...(&S)\tAlt+S", "-",
+                          "Load Template(&L)...\tCtrl+L", "-", "Add(&A)...\tCtrl+A", "Modify(&M)...\tCtrl+M",
+                          "Delete(&D)\tDelete", "-", "MoveUp Record(&-)\t-", "MoveDown Record(&+)\t+", "-",
+                          "Exit(&X)\tAlt+F4"}));
+    QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
+    QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
+    QCOMPARE(Texts(window_->helpMenu()->actions()),
+             QStringList({"About Tavrenol(&A)...", "-", "&About Tavrenol..."}));
+
+    auto* bar = window_->findChild<QToolBar*>("toolBar");
+    QVERIFY(bar);
+    QStringList tips;
+    for (const QAction* a : bar->actions()) tips << (a->isSeparator() ? QString("-") : a->toolTip());
+    QCOMPARE(tips, QStringList({"Open Database Ctrl+O", "Save Database Ctrl+S", "-",
+                                "Load Data Template Ctrl+L", "-", "Add Record Ctrl+A", "Modify Record Ctrl+M",
+                                "Delete Record Delete", "(-)MoveUp Record", "(+)MoveDown Record"}));
+    for (const QAction* a : bar->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
+
+    const std::pair<Command, QKeySequence> keys[] = {
+        {Command::Open, QKeySequence("Ctrl+O")},
+        {Command::LoadTemplate, QKeySequence("Ctrl+L")},
+        {Command::Save, QKeySequence("Ctrl+S")},
+        {Command::SaveAs, QKeySequence("Alt+S")},
+        {Command::Add, QKeySequence("Ctrl+A")},
+        {Command::Modify, QKeySequence("Ctrl+M")},
+        {Command::Delete, QKeySequence(Qt::Key_Delete)},
+        {Command::Exit, QKeySequence("Alt+F4")},
+        {Command::MoveUp, QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+        {Command::MoveDown, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
+    };
+    for (const auto& [command, key] : keys) QCOMPARE(window_->action(command)->shortcut(), key);
+  }
+
+  void keysActWhileTheTreeOrTheListHasTheFocus() {
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const std::pair<Command, QKeyCombination> keys[] = {
+        {Command::Add, Qt::CTRL | Qt::Key_A},
+        {Command::Modify, Qt::CTRL | Qt::Key_M},
+        {Command::Delete, QKeyCombination(Qt::Key_Delete)},
+        {Command::MoveUp, Qt::KeypadModifier | Qt::Key_Minus},
+        {Command::MoveDown, Qt::KeypadModifier | Qt::Key_Plus},
+        {Command::Open, Qt::CTRL | Qt::Key_O},
+        {Command::Save, Qt::CTRL | Qt::Key_S},
+        {Command::SaveAs, Qt::ALT | Qt::Key_S},
+        {Command::LoadTemplate, Qt::CTRL | Qt::Key_L},
+    };
+    for (QWidget* focus :
+         {static_cast<QWidget*>(window_->treeView()), static_cast<QWidget*>(window_->listView())}) {
+      focus->setFocus();
+      for (const auto& [command, key] : keys) {
+        QSignalSpy triggered(window_->action(command), &QAction::triggered);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        QCOMPARE(triggered.count(), 1);
+      }
+    }
+    // With no current node the record commands had nothing to act on, Save
+    // and Save As nothing to save; Ctrl+O and Ctrl+L asked for their files
+    // (and were cancelled).
+    QVERIFY(prompter_.formsShown.isEmpty());
+    QCOMPARE(prompter_.messages, QStringList(4, "Tavrenol: No valid data to save!"));
+    QCOMPARE(prompter_.fileDialogs.size(), 4u);
+    QCOMPARE(prompter_.fileDialogs[0].filter,
+             std::string("*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||"));
+    QCOMPARE(prompter_.fileDialogs[1].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
+  }
+
+  void enterAndEscapeDoNotEndTheEditor() {
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    for (QWidget* w : {static_cast<QWidget*>(window_->treeView()), static_cast<QWidget*>(window_->listView()),
+                       static_cast<QWidget*>(window_.get())}) {
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(w, key);
+    }
+    QVERIFY(window_->isVisible());
+    QVERIFY(prompter_.questions.isEmpty());
+  }
+
+  void selectingANodeFillsTheList() {
+    window_->show();
+    window_->startUp();
+    QTreeView* tree = window_->treeView();
+    const QModelIndex sats = treeIndex({"M520 Channel Database", "Satellite", "Satellites"});
+    tree->setCurrentIndex(sats);
+    QCOMPARE(window_->session().currentNode().node, window_->treeModel()->nodeAt(sats).node);
+    RecordListModel* list = window_->listModel();
+    const std::vector<int> shown = window_->session().definition().shownFields(0);
+    QCOMPARE(list->columnCount(), static_cast<int>(shown.size()));
+    QHeaderView* header = window_->listView()->horizontalHeader();
+    for (int c = 0; c < list->columnCount(); ++c) {
+      const QString text = list->headerData(c, Qt::Horizontal).toString();
+      QCOMPARE(text, text.trimmed());
+      QVERIFY(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(text) + 10);
+    }
+    // An outline node without a table leaves the list and the current node.
+    tree->setCurrentIndex(treeIndex({"M520 Channel Database", "Satellite"}));
+    QCOMPARE(window_->session().currentNode().node, window_->treeModel()->nodeAt(sats).node);
+    QCOMPARE(list->columnCount(), static_cast<int>(shown.size()));
+  }
+
+  void panesSplitTheClientArea() {
+    window_->show();
+    QWidget* panes = window_->centralWidget();
+    const std::tuple<int, int, int> cases[] = {{2, 0, 1}, {600, 200, 399}, {799, 266, 532}};
+    for (const auto& [cx, treeWidth, listWidth] : cases) {
+      panes->resize(cx, 300);
+      QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
+      QCOMPARE(window_->listView()->geometry(), QRect(cx / 3 + 1, 0, listWidth, 300));
+    }
+  }
+
+  void lockPanesStayEmptyWhereThePlatformCannotTell() {
+    window_->updateLockPanes();
+    for (int pane = 1; pane <= 3; ++pane) QCOMPARE(window_->statusPane(pane)->text(), QString());
+  }
+
+  void closeAsksOnlyWithUnsavedChanges() {
+    window_->show();
+    window_->startUp();
+    QVERIFY(window_->close());
+    QVERIFY(prompter_.questions.isEmpty());
+  }
+
+  void closeWithUnsavedChangesAsksYesNoCancel() {
+    startWithSatellites({});
+    addSatellite("Astra");
+    QVERIFY(window_->session().tree().modified());
+    prompter_.answers = {YesNoCancel::Cancel, YesNoCancel::No};
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->close());
+    QCOMPARE(prompter_.questions,
+             QStringList({"Tavrenol: Do you want to save?", "Tavrenol: Do you want to save?"}));
+  }
+
+  void openAListThenSaveAnImageAndCloseWithYes() {
+    const QString shared = qEnvironmentVariable("TAVRENOL_SHARED_DATA");
+    const QString list = shared + "/satellite-lists/oe-alliance-2013_satellites.xml";
+    if (shared.isEmpty() || !QFile::exists(list)) QSKIP("real satellite lists not found");
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const QString image = QString::fromStdString(dir_->path("box.bin"));
+    prompter_.files = {list, std::nullopt, image};
+    window_->treeView()->setFocus();
+    QTest::keyClick(window_->treeView(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(prompter_.fileDialogs.size(), 1u);
+    QCOMPARE(window_->windowTitle(),
+             QString("oe-alliance-2013_satellites.xml - Tavrenol(datadefinition_m520)"));
+    // The satellites' root node is selected and lists them.
+    QCOMPARE(window_->treeView()->currentIndex(), satellites());
+    QVERIFY(window_->listModel()->rowCount() > 100);
+    QCOMPARE(window_->treeModel()->rowCount(satellites()), window_->listModel()->rowCount());
+    QVERIFY(window_->statusPane(0)->text().startsWith("Imported Tables:"));
+
+    // A change, then closing with Yes: Save asks for a file (a list is no
+    // image); cancelling it keeps the window open, choosing one saves and closes.
+    addSatellite("Test Satellite");
+    QVERIFY(window_->session().tree().modified());
+    prompter_.answers = {YesNoCancel::Yes, YesNoCancel::Yes};
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->close());
+    QCOMPARE(prompter_.fileDialogs.size(), 3u);
+    QVERIFY(QFile::exists(image));
+    QVERIFY(!window_->session().tree().modified());
+    QCOMPARE(window_->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+
+    // The saved image opens again with the added satellite.
+    auto again = std::make_unique<CTavrenolDlg>(paths());
+    again->setPrompter(&prompter_);
+    again->startUp();
+    again->openAtStart(image);
+    QCOMPARE(again->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+    QCOMPARE(again->listModel()->rowCount(), window_->listModel()->rowCount());
+    const QModelIndexList found = again->listModel()->match(again->listModel()->index(0, 0), Qt::DisplayRole,
+                                                            "Test Satellite", 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+  }
+
+  void recordCommandsFromKeysInTheListAndTheTree() {
+    startWithSatellites({});
+    for (const char* name : {"Astra", "Hotbird", "Eutelsat"}) addSatellite(name);
+    QCOMPARE(prompter_.formsShown,
+             QStringList({"Add Information: 0", "Add Information: 0", "Add Information: 0"}));
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    // Adding leaves the selection on the root node and opens it.
+    QCOMPARE(window_->treeView()->currentIndex(), satellites());
+    QVERIFY(window_->treeView()->isExpanded(satellites()));
+    QVERIFY(window_->session().tree().modified());
+
+    // The list as target: the third row moves up and stays selected.
+    selectRows({2});
+    QTest::keyClick(window_->listView(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(selectedRows(), QList<int>({1}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+
+    // The tree as target, even with rows selected in the list: Astra moves
+    // down and stays the tree's selected node.
+    const QModelIndex astra = window_->treeModel()->index(0, 0, satellites());
+    window_->treeView()->setFocus();
+    window_->treeView()->setCurrentIndex(astra);
+    QTest::keyClick(window_->treeView(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra", "Hotbird"}));
+    QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Astra"));
+
+    // Modify through the tree renames the node.
+    prompter_.forms = {named("Astra 19.2E")};
+    QTest::keyClick(window_->treeView(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(prompter_.formsShown.back(), QString("Modify Information: 0"));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+
+    // Delete with the tree's focus removes the tree's node (after Yes) and
+    // selects the next one.
+    prompter_.answers = {YesNoCancel::No, YesNoCancel::Yes};
+    QTest::keyClick(window_->treeView(), Qt::Key_Delete);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+    QTest::keyClick(window_->treeView(), Qt::Key_Delete);
+    QCOMPARE(prompter_.questions,
+             QStringList({"Tavrenol: Are you sure to delete?", "Tavrenol: Are you sure to delete?"}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Hotbird"}));
+    QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Hotbird"));
+
+    // Delete in the list: both selected rows go, the row before them is selected.
+    window_->treeView()->setCurrentIndex(satellites());
+    addSatellite("Thor");
+    selectRows({1, 2});
+    window_->listView()->setFocus();
+    prompter_.answers = {YesNoCancel::Yes};
+    QTest::keyClick(window_->listView(), Qt::Key_Delete);
+    QCOMPARE(listColumn(), QStringList({"Eutelsat"}));
+    QCOMPARE(selectedRows(), QList<int>({0}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat"}));
+  }
+
+  void contextMenusByTableNumber() {
+    startWithSatellites({"Astra", "Hotbird"});
+    QTreeView* tree = window_->treeView();
+    auto centreOf = [tree](const QModelIndex& i) {
+      const QRect r = tree->visualRect(i);
+      return QPoint(r.left() + 4, r.center().y());
+    };
+    // The root node of the satellite table offers Add alone.
+    QCOMPARE(texts(window_->treeMenuAt(centreOf(satellites()))), QStringList({"Add Satellite\tCtrl+A"}));
+    // A satellite: Add names its transponders, the rest the satellite itself.
+    const QModelIndex astra = window_->treeModel()->index(0, 0, satellites());
+    QCOMPARE(texts(window_->treeMenuAt(centreOf(astra))),
+             QStringList({"Add Satellite TP\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
+                          "Move Up Satellite\t-", "Move Down Satellite\t+"}));
+    QCOMPARE(tree->currentIndex(), astra);
+    // No menu on an outline node without a table, on the expand button, or below the items.
+    QVERIFY(window_->treeMenuAt(centreOf(treeIndex({"M520 Channel Database", "Satellite"}))).empty());
+    QVERIFY(window_
+                ->treeMenuAt(QPoint(tree->visualRect(satellites()).left() - 8,
+                                    tree->visualRect(satellites()).center().y()))
+                .empty());
+    QVERIFY(window_->treeMenuAt(QPoint(5, tree->viewport()->height() - 2)).empty());
+
+    // The list of Astra's transponders: empty space offers Add alone.
+    QCOMPARE(texts(window_->listMenuAt(QPoint(5, window_->listView()->viewport()->height() - 2))),
+             QStringList({"Add Satellite TP\tCtrl+A"}));
+    tree->setCurrentIndex(satellites());
+    const QRect row = window_->listView()->visualRect(window_->listModel()->index(0, 0));
+    QCOMPARE(texts(window_->listMenuAt(row.center())),
+             QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
+                          "Move Up Satellite\t-", "Move Down Satellite\t+"}));
+
+    // A real popup on the tree: choosing its delete item deletes the clicked node.
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) shown << a->text();
+      for (QAction* a : menu->actions())
+        if (a->text().startsWith("Delete")) menu->setActiveAction(a);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    prompter_.answers = {YesNoCancel::Yes};
+    const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
+    emit tree->customContextMenuRequested(centreOf(hotbird));
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra"}));
+  }
+
+  void doubleClickAddsBesideTheRowsAndModifiesOnARow() {
+    startWithSatellites({"Astra"});
+    QWidget* viewport = window_->listView()->viewport();
+    prompter_.forms = {named("Hotbird"), named("Astra 2")};
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 2));
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird"}));
+    const QRect row = window_->listView()->visualRect(window_->listModel()->index(0, 0));
+    // The test's double click sends no first press of its own, which is what selects the row.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, row.center());
+    QCOMPARE(prompter_.formsShown, QStringList({"Add Information: 0", "Modify Information: 0"}));
+    QCOMPARE(listColumn(), QStringList({"Astra 2", "Hotbird"}));
+  }
+
+  void aboutBox() {
+    QCOMPARE(BuildStamp("Mar  9 2021", "14:05:09"), QString("Update:  Mar  9 2021, 14:05:09"));
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), QString("About Tavrenol"));
+    QCOMPARE(about.findChild<QLabel*>("aboutVersion")->text(), QString("Tavrenol, Version 2.9"));
+    const QString stamp = about.findChild<QLabel*>("aboutBuildStamp")->text();
+    QVERIFY2(QRegularExpression("^Update:  [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}, [0-9]{2}:[0-9]{2}:[0-9]{2}$")
+                 .match(stamp)
+                 .hasMatch(),
+             qPrintable(stamp));
+    // Both Help items open it.
+    window_->show();
+    for (const char* name : {"actionAbout", "actionWindowAbout"}) {
+      QString title;
+      QTimer::singleShot(0, [&title] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+          title = w->windowTitle();
+          w->close();
+        }
+      });
+      window_->findChild<QAction*>(name)->trigger();
+      QCOMPARE(title, QString("About Tavrenol"));
+    }
+  }
+
+  void aSecondCopyRaisesTheFirst() {
+    const QString key = QString("tavrenol-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(key);
+    QVERIFY(first.claim());
+    connect(&first, &SingleInstance::activationRequested, window_.get(), &CTavrenolDlg::restoreAndRaise);
+    window_->showMinimized();
+    QVERIFY(window_->isMinimized());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRENOL_INSTANCE_KEY", key);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(TAVRENOL_EXE, {});
+    QVERIFY(second.waitForStarted());
+    // The second copy ends by itself, without a window, once it has asked.
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isMinimized(), 5000);
+
+    // Within this process too, a later claim finds the first.
+    SingleInstance later(key);
+    QVERIFY(!later.claim());
+  }
+
+  void aCopyStartsNormallyOnceTheFirstHasEnded() {
+    const QString key = QString("tavrenol-test-ended-%1").arg(QCoreApplication::applicationPid());
+    {
+      SingleInstance first(key);
+      QVERIFY(first.claim());
+    }
+    SingleInstance next(key);
+    QVERIFY(next.claim());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
