@@ -57,6 +57,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (o.command == "info") return RunInfo(o.operands[0], out, err);
   if (o.command == "convert") return RunConvert(o, out, err);
+  if (o.command == "check") return RunCheck(o, out, err);
+  if (o.command == "merge") return RunMerge(o, out, err);
   return RunDump(o, out, err);
 }
 

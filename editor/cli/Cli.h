@@ -1,5 +1,6 @@
-// tavrenol-cli: the editor's Open and Save As, an image inspector and a record
-// dump for build scripts.
+// tavrenol-cli: the editor's Open and Save As, an image inspector, a record
+// dump, the checks before saving and the satellite-list merge, for build
+// scripts.
 #pragma once
 
 #include <iosfwd>

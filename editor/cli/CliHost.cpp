@@ -25,4 +25,9 @@ std::optional<std::string> CliHost::chooseSaveFile(const FileDialogOptions& /*op
   return std::exchange(nextSave_, std::nullopt);
 }
 
+ProblemsAnswer CliHost::showProblems(const std::vector<Problem>& problems, bool /*beforeSave*/) {
+  for (const Problem& p : problems) err_ << program_ << ": warning: " << FormatProblem(p) << std::endl;
+  return ProblemsAnswer::SaveAnyway;
+}
+
 }  // namespace tavrenol::cli

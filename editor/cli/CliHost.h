@@ -1,11 +1,13 @@
 // The editor session's host for a program without a window: messages go to
 // standard error, every question is answered "no", and the file choices are
-// the ones the command line named.
+// the ones the command line named. Problems found before a save are warned
+// about on standard error, and the save goes on as it always did.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/EditorHost.h"
 
@@ -27,6 +29,7 @@ class CliHost : public EditorHost {
   bool askYesNo(const std::string& text, const std::string& caption) override;
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+  ProblemsAnswer showProblems(const std::vector<Problem>& problems, bool beforeSave) override;
 
  private:
   std::ostream& err_;

@@ -10,11 +10,12 @@ struct CommandSpec {
   std::size_t operands;
   bool usesTemplate;  // --template and --verbose
   bool usesFormat;    // --format
+  bool usesRemoveMissing;
   const char* help;
 };
 
 constexpr CommandSpec kCommands[] = {
-    {"convert", 2, true, false,
+    {"convert", 2, true, false, false,
      "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--verbose]\n"
      "\n"
      "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
@@ -30,7 +31,7 @@ constexpr CommandSpec kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"info", 1, false, false,
+    {"info", 1, false, false, false,
      "Usage: tavrenol-cli info IMAGE\n"
      "\n"
      "Shows a database image's header (storage name, version tag, compress flag, image stamp,\n"
@@ -42,7 +43,7 @@ constexpr CommandSpec kCommands[] = {
      "\n"
      "Options:\n"
      "  -h, --help       show this help\n"},
-    {"dump", 1, true, true,
+    {"dump", 1, true, true, false,
      "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--verbose]\n"
      "\n"
      "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
@@ -58,6 +59,42 @@ constexpr CommandSpec kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
+    {"check", 1, true, false, false,
+     "Usage: tavrenol-cli check FILE [--template FILE] [--verbose]\n"
+     "\n"
+     "Opens FILE as the editor's Open command does and prints every problem that would make a\n"
+     "saved image lose data or that the box would refuse, one a line: the table, the record, the\n"
+     "field and what is wrong (a value outside its range, a text that is none of its field's\n"
+     "choices, an empty text, a unique field repeated under one parent, a text longer than its\n"
+     "field, a table holding more records than it has room for, an image larger than the\n"
+     "template allows). The editor runs the same checks before it saves.\n"
+     "\n"
+     "Exit status 0 when there is no problem, 1 when there is any or FILE cannot be opened.\n"
+     "\n"
+     "Options:\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  -h, --help       show this help\n"},
+    {"merge", 3, true, false, true,
+     "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--verbose]\n"
+     "\n"
+     "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
+     "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
+     "Satellites are matched by their longitude (an INI list, which gives none, by the\n"
+     "satellite's name), transponders within a satellite by polarisation and a frequency within\n"
+     "2 MHz. Matched records take the list's values for the fields the list gives and keep\n"
+     "everything else, services included; new satellites and transponders are added in the\n"
+     "list's order. A value outside its range skips its record, which is named on standard\n"
+     "error.\n"
+     "\n"
+     "Prints the counts (added, changed, removed, skipped) and the editor's \"Saved Tables: ...\"\n"
+     "line on standard output. OUTPUT is replaced only by a complete file.\n"
+     "\n"
+     "Options:\n"
+     "  --remove-missing  remove the transponders of matched satellites that LIST does not hold\n"
+     "  --template FILE   the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --verbose         pass the database library's own diagnostics to standard error\n"
+     "  -h, --help        show this help\n"},
 };
 
 const CommandSpec* FindCommand(const std::string& name) {
@@ -131,6 +168,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       }
     } else if (spec->usesTemplate && a == "--verbose") {
       o.verbose = true;
+    } else if (spec->usesRemoveMissing && a == "--remove-missing") {
+      o.removeMissing = true;
     } else if (spec->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
@@ -151,8 +190,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     }
   }
   if (o.operands.size() != spec->operands) {
-    error = o.command + " takes " + (spec->operands == 1 ? "one file" : "two files") + ", " +
-            std::to_string(o.operands.size()) + " given";
+    static const char* const kCounts[] = {"no file", "one file", "two files", "three files"};
+    error =
+        o.command + " takes " + kCounts[spec->operands] + ", " + std::to_string(o.operands.size()) + " given";
     return false;
   }
   return true;
@@ -168,13 +208,15 @@ void PrintProgramHelp(std::ostream& out) {
          "  convert INPUT OUTPUT   open INPUT as the editor does and save it as OUTPUT\n"
          "  info IMAGE             show and check an image's header, items and block CRCs\n"
          "  dump IMAGE             print every record's field texts as CSV or JSON\n"
+         "  check FILE             list what would make a saved image lose data\n"
+         "  merge BASE LIST OUTPUT merge a satellite list into BASE and save it as OUTPUT\n"
          "\n"
          "Options:\n"
          "  -h, --help             show this help; COMMAND --help shows a command's\n"
          "  --version              show the version\n"
          "\n"
-         "Exit status: 0 on success, 1 when the command failed or the image is damaged,\n"
-         "2 when the command line is wrong.\n";
+         "Exit status: 0 on success, 1 when the command failed, the image is damaged or check\n"
+         "found a problem, 2 when the command line is wrong.\n";
 }
 
 bool PrintCommandHelp(const std::string& command, std::ostream& out) {

@@ -10,12 +10,13 @@
 namespace tavrenol::cli {
 
 struct CliOptions {
-  std::string command;  // "convert", "info", "dump"; empty with help or version
+  std::string command;  // "convert", "info", "dump", "check", "merge"; empty with help or version
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
-  bool verbose = false;  // the library's own diagnostics go to standard error
-  bool help = false;     // for the program (command empty) or for the command
+  bool verbose = false;        // the library's own diagnostics go to standard error
+  bool removeMissing = false;  // merge: transponders the list does not hold go
+  bool help = false;           // for the program (command empty) or for the command
   bool version = false;
 };
 

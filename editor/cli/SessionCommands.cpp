@@ -17,6 +17,7 @@
 #include "model/Settings.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
+#include "session/QualityCommands.h"
 
 namespace tavrenol::cli {
 namespace fs = std::filesystem;
@@ -177,6 +178,7 @@ class CliSession {
   }
 
   const EditorSession& session() const { return session_; }
+  EditorSession& session() { return session_; }
 
  private:
   static SessionPaths Paths(const PrivateFolder& settings) {
@@ -218,6 +220,41 @@ int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
   WriteDump(cli.session().tree(), options.format, out);
   out.flush();
   return out ? kExitOk : kExitFailure;
+}
+
+int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  CliSession cli(options, err);
+  if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
+  const std::vector<Problem> problems = Validate(cli.session().definition(), cli.session().tree());
+  for (const Problem& p : problems) out << FormatProblem(p) << "\n";
+  out.flush();
+  return problems.empty() && out ? kExitOk : kExitFailure;
+}
+
+int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  CliSession cli(options, err);
+  if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
+  const std::string& list = options.operands[1];
+  MergeOptions merge;
+  merge.removeMissing = options.removeMissing;
+  MergePlan plan;
+  {
+    LibraryOutput library(options.verbose);
+    plan = PlanMerge(cli.session().definition(), cli.session().tree(), list, merge);
+  }
+  if (!plan.ok) {
+    err << kProgramName << ": cannot merge \"" << list << "\": " << plan.message << std::endl;
+    return kExitFailure;
+  }
+  for (const SkippedListRecord& skip : plan.skipped)
+    err << kProgramName << ": " << list << ": " << DescribeSkip(skip) << std::endl;
+  const MergeCounts counts = ApplyMergePlan(cli.session(), plan);
+  std::string saved;
+  if (!cli.saveAs(options.operands[2], saved)) return kExitFailure;
+  out << SummarizeMerge(counts) << "\n";
+  if (!saved.empty()) out << saved << "\n";
+  out.flush();
+  return kExitOk;
 }
 
 }  // namespace tavrenol::cli

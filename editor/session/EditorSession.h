@@ -119,6 +119,9 @@ class EditorSession {
   // Forgets every step; the present state counts as saved.
   void clearHistory();
   const UndoStack& history() const { return history_; }
+  // Applies a step made outside the session's own commands (the quality
+  // commands) and records it; false when it could not be applied.
+  bool applyStep(std::unique_ptr<UndoStep> step) { return pushStep(std::move(step)); }
 
   // The list as shown: the current node's records narrowed by the filter
   // and ordered by the sort column. The selected rows of a CommandTarget

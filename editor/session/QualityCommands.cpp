@@ -1,7 +1,10 @@
 #include "session/QualityCommands.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include "session/EditSteps.h"
 #include "session/EditorSession.h"
 
 namespace tavrenol {
@@ -56,32 +59,120 @@ bool RevealRecord(EditorSession& session, const RecordPath& path) {
   return true;
 }
 
+namespace {
+
+// Several steps as one: made by doing them one after another (each part is
+// applied as it is added, so it finds the tree its predecessors left), then
+// recorded as one step whose first apply has already happened. Undo takes the
+// parts back in reverse order, redo applies them again in order. Records that
+// leave the tree in either direction are known, so that the current node is
+// moved off them first.
+class CompositeStep : public UndoStep {
+ public:
+  CompositeStep(std::string text, RecordParent home) : UndoStep(std::move(text)), home_(home) {}
+
+  // Applies part now and keeps it; false (part dropped) when it cannot apply.
+  bool add(EditorSession& session, std::unique_ptr<UndoStep> part) {
+    if (!part || !part->apply(session)) return false;
+    parts_.push_back(std::move(part));
+    return true;
+  }
+  void goneAfterApply(RecordNode* r) { goneAfterApply_.push_back(r); }
+  void goneAfterRevert(RecordNode* r) { goneAfterRevert_.push_back(r); }
+  bool empty() const { return parts_.empty(); }
+
+  bool apply(EditorSession& session) override {
+    if (built_) {  // the parts were applied while the step was built
+      built_ = false;
+      return true;
+    }
+    leave(session, goneAfterApply_);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      if (parts_[i]->apply(session)) continue;
+      while (i-- > 0) parts_[i]->revert(session);
+      return false;
+    }
+    return true;
+  }
+  void revert(EditorSession& session) override {
+    leave(session, goneAfterRevert_);
+    for (std::size_t i = parts_.size(); i-- > 0;) parts_[i]->revert(session);
+  }
+  void afterRedo(EditorSession& session) override { session.host().treeChanged(); }
+  void afterUndo(EditorSession& session) override { session.host().treeChanged(); }
+
+ private:
+  // The current node must not be a record about to leave the tree.
+  void leave(EditorSession& session, const std::vector<RecordNode*>& gone) {
+    const RecordNode* current = session.currentNode().record;
+    if (!current) return;
+    for (const RecordNode* r : gone)
+      if (IsWithin(current, r)) {
+        session.selectNode(home_);
+        return;
+      }
+  }
+
+  RecordParent home_;  // never leaves the tree: the first root table's outline node
+  std::vector<std::unique_ptr<UndoStep>> parts_;
+  std::vector<RecordNode*> goneAfterApply_;
+  std::vector<RecordNode*> goneAfterRevert_;
+  bool built_ = true;
+};
+
+int DepthOf(const RecordNode* r) {
+  int depth = 0;
+  for (const RecordNode* p = r->parentRecord(); p; p = p->parentRecord()) ++depth;
+  return depth;
+}
+
+RecordParent Home(const EditorSession& session) {
+  return RecordParent(session.definition().rootTables.front().node);
+}
+
+}  // namespace
+
 RemovalReport RemoveSelectedDuplicates(EditorSession& session,
                                        const std::vector<DuplicateRemoval>& removals) {
+  RemovalReport report;
   RecordTree& tree = session.tree();
-  // When the current node goes, the record kept in the stead of the
-  // outermost record going takes its place. Records inside a removed one are
-  // copied, so this is settled before anything moves.
+  if (session.definition().rootTables.empty()) return report;
+  std::vector<DuplicateRemoval> ordered;
+  for (const DuplicateRemoval& r : removals)
+    if (r.keep && r.remove) ordered.push_back(r);
+  // Deepest first, so that every record still stands where it was found.
+  std::stable_sort(ordered.begin(), ordered.end(), [](const DuplicateRemoval& a, const DuplicateRemoval& b) {
+    return DepthOf(a.remove) > DepthOf(b.remove);
+  });
   const RecordNode* current = session.currentNode().record;
-  const DuplicateRemoval* outer = nullptr;
-  int outerDepth = 0;
-  for (const DuplicateRemoval& r : removals) {
-    if (!current || !r.remove || !r.keep || !IsWithin(current, r.remove)) continue;
-    int depth = 0;
-    for (const RecordNode* p = r.remove->parentRecord(); p; p = p->parentRecord()) ++depth;
-    if (!outer || depth < outerDepth) {
-      outer = &r;
-      outerDepth = depth;
-    }
-  }
   RecordParent after;
-  if (outer) {
-    const bool keepGoes = std::any_of(removals.begin(), removals.end(),
-                                      [&](const DuplicateRemoval& r) { return r.remove == outer->keep; });
-    after = keepGoes ? tree.parentOf(outer->remove) : RecordParent(outer->keep);
+  auto step = std::make_unique<CompositeStep>("Remove Duplicates", Home(session));
+  for (const DuplicateRemoval& r : ordered) {
+    const RecordParent parent = tree.parentOf(r.remove);
+    if (r.keep == r.remove || tree.rowOf(r.keep) < 0 || tree.rowOf(r.remove) < 0 ||
+        !(tree.parentOf(r.keep) == parent))
+      continue;
+    // The very child records move (they keep their own children), so a
+    // current node among them stays valid.
+    std::vector<RecordNode*> children;
+    for (const std::unique_ptr<RecordNode>& c : r.remove->children()) children.push_back(c.get());
+    if (!children.empty()) {
+      const std::size_t end = r.keep->children().size();
+      if (!step->add(session, std::make_unique<MoveStep>("Move", children, RecordParent(r.remove),
+                                                         RecordParent(r.keep), end, StepFocus::Tree)))
+        continue;
+      report.moved += static_cast<int>(children.size());
+    }
+    if (current == r.remove) after = RecordParent(r.keep);
+    step->goneAfterApply(r.remove);
+    if (current == r.remove) session.selectNode(after);
+    if (!step->add(session, std::make_unique<RemoveStep>("Remove", parent, std::vector<RecordNode*>{r.remove},
+                                                         StepFocus::Tree)))
+      continue;
+    ++report.removed;
   }
-  const RemovalReport report = RemoveDuplicates(tree, removals);
-  if (report.removed == 0) return report;
+  if (step->empty()) return report;
+  session.applyStep(std::move(step));
   session.host().treeChanged();
   if (after.valid()) session.selectNode(after);
   session.setStatusText("Removed duplicate records: " + std::to_string(report.removed));
@@ -89,22 +180,70 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
 }
 
 MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
+  MergeCounts done;
   RecordTree& tree = session.tree();
+  const DataDefinition& def = session.definition();
+  if (!plan.ok || !plan.list || def.rootTables.empty()) return done;
+  const RecordParent root = Home(session);
+  auto step = std::make_unique<CompositeStep>("Merge Satellite List", root);
+  // A current transponder that the merge removes gives way to its satellite.
   const RecordNode* current = session.currentNode().record;
-  RecordNode* satellite = nullptr;
-  bool currentGoes = false;
   for (const SatelliteMerge& m : plan.satellites)
     for (RecordNode* tp : m.removed)
-      if (current && IsWithin(current, tp)) {
-        currentGoes = true;
-        satellite = m.existing;
+      if (current && IsWithin(current, tp)) session.selectNode(RecordParent(m.existing));
+
+  for (const SatelliteMerge& m : plan.satellites) {
+    RecordNode* satellite = m.existing;
+    if (!satellite) {
+      std::vector<std::unique_ptr<RecordNode>> made;
+      made.push_back(tree.makeRecord(m.listed->table(), m.listed->texts()));
+      if (!made.front()) continue;
+      satellite = made.front().get();
+      if (!step->add(session,
+                     std::make_unique<InsertStep>("Add", tree, root, std::move(made), StepFocus::Tree)))
+        continue;
+      step->goneAfterRevert(satellite);
+      ++done.satellitesAdded;
+    } else if (!m.fields.empty()) {
+      FieldTexts after = satellite->texts();
+      for (const FieldChange& c : m.fields) after[static_cast<std::size_t>(c.field)] = c.after;
+      if (step->add(session, std::make_unique<TextsStep>("Modify", satellite, satellite->texts(), after,
+                                                         StepFocus::Tree)))
+        ++done.satellitesChanged;
+    }
+    for (const TransponderChange& c : m.changed) {
+      FieldTexts after = c.record->texts();
+      for (const FieldChange& f : c.fields) after[static_cast<std::size_t>(f.field)] = f.after;
+      if (step->add(session, std::make_unique<TextsStep>("Modify", c.record, c.record->texts(), after,
+                                                         StepFocus::Tree)))
+        ++done.transpondersChanged;
+    }
+    if (!m.added.empty()) {
+      std::vector<std::unique_ptr<RecordNode>> copies;
+      for (const RecordNode* tp : m.added) copies.push_back(RecordTree::copyRecord(*tp));
+      std::vector<RecordNode*> added;
+      for (const auto& c : copies) added.push_back(c.get());
+      const int n = static_cast<int>(copies.size());
+      if (step->add(session, std::make_unique<InsertStep>("Add", tree, RecordParent(satellite),
+                                                          std::move(copies), StepFocus::Tree))) {
+        done.transpondersAdded += n;
+        if (m.existing)
+          for (RecordNode* a : added) step->goneAfterRevert(a);
       }
-  const MergeCounts counts = ApplyMerge(tree, plan);
-  if (!counts.any()) return counts;
+    }
+    if (!m.removed.empty()) {
+      for (RecordNode* tp : m.removed) step->goneAfterApply(tp);
+      if (step->add(session, std::make_unique<RemoveStep>("Remove", RecordParent(satellite), m.removed,
+                                                          StepFocus::Tree)))
+        done.transpondersRemoved += static_cast<int>(m.removed.size());
+    }
+  }
+  done.skipped = plan.counts.skipped;
+  if (step->empty()) return done;
+  session.applyStep(std::move(step));
   session.host().treeChanged();
-  if (currentGoes && satellite) session.selectNode(RecordParent(satellite));
-  session.setStatusText("Merged: " + SummarizeMerge(counts));
-  return counts;
+  session.setStatusText("Merged: " + SummarizeMerge(done));
+  return done;
 }
 
 void CommandMergeList(EditorSession& session) {

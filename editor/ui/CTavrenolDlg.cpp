@@ -19,9 +19,11 @@
 #include <QTreeView>
 
 #include "session/ListContent.h"
+#include "session/QualityCommands.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
 #include "ui/LockKeys.h"
+#include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 
@@ -158,6 +160,18 @@ void CTavrenolDlg::createMenus() {
   for (Command c : {Command::MoveUp, Command::MoveDown}) fileMenu_->addAction(action(c));
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::Exit));
+
+  // The data-quality commands; the File menu stays as it is.
+  editMenu_ = menuBar()->addMenu("Edit(&E)");
+  editMenu_->setObjectName("editMenu");
+  const auto addEdit = [this](const char* text, const char* name, std::function<void()> run) {
+    QAction* a = editMenu_->addAction(text);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  };
+  addEdit("Check Database", "actionCheckDatabase", [this] { CommandCheckDatabase(*session_); });
+  addEdit("Find Duplicates...", "actionFindDuplicates", [this] { RunDuplicatesDialog(this, *session_); });
+  addEdit("Merge Satellite List...", "actionMergeList", [this] { CommandMergeList(*session_); });
 
   helpMenu_ = menuBar()->addMenu("Help(&H)");
   helpMenu_->setObjectName("helpMenu");
@@ -452,6 +466,17 @@ std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions&
 std::optional<std::string> CTavrenolDlg::chooseSaveFile(const FileDialogOptions& options) {
   const auto chosen = prompter().saveFile(this, options);
   return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
+}
+
+ProblemsAnswer CTavrenolDlg::showProblems(const std::vector<Problem>& problems, bool beforeSave) {
+  return prompter().problems(this, problems, beforeSave,
+                             [this](const RecordPath& path) { RevealRecord(*session_, path); });
+}
+
+std::optional<MergeOptions> CTavrenolDlg::reviewMerge(
+    const std::string& path, const MergeOptions& options,
+    const std::function<MergePlan(const MergeOptions&)>& plan) {
+  return prompter().mergePreview(this, path, options, plan);
 }
 
 void CTavrenolDlg::treeChanged() {

@@ -50,6 +50,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+  // Check Database, Find Duplicates and Merge Satellite List.
+  QMenu* editMenu() const { return editMenu_; }
   // Status bar panes: 0 the text, 1 "CAP", 2 "NUM", 3 "SCRL".
   QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
   // Questions and file choices go to prompter (null: the platform's dialogs).
@@ -71,6 +73,9 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   void nodeExpanded(RecordParent node) override;
   void nodeSelected(RecordParent node) override;
   void listSelectionChanged(const std::vector<int>& rows) override;
+  ProblemsAnswer showProblems(const std::vector<Problem>& problems, bool beforeSave) override;
+  std::optional<MergeOptions> reviewMerge(const std::string& path, const MergeOptions& options,
+                                          const std::function<MergePlan(const MergeOptions&)>& plan) override;
 
   // What Modify, Delete and the moves act on right now: the focus, the
   // tree's selected node and the list's selected rows.
@@ -116,6 +121,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   std::array<QAction*, kCommandCount> actions_{};
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
   std::array<QLabel*, 4> panes_{};
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "session/EditorHost.h"
+#include "ui/QualityDialogs.h"
 
 class QWidget;
 
@@ -23,6 +24,16 @@ class Prompter {
   virtual std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) = 0;
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  // The quality commands' dialogs (QualityDialogs.h); a script may answer them.
+  virtual ProblemsAnswer problems(QWidget* parent, const std::vector<Problem>& problems, bool beforeSave,
+                                  const std::function<void(const RecordPath&)>& jump) {
+    return RunProblemsDialog(parent, problems, beforeSave, jump);
+  }
+  virtual std::optional<MergeOptions> mergePreview(
+      QWidget* parent, const std::string& path, const MergeOptions& options,
+      const std::function<MergePlan(const MergeOptions&)>& plan) {
+    return RunMergePreview(parent, path, options, plan);
+  }
 };
 
 // Message boxes and file dialogs of the platform.

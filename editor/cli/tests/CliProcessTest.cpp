@@ -30,9 +30,10 @@ class CliProcessTest : public ::testing::Test {
 TEST_F(CliProcessTest, HelpAndVersion) {
   const ProgramRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"convert INPUT OUTPUT", "info IMAGE", "dump IMAGE", "Exit status"})
+  for (const char* command : {"convert INPUT OUTPUT", "info IMAGE", "dump IMAGE", "check FILE",
+                              "merge BASE LIST OUTPUT", "Exit status"})
     EXPECT_TRUE(Contains(help.out, command)) << help.out;
-  for (const char* command : {"convert", "info", "dump"}) {
+  for (const char* command : {"convert", "info", "dump", "check", "merge"}) {
     const ProgramRun h = run({command, "--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_TRUE(Contains(h.out, std::string("Usage: tavrenol-cli ") + command)) << h.out;
@@ -55,6 +56,8 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"info", "a.bin", "--template", "t.xml"}, "unknown option --template for info"},
       {{"dump", "a.bin", "--format", "xml"}, "unknown format \"xml\""},
       {{"dump", "a.bin", "--template"}, "option --template needs a value"},
+      {{"merge", "a.bin", "b.xml"}, "merge takes three files, 2 given"},
+      {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);
@@ -275,6 +278,49 @@ TEST_F(CliConversionTest, FailuresLeaveTheOutputAlone) {
   }
   EXPECT_FALSE(fs::exists(dir_.path("nowhere")));
   EXPECT_TRUE(fs::is_empty(dir_.path("folder.bin")));
+}
+
+TEST_F(CliConversionTest, CheckAndMerge) {
+  // An image made from an older INI list of 19.2E, checked, then a newer
+  // satellites.xml merged into it, twice.
+  const std::string base = dir_.path("base.bin");
+  convertToImage(list("channelscan-0192.ini"), base);
+  const ProgramRun clean = run({"check", base});
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.out, "");
+
+  const std::string merged = dir_.path("merged.bin");
+  const ProgramRun merge =
+      run({"merge", base, list("oe-alliance-2013_satellites.xml"), merged, "--remove-missing"});
+  ASSERT_EQ(merge.status, 0) << merge.err;
+  EXPECT_TRUE(merge.out.starts_with("Satellites: 223 added, 1 changed; transponders: ")) << merge.out;
+  EXPECT_TRUE(Contains(merge.out, "\nSaved Tables: Satellite = 224, SatTransponder = ")) << merge.out;
+  const ProgramRun again = run({"merge", merged, list("oe-alliance-2013_satellites.xml"), merged});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(
+      again.out.starts_with("Satellites: 0 added, 0 changed; transponders: 0 added, 0 changed, 0 "
+                            "removed; skipped: 0\nSaved Tables: Satellite = 224,"))
+      << again.out;
+
+  // A list that imports but would not save cleanly: check names the problem
+  // and fails; convert warns and saves anyway.
+  const std::string twice = dir_.file("twice.xml",
+                                      "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\"/>"
+                                      "<sat name=\"ASTRA\" flags=\"0\" position=\"235\"/></satellites>");
+  const ProgramRun problems = run({"check", twice});
+  EXPECT_EQ(problems.status, 1);
+  EXPECT_EQ(problems.out, "Satellite \"ASTRA\", Satellite Name: repeats the record \"Astra\"\n");
+  const ProgramRun warned = run({"convert", twice, dir_.path("twice.bin")});
+  EXPECT_EQ(warned.status, 0) << warned.err;
+  EXPECT_TRUE(Contains(warned.err, "tavrenol-cli: warning: Satellite \"ASTRA\"")) << warned.err;
+
+  // A list that cannot be merged leaves the output alone.
+  const std::string existing = dir_.file("existing.bin", "keep me");
+  const ProgramRun refused = run({"merge", base, dir_.file("bad.xml", "<Satellites/>"), existing});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(Contains(refused.err, "cannot merge")) << refused.err;
+  EXPECT_TRUE(Contains(refused.err, "Invalid the XML file!")) << refused.err;
+  EXPECT_EQ(ReadFile(existing), "keep me");
 }
 
 TEST_F(CliConversionTest, UnwritableOutputFolder) {

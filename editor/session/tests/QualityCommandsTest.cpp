@@ -41,6 +41,7 @@ class QualityCommands : public ::testing::Test {
     host_.messages.clear();
   }
   EditorSession& s() { return *session_; }
+  RecordTree& tree() { return session_->tree(); }
   RecordNode* AddService(RecordNode* tp, const std::string& id, const std::string& name) {
     FieldTexts texts;
     for (const FieldDefinition& f : s().definition().tables[2].fields) texts.push_back(f.defaultText);
@@ -195,6 +196,71 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
   CommandMergeList(s());
   EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{kMsgNothingToMerge, "Invalid the XML file!"}));
   EXPECT_EQ(host_.mergePreviews.size(), 5u);
+}
+
+// Every record with its texts, depth first, and the very nodes.
+void Describe(const RecordList& records, std::string& out, std::vector<const RecordNode*>& nodes) {
+  for (const auto& r : records) {
+    for (const std::string& t : r->texts()) out += t + "|";
+    out += "\n";
+    nodes.push_back(r.get());
+    Describe(r->children(), out, nodes);
+  }
+}
+
+TEST_F(QualityCommands, RemovalAndMergeAreEachOneUndoableStep) {
+  const auto snapshot = [&] {
+    std::pair<std::string, std::vector<const RecordNode*>> s;
+    Describe(tree().recordsOf(0), s.first, s.second);
+    return s;
+  };
+  // Two satellites at one position: a merge and a removal both touch them.
+  s().tree().setModified(false);
+  s().markClean();
+  const auto before = snapshot();
+
+  s().selectNode(RecordParent(tp2_));
+  const std::size_t steps = s().history().size();
+  ASSERT_EQ(RemoveSelectedDuplicates(s(), AllRemovals(FindDuplicates(s().definition(), s().tree()))).removed,
+            1);
+  EXPECT_EQ(s().history().size(), steps + 1);
+  EXPECT_EQ(s().undoMenuText(), "Undo Remove Duplicates");
+  const auto removed = snapshot();
+  EXPECT_NE(removed, before);
+
+  s().commandUndo();
+  EXPECT_EQ(snapshot(), before);  // the very nodes, back where they were
+  EXPECT_FALSE(s().tree().modified());
+  s().commandRedo();
+  EXPECT_EQ(snapshot(), removed);
+  EXPECT_TRUE(s().tree().modified());
+  s().commandUndo();
+
+  const std::string list = dir_.file(
+      "newer.xml",
+      "<satellites><sat name=\"Astra 1N\" flags=\"1\" position=\"192\">"
+      "<transponder frequency=\"11362000\" symbol_rate=\"27500000\" polarization=\"0\"/>"
+      "<transponder frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"1\"/></sat>"
+      "<sat name=\"Hot Bird\" flags=\"1\" position=\"130\">"
+      "<transponder frequency=\"10719000\" symbol_rate=\"27500000\" polarization=\"1\"/></sat></satellites>");
+  MergeOptions removing;
+  removing.removeMissing = true;
+  const MergePlan plan = PlanMerge(s().definition(), s().tree(), list, removing);
+  ASSERT_TRUE(plan.ok);
+  const MergeCounts done = ApplyMergePlan(s(), plan);
+  EXPECT_EQ(SummarizeMerge(done),
+            "Satellites: 1 added, 1 changed; transponders: 2 added, 1 changed, 1 removed; skipped: 0");
+  EXPECT_EQ(s().undoMenuText(), "Undo Merge Satellite List");
+  const auto merged = snapshot();
+  // The new satellite's transponder is selected; undoing takes it away.
+  s().selectNode(RecordParent(s().tree().recordsOf(0)[1]->children()[0].get()));
+  s().commandUndo();
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(s().currentNode(), RecordParent(s().definition().rootTables[0].node));
+  EXPECT_FALSE(s().tree().modified());
+  s().commandRedo();
+  EXPECT_EQ(snapshot().first, merged.first);
+  EXPECT_EQ(s().tree().label(s().tree().recordsOf(0)[0].get()), "Astra 1N");
 }
 
 }  // namespace

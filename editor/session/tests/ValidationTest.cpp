@@ -7,6 +7,7 @@
 #include "QualityFixture.h"
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
+#include "exchange/Exchange.h"
 #include "session/Validation.h"
 
 namespace tavrenol {
@@ -199,6 +200,27 @@ TEST_F(Validation, CompressedEstimateBoundsTheSavedImage) {
   const std::uint64_t estimate = EstimateImageSize(def_, tree_);
   EXPECT_GE(estimate, std::filesystem::file_size(path));
   EXPECT_LT(estimate, def_.maxImageSize);
+}
+
+TEST(ValidationRealLists, ImportedListsAreClean) {
+  // What the importers make of real lists saves without loss: no record
+  // check fails and every table has room.
+  const char* lists[] = {"satellite-lists/oe-alliance-2013_satellites.xml",
+                         "more-lists/openpli-tuxbox-xml_satellites.xml",
+                         "satellite-lists/channelscan-0100.ini", "satellite-lists/tsreader-0192.ini"};
+  for (const char* name : lists) {
+    const std::string path = test::SharedList(name);
+    if (path.empty()) GTEST_SKIP() << "real lists not found";
+    DataDefinition def;
+    ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
+    RecordTree tree(def);
+    const ImportResult r = std::string(name).ends_with(".xml") ? ImportXmlSatelliteList(def, tree, path)
+                                                               : ImportIniSatelliteList(def, tree, path);
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << name;
+    const std::vector<Problem> problems = Validate(def, tree);
+    EXPECT_TRUE(problems.empty()) << name << ": " << problems.size() << " problems, first "
+                                  << FormatProblem(problems.front());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The window's dialogs for the data-quality commands: the list of problems
+// (Check Database, and before a save), the duplicate finder and the preview
+// of a satellite-list merge.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/EditorHost.h"
+
+class QWidget;
+
+namespace tavrenol {
+
+class EditorSession;
+
+inline constexpr const char* kSaveAnywayText = "Save Anyway";
+inline constexpr const char* kRemoveDuplicatesText = "Remove Selected Duplicates";
+inline constexpr const char* kRemoveMissingText = "Remove transponders missing from the list";
+
+// Problems one a row (table, record, field, what is wrong); a double click
+// calls jump with the row's record path. Before a save the buttons are "Save
+// Anyway" and "Cancel", otherwise "Close" (answered Cancel).
+ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& problems, bool beforeSave,
+                                 const std::function<void(const RecordPath&)>& jump);
+
+// The merge preview: the plan's lines, re-planned when the removal box is
+// ticked or cleared. The options to merge with, or nothing on Cancel.
+std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& path,
+                                            const MergeOptions& options,
+                                            const std::function<MergePlan(const MergeOptions&)>& plan);
+
+// Find Duplicates: the groups under the tolerance chosen in the dialog, each
+// duplicate ticked; "Remove Selected Duplicates" removes the ticked ones as
+// one undoable step and finds again.
+void RunDuplicatesDialog(QWidget* parent, EditorSession& session);
+
+}  // namespace tavrenol

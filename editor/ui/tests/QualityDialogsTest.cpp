@@ -1,0 +1,156 @@
+// The Edit menu's quality commands and their dialogs, offscreen.
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+#include "ScriptedPrompter.h"
+#include "TemplateText.h"
+#include "ui/CTavrenolDlg.h"
+#include "ui/QualityDialogs.h"
+
+namespace tavrenol {
+namespace {
+
+// Runs check on the modal dialog named name once it is up.
+void WhenShown(const char* name, std::function<void(QDialog*)> check) {
+  QTimer::singleShot(0, [name, check] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == name && d->isVisible()) {
+        check(d);
+        return;
+      }
+    QFAIL("dialog not shown");
+  });
+}
+
+class QualityPrompter : public test::ScriptedPrompter {
+ public:
+  std::vector<std::pair<std::size_t, bool>> problemCalls;
+  std::function<void(const RecordPath&)> lastJump;
+  std::vector<Problem> lastProblems;
+  ProblemsAnswer problems(QWidget*, const std::vector<Problem>& p, bool beforeSave,
+                          const std::function<void(const RecordPath&)>& jump) override {
+    problemCalls.emplace_back(p.size(), beforeSave);
+    lastProblems = p;
+    lastJump = jump;
+    return ProblemsAnswer::Cancel;
+  }
+};
+
+}  // namespace
+
+class QualityDialogsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<CTavrenolDlg> window_;
+  QualityPrompter prompter_;
+
+  RecordNode* satellite(const std::string& name, const std::string& longitude) {
+    FieldTexts texts;
+    for (const FieldDefinition& f : window_->session().definition().tables[0].fields)
+      texts.push_back(f.defaultText);
+    texts[1] = name;
+    texts[2] = longitude;
+    return window_->session().tree().insertRecord(window_->session().definition().rootTables[0].node, texts);
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    SessionPaths p;
+    p.programDirectory = dir_->path();
+    p.settingsFile = dir_->path("DaduVidedi.ini");
+    window_ = std::make_unique<CTavrenolDlg>(p);
+    window_->setPrompter(&prompter_);
+    QVERIFY(window_->session().loadTemplate(DEFAULT_TEMPLATE));
+  }
+  void cleanup() { window_.reset(); }
+
+  void editMenuHoldsTheQualityCommands() {
+    QStringList texts;
+    for (const QAction* a : window_->editMenu()->actions()) texts << a->text();
+    QCOMPARE(texts, QStringList({"Check Database", "Find Duplicates...", "Merge Satellite List..."}));
+    QCOMPARE(window_->editMenu()->title(), QString("Edit(&E)"));
+  }
+
+  void checkDatabaseListsProblemsAndJumps() {
+    satellite("Astra", "192");
+    RecordNode* again = satellite("ASTRA", "235");
+    window_->findChild<QAction*>("actionCheckDatabase")->trigger();
+    QCOMPARE(prompter_.problemCalls.size(), std::size_t{1});
+    QCOMPARE(prompter_.problemCalls[0].second, false);
+    prompter_.lastJump(prompter_.lastProblems.at(0).path);
+    QCOMPARE(window_->session().currentNode(), RecordParent(again));
+  }
+
+  void problemsDialogJumpsAndSavesAnyway() {
+    satellite("Astra", "192");
+    satellite("ASTRA", "235");
+    const std::vector<Problem> problems =
+        Validate(window_->session().definition(), window_->session().tree());
+    RecordPath jumped;
+    WhenShown("problemsDialog", [](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("problemList");
+      QCOMPARE(list->topLevelItemCount(), 1);
+      QCOMPARE(list->topLevelItem(0)->text(2), QString("Satellite Name"));
+      emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+      d->findChild<QPushButton*>("saveAnyway")->click();
+    });
+    const ProblemsAnswer a =
+        RunProblemsDialog(window_.get(), problems, true, [&](const RecordPath& p) { jumped = p; });
+    QCOMPARE(a, ProblemsAnswer::SaveAnyway);
+    QCOMPARE(jumped, (RecordPath{0, {1}}));
+  }
+
+  void duplicatesDialogRemovesAsOneUndoableStep() {
+    satellite("Astra", "192");
+    satellite("astra", "235");
+    satellite("Hot Bird", "130");
+    WhenShown("duplicatesDialog", [](QDialog* d) {
+      QCOMPARE(d->findChild<QLabel*>("duplicateCount")->text(), QString("1 record goes."));
+      d->findChild<QPushButton*>("removeDuplicates")->click();
+      QCOMPARE(d->findChild<QTreeWidget*>("duplicateList")->topLevelItemCount(), 0);
+      d->reject();
+    });
+    RunDuplicatesDialog(window_.get(), window_->session());
+    QCOMPARE(window_->session().tree().recordsOf(0).size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(window_->session().undoMenuText()), QString("Undo Remove Duplicates"));
+    window_->session().commandUndo();
+    QCOMPARE(window_->session().tree().recordsOf(0).size(), std::size_t{3});
+  }
+
+  void mergePreviewReplansWithTheRemovalBox() {
+    std::vector<bool> asked;
+    const auto plan = [&](const MergeOptions& o) {
+      asked.push_back(o.removeMissing);
+      MergePlan p;
+      p.ok = true;
+      p.counts.transpondersRemoved = o.removeMissing ? 1 : 0;
+      return p;
+    };
+    WhenShown("mergeDialog", [](QDialog* d) {
+      QVERIFY(!d->findChild<QPushButton*>("merge")->isEnabled());  // nothing to do yet
+      d->findChild<QCheckBox*>("removeMissing")->setChecked(true);
+      QVERIFY(d->findChild<QPushButton*>("merge")->isEnabled());
+      d->findChild<QPushButton*>("merge")->click();
+    });
+    const std::optional<MergeOptions> chosen =
+        RunMergePreview(window_.get(), "list.xml", MergeOptions{}, plan);
+    QVERIFY(chosen.has_value());
+    QVERIFY(chosen->removeMissing);
+    QCOMPARE(asked, (std::vector<bool>{false, true}));
+  }
+};
+
+}  // namespace tavrenol
+
+QTEST_MAIN(tavrenol::QualityDialogsTest)
+#include "QualityDialogsTest.moc"
