@@ -630,7 +630,19 @@ class XlsxReader : public WorkbookReader {
     const std::string sheet = "worksheet \"" + names_[index] + "\"";
     SheetCursor at;
     std::string why;
-    if (!streamSheet(parts_[index], grid, at, why, error)) {
+    bool plainRead = false;
+    bool ok = streamSheet(parts_[index], true, grid, at, why, plainRead, error);
+    if (!ok && plainRead) {
+      // A damaged worksheet is read again by the general path alone, so that
+      // it is refused for the same reason as there: in a batch that does not
+      // parse, tinyxml2's complaint comes before that of any row in it.
+      grid = SheetGrid();
+      grid.setSharedTexts(shared_);
+      at = SheetCursor();
+      why.clear();
+      ok = streamSheet(parts_[index], false, grid, at, why, plainRead, error);
+    }
+    if (!ok) {
       if (!why.empty()) error = sheet + why;
       if (error.empty()) error = sheet + " is not well-formed";
       return false;
@@ -719,8 +731,11 @@ class XlsxReader : public WorkbookReader {
   // Reads the rows of a worksheet part as they are unpacked: the tokenizer
   // takes the plain rows; from the first child it does not take on, the
   // scanner and tinyxml2 read the rest of the part.
-  bool streamSheet(const std::string& name, SheetGrid& grid, SheetCursor& at, std::string& why,
-                   std::string& error) {
+  // With plain unset, the general path reads every row; plainRead tells
+  // whether the tokenizer read any.
+  bool streamSheet(const std::string& name, bool plain, SheetGrid& grid, SheetCursor& at, std::string& why,
+                   bool& plainRead, std::string& error) {
+    plainRead = false;
     std::uint64_t size = 0;
     zip_file_t* file = openPart(name, kMaxPartBytes, error, false, &size);
     if (!file) return false;
@@ -747,12 +762,13 @@ class XlsxReader : public WorkbookReader {
         status = scanner.scan(buffer, atEnd, batch);
         if (status != ChildScanner::Status::Parent) continue;
         status = ChildScanner::Status::More;
-        mode = Mode::Plain;
+        mode = plain ? Mode::Plain : Mode::General;
         pos = scanner.position();
       }
       if (mode == Mode::Plain) {
         RowTokenizer::Result r;
         while ((r = rows.next(buffer, pos)) == RowTokenizer::Result::Element) {
+          plainRead = true;
           if (!addRow(rows, rows.root(), at, grid, why)) break;
           if (!reserved && total >= kBatchBytes) {
             reserved = true;

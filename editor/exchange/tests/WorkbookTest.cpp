@@ -369,6 +369,8 @@ def make(name, sheet, big=False):
 make("col.xlsx", '<worksheet><sheetData><row r="1"><c r="XFE1"><v>1</v></c></row></sheetData></worksheet>')
 make("row.xlsx", '<worksheet><sheetData><row r="1048577"><c><v>1</v></c></row></sheetData></worksheet>')
 make("sst.xlsx", '<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>4</v></c></row></sheetData></worksheet>')
+make("both.xlsx", '<worksheet><sheetData><row r="1"><c r="XFE1"><v>1</v></c></row><row><c></d></row>'
+                  '</sheetData></worksheet>')
 make("bomb.xlsx", None, big=True)
 )";
   Python(dir_, "import os\nos.chdir('" + dir_.path() + "')\n" + script);
@@ -379,6 +381,8 @@ make("bomb.xlsx", None, big=True)
       {"col.xlsx", "worksheet \"Satellites\" has a cell reference out of range"},
       {"row.xlsx", "worksheet \"Satellites\" has a row number out of range"},
       {"sst.xlsx", "worksheet \"Satellites\" refers to a missing shared string"},
+      // A row that does not parse is named before any earlier row of its batch.
+      {"both.xlsx", "worksheet \"Satellites\" is not well-formed"},
       {"bomb.xlsx", "its part \"xl/worksheets/s.xml\" is too large"},
   };
   for (const Case& c : cases) {
