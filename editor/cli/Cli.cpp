@@ -4,7 +4,7 @@
 
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
-#include "cli/ImageInspector.h"
+#include "cli/ImageReader.h"
 #include "cli/SessionCommands.h"
 
 #ifndef TAVRENOL_VERSION

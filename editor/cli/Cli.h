@@ -1,4 +1,4 @@
-// tavrenol-cli: the editor's Open and Save As, an image inspector, a record
+// tavrenol-cli: the editor's Open and Save As, an image reader, a record
 // dump, the checks before saving and the satellite-list merge, for build
 // scripts.
 #pragma once

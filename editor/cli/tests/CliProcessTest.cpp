@@ -7,7 +7,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
-#include "cli/ImageInspector.h"
+#include "cli/ImageReader.h"
 
 namespace tavrenol::cli {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
-#include "cli/ImageInspector.h"
+#include "cli/ImageReader.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -49,7 +49,7 @@ std::string JoinedProblems(const ImageReport& r) {
   return s;
 }
 
-class ImageInspectorTest : public ::testing::Test {
+class ImageReaderTest : public ::testing::Test {
  protected:
   std::string image(bool compress) {
     const std::string path = dir_.path(compress ? "packed.bin" : "plain.bin");
@@ -68,7 +68,7 @@ TEST(ImageCrcTest, MatchesTheLibrarysVariant) {
   EXPECT_EQ(ImageCrc(abc + 1, 2, ImageCrc(abc, 1)), 0xCA6598D0u);
 }
 
-TEST_F(ImageInspectorTest, ReadsAnImageTheLibraryWrote) {
+TEST_F(ImageReaderTest, ReadsAnImageTheLibraryWrote) {
   for (bool compress : {false, true}) {
     SCOPED_TRACE(compress ? "compressed" : "stored raw");
     MemorySource source(image(compress));
@@ -97,7 +97,7 @@ TEST_F(ImageInspectorTest, ReadsAnImageTheLibraryWrote) {
 
 // Each damage is reported, naming the header or the item it hit, and nothing
 // outside the file is read.
-TEST_F(ImageInspectorTest, NamesWhatIsDamaged) {
+TEST_F(ImageReaderTest, NamesWhatIsDamaged) {
   struct Case {
     const char* what;
     std::function<void(std::string&)> damage;
@@ -163,7 +163,7 @@ TEST_F(ImageInspectorTest, NamesWhatIsDamaged) {
 
 // With the decompressor, a compressed block must also give its raw size and
 // the magic: damage that keeps the CRC right is found too.
-TEST_F(ImageInspectorTest, DecompressesCompressedBlocks) {
+TEST_F(ImageReaderTest, DecompressesCompressedBlocks) {
   const std::string good = image(true);
   {
     MemorySource source(good);
@@ -195,7 +195,7 @@ TEST_F(ImageInspectorTest, DecompressesCompressedBlocks) {
   }
 }
 
-TEST_F(ImageInspectorTest, RefusesWhatIsNoImage) {
+TEST_F(ImageReaderTest, RefusesWhatIsNoImage) {
   for (const std::string& bytes : {std::string(), std::string("DAOL"), std::string(5000, 'x'),
                                    image(false).substr(0, kImageFirstBlock - 1)}) {
     MemorySource source(bytes);

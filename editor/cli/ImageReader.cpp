@@ -1,4 +1,4 @@
-#include "cli/ImageInspector.h"
+#include "cli/ImageReader.h"
 
 #include <zlib.h>
 
