@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "bridge/ImageBridge.h"
 #include "model/FieldCodec.h"
 #include "model/TemplateLoader.h"
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace tavrenol;
+using bench::CpuSeconds;
+using bench::PeakKiB;
 namespace fs = std::filesystem;
 
 constexpr int kSatellites = 500;
@@ -109,21 +112,6 @@ bool SameTree(const RecordList& a, const RecordList& b) {
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Processor time of this process (user + system), which the other load of a
-// shared machine does not inflate as much as wall time.
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
 }
 
 double Median(std::vector<double> v) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "exchange/FileBytes.h"
 #include "exchange/IniSatelliteList.h"
 #include "exchange/XmlSatelliteList.h"
@@ -21,41 +22,12 @@
 #include "model/TemplateLoader.h"
 
 using namespace tavrenol;
+using bench::CpuMilliseconds;
+using bench::Median;
+using bench::PeakKiB;
+using bench::Timing;
 
 namespace {
-
-double CpuMilliseconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-// Medians of wall-clock and processor time: on a shared machine the wall
-// clock also counts the time other programs had the processor.
-struct Timing {
-  double wall = -1, cpu = -1;
-};
-
-template <class F>
-Timing Median(int reps, F&& f) {
-  std::vector<double> wall, cpu;
-  for (int i = 0; i < reps; ++i) {
-    const auto a = std::chrono::steady_clock::now();
-    const double c = CpuMilliseconds();
-    if (!f()) return {};
-    cpu.push_back(CpuMilliseconds() - c);
-    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
-  }
-  std::sort(wall.begin(), wall.end());
-  std::sort(cpu.begin(), cpu.end());
-  return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
-
-long PeakKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
 
 struct Row {
   std::string file;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "bridge/ImageBridge.h"
 #include "exchange/Exchange.h"
 #include "model/RecordTree.h"
@@ -28,33 +29,12 @@
 #include "session/Validation.h"
 
 using namespace tavrenol;
+using bench::CpuMilliseconds;
+using bench::Median;
+using bench::PeakKiB;
+using bench::Timing;
 
 namespace {
-
-double CpuMilliseconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-struct Timing {
-  double wall = -1, cpu = -1;
-};
-
-template <class F>
-Timing Median(int reps, F&& f) {
-  std::vector<double> wall, cpu;
-  for (int i = 0; i < reps; ++i) {
-    const auto a = std::chrono::steady_clock::now();
-    const double c = CpuMilliseconds();
-    if (!f()) return {};
-    cpu.push_back(CpuMilliseconds() - c);
-    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
-  }
-  std::sort(wall.begin(), wall.end());
-  std::sort(cpu.begin(), cpu.end());
-  return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
 
 void Print(const char* what, const Timing& t, const Timing& floor, const std::string& note) {
   std::printf("%-44s %8.2f /%7.2f %8.2f /%7.2f %6.2f  %s\n", what, t.wall, t.cpu, floor.wall, floor.cpu,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "exchange/Exchange.h"
 #include "model/TemplateLoader.h"
 
@@ -44,19 +45,6 @@ FieldTexts Record(const TableDefinition& t, int n) {
   return texts;
 }
 
-long PeakKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 // Median wall time of reps runs; cpu receives the median processor time,
 // which a busy machine does not inflate.
 template <class F>
@@ -64,9 +52,9 @@ double MedianSeconds(int reps, double& cpu, F&& f) {
   std::vector<double> t, c;
   for (int i = 0; i < reps; ++i) {
     const auto a = std::chrono::steady_clock::now();
-    const double ca = CpuSeconds();
+    const double ca = bench::CpuSeconds();
     if (!f()) return -1;
-    c.push_back(CpuSeconds() - ca);
+    c.push_back(bench::CpuSeconds() - ca);
     t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
   }
   std::sort(t.begin(), t.end());
@@ -80,6 +68,7 @@ double MedianSeconds(int reps, double& cpu, F&& f) {
 
 int main(int argc, char** argv) {
   using namespace tavrenol;
+  using bench::PeakKiB;
   const std::string dir = argc > 1 ? argv[1] : "/tmp";
   const int reps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   const std::string base = dir + "/workbook_bench_" + std::to_string(getpid());
