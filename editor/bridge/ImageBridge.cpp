@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "bridge/LzmaAdapter.h"
@@ -144,6 +145,33 @@ struct LibraryRun {
     QS_SVR_DB_DeInit();
   }
 };
+
+// Opens the storage over path and creates every table of the definition in
+// it, each recovered from its block when asked, in the order the library's
+// callers keep. Nothing on success; otherwise the failure to report.
+std::optional<BridgeResult> OpenStorageTables(const DataDefinition& definition, const std::string& path,
+                                              bool recover, LibraryRun& run, LibraryTables& tables) {
+  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, path);
+  if (QS_SVR_DB_Storage_Create(&storageAttr, &run.storage) != QS_DB_SUCCESS) {
+    run.storage = nullptr;
+    return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName);
+  }
+  tables.assign(std::size_t(definition.tableCount), nullptr);
+  for (int i = 0; i < definition.tableCount; ++i) {
+    const TableDefinition& t = definition.tables[std::size_t(i)];
+    const QS_DB_TABLE_ATTR attr = TableAttr(t);
+    void* handle = nullptr;
+    if (QS_SVR_DB_Table_Create(&attr, &handle) != QS_DB_SUCCESS ||
+        QS_SVR_DB_Storage_AddTable(run.storage, handle) != QS_DB_SUCCESS) {
+      return Failure(BridgeFailure::TableNotCreated, t.name);
+    }
+    tables[std::size_t(i)] = handle;
+    if (!recover) continue;
+    const std::int32_t recovered = QS_SVR_DB_Table_Recover(handle);
+    if (recovered != QS_DB_SUCCESS) return Failure(RecoveryFailure(recovered), t.name);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -311,25 +339,8 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
   const QS_DB_INIT_ATTR init = InitAttr(definition);
   if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS) return Failure(BridgeFailure::LibraryNotStarted, {});
   LibraryRun run;
-  const std::string mainPath = path;
-  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, mainPath);
-  if (QS_SVR_DB_Storage_Create(&storageAttr, &run.storage) != QS_DB_SUCCESS) {
-    run.storage = nullptr;
-    return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName);
-  }
-  LibraryTables tables(std::size_t(definition.tableCount), nullptr);
-  for (int i = 0; i < definition.tableCount; ++i) {
-    const TableDefinition& t = definition.tables[std::size_t(i)];
-    const QS_DB_TABLE_ATTR attr = TableAttr(t);
-    void* handle = nullptr;
-    if (QS_SVR_DB_Table_Create(&attr, &handle) != QS_DB_SUCCESS ||
-        QS_SVR_DB_Storage_AddTable(run.storage, handle) != QS_DB_SUCCESS) {
-      return Failure(BridgeFailure::TableNotCreated, t.name);
-    }
-    tables[std::size_t(i)] = handle;
-    const std::int32_t recovered = QS_SVR_DB_Table_Recover(handle);
-    if (recovered != QS_DB_SUCCESS) return Failure(RecoveryFailure(recovered), t.name);
-  }
+  LibraryTables tables;
+  if (auto failed = OpenStorageTables(definition, path, true, run, tables)) return *failed;
 
   if (method == ReadMethod::PerParentScan) {
     for (const RootTableEntry& root : definition.rootTables) {
@@ -378,22 +389,8 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
   // reads the same bytes there as in the target.
   ReplacementFile file;
   if (!file.prepare(path)) return Failure(BridgeFailure::ImageNotWritten, path);
-  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, file.path());
-  if (QS_SVR_DB_Storage_Create(&storageAttr, &run.storage) != QS_DB_SUCCESS) {
-    run.storage = nullptr;
-    return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName);
-  }
-  LibraryTables tables(std::size_t(definition.tableCount), nullptr);
-  for (int i = 0; i < definition.tableCount; ++i) {
-    const TableDefinition& t = definition.tables[std::size_t(i)];
-    const QS_DB_TABLE_ATTR attr = TableAttr(t);
-    void* handle = nullptr;
-    if (QS_SVR_DB_Table_Create(&attr, &handle) != QS_DB_SUCCESS ||
-        QS_SVR_DB_Storage_AddTable(run.storage, handle) != QS_DB_SUCCESS) {
-      return Failure(BridgeFailure::TableNotCreated, t.name);
-    }
-    tables[std::size_t(i)] = handle;
-  }
+  LibraryTables tables;
+  if (auto failed = OpenStorageTables(definition, file.path(), false, run, tables)) return *failed;
 
   TableRecordWriter writer(definition, tables, tree);
   for (const RootTableEntry& root : definition.rootTables)
