@@ -58,6 +58,8 @@ std::uint32_t RootParentValue(const TableDefinition& t) {
   return ReadUnsigned32(t.fields[std::size_t(t.parentLinkField)].defaultText);
 }
 
+}  // namespace
+
 QS_DB_INIT_ATTR InitAttr(const DataDefinition& definition) {
   const TableDefinition& t0 = definition.tables[0];
   QS_DB_INIT_ATTR a{};
@@ -71,7 +73,6 @@ QS_DB_INIT_ATTR InitAttr(const DataDefinition& definition) {
   return a;
 }
 
-// path must outlive the storage: the library keeps the pointer.
 QS_DB_STORAGE_ATTR StorageAttr(const DataDefinition& definition, const std::string& path) {
   const TableDefinition& t0 = definition.tables[0];
   QS_DB_STORAGE_ATTR a{};
@@ -93,6 +94,8 @@ QS_DB_TABLE_ATTR TableAttr(const TableDefinition& t) {
   a.u32UserWord = 0;
   return a;
 }
+
+namespace {
 
 // Tables with equal names share one library table: only the first of them
 // keeps the handle, so that each library table is counted once.

@@ -4,6 +4,8 @@
 // each call returns what happened, and the caller shows it.
 #pragma once
 
+#include <qs_svr_db.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +37,13 @@ struct BridgeResult {
   const OutlineNode* firstFilled = nullptr;
   bool ok() const { return failure == BridgeFailure::None; }
 };
+
+// The attribute records an open or a save hands the library, from the
+// template's first table (library limits, storage) and from each table.
+// path must outlive the storage: the library keeps the pointer.
+QS_DB_INIT_ATTR InitAttr(const DataDefinition& definition);
+QS_DB_STORAGE_ATTR StorageAttr(const DataDefinition& definition, const std::string& path);
+QS_DB_TABLE_ATTR TableAttr(const TableDefinition& t);
 
 // The library's table handle of every table of the definition, by index,
 // during one open or save (tables with equal names share one handle).

@@ -24,17 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::FilesIn;
+using test::ReadAll;
 
 void PutWord(std::vector<std::uint8_t>& b, std::size_t offset, std::uint32_t v) {
   for (std::size_t i = 0; i < 4 && offset + i < b.size(); ++i) b[offset + i] = std::uint8_t(v >> (8 * i));
@@ -44,31 +35,16 @@ void PutWord(std::vector<std::uint8_t>& b, std::size_t offset, std::uint32_t v) 
 // missing parents alike, written straight through the library. Returns the
 // number of records inserted.
 std::size_t CraftImage(const DataDefinition& def, const std::string& path, std::mt19937& rng) {
-  const TableDefinition& t0 = def.tables[0];
-  QS_DB_INIT_ATTR init{};
-  init.u16MaxTables = std::uint16_t(t0.maxTables);
-  init.u16MaxViews = std::uint16_t(t0.maxViews);
-  init.u16MaxStorages = std::uint16_t(t0.maxStorages);
-  init.u32ImageStamp = std::uint32_t(t0.imageStamp);
-  init.pfnCompress = CompressAdapter;
-  init.pfnUncompress = UncompressAdapter;
+  const QS_DB_INIT_ATTR init = InitAttr(def);
   EXPECT_EQ(QS_SVR_DB_Init(&init), 0);
-  QS_DB_STORAGE_ATTR sa{};
-  std::snprintf(sa.acName, sizeof sa.acName, "%s", t0.storageName.c_str());
-  sa.u32Type = 1;
-  sa.stMain.pcPath = path.c_str();
-  sa.u32MaxImageSize = def.maxImageSize;
-  sa.u32Compress = t0.compress != 0 ? 1 : 0;
+  const QS_DB_STORAGE_ATTR sa = StorageAttr(def, path);
   void* storage = nullptr;
   EXPECT_EQ(QS_SVR_DB_Storage_Create(&sa, &storage), 0);
   std::vector<void*> seen;
   std::size_t inserted = 0;
   for (int t = 0; t < def.tableCount; ++t) {
     const TableDefinition& table = def.tables[std::size_t(t)];
-    QS_DB_TABLE_ATTR ta{};
-    std::snprintf(ta.acName, sizeof ta.acName, "%s", table.name.c_str());
-    ta.u16RecSize = std::uint16_t(table.recordLength);
-    ta.u16MaxRecords = std::uint16_t(table.maxRecords);
+    const QS_DB_TABLE_ATTR ta = TableAttr(table);
     void* h = nullptr;
     EXPECT_EQ(QS_SVR_DB_Table_Create(&ta, &h), 0);
     EXPECT_EQ(QS_SVR_DB_Storage_AddTable(storage, h), 0);

@@ -10,12 +10,7 @@
 namespace tavrenol {
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadAll;
 
 TEST(Settings, ReadsLikeTheProfileFunctions) {
   test::TempDir dir;
@@ -37,7 +32,7 @@ TEST(Settings, WriteKeepsOtherKeysAndReadsBack) {
   ASSERT_TRUE(WriteProfileString(ini, kSettingsSection, kTemplatePathKey, "/new dir/t.xml"));
   EXPECT_EQ(ReadProfileString(ini, kSettingsSection, kTemplatePathKey), "/new dir/t.xml");
   EXPECT_EQ(ReadProfileString(ini, "Window", "Width"), "800");
-  EXPECT_EQ(Slurp(ini).find("/old.xml"), std::string::npos);
+  EXPECT_EQ(ReadAll(ini).find("/old.xml"), std::string::npos);
 
   const std::string fresh = dir.path("sub/folder/DaduVidedi.ini");
   ASSERT_TRUE(WriteProfileString(fresh, kSettingsSection, kTemplatePathKey, "/x.xml"));

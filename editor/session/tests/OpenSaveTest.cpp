@@ -24,17 +24,8 @@ namespace fs = std::filesystem;
 using test::Field;
 using test::RowId;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::FilesIn;
+using test::ReadAll;
 
 std::uint32_t Word(const std::vector<std::uint8_t>& record, std::size_t offset) {
   return std::uint32_t(record[offset]) | std::uint32_t(record[offset + 1]) << 8 |
@@ -45,29 +36,14 @@ std::uint32_t Word(const std::vector<std::uint8_t>& record, std::size_t offset) 
 std::map<std::string, std::vector<std::vector<std::uint8_t>>> SavedRecords(const DataDefinition& def,
                                                                            const std::string& path) {
   std::map<std::string, std::vector<std::vector<std::uint8_t>>> out;
-  const TableDefinition& t0 = def.tables[0];
-  QS_DB_INIT_ATTR init{};
-  init.u16MaxTables = std::uint16_t(t0.maxTables);
-  init.u16MaxViews = std::uint16_t(t0.maxViews);
-  init.u16MaxStorages = std::uint16_t(t0.maxStorages);
-  init.pfnCompress = CompressAdapter;
-  init.pfnUncompress = UncompressAdapter;
-  init.u32ImageStamp = std::uint32_t(t0.imageStamp);
+  const QS_DB_INIT_ATTR init = InitAttr(def);
   EXPECT_EQ(QS_SVR_DB_Init(&init), 0);
-  QS_DB_STORAGE_ATTR sa{};
-  std::snprintf(sa.acName, sizeof sa.acName, "%s", t0.storageName.c_str());
-  sa.u32Type = 1;
-  sa.stMain.pcPath = path.c_str();
-  sa.u32MaxImageSize = def.maxImageSize;
-  sa.u32Compress = t0.compress != 0 ? 1 : 0;
+  const QS_DB_STORAGE_ATTR sa = StorageAttr(def, path);
   void* storage = nullptr;
   EXPECT_EQ(QS_SVR_DB_Storage_Create(&sa, &storage), 0);
   for (const TableDefinition& t : def.tables) {
     if (out.count(t.name)) continue;
-    QS_DB_TABLE_ATTR ta{};
-    std::snprintf(ta.acName, sizeof ta.acName, "%s", t.name.c_str());
-    ta.u16RecSize = std::uint16_t(t.recordLength);
-    ta.u16MaxRecords = std::uint16_t(t.maxRecords);
+    const QS_DB_TABLE_ATTR ta = TableAttr(t);
     void* h = nullptr;
     EXPECT_EQ(QS_SVR_DB_Table_Create(&ta, &h), 0);
     EXPECT_EQ(QS_SVR_DB_Storage_AddTable(storage, h), 0);
