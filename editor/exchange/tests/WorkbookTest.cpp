@@ -558,29 +558,6 @@ TEST_F(Workbook, AnExportReplacesAnyFileAndOpensAgainWhateverItsName) {
 namespace tavrenol {
 namespace {
 
-// A random but valid text for each field, as the record form would let through.
-FieldTexts RandomRecord(const TableDefinition& t, std::mt19937& rng) {
-  FieldTexts texts;
-  for (const FieldDefinition& f : t.fields) {
-    if (f.isText()) {
-      std::string s;
-      const int n = 1 + static_cast<int>(rng() % static_cast<unsigned>(f.size));
-      for (int i = 0; i < n; ++i) s += static_cast<char>('A' + rng() % 26);
-      texts.push_back(s);
-    } else if (f.optionCount() >= 2) {
-      texts.push_back(f.options[rng() % f.options.size()]);
-    } else if (f.optionCount() == 1) {
-      const std::size_t dash = f.options[0].find('-');
-      const std::uint32_t lo = ReadUnsigned32(f.options[0].substr(0, dash));
-      const std::uint32_t hi = ReadUnsigned32(f.options[0].substr(dash + 1));
-      texts.push_back(std::to_string(lo + rng() % (hi - lo + 1)));
-    } else {
-      texts.push_back(std::to_string(rng() % 100000));
-    }
-  }
-  return texts;
-}
-
 // The default template's records go out to a workbook and come back the same:
 // every shown value in every chain, with units, choices and the row grouping.
 TEST(DefaultTemplateWorkbook, ExportedRecordsImportAsTheSameRecords) {
@@ -593,15 +570,17 @@ TEST(DefaultTemplateWorkbook, ExportedRecordsImportAsTheSameRecords) {
     const RecordParent root(def.rootTables[static_cast<std::size_t>(g)].node);
     for (int d = 0; d < 3; ++d) {
       RecordNode* delivery = nullptr;
-      tree.insertRecord(root, RandomRecord(def.tables[static_cast<std::size_t>(3 * g)], rng), &delivery);
+      tree.insertRecord(root, test::RandomValidTexts(def.tables[static_cast<std::size_t>(3 * g)], rng, 1),
+                        &delivery);
       ASSERT_NE(delivery, nullptr);
       const int transponders = d == 2 ? 0 : 3;  // the last delivery record stands alone
       for (int t = 0; t < transponders; ++t) {
-        RecordNode* tp =
-            tree.insertRecord(delivery, RandomRecord(def.tables[static_cast<std::size_t>(3 * g + 1)], rng));
+        RecordNode* tp = tree.insertRecord(
+            delivery, test::RandomValidTexts(def.tables[static_cast<std::size_t>(3 * g + 1)], rng, 1));
         ASSERT_NE(tp, nullptr);
         for (int s = 0; s < t; ++s)  // the first transponder has no services
-          tree.insertRecord(tp, RandomRecord(def.tables[static_cast<std::size_t>(3 * g + 2)], rng));
+          tree.insertRecord(tp,
+                            test::RandomValidTexts(def.tables[static_cast<std::size_t>(3 * g + 2)], rng, 1));
       }
     }
   }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string_view>
 
+#include "TemplateText.h"
 #include "model/FieldCodec.h"
 #include "model/TemplateLoader.h"
 #include "model/TextRules.h"
@@ -252,29 +253,6 @@ TEST_F(DefaultTemplate, KeysLabelsAndUniqueNames) {
             (std::vector<std::string>{"0-3599"}));
 }
 
-// A random but valid text for each field, as the record form would let through.
-FieldTexts RandomRecord(const TableDefinition& t, std::mt19937& rng) {
-  FieldTexts texts;
-  for (const FieldDefinition& f : t.fields) {
-    if (f.isText()) {
-      std::string s;
-      const int n = static_cast<int>(rng() % static_cast<unsigned>(f.size + 1));
-      for (int i = 0; i < n; ++i) s += static_cast<char>('A' + rng() % 26);
-      texts.push_back(s);
-    } else if (f.optionCount() >= 2) {
-      texts.push_back(f.options[rng() % f.options.size()]);
-    } else if (f.optionCount() == 1) {
-      const std::size_t dash = f.options[0].find('-');
-      const std::uint32_t lo = ReadUnsigned32(f.options[0].substr(0, dash));
-      const std::uint32_t hi = ReadUnsigned32(f.options[0].substr(dash + 1));
-      texts.push_back(std::to_string(lo + rng() % (hi - lo + 1)));
-    } else {
-      texts.push_back(std::to_string(rng() % 100000));
-    }
-  }
-  return texts;
-}
-
 TEST_F(DefaultTemplate, RecordsRoundTrip) {
   std::mt19937 rng(520);
   for (int t = 0; t < 9; ++t) {
@@ -286,7 +264,7 @@ TEST_F(DefaultTemplate, RecordsRoundTrip) {
           d.push_back(o ? *o : f.defaultText);
         }
         return d;
-      }() : RandomRecord(T(t), rng);
+      }() : test::RandomValidTexts(T(t), rng);
       Buffer first{}, second{};
       ASSERT_EQ(EncodeRecord(*def_, t, &texts, KeyField(t), first.data()), T(t).recordLength);
       FieldTexts back;

@@ -9,8 +9,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "model/DataDefinition.h"
+#include "model/FieldCodec.h"
+#include "model/TextRules.h"
 
 namespace tavrenol::test {
 
@@ -67,6 +72,32 @@ class TempDir {
   }
   std::filesystem::path path_;
 };
+
+// A random text for each field that the record form would let through: a
+// choice, a number within the field's range, or letters. Texts have at least
+// minLength letters.
+inline FieldTexts RandomValidTexts(const TableDefinition& t, std::mt19937& rng, int minLength = 0) {
+  FieldTexts texts;
+  for (const FieldDefinition& f : t.fields) {
+    if (f.isText()) {
+      std::string s;
+      const int span = f.size + 1 - minLength;
+      const int n = minLength + (span > 0 ? static_cast<int>(rng() % static_cast<unsigned>(span)) : 0);
+      for (int i = 0; i < n; ++i) s += static_cast<char>('A' + rng() % 26);
+      texts.push_back(s);
+    } else if (f.optionCount() >= 2) {
+      texts.push_back(f.options[rng() % f.options.size()]);
+    } else if (f.optionCount() == 1) {
+      const std::size_t dash = f.options[0].find('-');
+      const std::uint32_t lo = ReadUnsigned32(f.options[0].substr(0, dash));
+      const std::uint32_t hi = ReadUnsigned32(f.options[0].substr(dash + 1));
+      texts.push_back(std::to_string(lo + rng() % (hi - lo + 1)));
+    } else {
+      texts.push_back(std::to_string(rng() % 100000));
+    }
+  }
+  return texts;
+}
 
 // A whole file's bytes; empty when it cannot be read.
 inline std::string ReadAll(const std::string& path) {
