@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
@@ -21,6 +22,10 @@ struct ImportResult {
   End end = End::Nothing;
   std::string message;  // shown with an OK button before anything else; empty for none
   std::string summary;  // "Imported Tables: ..." when completed
+
+  static ImportResult Stopped(std::string message) { return {End::Stopped, std::move(message), {}}; }
+  static ImportResult Abandoned(std::string message) { return {End::Abandoned, std::move(message), {}}; }
+  static ImportResult Completed(std::string summary) { return {End::Completed, {}, std::move(summary)}; }
 };
 
 struct ExportResult {

@@ -109,13 +109,6 @@ int TransponderCount(std::string_view value) {
   return ReadInt32(value);
 }
 
-ImportResult Stop(const char* message) {
-  ImportResult r;
-  r.end = ImportResult::End::Stopped;
-  r.message = message;
-  return r;
-}
-
 }  // namespace
 
 std::vector<std::string> SplitTransponderLine(std::string_view line) {
@@ -138,20 +131,20 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
 
   const ProfileFile ini(bytes);
   const std::string name = ini.value(kSatelliteSection, kSatelliteNameKey);
-  if (name.empty()) return Stop(kMsgIniNoSatellite);
+  if (name.empty()) return ImportResult::Stopped(kMsgIniNoSatellite);
 
   FieldTexts texts;
   texts.reserve(satelliteTable->fields.size());
   for (const FieldDefinition& f : satelliteTable->fields)
     texts.push_back(f.display != 0 && f.iniTokenIndex == 1 ? name : f.defaultText);
   RecordNode* satellite = tree.insertRecord(root.node, texts);
-  if (!satellite) return Stop(kMsgIniSatelliteRefused);
+  if (!satellite) return ImportResult::Stopped(kMsgIniSatelliteRefused);
 
   const int count = TransponderCount(ini.value(kTransponderSection, kTransponderCountKey));
-  if (count <= 0) return Stop(kMsgIniNoTransponders);
+  if (count <= 0) return ImportResult::Stopped(kMsgIniNoTransponders);
 
   const TableDefinition* transponderTable = definition.table(satelliteTable->childTable);
-  if (!transponderTable) return Stop(kMsgIniSatelliteRefused);
+  if (!transponderTable) return ImportResult::Stopped(kMsgIniSatelliteRefused);
   for (const std::string& line : ini.numberedValues(kTransponderSection, static_cast<std::uint32_t>(count))) {
     if (line.empty()) continue;
     const std::vector<std::string> tokens = SplitTransponderLine(line);
@@ -172,11 +165,8 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
     tree.insertRecord(satellite, texts);
   }
 
-  ImportResult r;
-  r.end = ImportResult::End::Completed;
-  r.summary = "Imported Tables: " + definition.tables[0].name + " = 1, " + definition.tables[1].name + " = " +
-              std::to_string(count);
-  return r;
+  return ImportResult::Completed("Imported Tables: " + definition.tables[0].name + " = 1, " +
+                                 definition.tables[1].name + " = " + std::to_string(count));
 }
 
 ImportResult ImportIniSatelliteList(const DataDefinition& definition, RecordTree& tree,

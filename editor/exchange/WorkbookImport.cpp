@@ -155,13 +155,6 @@ bool ImportSheet(const DataDefinition& definition, RecordTree& tree, int g, cons
   return true;
 }
 
-ImportResult Stop(std::string message) {
-  ImportResult r;
-  r.end = ImportResult::End::Stopped;
-  r.message = std::move(message);
-  return r;
-}
-
 std::string TableName(const DataDefinition& definition, int t) {
   const TableDefinition* table = definition.table(t);
   return table ? table->name : std::string();
@@ -181,7 +174,7 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   if (definition.rootTables.empty() || definition.tableCount < 2) return {};
   std::string error;
   std::unique_ptr<WorkbookReader> reader = OpenWorkbook(path, error);
-  if (!reader) return Stop("Failed to open the workbook \"" + path + "\": " + error);
+  if (!reader) return ImportResult::Stopped("Failed to open the workbook \"" + path + "\": " + error);
 
   const std::vector<std::string>& names = reader->sheetNames();
   std::array<std::size_t, 3> sheet{};
@@ -190,8 +183,9 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
       return EqualIgnoringCase(n, kWorkbookSheetNames[g]);
     });
     if (found == names.end()) {
-      if (g == 0) return Stop(kMsgInvalidWorkbook);
-      return Stop("The workbook \"" + path + "\" has no worksheet named \"" + kWorkbookSheetNames[g] + "\"");
+      if (g == 0) return ImportResult::Stopped(kMsgInvalidWorkbook);
+      return ImportResult::Stopped("The workbook \"" + path + "\" has no worksheet named \"" +
+                                   kWorkbookSheetNames[g] + "\"");
     }
     sheet[static_cast<std::size_t>(g)] = static_cast<std::size_t>(found - names.begin());
   }
@@ -202,29 +196,24 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   for (int g = 0; g < chains; ++g) {
     const auto s = static_cast<std::size_t>(g);
     if (!reader->readSheet(sheet[s], grids[s], error))
-      return Stop("Failed to read the workbook \"" + path + "\": " + error);
+      return ImportResult::Stopped("Failed to read the workbook \"" + path + "\": " + error);
   }
   reader.reset();
 
   Counters counters;
   for (int g = 0; g < 3; ++g) {
     // A template without this root table ends the import where it stands.
-    if (g >= chains) return Stop({});
+    if (g >= chains) return ImportResult::Stopped({});
     Failure failure;
     if (!ImportSheet(definition, tree, g, grids[static_cast<std::size_t>(g)], counters, failure)) {
       tree.clearRecords();
-      ImportResult r;
-      r.end = ImportResult::End::Abandoned;
-      r.message = failure.message;
-      return r;
+      return ImportResult::Abandoned(failure.message);
     }
   }
-  ImportResult r;
-  r.end = ImportResult::End::Completed;
-  r.summary = "Imported Tables: " + TableName(definition, 0) + " = " + std::to_string(counters.delivery) +
-              ", " + TableName(definition, 1) + " = " + std::to_string(counters.transponder) + ", " +
-              TableName(definition, 2) + " = " + std::to_string(counters.service);
-  return r;
+  return ImportResult::Completed("Imported Tables: " + TableName(definition, 0) + " = " +
+                                 std::to_string(counters.delivery) + ", " + TableName(definition, 1) + " = " +
+                                 std::to_string(counters.transponder) + ", " + TableName(definition, 2) +
+                                 " = " + std::to_string(counters.service));
 }
 
 }  // namespace tavrenol

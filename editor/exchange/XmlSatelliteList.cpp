@@ -123,11 +123,9 @@ class ListReader {
       }
       ++satellites;
     }
-    ImportResult r;
-    r.end = ImportResult::End::Completed;
-    r.summary = "Imported Tables: " + definition_.tables[0].name + " = " + std::to_string(satellites) + ", " +
-                definition_.tables[1].name + " = " + std::to_string(transponders);
-    return r;
+    return ImportResult::Completed("Imported Tables: " + definition_.tables[0].name + " = " +
+                                   std::to_string(satellites) + ", " + definition_.tables[1].name + " = " +
+                                   std::to_string(transponders));
   }
 
  private:
@@ -180,11 +178,8 @@ class ListReader {
   }
 
   ImportResult abandon() const {
-    ImportResult r;
-    r.end = ImportResult::End::Abandoned;
-    r.message =
-        "Satellite:" + satelliteName_ + " \"" + failedField_->name + "\" must be " + failedField_->options[0];
-    return r;
+    return ImportResult::Abandoned("Satellite:" + satelliteName_ + " \"" + failedField_->name +
+                                   "\" must be " + failedField_->options[0]);
   }
 
   const DataDefinition& definition_;
@@ -196,17 +191,6 @@ class ListReader {
   std::vector<SkippedListRecord>* skipped_ = nullptr;  // lenient reading when set
 };
 
-ImportResult Stop(const char* message) {
-  ImportResult r;
-  r.end = ImportResult::End::Stopped;
-  r.message = message;
-  return r;
-}
-
-}  // namespace
-
-namespace {
-
 ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std::string_view bytes,
                          std::vector<SkippedListRecord>* skipped) {
   if (definition.rootTables.empty() || definition.tableCount < 2) return {};
@@ -216,10 +200,11 @@ ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std
     bytes = converted;
   }
   tinyxml2::XMLDocument doc;
-  if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) return Stop(kMsgXmlOpenFailed);
+  if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
+    return ImportResult::Stopped(kMsgXmlOpenFailed);
   const tinyxml2::XMLElement* root = doc.RootElement();
-  if (!root) return Stop(kMsgXmlReadFailed);
-  if (std::string_view(root->Name()) != kXmlRootName) return Stop(kMsgXmlInvalid);
+  if (!root) return ImportResult::Stopped(kMsgXmlReadFailed);
+  if (std::string_view(root->Name()) != kXmlRootName) return ImportResult::Stopped(kMsgXmlInvalid);
   return ListReader(definition, tree, skipped).read(*root);
 }
 
@@ -239,14 +224,14 @@ ImportResult ImportXmlSatelliteListFromBytes(const DataDefinition& definition, R
 ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
                                     const std::string& path, std::vector<SkippedListRecord>& skipped) {
   std::string bytes;
-  if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return Stop(kMsgXmlOpenFailed);
+  if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return ImportResult::Stopped(kMsgXmlOpenFailed);
   return ImportXmlSatelliteListFromBytes(definition, tree, bytes, skipped);
 }
 
 ImportResult ImportXmlSatelliteList(const DataDefinition& definition, RecordTree& tree,
                                     const std::string& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return Stop(kMsgXmlOpenFailed);
+  if (!ReadFileBytes(path, kXmlMaxFileBytes, bytes)) return ImportResult::Stopped(kMsgXmlOpenFailed);
   return ImportXmlSatelliteListFromBytes(definition, tree, bytes);
 }
 
