@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -16,6 +16,108 @@
 #include "model/TextRules.h"
 
 namespace tavrenol {
+namespace {
+
+constexpr std::size_t kMaxCellChars = 32767;  // what a cell of a spreadsheet holds
+constexpr std::size_t kMaxSheetNameChars = 31;
+constexpr std::size_t kFlushBytes = 1 << 20;  // row XML gathered before each write
+
+constexpr std::string_view kSpreadsheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr std::string_view kRelationshipNs =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kXmlDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+// The dimension element is written before the rows it describes, so it is
+// written first with room for the widest reference and filled in at the end;
+// the room left over is blank space between elements.
+constexpr std::string_view kWidestReference = "A1:XFD1048576";
+constexpr std::size_t kDimensionRoom = std::string_view("<dimension ref=\"\"/>").size() + 13;
+static_assert(kWidestReference.size() == 13);
+
+bool IsHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// True when text starts with an escape of the form _xHHHH_.
+bool StartsWithEscape(std::string_view text) {
+  return text.size() >= 7 && text[0] == '_' && (text[1] == 'x' || text[1] == 'X') && IsHex(text[2]) &&
+         IsHex(text[3]) && IsHex(text[4]) && IsHex(text[5]) && text[6] == '_';
+}
+
+void AppendEscape(unsigned code, std::string& out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  out += "_x";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(code >> shift) & 0xF];
+  out += '_';
+}
+
+void AppendUtf8(unsigned code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Text for an attribute value in double quotes, or for element content.
+std::string XmlText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// The column's letters: 1 is A, 27 is AA, 16384 is XFD.
+std::string ColumnName(std::uint32_t column) {
+  std::string name;
+  for (; column > 0; column = (column - 1) / 26) name += static_cast<char>('A' + (column - 1) % 26);
+  std::reverse(name.begin(), name.end());
+  return name;
+}
+
+void AppendNumber(std::uint64_t n, std::string& out) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, end);
+}
+
+// Case folding of ASCII letters, enough to tell worksheet names apart the way
+// the common spreadsheet programs do for the names we write.
+std::string FoldCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
+std::size_t Utf8Length(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
 
 bool IsPlainInteger(std::string_view text) {
   if (text.starts_with("-")) text.remove_prefix(1);
@@ -25,17 +127,73 @@ bool IsPlainInteger(std::string_view text) {
   return true;
 }
 
+void AppendCellXml(std::string_view text, std::string& out) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n') {
+      // A carriage return is escaped too: a reader would turn CR LF into LF.
+      AppendEscape(u, out);
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '_' && StartsWithEscape(text.substr(i))) {
+      AppendEscape('_', out);  // so that the text reads back as itself
+    } else if (u == 0xEF && i + 2 < text.size() && text[i + 1] == '\xBF' &&
+               (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+      AppendEscape(text[i + 2] == '\xBE' ? 0xFFFE : 0xFFFF, out);  // not characters in XML
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+}
+
+void DecodeCellEscapes(std::string& text) {
+  std::size_t at = text.find("_x");
+  if (at == std::string::npos) at = text.find("_X");
+  if (at == std::string::npos) return;
+  std::string out(text, 0, at);
+  for (std::size_t i = at; i < text.size();) {
+    const std::string_view rest(text.data() + i, text.size() - i);
+    if (StartsWithEscape(rest)) {
+      unsigned code = 0;
+      std::from_chars(rest.data() + 2, rest.data() + 6, code, 16);
+      // A lone half of a surrogate pair is no character: it stays as written.
+      if (code < 0xD800 || code > 0xDFFF) {
+        AppendUtf8(code, out);
+        i += 7;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  text = std::move(out);
+}
+
+struct WorkbookWriter::Sheet {
+  std::string name;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
+  std::string pending;  // row XML not yet written to the file
+  long dimensionAt = 0;
+  std::uint32_t lastRow = 0;
+  std::uint32_t firstColumn = 0, lastColumn = 0, firstRow = 0;
+};
+
+WorkbookWriter::WorkbookWriter() = default;
+
 WorkbookWriter::~WorkbookWriter() {
   discard();
 }
 
 void WorkbookWriter::discard() {
-  if (workbook_) {
-    // Frees the unfinished workbook without writing it.
-    lxw_workbook_free(workbook_);
-    workbook_ = nullptr;
-  }
   sheets_.clear();
+  sharedIndex_.clear();
+  shared_.clear();
+  sharedUses_ = 0;
   if (!temporary_.empty()) {
     std::remove(temporary_.c_str());
     temporary_.clear();
@@ -71,92 +229,299 @@ bool WorkbookWriter::create(const std::string& target, std::string& error) {
   ::fchmod(fd, mode);
   ::close(fd);
   temporary_ = pattern;
-  lxw_workbook_options options = {};
-  options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
-  options.use_zip64 = LXW_TRUE;
-  workbook_ = workbook_new_opt(temporary_.c_str(), &options);
-  if (!workbook_) {
-    error = "the workbook cannot be created";
-    discard();
-    return false;
-  }
   return true;
 }
 
 bool WorkbookWriter::addSheet(const std::string& name, std::string& error) {
-  lxw_worksheet* sheet = workbook_ ? workbook_add_worksheet(workbook_, name.c_str()) : nullptr;
-  if (!sheet) {
-    error = "the worksheet \"" + name + "\" cannot be added";
+  const auto refuse = [&](const char* why) {
+    error = "the worksheet \"" + name + "\" cannot be added: " + why;
     return false;
+  };
+  if (temporary_.empty()) return refuse("no workbook");
+  if (name.empty() || Utf8Length(name) > kMaxSheetNameChars) return refuse("a name has 1 to 31 characters");
+  if (name.find_first_of("[]:*?/\\") != std::string::npos) return refuse("a name has none of []:*?/\\");
+  if (name.front() == '\'' || name.back() == '\'') return refuse("a name neither starts nor ends with '");
+  for (const auto& s : sheets_)
+    if (FoldCase(s->name) == FoldCase(name)) return refuse("the workbook has a worksheet of that name");
+
+  auto sheet = std::make_unique<Sheet>();
+  sheet->name = name;
+  // The rows wait in an unnamed file in the temporary folder until the
+  // workbook is packed.
+  std::string scratch = (std::filesystem::temp_directory_path() / "tavrenol-sheet-XXXXXX").string();
+  const int fd = ::mkstemp(scratch.data());
+  if (fd < 0) return refuse(std::strerror(errno));
+  ::unlink(scratch.c_str());
+  sheet->file.reset(::fdopen(fd, "w+b"));
+  if (!sheet->file) {
+    ::close(fd);
+    return refuse(std::strerror(errno));
   }
-  sheets_.push_back(sheet);
+  std::string head(kXmlDeclaration);
+  head += "<worksheet xmlns=\"";
+  head += kSpreadsheetNs;
+  head += "\" xmlns:r=\"";
+  head += kRelationshipNs;
+  head += "\">";
+  sheet->dimensionAt = static_cast<long>(head.size());
+  head.append(kDimensionRoom, ' ');
+  head += sheets_.empty() ? "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+                          : "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
+  head += "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData>";
+  sheet->pending = std::move(head);
+  sheets_.push_back(std::move(sheet));
   return true;
 }
 
-bool WorkbookWriter::writeRow(std::size_t sheet, std::uint32_t row, const Row& cells, std::string& error) {
-  if (sheet >= sheets_.size()) {
+std::uint32_t WorkbookWriter::sharedIndex(std::string_view text) {
+  ++sharedUses_;
+  auto it = sharedIndex_.find(text);
+  if (it == sharedIndex_.end()) {
+    it = sharedIndex_.emplace(std::string(text), static_cast<std::uint32_t>(shared_.size())).first;
+    shared_.push_back(&it->first);
+  }
+  return it->second;
+}
+
+void WorkbookWriter::appendCell(std::uint32_t row, std::uint32_t column, std::string_view text) {
+  if (columnNames_.size() <= column) columnNames_.resize(column + 1);
+  std::string& name = columnNames_[column];
+  if (name.empty()) name = ColumnName(column);
+  line_ += "<c r=\"";
+  line_ += name;
+  AppendNumber(row, line_);
+  if (IsPlainInteger(text)) {
+    line_ += "\"><v>";
+    line_ += text;
+  } else {
+    line_ += "\" t=\"s\"><v>";
+    AppendNumber(sharedIndex(text), line_);
+  }
+  line_ += "</v></c>";
+}
+
+bool WorkbookWriter::writeRow(std::size_t sheetIndex, std::uint32_t row, const Row& cells,
+                              std::string& error) {
+  if (sheetIndex >= sheets_.size()) {
     error = "no such worksheet";
     return false;
   }
+  Sheet& sheet = *sheets_[sheetIndex];
   if (row < 1 || row > kSheetMaxRows) {
     error = "more rows than a worksheet holds";
     return false;
   }
-  for (const auto& [column, text] : cells)
+  if (row <= sheet.lastRow) {
+    error = "the rows of a worksheet must come in order";
+    return false;
+  }
+  for (const auto& [column, text] : cells) {
     if (column < 1 || column > kSheetMaxColumns) {
       error = "column " + std::to_string(column) + " lies outside a worksheet";
       return false;
     }
+    if (text.size() > kMaxCellChars && Utf8Length(text) > kMaxCellChars) {
+      error = "a text is longer than the 32,767 characters a cell holds";
+      return false;
+    }
+  }
   // Cells in column order, each column once (as the exporter gives them), are
   // written as they stand; otherwise the last cell of each column counts.
+  std::map<std::uint32_t, std::string_view> byColumn;
   const bool ordered = std::adjacent_find(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
                          return a.first >= b.first;
                        }) == cells.end();
-  if (ordered) {
-    for (const auto& [column, text] : cells)
-      if (!writeCell(sheet, row, column, text, error)) return false;
-    return true;
+  if (!ordered)
+    for (const auto& [column, text] : cells) byColumn[column] = text;
+  const auto each = [&](auto&& write) {
+    if (ordered) {
+      for (const auto& [column, text] : cells) write(column, text);
+    } else {
+      for (const auto& [column, text] : byColumn) write(column, text);
+    }
+  };
+
+  line_.clear();
+  std::uint32_t first = 0, last = 0;
+  each([&](std::uint32_t column, std::string_view text) {
+    if (text.empty()) return;
+    // Plain ASCII, the usual case, needs no repair.
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+      text_ = SanitizeUtf8(text);
+      text = text_;
+    }
+    appendCell(row, column, text);
+    if (first == 0) first = column;
+    last = column;
+  });
+  if (first == 0) return true;  // a row without a cell is not written
+  sheet.lastRow = row;
+  if (sheet.firstRow == 0) sheet.firstRow = row;
+  if (sheet.firstColumn == 0 || first < sheet.firstColumn) sheet.firstColumn = first;
+  sheet.lastColumn = std::max(sheet.lastColumn, last);
+
+  sheet.pending += "<row r=\"";
+  AppendNumber(row, sheet.pending);
+  sheet.pending += "\">";
+  sheet.pending += line_;
+  sheet.pending += "</row>";
+  if (sheet.pending.size() >= kFlushBytes) {
+    if (std::fwrite(sheet.pending.data(), 1, sheet.pending.size(), sheet.file.get()) !=
+        sheet.pending.size()) {
+      error = std::strerror(errno);
+      return false;
+    }
+    sheet.pending.clear();
   }
-  std::map<std::uint32_t, std::string_view> byColumn;
-  for (const auto& [column, text] : cells) byColumn[column] = text;
-  for (const auto& [column, text] : byColumn)
-    if (!writeCell(sheet, row, column, text, error)) return false;
   return true;
 }
 
-bool WorkbookWriter::writeCell(std::size_t sheet, std::uint32_t row, std::uint32_t column,
-                               std::string_view text, std::string& error) {
-  if (text.empty()) return true;
-  const lxw_row_t r = row - 1;
-  const lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-  lxw_error rc;
-  if (IsPlainInteger(text)) {
-    rc = worksheet_write_number(sheets_[sheet], r, c, static_cast<double>(ReadSignedDecimal(text)), nullptr);
-  } else {
-    // Plain ASCII, the usual case, needs no repair.
-    if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-      text_.assign(text);
-    else
-      text_ = SanitizeUtf8(text);
-    rc = worksheet_write_string(sheets_[sheet], r, c, text_.c_str(), nullptr);
+bool WorkbookWriter::finishSheet(Sheet& sheet, std::string& error) {
+  std::FILE* f = sheet.file.get();
+  sheet.pending +=
+      "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+      "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+  std::string reference = "A1";
+  if (sheet.firstRow != 0) {
+    reference = ColumnName(sheet.firstColumn) + std::to_string(sheet.firstRow);
+    const std::string end = ColumnName(sheet.lastColumn) + std::to_string(sheet.lastRow);
+    if (end != reference) reference += ":" + end;
   }
-  if (rc != LXW_NO_ERROR) {
-    error = lxw_strerror(rc);
+  std::string dimension = "<dimension ref=\"" + reference + "\"/>";
+  dimension.resize(kDimensionRoom, ' ');
+  const bool ok = std::fwrite(sheet.pending.data(), 1, sheet.pending.size(), f) == sheet.pending.size() &&
+                  std::fseek(f, sheet.dimensionAt, SEEK_SET) == 0 &&
+                  std::fwrite(dimension.data(), 1, dimension.size(), f) == dimension.size() &&
+                  std::fflush(f) == 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  sheet.pending = std::string();
+  if (!ok) error = std::strerror(errno);
+  return ok;
+}
+
+bool WorkbookWriter::pack(std::string& error) {
+  // The small parts, kept alive until the archive is closed.
+  std::vector<std::pair<std::string, std::string>> parts;
+  const std::size_t n = sheets_.size();
+
+  std::string types(kXmlDeclaration);
+  types +=
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Override PartName=\"/xl/workbook.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+  for (std::size_t i = 1; i <= n; ++i)
+    types +=
+        "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
+        ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+  types +=
+      "<Override PartName=\"/xl/styles.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+      "<Override PartName=\"/xl/sharedStrings.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></"
+      "Types>";
+  parts.emplace_back("[Content_Types].xml", std::move(types));
+
+  const std::string relationships =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+  const std::string relationshipType = std::string(kRelationshipNs) + "/";
+  parts.emplace_back("_rels/.rels", std::string(kXmlDeclaration) + relationships +
+                                        "<Relationship Id=\"rId1\" Type=\"" + relationshipType +
+                                        "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+
+  std::string workbook(kXmlDeclaration);
+  workbook += "<workbook xmlns=\"" + std::string(kSpreadsheetNs) + "\" xmlns:r=\"" +
+              std::string(kRelationshipNs) + "\"><bookViews><workbookView/></bookViews><sheets>";
+  std::string links = std::string(kXmlDeclaration) + relationships;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::string id = std::to_string(i);
+    workbook += "<sheet name=\"" + XmlText(sheets_[i - 1]->name) + "\" sheetId=\"" + id + "\" r:id=\"rId" +
+                id + "\"/>";
+    links += "<Relationship Id=\"rId" + id + "\" Type=\"" + relationshipType +
+             "worksheet\" Target=\"worksheets/sheet" + id + ".xml\"/>";
+  }
+  workbook += "</sheets></workbook>";
+  links += "<Relationship Id=\"rId" + std::to_string(n + 1) + "\" Type=\"" + relationshipType +
+           "styles\" Target=\"styles.xml\"/><Relationship Id=\"rId" + std::to_string(n + 2) + "\" Type=\"" +
+           relationshipType + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>";
+  parts.emplace_back("xl/workbook.xml", std::move(workbook));
+  parts.emplace_back("xl/_rels/workbook.xml.rels", std::move(links));
+
+  parts.emplace_back(
+      "xl/styles.xml",
+      std::string(kXmlDeclaration) + "<styleSheet xmlns=\"" + std::string(kSpreadsheetNs) +
+          "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/>"
+          "</font></fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill>"
+          "<patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border><left/>"
+          "<right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf "
+          "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs "
+          "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+          "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+          "</cellStyles></styleSheet>");
+
+  std::string strings(kXmlDeclaration);
+  strings += "<sst xmlns=\"" + std::string(kSpreadsheetNs) + "\" count=\"";
+  AppendNumber(sharedUses_, strings);
+  strings += "\" uniqueCount=\"";
+  AppendNumber(shared_.size(), strings);
+  strings += "\">";
+  for (const std::string* text : shared_) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    strings += blank(text->front()) || blank(text->back()) ? "<si><t xml:space=\"preserve\">" : "<si><t>";
+    AppendCellXml(*text, strings);
+    strings += "</t></si>";
+  }
+  strings += "</sst>";
+  parts.emplace_back("xl/sharedStrings.xml", std::move(strings));
+
+  int status = 0;
+  zip_t* zip = zip_open(temporary_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &status);
+  if (!zip) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, status);
+    error = zip_error_strerror(&e);
+    zip_error_fini(&e);
     return false;
   }
+  const auto fail = [&]() {
+    error = zip_strerror(zip);
+    zip_discard(zip);
+    return false;
+  };
+  const auto add = [&](const std::string& name, zip_source_t* source) {
+    if (!source) return false;
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(source);
+      return false;
+    }
+    // The fastest level: worksheets are large and their XML packs well anyway.
+    return zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) == 0;
+  };
+  for (const auto& [name, data] : parts)
+    if (!add(name, zip_source_buffer(zip, data.data(), data.size(), 0))) return fail();
+  for (std::size_t i = 0; i < n; ++i) {
+    zip_source_t* source = zip_source_filep(zip, sheets_[i]->file.get(), 0, -1);
+    if (!source) return fail();
+    sheets_[i]->file.release();  // the source closes it from now on
+    if (!add("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", source)) return fail();
+  }
+  if (zip_close(zip) != 0) return fail();
   return true;
 }
 
 bool WorkbookWriter::commit(std::string& error) {
-  if (!workbook_) {
+  if (temporary_.empty()) {
     error = "no workbook";
     return false;
   }
-  const lxw_error rc = workbook_close(workbook_);
-  workbook_ = nullptr;
+  bool ok = true;
+  for (auto& sheet : sheets_)
+    if (ok) ok = finishSheet(*sheet, error);
+  if (ok) ok = pack(error);
   sheets_.clear();
-  if (rc != LXW_NO_ERROR) {
-    error = lxw_strerror(rc);
+  if (!ok) {
     discard();
     return false;
   }
@@ -166,6 +531,7 @@ bool WorkbookWriter::commit(std::string& error) {
     return false;
   }
   temporary_.clear();
+  discard();
   return true;
 }
 

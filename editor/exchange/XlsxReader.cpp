@@ -83,15 +83,19 @@ typename Dom::Element Child(const Dom& dom, typename Dom::Element parent, std::s
 // <t> of each run; phonetic runs are not part of the text.
 template <class Dom>
 void AppendStringItem(const Dom& dom, typename Dom::Element item, std::string& out) {
+  std::string text;
   for (typename Dom::Element e = dom.firstChild(item); e; e = dom.next(e)) {
     const std::string_view name = dom.name(e);
     if (name == "t") {
-      if (const auto t = dom.text(e)) out += *t;
+      if (const auto t = dom.text(e)) text += *t;
     } else if (name == "r") {
       if (const typename Dom::Element t = Child(dom, e, "t"))
-        if (const auto s = dom.text(t)) out += *s;
+        if (const auto s = dom.text(t)) text += *s;
     }
   }
+  // Characters that XML cannot hold come as _xHHHH_ escapes.
+  DecodeCellEscapes(text);
+  out += text;
 }
 
 // Reads one child of <sheetData> at a time in the plain form the common

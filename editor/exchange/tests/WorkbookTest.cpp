@@ -14,6 +14,7 @@
 #include "exchange/Exchange.h"
 #include "exchange/Workbook.h"
 #include "exchange/WorkbookReader.h"
+#include "exchange/WorkbookWriter.h"
 #include "model/TemplateLoader.h"
 #include "model/TextRules.h"
 
@@ -550,6 +551,90 @@ TEST_F(Workbook, AnExportReplacesAnyFileAndOpensAgainWhateverItsName) {
     EXPECT_EQ(region->children()[0]->children()[0]->texts(),
               (FieldTexts{"", "", "", "News", "12", "hidden", "C:2"}));
   }
+}
+
+// Texts that XML cannot hold as they stand, or that look like its escapes,
+// come back byte for byte through our reader and as the same characters
+// through openpyxl; the worksheet says which range it uses.
+TEST_F(Workbook, WrittenTextsReadBackExactly) {
+  const std::vector<std::string> texts = {"  spaced  ",        "a&b<c>\"d'",    "line\r\nbreak\ttab",
+                                          "bell\x07 unit\x1f", "_x0041_ stays", "_X00e9_",
+                                          "Z\xC3\xBCrich",     "007",           "-12",
+                                          "1234567890123456",  "x\xEF\xBF\xBEy"};
+  const std::string path = dir_.path("texts.xlsx");
+  std::string error;
+  {
+    WorkbookWriter writer;
+    ASSERT_TRUE(writer.create(path, error)) << error;
+    ASSERT_TRUE(writer.addSheet("Texts", error)) << error;
+    ASSERT_TRUE(writer.addSheet("Nothing", error)) << error;
+    WorkbookWriter::Row row;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      row.emplace_back(static_cast<std::uint32_t>(i + 2), texts[i]);
+    ASSERT_TRUE(writer.writeRow(0, 3, row, error)) << error;
+    // Cells out of order: the last of each column counts.
+    ASSERT_TRUE(writer.writeRow(0, 5, {{4, "first"}, {2, "7"}, {4, "last"}}, error)) << error;
+    EXPECT_FALSE(writer.writeRow(0, 5, {{2, "again"}}, error));
+    EXPECT_EQ(error, "the rows of a worksheet must come in order");
+    ASSERT_TRUE(writer.commit(error)) << error;
+  }
+  auto reader = OpenWorkbook(path, error);
+  ASSERT_TRUE(reader) << error;
+  ASSERT_EQ(reader->sheetNames(), (std::vector<std::string>{"Texts", "Nothing"}));
+  SheetGrid grid;
+  ASSERT_TRUE(reader->readSheet(0, grid, error)) << error;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> cells, expected;
+  for (const SheetGrid::Cell& c : grid.cells()) cells[{c.row, c.column}] = std::string(grid.text(c));
+  for (std::size_t i = 0; i < texts.size(); ++i) expected[{1, static_cast<std::uint32_t>(i + 1)}] = texts[i];
+  expected[{3, 1}] = "7";
+  expected[{3, 3}] = "last";
+  EXPECT_EQ(cells, expected);
+
+  // openpyxl in read-only mode takes the used range from the worksheet's own
+  // dimension; it prints each value's Python form and type. It undoes only the
+  // escape of an underscore and shows the other escapes as they stand, as it
+  // does for any workbook.
+  const std::string out = Python(dir_, R"(
+import openpyxl
+wb = openpyxl.load_workbook(")" + path + R"(", read_only=True)
+for ws in wb.worksheets:
+    print(ws.title, ws.calculate_dimension())
+    for row in ws.iter_rows(values_only=True):
+        for v in row:
+            if v is not None:
+                print(ascii(v), type(v).__name__)
+)");
+  std::string want = "Texts B3:L5\n";
+  for (const char* line :
+       {"'  spaced  ' str", "'a&b<c>\"d\\'' str", "'line_x000D_\\nbreak\\ttab' str",
+        "'bell_x0007_ unit_x001F_' str", "'_x0041_ stays' str", "'_X00e9_' str", "'Z\\xfcrich' str",
+        "'007' str", "-12 int", "'1234567890123456' str", "'x_xFFFE_y' str", "7 int", "'last' str"})
+    want += std::string(line) + "\n";
+  want += "Nothing A1:A1\n";
+  EXPECT_EQ(out, want);
+}
+
+TEST(WorkbookWriter, RefusesNamesAndRowsAWorksheetCannotHave) {
+  TempDir dir;
+  WorkbookWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.create(dir.path("names.xlsx"), error)) << error;
+  ASSERT_TRUE(writer.addSheet("Satellites", error)) << error;
+  for (const std::string name :
+       {"", "satellites", "a name longer than thirty-one chars", "a/b", "[x]", "'quoted'"})
+    EXPECT_FALSE(writer.addSheet(name, error)) << name;
+  EXPECT_EQ(error, "the worksheet \"'quoted'\" cannot be added: a name neither starts nor ends with '");
+  EXPECT_TRUE(writer.addSheet("Terrestrials & Cables", error)) << error;
+  EXPECT_FALSE(writer.writeRow(0, 0, {{1, "x"}}, error));
+  EXPECT_FALSE(writer.writeRow(0, 1, {{16385, "x"}}, error));
+  EXPECT_FALSE(writer.writeRow(2, 1, {{1, "x"}}, error));
+  EXPECT_FALSE(writer.writeRow(0, 1, {{1, std::string(32768, 'x')}}, error));
+  EXPECT_EQ(error, "a text is longer than the 32,767 characters a cell holds");
+  EXPECT_TRUE(writer.writeRow(0, 1, {{1, std::string(32767, 'x')}}, error)) << error;
+  ASSERT_TRUE(writer.commit(error)) << error;
+  auto reader = OpenWorkbook(dir.path("names.xlsx"), error);
+  ASSERT_TRUE(reader) << error;
+  EXPECT_EQ(reader->sheetNames(), (std::vector<std::string>{"Satellites", "Terrestrials & Cables"}));
 }
 
 }  // namespace
