@@ -24,10 +24,13 @@ inline void PutU32(uint8_t* p, uint32_t v) {
   p[2] = uint8_t(v >> 16);
   p[3] = uint8_t(v >> 24);
 }
-// Address fields occupy 4 bytes in an image whatever the pointer width; only
-// the low 32 bits are kept and readers ignore them.
-inline void PutAddr(uint8_t* p, const void* a) {
-  PutU32(p, uint32_t(reinterpret_cast<uintptr_t>(a)));
+// Address fields occupy 4 bytes in an image whatever the pointer width, and
+// readers ignore them. They are written as zero: the writer's addresses change
+// from run to run, and with them the packed size of every block, so the same
+// records would give different bytes and could fit the image limit one time
+// and not the next.
+inline void PutAddr(uint8_t* p, const void* /*address*/) {
+  PutU32(p, 0);
 }
 
 inline uint32_t RoundUp4(uint32_t n) {

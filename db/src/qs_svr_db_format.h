@@ -1,10 +1,10 @@
 // Byte layout of a database image: every offset and size that reaches a file.
 //
 // All multi-byte numbers are little-endian (see byte_order.h). Address fields
-// mirror the writer's memory, occupy kAddrSize bytes whatever the pointer width
-// and are ignored by readers. db/doc/image-format.md describes the same layout
-// in prose and tables; the static_asserts below tie the pieces together, so a
-// change here that breaks the file format fails to compile.
+// held pointers of the writer's memory; they occupy kAddrSize bytes whatever
+// the pointer width, are written as zero and are ignored by readers. db/doc/image-format.md describes the
+// same layout in prose and tables; the static_asserts below tie the pieces together, so a change here that
+// breaks the file format fails to compile.
 #pragma once
 
 #include <cstdint>
@@ -117,6 +117,10 @@ constexpr uint32_t kIndexOffTotal = 0;
 constexpr uint32_t kIndexOffCapacity = 4;
 constexpr uint32_t kIndexOffCount = 6;
 constexpr uint32_t kIndexOffSnapshotAddr = 8;
+// What the snapshot address fields of a row index and a view hold while an
+// edit is open (0 otherwise): a fixed value rather than the address, so that
+// a save during an edit gives the same bytes every time.
+constexpr uint32_t kSnapshotOpenMark = 1;
 constexpr uint32_t kIndexOffPoolAddr = 12;
 constexpr uint32_t kIndexOffAddrFnAddr = 16;
 constexpr uint32_t kIndexOffByIdAddr = 20;

@@ -285,7 +285,7 @@ int32_t RowIndex::Snapshot() {
   std::memcpy(copy.get(), order_, kSlotSize * count);
   snapshot_ = std::move(copy);
   snapshotCount_ = count;
-  PutAddr(image_.get() + kIndexOffSnapshotAddr, snapshot_.get());
+  PutU32(image_.get() + kIndexOffSnapshotAddr, kSnapshotOpenMark);
   return QS_DB_SUCCESS;
 }
 

@@ -645,7 +645,7 @@ int32_t QS_SVR_DB_View_ModifyEnter(QS_DB_VIEW_HANDLE hView) {
     v->snapshot = std::move(copy);
     v->snapshotCount = n;
     v->editing = true;
-    PutAddr(v->image.get() + kViewOffSnapshot, v->snapshot.get());
+    PutU32(v->image.get() + kViewOffSnapshot, kSnapshotOpenMark);
     return QS_DB_SUCCESS;
   });
 }

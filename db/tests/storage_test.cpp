@@ -66,6 +66,11 @@ TEST_F(StorageTest, OneSmallTableGivesTheExact9376ByteImage) {
   EXPECT_EQ(U32At(img, pool + 32), 17u);  // slot 0: the record
   EXPECT_EQ(U32At(img, pool + 40), 16u);  // slot 1: free
   EXPECT_EQ(U32At(img, 9372), ReferenceCrc(img, kBlock, 5728));
+  // Address fields are zero, so the same records always give the same bytes:
+  // both section descriptors, the row index's five and the pool's four.
+  for (size_t at : {kBlock + 8 + 36, kBlock + 52 + 36, kSections + 8, kSections + 12, kSections + 16,
+                    kSections + 20, kSections + 24, pool + 8, pool + 20, pool + 24, pool + 28})
+    EXPECT_EQ(U32At(img, at), 0u) << at;
 }
 
 class RoundTrip : public StorageTest, public testing::WithParamInterface<uint32_t> {};

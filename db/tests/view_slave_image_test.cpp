@@ -153,6 +153,10 @@ TEST_F(ViewSlaveImageTest, SavedViewLoadsBackIntoAFreshTableWithTheSameView) {
   uint32_t viewAt = qs::kTableHeadSize + qs::GetU32(block + 8 + 40) + qs::GetU32(block + 8 + 44 + 40);
   ASSERT_LE(viewAt + qs::ViewTotalSize(live), items[0].raw);
   EXPECT_EQ(0, std::memcmp(block + viewAt, qs::ViewImage(live), qs::ViewTotalSize(live)));
+  // The callbacks, the user pointer and the other addresses are not saved.
+  for (uint32_t at : {qs::kViewOffCompare, qs::kViewOffFilter, qs::kViewOffUser, qs::kViewOffIndex,
+                      qs::kViewOffSnapshot, qs::kViewOffEntryArray})
+    EXPECT_EQ(qs::GetU32(block + viewAt + at), 0u) << at;
 
   Restart();
   t = MakeTable("T");
@@ -216,6 +220,8 @@ TEST_F(ViewSlaveImageTest, SlaveBlocksSitBesideTheirTablesBlockAndReadBack) {
     EXPECT_EQ(item.stored, qs::RoundUp4(item.raw) + 4);
     ASSERT_LE(size_t(item.offset) + item.raw, file.size());
     EXPECT_EQ(0, std::memcmp(file.data() + item.offset, qs::SlaveImage(s), item.raw)) << item.name;
+    for (uint32_t at : {qs::kSlaveOffStorage, qs::kSlaveOffTable, qs::kSlaveOffDataAddress})
+      EXPECT_EQ(qs::GetU32(file.data() + item.offset + at), 0u) << item.name << " " << at;
   }
   EXPECT_EQ(items[1].raw, 96u + 40u);  // 5 entries of 8
   EXPECT_EQ(items[2].raw, 96u + 16u);  // 5 entries of 3, rounded up
