@@ -3,7 +3,7 @@
 # display (Xvfb) with a real satellite list opened, and captures the screen.
 #   scripts/screenshot.sh [satellite list] [output png]
 # SCREENSHOT_XDOTOOL, when set, is handed to xdotool in the editor's window
-# before the capture, e.g. "key ctrl+f type astra key alt+e" to show the
+# before the capture, e.g. "key ctrl+f key a s t r a key alt+e" to show the
 # filter and the Edit menu.
 # Installs xvfb and imagemagick (and xdotool when needed) when they are missing.
 set -euo pipefail
