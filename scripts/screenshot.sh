@@ -2,7 +2,10 @@
 # Takes docs/screenshot.png again: builds the editor, starts it on a virtual
 # display (Xvfb) with a real satellite list opened, and captures the screen.
 #   scripts/screenshot.sh [satellite list] [output png]
-# Installs xvfb and imagemagick when they are missing.
+# SCREENSHOT_XDOTOOL, when set, is handed to xdotool in the editor's window
+# before the capture, e.g. "key ctrl+f key a s t r a key alt+e" to show the
+# filter and the Edit menu.
+# Installs xvfb and imagemagick (and xdotool when needed) when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,9 @@ OUT=${2:-docs/screenshot.png}
 BUILD_DIR=${BUILD_DIR:-build-editor}
 
 missing=()
-for p in xvfb imagemagick; do
+needed=(xvfb imagemagick)
+[ -n "${SCREENSHOT_XDOTOOL:-}" ] && needed+=(xdotool)
+for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -47,6 +52,11 @@ DISPLAY=$display XDG_CONFIG_HOME=$work TAVRENOL_INSTANCE_KEY="screenshot-$$" \
   "$work/Tavrenol" "$(realpath "$LIST")" &
 editor=$!
 sleep "${SCREENSHOT_WAIT:-4}"
+if [ -n "${SCREENSHOT_XDOTOOL:-}" ]; then
+  # shellcheck disable=SC2086 # the commands are words on purpose
+  DISPLAY=$display xdotool search --sync --onlyvisible --class Tavrenol windowfocus --sync $SCREENSHOT_XDOTOOL
+  sleep 1
+fi
 mkdir -p "$(dirname "$OUT")"
 DISPLAY=$display import -window root "$OUT"
 echo "Wrote $OUT"

@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <unordered_set>
 
 #include "session/ListContent.h"
 #include "session/QualityCommands.h"
@@ -84,6 +89,29 @@ const CommandSpec kCommands[] = {
     {CTavrenolDlg::Command::About, "actionAbout", "About Tavrenol(&A)...", QKeySequence(), nullptr, nullptr},
 };
 
+struct EditSpec {
+  CTavrenolDlg::EditCommand command;
+  const char* name;
+  const char* text;
+  QList<QKeySequence> keys;
+};
+
+const EditSpec kEditCommands[] = {
+    {CTavrenolDlg::EditCommand::Undo, "actionUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+    {CTavrenolDlg::EditCommand::Redo,
+     "actionRedo",
+     "Redo",
+     {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+    {CTavrenolDlg::EditCommand::Cut, "actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+    {CTavrenolDlg::EditCommand::Copy, "actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+    {CTavrenolDlg::EditCommand::Paste, "actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    {CTavrenolDlg::EditCommand::SortRecords, "actionSortRecords", "Sort Records by This Column", {}},
+    {CTavrenolDlg::EditCommand::Filter,
+     "actionFilter",
+     "Filter Records",
+     {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+};
+
 }  // namespace
 
 CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
@@ -92,10 +120,12 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   setWindowTitle(kStartTitle);
   setWindowIcon(ApplicationIcon());
   createActions();
+  createEditActions();
   createMenus();
   createToolBar();
   createStatusBar();
   createViews();
+  updateEditActions();
 
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, &CTavrenolDlg::updateLockPanes);
@@ -111,7 +141,10 @@ CTavrenolDlg::~CTavrenolDlg() {
   // they observe; the list's viewport is not watched while it goes.
   listViewport_->removeEventFilter(this);
   listViewport_ = nullptr;
+  filter_->removeEventFilter(this);
   delete centralWidget();
+  list_ = nullptr;
+  filter_ = nullptr;
   delete treeModel_;
   delete listModel_;
 }
@@ -148,6 +181,19 @@ void CTavrenolDlg::createActions() {
   }
 }
 
+void CTavrenolDlg::createEditActions() {
+  for (const EditSpec& spec : kEditCommands) {
+    auto* a = new QAction(spec.text, this);
+    a->setObjectName(spec.name);
+    a->setShortcuts(spec.keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    const EditCommand c = spec.command;
+    connect(a, &QAction::triggered, this, [this, c] { runEdit(c); });
+    editActions_[static_cast<std::size_t>(c)] = a;
+    addAction(a);
+  }
+}
+
 void CTavrenolDlg::createMenus() {
   fileMenu_ = menuBar()->addMenu("File(&F)");
   fileMenu_->setObjectName("fileMenu");
@@ -161,9 +207,16 @@ void CTavrenolDlg::createMenus() {
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::Exit));
 
-  // The data-quality commands; the File menu stays as it is.
+  // The editing and data-quality commands; the File menu stays as it is.
   editMenu_ = menuBar()->addMenu("Edit(&E)");
   editMenu_->setObjectName("editMenu");
+  for (EditCommand c : {EditCommand::Undo, EditCommand::Redo}) editMenu_->addAction(action(c));
+  editMenu_->addSeparator();
+  for (EditCommand c : {EditCommand::Cut, EditCommand::Copy, EditCommand::Paste})
+    editMenu_->addAction(action(c));
+  editMenu_->addSeparator();
+  editMenu_->addAction(action(EditCommand::SortRecords));
+  editMenu_->addSeparator();
   const auto addEdit = [this](const char* text, const char* name, std::function<void()> run) {
     QAction* a = editMenu_->addAction(text);
     a->setObjectName(name);
@@ -232,7 +285,12 @@ void CTavrenolDlg::createViews() {
   tree_->setUniformRowHeights(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tree_->setDragEnabled(false);
+  // Record nodes drag among their siblings and onto other parents; the
+  // session performs the move and the model follows it.
+  treeModel_->setSession(session_.get());
+  tree_->setDragDropMode(QAbstractItemView::DragDrop);
+  tree_->setDefaultDropAction(Qt::MoveAction);
+  tree_->setDropIndicatorShown(true);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   // Long labels scroll sideways instead of being cut.
   tree_->header()->setStretchLastSection(false);
@@ -250,7 +308,12 @@ void CTavrenolDlg::createViews() {
 
   list_ = new QTableView;
   list_->setObjectName("recordList");
+  listModel_->setSession(session_.get());
   list_->setModel(listModel_);
+  list_->setDragDropMode(QAbstractItemView::DragDrop);
+  list_->setDragDropOverwriteMode(false);
+  list_->setDefaultDropAction(Qt::MoveAction);
+  list_->setDropIndicatorShown(true);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -263,6 +326,10 @@ void CTavrenolDlg::createViews() {
   list_->horizontalHeader()->setStretchLastSection(false);
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setHighlightSections(false);
+  list_->horizontalHeader()->setSectionsClickable(true);
+  list_->horizontalHeader()->setSortIndicatorShown(true);
+  list_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, &CTavrenolDlg::headerClicked);
   listViewport_ = list_->viewport();
   listViewport_->installEventFilter(this);
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -271,8 +338,132 @@ void CTavrenolDlg::createViews() {
     popUp(list_->viewport(), pos, listMenuAt(pos), target);
   });
   connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::fitColumns);
+  connect(listModel_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    keptSelection_.clear();
+    for (const QModelIndex& i : list_->selectionModel()->selectedRows())
+      keptSelection_.push_back(listModel_->recordAt(i.row()));
+    keptCurrent_ = listModel_->recordAt(list_->currentIndex().row());
+  });
+  connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::listWasReset);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CTavrenolDlg::updateEditActions);
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CTavrenolDlg::updateEditActions);
 
-  setCentralWidget(new Panes(tree_, list_, this));
+  // The filter box and its count above the list.
+  filter_ = new QLineEdit;
+  filter_->setObjectName("filterBox");
+  filter_->setPlaceholderText("Filter (Ctrl+F)");
+  filter_->setClearButtonEnabled(true);
+  filter_->installEventFilter(this);
+  connect(filter_, &QLineEdit::textChanged, this, &CTavrenolDlg::filterEdited);
+  filterCount_ = new QLabel;
+  filterCount_->setObjectName("filterCount");
+  auto* listPane = new QWidget;
+  listPane->setObjectName("listPane");
+  auto* column = new QVBoxLayout(listPane);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->setContentsMargins(0, 2, 4, 0);
+  filterRow->addWidget(filter_, 1);
+  filterRow->addWidget(filterCount_);
+  column->addLayout(filterRow);
+  column->addWidget(list_, 1);
+
+  setCentralWidget(new Panes(tree_, listPane, this));
+}
+
+void CTavrenolDlg::listWasReset() {
+  if (!keptSelection_.empty()) {
+    const std::unordered_set<const RecordNode*> kept(keptSelection_.begin(), keptSelection_.end());
+    QItemSelection selection;
+    for (int r = 0; r < listModel_->rowCount(); ++r)
+      if (kept.count(listModel_->recordAt(r)))
+        selection.select(listModel_->index(r, 0), listModel_->index(r, listModel_->columnCount() - 1));
+    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+  const int current = listModel_->rowOf(keptCurrent_);
+  if (current >= 0)
+    list_->selectionModel()->setCurrentIndex(listModel_->index(current, 0), QItemSelectionModel::NoUpdate);
+  keptSelection_.clear();
+  keptCurrent_ = nullptr;
+
+  const ListView& view = session_->listView();
+  const bool sorted = view.sorted() && listModel_->node() == session_->currentNode();
+  list_->horizontalHeader()->setSortIndicator(
+      sorted ? view.sortColumn() : -1,
+      view.sortOrder() == SortOrder::Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  filterCount_->setText(QString::fromStdString(view.countText()));
+  updateEditActions();
+}
+
+void CTavrenolDlg::filterEdited(const QString& text) {
+  session_->setListFilter(text.toStdString());
+  listModel_->refresh();
+}
+
+void CTavrenolDlg::headerClicked(int section) {
+  const ListView& view = session_->listView();
+  int column = section;
+  SortOrder order = SortOrder::Ascending;
+  if (view.sortColumn() == section) {
+    if (view.sortOrder() == SortOrder::Ascending)
+      order = SortOrder::Descending;
+    else
+      column = -1;
+  }
+  session_->setListSort(column, order);
+  listModel_->refresh();
+}
+
+void CTavrenolDlg::runEdit(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo:
+      session_->commandUndo();
+      break;
+    case EditCommand::Redo:
+      session_->commandRedo();
+      break;
+    case EditCommand::Cut:
+    case EditCommand::Copy: {
+      if (command == EditCommand::Cut)
+        session_->commandCut(commandTarget());
+      else
+        session_->commandCopy(commandTarget());
+      // Other programs get the records as text.
+      if (!session_->clipboard().empty())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(session_->clipboardText()));
+      break;
+    }
+    case EditCommand::Paste:
+      session_->commandPaste();
+      break;
+    case EditCommand::SortRecords:
+      session_->commandSortRecords();
+      break;
+    case EditCommand::Filter:
+      filter_->setFocus(Qt::ShortcutFocusReason);
+      filter_->selectAll();
+      break;
+  }
+  updateEditActions();
+}
+
+void CTavrenolDlg::updateEditActions() {
+  if (!list_) return;
+  QAction* undo = action(EditCommand::Undo);
+  undo->setText(QString::fromStdString(session_->undoMenuText()));
+  undo->setEnabled(session_->canUndo());
+  QAction* redo = action(EditCommand::Redo);
+  redo->setText(QString::fromStdString(session_->redoMenuText()));
+  redo->setEnabled(session_->canRedo());
+  const bool target =
+      list_->selectionModel()->hasSelection() || treeModel_->nodeAt(tree_->currentIndex()).record != nullptr;
+  action(EditCommand::Cut)->setEnabled(target);
+  action(EditCommand::Copy)->setEnabled(target);
+  action(EditCommand::Paste)->setEnabled(session_->canPaste());
+  action(EditCommand::SortRecords)->setEnabled(session_->listView().sorted());
 }
 
 void CTavrenolDlg::fitColumns() {
@@ -423,6 +614,18 @@ void CTavrenolDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Escape empties the filter; Ctrl+A stays Add here too, instead of the
+    // box's select-all (the box's other editing keys stay its own).
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      if (event->type() == QEvent::KeyPress) filter_->clear();
+      return event->type() == QEvent::KeyPress;
+    }
+    if (event->type() == QEvent::ShortcutOverride && key->keyCombination() == (Qt::CTRL | Qt::Key_A))
+      return true;
+  }
   if (event->type() == QEvent::MouseButtonDblClick && watched == listViewport_) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
@@ -507,6 +710,11 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
     selecting_ = false;
   }
   listModel_->setNode(node);
+  updateEditActions();
+}
+
+void CTavrenolDlg::historyChanged() {
+  updateEditActions();
 }
 
 void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {

@@ -14,6 +14,7 @@
 #include "ui/Prompter.h"
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTableView;
 class QTreeView;
@@ -30,6 +31,9 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   enum class Command { Open, Save, SaveAs, LoadTemplate, Add, Modify, Delete, MoveUp, MoveDown, Exit, About };
   static constexpr int kCommandCount = 11;
   static constexpr const char* kStartTitle = "Tavrenol 2.9S";
+  // The Edit menu's editing items and the key that focuses the filter box.
+  enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SortRecords, Filter };
+  static constexpr int kEditCommandCount = 7;
 
   explicit CTavrenolDlg(SessionPaths paths, QWidget* parent = nullptr);
   ~CTavrenolDlg() override;
@@ -48,9 +52,14 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   RecordTreeModel* treeModel() const { return treeModel_; }
   RecordListModel* listModel() const { return listModel_; }
   QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+  QAction* action(EditCommand command) const { return editActions_[static_cast<std::size_t>(command)]; }
+  // The filter box above the list and the "N of M" beside it.
+  QLineEdit* filterBox() const { return filter_; }
+  QLabel* filterCount() const { return filterCount_; }
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
-  // Check Database, Find Duplicates and Merge Satellite List.
+  // Undo, Redo, Cut, Copy, Paste, Sort Records by This Column, then Check
+  // Database, Find Duplicates and Merge Satellite List.
   QMenu* editMenu() const { return editMenu_; }
   // Status bar panes: 0 the text, 1 "CAP", 2 "NUM", 3 "SCRL".
   QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
@@ -73,6 +82,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   void nodeExpanded(RecordParent node) override;
   void nodeSelected(RecordParent node) override;
   void listSelectionChanged(const std::vector<int>& rows) override;
+  void historyChanged() override;
   ProblemsAnswer showProblems(const std::vector<Problem>& problems, bool beforeSave) override;
   std::optional<MergeOptions> reviewMerge(const std::string& path, const MergeOptions& options,
                                           const std::function<MergePlan(const MergeOptions&)>& plan) override;
@@ -92,6 +102,16 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
 
  private:
   void createActions();
+  void createEditActions();
+  void runEdit(EditCommand command);
+  // Texts and enabled states of the editing items, from the session.
+  void updateEditActions();
+  void filterEdited(const QString& text);
+  // Header clicks: a new column sorts ascending, the sorted column reverses,
+  // a reversed column goes back to the records' own order.
+  void headerClicked(int section);
+  // After the list was reset: the sort indicator and "N of M" as the view is.
+  void listWasReset();
   void createMenus();
   void createToolBar();
   void createStatusBar();
@@ -119,6 +139,13 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   RecordTreeModel* treeModel_ = nullptr;
   RecordListModel* listModel_ = nullptr;
   std::array<QAction*, kCommandCount> actions_{};
+  std::array<QAction*, kEditCommandCount> editActions_{};
+  QLineEdit* filter_ = nullptr;
+  QLabel* filterCount_ = nullptr;
+  // The list's selected records across a reset of the list, chosen again
+  // where they are still shown.
+  std::vector<const RecordNode*> keptSelection_;
+  const RecordNode* keptCurrent_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;

@@ -1,6 +1,12 @@
 #include "ui/RecordTreeModel.h"
 
+#include <QMimeData>
 #include <QString>
+#include <algorithm>
+#include <limits>
+
+#include "session/EditorSession.h"
+#include "ui/RecordDrag.h"
 
 namespace tavrenol {
 namespace {
@@ -113,7 +119,79 @@ QVariant RecordTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags RecordTreeModel::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (!session_) return f;
+  const RecordParent node = nodeAt(index);
+  if (node.record) f |= Qt::ItemIsDragEnabled;
+  // Anything that holds records may take some; canDropMimeData decides which.
+  if (node.record || node.node->rootTable >= 0) f |= Qt::ItemIsDropEnabled;
+  return f;
+}
+
+QStringList RecordTreeModel::mimeTypes() const {
+  return {kRecordsMimeType};
+}
+
+QMimeData* RecordTreeModel::mimeData(const QModelIndexList& indexes) const {
+  if (!session_) return nullptr;
+  std::vector<RecordNode*> records;
+  for (const QModelIndex& i : indexes) {
+    RecordNode* r = nodeAt(i).record;
+    if (!r) return nullptr;
+    if (std::find(records.begin(), records.end(), r) == records.end()) records.push_back(r);
+  }
+  return EncodeRecords(*session_, records, true);
+}
+
+Qt::DropActions RecordTreeModel::supportedDragActions() const {
+  return Qt::MoveAction;
+}
+
+Qt::DropActions RecordTreeModel::supportedDropActions() const {
+  return Qt::MoveAction;
+}
+
+RecordTreeModel::DropPlace RecordTreeModel::dropPlace(const QMimeData* data, Qt::DropAction action, int row,
+                                                      const QModelIndex& parent) const {
+  DropPlace place;
+  if (!session_ || action != Qt::MoveAction) return place;
+  DraggedRecords dragged = DecodeRecords(*session_, data);
+  place.records = std::move(dragged.records);
+  place.fromTree = dragged.fromTree;
+  if (place.records.empty()) return place;
+  place.destination = nodeAt(parent);
+  place.whyNot = session_->checkMove(place.records, place.destination);
+  if (row < 0) {
+    place.position = std::numeric_limits<std::size_t>::max();
+    return place;
+  }
+  // Qt counts the drop row with the dragged records still in place.
+  place.position = static_cast<std::size_t>(row);
+  for (const RecordNode* r : place.records)
+    if (tree_.parentOf(r) == place.destination && tree_.rowOf(r) < row) --place.position;
+  return place;
+}
+
+bool RecordTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                      const QModelIndex& parent) const {
+  const DropPlace place = dropPlace(data, action, row, parent);
+  return !place.records.empty() && place.whyNot.empty();
+}
+
+bool RecordTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+  const DropPlace place = dropPlace(data, action, row, parent);
+  if (place.records.empty()) return false;
+  if (!place.whyNot.empty()) {
+    session_->showMessage(place.whyNot);
+    return false;
+  }
+  return session_->moveRecords(place.records, place.destination, place.position, place.fromTree);
+}
+
+bool RecordTreeModel::removeRows(int, int, const QModelIndex&) {
+  return false;
 }
 
 void RecordTreeModel::recordsAboutToBeInserted(RecordParent parent, std::size_t first, std::size_t last) {

@@ -10,6 +10,8 @@
 
 namespace tavrenol {
 
+class EditorSession;
+
 class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   Q_OBJECT
 
@@ -23,6 +25,26 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The session that performs drops (its tree must be the model's); without
+  // one nothing drags.
+  void setSession(EditorSession* session) { session_ = session; }
+  // Record nodes drag; records (tree nodes or list rows) drop among their
+  // siblings (row >= 0 under parent) or onto another parent of their table
+  // (row -1, parent the new parent). canDropMimeData refuses what the
+  // session would refuse, so the cursor shows it; a refused drop shows the
+  // session's reason.
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override;
+  Qt::DropActions supportedDropActions() const override;
+  bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                       const QModelIndex& parent) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
+  // The session moves dropped records; the view's own removal of the rows
+  // it dragged away must find nothing to remove.
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
   // The tree node an index stands for (an outline node or a record), and back.
   RecordParent nodeAt(const QModelIndex& index) const;
@@ -48,7 +70,19 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   void treeAboutToBeReset() override;
   void treeReset() override;
 
+  // Where a drop at row under parent puts records: the destination and the
+  // position counted without the moved records; whyNot says why it cannot.
+  struct DropPlace {
+    std::vector<RecordNode*> records;
+    bool fromTree = false;
+    RecordParent destination;
+    std::size_t position = 0;
+    std::string whyNot;
+  };
+  DropPlace dropPlace(const QMimeData* data, Qt::DropAction action, int row, const QModelIndex& parent) const;
+
   RecordTree& tree_;
+  EditorSession* session_ = nullptr;
   // What the pending "about to" event began, so that its pair ends the same.
   enum class Pending { None, Insert, Remove, Move, Reset };
   Pending pending_ = Pending::None;

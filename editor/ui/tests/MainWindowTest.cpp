@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
@@ -264,7 +265,13 @@ class MainWindowTest : public QObject {
     for (const auto& [cx, treeWidth, listWidth] : cases) {
       panes->resize(cx, 300);
       QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
-      QCOMPARE(window_->listView()->geometry(), QRect(cx / 3 + 1, 0, listWidth, 300));
+      // The list's side holds the filter box above the list, both its full width.
+      QWidget* listPane = window_->listView()->parentWidget();
+      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 1, 0, listWidth, 300));
+      QCOMPARE(window_->filterBox()->parentWidget(), listPane);
+      QVERIFY(window_->filterBox()->geometry().bottom() < window_->listView()->geometry().top());
+      QCOMPARE(window_->listView()->geometry().bottom(), 299);
+      QCOMPARE(window_->listView()->geometry().width(), listWidth);
     }
   }
 

@@ -74,10 +74,12 @@ class QualityDialogsTest : public QObject {
   }
   void cleanup() { window_.reset(); }
 
-  void editMenuHoldsTheQualityCommands() {
+  void editMenuHoldsTheEditingThenTheQualityCommands() {
     QStringList texts;
     for (const QAction* a : window_->editMenu()->actions()) texts << a->text();
-    QCOMPARE(texts, QStringList({"Check Database", "Find Duplicates...", "Merge Satellite List..."}));
+    QCOMPARE(texts,
+             QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "", "Sort Records by This Column", "",
+                          "Check Database", "Find Duplicates...", "Merge Satellite List..."}));
     QCOMPARE(window_->editMenu()->title(), QString("Edit(&E)"));
   }
 

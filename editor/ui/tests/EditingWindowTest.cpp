@@ -1,0 +1,368 @@
+// The window's editing commands under the offscreen platform: undo and redo,
+// cut, copy and paste, the filter box, header sort and drag and drop, with
+// both of the window's models under Qt's model tester throughout.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+#include "ScriptedPrompter.h"
+#include "TemplateText.h"
+#include "ui/CTavrenolDlg.h"
+#include "ui/RecordDrag.h"
+#include "ui/RecordListModel.h"
+#include "ui/RecordTreeModel.h"
+
+using namespace tavrenol;
+using Edit = CTavrenolDlg::EditCommand;
+
+class EditingWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<CTavrenolDlg> window_;
+  std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
+  test::ScriptedPrompter prompter_;
+
+  QAction* edit(Edit c) const { return window_->action(c); }
+  QTableView* list() const { return window_->listView(); }
+  QModelIndex satellites() const {
+    QAbstractItemModel* m = window_->treeModel();
+    QModelIndex at;
+    for (const char* text : {"M520 Channel Database", "Satellite", "Satellites"})
+      at = m->match(m->index(0, 0, at), Qt::DisplayRole, text, 1, Qt::MatchExactly).value(0);
+    return at;
+  }
+  static FieldTexts defaults(const DataDefinition& def, int table) {
+    FieldTexts texts;
+    for (const FieldDefinition& f : def.tables[static_cast<std::size_t>(table)].fields)
+      texts.push_back(f.defaultText);
+    return texts;
+  }
+  // The default template, these satellites (name, longitude) under the
+  // Satellites node, which is selected, and the focus in the list.
+  std::vector<RecordNode*> startAt(const std::vector<std::pair<std::string, std::string>>& satellites) {
+    window_->show();
+    window_->startUp();
+    if (!QTest::qWaitForWindowActive(window_.get())) return {};
+    window_->treeView()->setCurrentIndex(this->satellites());
+    std::vector<RecordNode*> made;
+    for (const auto& [name, longitude] : satellites) {
+      FieldTexts texts = defaults(window_->session().definition(), 0);
+      texts[1] = name;
+      texts[2] = longitude;
+      made.push_back(window_->session().tree().insertRecord(window_->session().currentNode(), texts));
+    }
+    window_->treeView()->expand(this->satellites());
+    list()->setFocus();
+    return made;
+  }
+  std::vector<RecordNode*> start(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::string>> satellites;
+    for (const std::string& n : names) satellites.emplace_back(n, "192");
+    return startAt(satellites);
+  }
+  RecordNode* transponder(RecordNode* satellite, const std::string& frequency) {
+    FieldTexts texts = defaults(window_->session().definition(), 1);
+    texts[2] = frequency;
+    return window_->session().tree().insertRecord(satellite, texts);
+  }
+  void key(QWidget* widget, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    widget->setFocus();
+    QTest::keyClick(widget, k, modifiers);
+  }
+  QStringList listColumn() const {
+    QStringList out;
+    for (int r = 0; r < window_->listModel()->rowCount(); ++r)
+      out << window_->listModel()->index(r, 0).data().toString();
+    return out;
+  }
+  QStringList treeLabels(const QModelIndex& parent) const {
+    QStringList out;
+    for (int r = 0; r < window_->treeModel()->rowCount(parent); ++r)
+      out << window_->treeModel()->index(r, 0, parent).data().toString();
+    return out;
+  }
+  QList<int> selectedRows() const {
+    QList<int> out;
+    for (const QModelIndex& i : list()->selectionModel()->selectedRows()) out << i.row();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  void clickHeader(int section) {
+    QHeaderView* header = list()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
+    prompter_ = test::ScriptedPrompter();
+    SessionPaths p;
+    p.programDirectory = dir_->path();
+    p.settingsFile = dir_->path("DaduVidedi.ini");
+    window_ = std::make_unique<CTavrenolDlg>(p);
+    window_->setPrompter(&prompter_);
+    for (QAbstractItemModel* m : {static_cast<QAbstractItemModel*>(window_->treeModel()),
+                                  static_cast<QAbstractItemModel*>(window_->listModel())})
+      testers_.push_back(std::make_unique<QAbstractItemModelTester>(
+          m, QAbstractItemModelTester::FailureReportingMode::QtTest));
+  }
+  void cleanup() {
+    testers_.clear();
+    window_.reset();
+    dir_.reset();
+  }
+
+  void undoRedoKeysAndTheirMenuTexts() {
+    start({"Astra", "Hotbird", "Eutelsat"});
+    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo"));
+    QCOMPARE(edit(Edit::Redo)->text(), QString("Redo"));
+    QVERIFY(!edit(Edit::Undo)->isEnabled());
+    QVERIFY(!edit(Edit::Redo)->isEnabled());
+    QCOMPARE(edit(Edit::Undo)->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
+    QCOMPARE(edit(Edit::Redo)->shortcuts(),
+             QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+
+    window_->listSelectionChanged({1});
+    prompter_.answers.push_back(YesNoCancel::Yes);
+    key(list(), Qt::Key_Delete, Qt::NoModifier);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
+    QVERIFY(edit(Edit::Undo)->isEnabled());
+    QVERIFY(window_->session().tree().modified());
+
+    // Both redo keys; the list, the tree and the selection follow each step.
+    for (const QKeySequence& redoKey : edit(Edit::Redo)->shortcuts()) {
+      key(list(), Qt::Key_Z);
+      QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+      QCOMPARE(treeLabels(satellites()), listColumn());
+      QCOMPARE(selectedRows(), QList<int>({1}));
+      QVERIFY(!edit(Edit::Undo)->isEnabled());
+      QCOMPARE(edit(Edit::Redo)->text(), QString("Redo Delete Satellite"));
+      QVERIFY(edit(Edit::Redo)->isEnabled());
+      // Back at the state as it was loaded: nothing to save.
+      QVERIFY(!window_->session().tree().modified());
+
+      const QKeyCombination combination = redoKey[0];
+      key(list(), combination.key(), combination.keyboardModifiers());
+      QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+      QCOMPARE(treeLabels(satellites()), listColumn());
+      QVERIFY(!edit(Edit::Redo)->isEnabled());
+      QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
+    }
+  }
+
+  void ctrlAStaysAddEvenInTheFilterBox() {
+    start({"Astra"});
+    int added = 0;
+    for (QWidget* w : {static_cast<QWidget*>(list()), static_cast<QWidget*>(window_->filterBox())}) {
+      const std::string name = "New " + std::to_string(++added);
+      prompter_.forms.push_back([name](const RecordForm& form) {
+        FieldTexts texts = form.shownTexts();
+        texts[0] = name;
+        return std::optional<FieldTexts>(texts);
+      });
+      key(w, Qt::Key_A);
+      QCOMPARE(prompter_.formsShown.size(), added);
+      QVERIFY(listColumn().contains(QString::fromStdString(name)));
+    }
+    QVERIFY(window_->filterBox()->text().isEmpty());
+  }
+
+  void cutCopyAndPasteRecords() {
+    start({"Astra", "Hotbird", "Eutelsat"});
+    QVERIFY(!edit(Edit::Paste)->isEnabled());
+    window_->listSelectionChanged({0});
+    key(list(), Qt::Key_C);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Astra\t192\t"));
+    QVERIFY(edit(Edit::Paste)->isEnabled());
+    // A second Astra would repeat a unique name: refused with the form's message.
+    key(list(), Qt::Key_V);
+    QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Satellite Name repeat,Enter again"}));
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+
+    window_->listSelectionChanged({1});
+    key(list(), Qt::Key_X);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Cut Satellite"));
+    key(list(), Qt::Key_V);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(treeLabels(satellites()), listColumn());
+    QCOMPARE(selectedRows(), QList<int>({2}));
+    key(list(), Qt::Key_Z);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+
+    // With the focus in the tree, the tree's node is copied; a satellite's
+    // transponder list cannot take a satellite.
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(1, 0, satellites()));
+    key(window_->treeView(), Qt::Key_C);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Eutelsat\t"));
+    QVERIFY(!edit(Edit::Paste)->isEnabled());
+  }
+
+  void filterNarrowsTheListAndCommandsActOnShownRows() {
+    start({"Astra 19.2E", "Hotbird", "Astra 28.2E", "Eutelsat"});
+    key(list(), Qt::Key_F);
+    QCOMPARE(QApplication::focusWidget(), window_->filterBox());
+    QTest::keyClicks(window_->filterBox(), "ASTRA");
+    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Astra 28.2E"}));
+    QCOMPARE(window_->filterCount()->text(), QString("2 of 4"));
+
+    window_->listSelectionChanged({1});
+    prompter_.answers.push_back(YesNoCancel::Yes);
+    key(list(), Qt::Key_Delete, Qt::NoModifier);
+    QCOMPARE(listColumn(), QStringList({"Astra 19.2E"}));
+    QCOMPARE(window_->filterCount()->text(), QString("1 of 3"));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra 19.2E", "Hotbird", "Eutelsat"}));
+    // Undo brings the record back into the filtered list.
+    key(list(), Qt::Key_Z);
+    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Astra 28.2E"}));
+    QCOMPARE(selectedRows(), QList<int>({1}));
+
+    key(window_->filterBox(), Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(window_->filterBox()->text().isEmpty());
+    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Hotbird", "Astra 28.2E", "Eutelsat"}));
+    QVERIFY(window_->filterCount()->text().isEmpty());
+  }
+
+  void headerSortsTheShownRowsAndSortRecordsKeepsTheOrder() {
+    startAt({{"Astra", "192"}, {"Hotbird", "130"}, {"Eutelsat", "1300"}, {"Amos", "40"}});
+    const QStringList own = {"Astra", "Hotbird", "Eutelsat", "Amos"};
+    QHeaderView* header = list()->horizontalHeader();
+    QVERIFY(!edit(Edit::SortRecords)->isEnabled());
+    window_->listSelectionChanged({1});
+
+    // Longitudes sort as numbers; the records keep their order meanwhile.
+    clickHeader(1);
+    QCOMPARE(listColumn(), QStringList({"Amos", "Hotbird", "Astra", "Eutelsat"}));
+    QCOMPARE(treeLabels(satellites()), own);
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QVERIFY(edit(Edit::SortRecords)->isEnabled());
+    // The selected record stays selected at its new row.
+    QCOMPARE(selectedRows(), QList<int>({1}));
+
+    clickHeader(1);
+    QCOMPARE(listColumn(), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(selectedRows(), QList<int>({2}));
+
+    edit(Edit::SortRecords)->trigger();
+    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Sort Satellite"));
+    key(list(), Qt::Key_Z);
+    QCOMPARE(treeLabels(satellites()), own);
+
+    // A third click goes back to the records' own order.
+    clickHeader(1);
+    QCOMPARE(listColumn(), own);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QVERIFY(!edit(Edit::SortRecords)->isEnabled());
+  }
+
+  void listRowsDragWithinTheList() {
+    start({"Astra", "Hotbird", "Eutelsat"});
+    RecordListModel* model = window_->listModel();
+    QMimeData* data = model->mimeData({model->index(0, 0)});
+    QVERIFY(data);
+    QVERIFY(model->canDropMimeData(data, Qt::MoveAction, -1, 0, {}));
+    QVERIFY(model->dropMimeData(data, Qt::MoveAction, -1, 0, {}));
+    delete data;
+    QCOMPARE(listColumn(), QStringList({"Hotbird", "Eutelsat", "Astra"}));
+    QCOMPARE(treeLabels(satellites()), listColumn());
+    QCOMPARE(selectedRows(), QList<int>({2}));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Move Satellite"));
+    key(list(), Qt::Key_Z);
+    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+
+    // Sorted, the shown order is not the records' own: no drop.
+    clickHeader(0);
+    data = model->mimeData({model->index(0, 0)});
+    QVERIFY(!model->canDropMimeData(data, Qt::MoveAction, 2, 0, {}));
+    QVERIFY(!model->dropMimeData(data, Qt::MoveAction, 2, 0, {}));
+    delete data;
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+  }
+
+  void treeNodesDragAmongSiblingsAndOntoAnotherParent() {
+    const auto sats = start({"Astra", "Hotbird", "Eutelsat"});
+    RecordTreeModel* model = window_->treeModel();
+    // Qt's drop row counts the dragged node where it still stands.
+    const struct {
+      int dragged, dropRow;
+      QStringList after;
+    } cases[] = {{2, 0, {"Eutelsat", "Astra", "Hotbird"}}, {0, 2, {"Astra", "Eutelsat", "Hotbird"}}};
+    for (const auto& c : cases) {
+      RecordNode* dragged = window_->treeModel()->nodeAt(model->index(c.dragged, 0, satellites())).record;
+      QMimeData* data = model->mimeData({model->indexOf(dragged)});
+      QVERIFY(model->dropMimeData(data, Qt::MoveAction, c.dropRow, 0, satellites()));
+      delete data;
+      QCOMPARE(treeLabels(satellites()), c.after);
+      QCOMPARE(window_->session().currentNode().record, dragged);
+    }
+    QMimeData* data = nullptr;
+
+    // A transponder onto another satellite, dragged as a tree node or as a list row.
+    RecordNode* tp = transponder(sats[0], "11362000");
+    const RecordTree& tree = window_->session().tree();
+    for (bool fromTree : {true, false}) {
+      RecordNode* from = fromTree ? sats[0] : sats[1];
+      RecordNode* to = fromTree ? sats[1] : sats[0];
+      window_->treeView()->setCurrentIndex(model->indexOf(from));
+      data = fromTree ? model->mimeData({model->indexOf(tp)})
+                      : window_->listModel()->mimeData({window_->listModel()->index(0, 0)});
+      QVERIFY(model->canDropMimeData(data, Qt::MoveAction, -1, 0, model->indexOf(to)));
+      QVERIFY(model->dropMimeData(data, Qt::MoveAction, -1, 0, model->indexOf(to)));
+      delete data;
+      QVERIFY(tree.children(from).empty());
+      QCOMPARE(tree.parentOf(tp).record, to);
+      QCOMPARE(model->rowCount(model->indexOf(to)), 1);
+    }
+  }
+
+  void refusedDropsChangeNothing() {
+    const auto sats = start({"Astra", "Hotbird"});
+    RecordTreeModel* model = window_->treeModel();
+    // A satellite cannot go under a satellite: the cursor refuses, and a drop
+    // made anyway says why.
+    QMimeData* data = model->mimeData({model->indexOf(sats[1])});
+    QVERIFY(!model->canDropMimeData(data, Qt::MoveAction, -1, 0, model->indexOf(sats[0])));
+    QVERIFY(!model->dropMimeData(data, Qt::MoveAction, -1, 0, model->indexOf(sats[0])));
+    delete data;
+    QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Records of this table cannot go there"}));
+    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird"}));
+    QVERIFY(!edit(Edit::Undo)->isEnabled());
+
+    // Foreign or damaged payloads name no records.
+    const std::unique_ptr<QMimeData> good(model->mimeData({model->indexOf(sats[1])}));
+    const QByteArray bytes = good->data(kRecordsMimeType);
+    QByteArray otherFormat = bytes;
+    otherFormat[0] = 'X';
+    QByteArray rowOutside = bytes;
+    rowOutside[rowOutside.size() - 1] = 9;  // the last number is the satellite's row
+    const QByteArray cases[] = {QByteArray(), QByteArray("garbage"), bytes.left(bytes.size() - 2),
+                                otherFormat, rowOutside};
+    QVERIFY(!DecodeRecords(window_->session(), good.get()).records.empty());
+    for (const QByteArray& payload : cases) {
+      QMimeData foreign;
+      foreign.setData(kRecordsMimeType, payload);
+      QVERIFY(DecodeRecords(window_->session(), &foreign).records.empty());
+      QVERIFY(!model->canDropMimeData(&foreign, Qt::MoveAction, 0, 0, satellites()));
+      QVERIFY(!window_->listModel()->canDropMimeData(&foreign, Qt::MoveAction, 0, 0, {}));
+    }
+  }
+};
+
+QTEST_MAIN(EditingWindowTest)
+#include "EditingWindowTest.moc"
