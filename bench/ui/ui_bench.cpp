@@ -2,15 +2,20 @@
 // one transponder through the list model and a table view, against filling
 // a QTableWidget row by row, cell by cell. Both are timed from an empty list
 // until the view has painted the new content. Also: expanding a satellite of
-// 20,000 transponders in the tree view.
+// 20,000 transponders in the tree view, and typing a filter over those
+// 65,535 services in the window's filter box, each keystroke timed until the
+// list has painted its rows.
 //
 //   ui_bench [rounds]   (default 5; the fastest round of the model side is
 //                        reported; the row-by-row side runs once)
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +24,7 @@
 
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
+#include "ui/CTavrenolDlg.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 
@@ -151,10 +157,54 @@ int main(int argc, char** argv) {
       !treeView.isExpanded(treeModel.indexOf(bigSat)))
     return 1;
 
+  // The window's filter box over the services of one transponder.
+  QTemporaryDir programDir;
+  if (!QFile::copy(TAVRENOL_DEFAULT_TEMPLATE, programDir.filePath("datadefinition_m520.xml"))) return 1;
+  SessionPaths paths;
+  paths.programDirectory = programDir.path().toStdString();
+  paths.settingsFile = programDir.filePath("DaduVidedi.ini").toStdString();
+  CTavrenolDlg window(paths);
+  window.resize(800, 600);
+  window.show();
+  window.startUp();
+  EditorSession& session = window.session();
+  const DataDefinition& wdef = session.definition();
+  RecordTree& wtree = session.tree();
+  RecordNode* wsat = wtree.insertRecord(wdef.rootTables.front().node, Defaults(wdef, satTable));
+  RecordNode* wtp = wtree.insertRecord(wsat, Defaults(wdef, tpTable));
+  for (int i = 0; i < kServices; ++i) {
+    service[nameField] = (i % 20 == 0 ? "Das Erste HD " : "Service ") + std::to_string(i + 1);
+    wtree.insertRecord(wtp, service);
+  }
+  session.selectNode(wtp);
+  QCoreApplication::processEvents();
+  QTableView* shownList = window.listView();
+  if (shownList->model()->rowCount() != kServices) return 1;
+  const std::string typed = "das erste hd 1";
+  double worstKey = 0, sumKeys = 0;
+  int keys = 0;
+  for (int r = 0; r < rounds; ++r) {
+    window.filterBox()->clear();
+    Show(shownList);
+    for (std::size_t n = 1; n <= typed.size(); ++n) {
+      const auto tk = Clock::now();
+      window.filterBox()->setText(QString::fromStdString(typed.substr(0, n)));
+      Show(shownList);
+      const double ms = MsSince(tk);
+      worstKey = std::max(worstKey, ms);
+      sumKeys += ms;
+      ++keys;
+    }
+  }
+  const int filtered = shownList->model()->rowCount();
+  if (filtered == 0 || filtered >= kServices) return 1;
+
   std::printf("%d service records, %d columns (ms until painted)\n", kServices, columns);
   std::printf("%-34s %10.2f ms (best of %d)\n", "list model + table view", modelMs, rounds);
   std::printf("%-34s %10.2f ms\n", "QTableWidget filled row by row", widgetMs);
   std::printf("%-34s %10.1fx\n", "speed-up", widgetMs / modelMs);
   std::printf("%-34s %10.2f ms (best of %d)\n", "tree: expand 20,000 transponders", treeMs, rounds);
+  std::printf("%-34s %10.2f ms worst, %.2f ms mean (\"%s\" typed %d times; %d rows left)\n",
+              "window filter box, per keystroke", worstKey, sumKeys / keys, typed.c_str(), rounds, filtered);
   return 0;
 }
