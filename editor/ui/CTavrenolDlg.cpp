@@ -467,6 +467,9 @@ void CTavrenolDlg::updateEditActions() {
 }
 
 void CTavrenolDlg::fitColumns() {
+  if (listModel_->node() == fittedNode_ && listModel_->table() == fittedTable_) return;
+  fittedNode_ = listModel_->node();
+  fittedTable_ = listModel_->table();
   QHeaderView* header = list_->horizontalHeader();
   const QFontMetrics fm(header->font());
   for (int c = 0; c < listModel_->columnCount(); ++c) {

@@ -146,6 +146,10 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   // where they are still shown.
   std::vector<const RecordNode*> keptSelection_;
   const RecordNode* keptCurrent_ = nullptr;
+  // The node whose columns were last fitted: the list's other resets (a
+  // filter keystroke, a sort, an edit) keep the widths the person chose.
+  RecordParent fittedNode_;
+  int fittedTable_ = -1;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;

@@ -236,6 +236,21 @@ class EditingWindowTest : public QObject {
     QVERIFY(window_->filterCount()->text().isEmpty());
   }
 
+  void filteringKeepsTheColumnWidthsThePersonChose() {
+    start({"Astra", "Hotbird"});
+    QHeaderView* header = list()->horizontalHeader();
+    const int fitted = header->sectionSize(0);
+    header->resizeSection(0, fitted + 123);
+    QTest::keyClicks(window_->filterBox(), "astra");
+    QCOMPARE(window_->filterCount()->text(), QString("1 of 2"));
+    key(window_->filterBox(), Qt::Key_Escape, Qt::NoModifier);
+    QCOMPARE(header->sectionSize(0), fitted + 123);
+    // Another node's records get their columns fitted again.
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    window_->treeView()->setCurrentIndex(satellites());
+    QCOMPARE(header->sectionSize(0), fitted);
+  }
+
   void headerSortsTheShownRowsAndSortRecordsKeepsTheOrder() {
     startAt({{"Astra", "192"}, {"Hotbird", "130"}, {"Eutelsat", "1300"}, {"Amos", "40"}});
     const QStringList own = {"Astra", "Hotbird", "Eutelsat", "Amos"};
