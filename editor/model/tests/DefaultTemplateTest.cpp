@@ -208,8 +208,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 TEST_F(DefaultTemplate, EveryChoiceDefaultNamesOneChoiceForEveryReader) {
   int checked = 0;
   for (int t = 0; t < 9; ++t) {
-    FieldTexts defaults;
-    for (const FieldDefinition& f : T(t).fields) defaults.push_back(f.defaultText);
+    const FieldTexts defaults = test::DefaultTexts(T(t));
     for (std::size_t i = 0; i < T(t).fields.size(); ++i) {
       const FieldDefinition& f = T(t).fields[i];
       if (f.optionCount() < 2) continue;

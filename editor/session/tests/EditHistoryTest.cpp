@@ -63,9 +63,7 @@ class History : public ::testing::Test {
     return 0;
   }
   RecordNode* Insert(RecordParent parent, int t, std::vector<std::pair<std::string, std::string>> texts) {
-    FieldTexts all;
-    for (const FieldDefinition& f : def().tables[static_cast<std::size_t>(t)].fields)
-      all.push_back(f.defaultText);
+    FieldTexts all = test::DefaultTexts(def().tables[static_cast<std::size_t>(t)]);
     for (const auto& [field, text] : texts) all[static_cast<std::size_t>(Field(t, field))] = text;
     RecordNode* created = nullptr;
     tree().insertRecord(parent, all, &created);

@@ -43,8 +43,7 @@ class QualityCommands : public ::testing::Test {
   EditorSession& s() { return *session_; }
   RecordTree& tree() { return session_->tree(); }
   RecordNode* AddService(RecordNode* tp, const std::string& id, const std::string& name) {
-    FieldTexts texts;
-    for (const FieldDefinition& f : s().definition().tables[2].fields) texts.push_back(f.defaultText);
+    FieldTexts texts = test::DefaultTexts(s().definition().tables[2]);
     texts[3] = id;
     texts[4] = name;
     RecordNode* created = nullptr;

@@ -3,23 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "TemplateText.h"
 #include "exchange/ValueRange.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol {
 namespace {
 
-FieldDefinition MakeField(const std::string& name, int display, std::vector<std::string> options = {},
-                          const std::string& defaultText = "0", int type = 0) {
-  FieldDefinition f;
-  f.name = name;
-  f.type = type;
-  f.size = type == 1 ? 16 : 4;
-  f.display = display;
-  f.defaultText = defaultText;
-  f.options = std::move(options);
-  return f;
-}
+using test::MakeField;
 
 FieldDefinition TextField(const std::string& name, int display, const std::string& defaultText = "",
                           std::vector<std::string> options = {}) {

@@ -9,23 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "TemplateText.h"
 #include "session/RecordForm.h"
 #include "ui/CCommonDlg.h"
 
 namespace tavrenol {
 namespace {
 
-FieldDefinition MakeField(const std::string& name, int display, std::vector<std::string> options = {},
-                          const std::string& defaultText = "0", int type = 0) {
-  FieldDefinition f;
-  f.name = name;
-  f.type = type;
-  f.size = type == 1 ? 16 : 4;
-  f.display = display;
-  f.defaultText = defaultText;
-  f.options = std::move(options);
-  return f;
-}
+using test::MakeField;
 
 // Records the check messages instead of showing a modal box.
 class RecordingDlg : public CCommonDlg {

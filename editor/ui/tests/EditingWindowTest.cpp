@@ -15,6 +15,7 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
+#include "WindowTestSupport.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/RecordDrag.h"
 #include "ui/RecordListModel.h"
@@ -41,12 +42,6 @@ class EditingWindowTest : public QObject {
       at = m->match(m->index(0, 0, at), Qt::DisplayRole, text, 1, Qt::MatchExactly).value(0);
     return at;
   }
-  static FieldTexts defaults(const DataDefinition& def, int table) {
-    FieldTexts texts;
-    for (const FieldDefinition& f : def.tables[static_cast<std::size_t>(table)].fields)
-      texts.push_back(f.defaultText);
-    return texts;
-  }
   // The default template, these satellites (name, longitude) under the
   // Satellites node, which is selected, and the focus in the list.
   std::vector<RecordNode*> startAt(const std::vector<std::pair<std::string, std::string>>& satellites) {
@@ -56,7 +51,7 @@ class EditingWindowTest : public QObject {
     window_->treeView()->setCurrentIndex(this->satellites());
     std::vector<RecordNode*> made;
     for (const auto& [name, longitude] : satellites) {
-      FieldTexts texts = defaults(window_->session().definition(), 0);
+      FieldTexts texts = test::DefaultTexts(window_->session().definition().tables[0]);
       texts[1] = name;
       texts[2] = longitude;
       made.push_back(window_->session().tree().insertRecord(window_->session().currentNode(), texts));
@@ -71,31 +66,13 @@ class EditingWindowTest : public QObject {
     return startAt(satellites);
   }
   RecordNode* transponder(RecordNode* satellite, const std::string& frequency) {
-    FieldTexts texts = defaults(window_->session().definition(), 1);
+    FieldTexts texts = test::DefaultTexts(window_->session().definition().tables[1]);
     texts[2] = frequency;
     return window_->session().tree().insertRecord(satellite, texts);
   }
   void key(QWidget* widget, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     widget->setFocus();
     QTest::keyClick(widget, k, modifiers);
-  }
-  QStringList listColumn() const {
-    QStringList out;
-    for (int r = 0; r < window_->listModel()->rowCount(); ++r)
-      out << window_->listModel()->index(r, 0).data().toString();
-    return out;
-  }
-  QStringList treeLabels(const QModelIndex& parent) const {
-    QStringList out;
-    for (int r = 0; r < window_->treeModel()->rowCount(parent); ++r)
-      out << window_->treeModel()->index(r, 0, parent).data().toString();
-    return out;
-  }
-  QList<int> selectedRows() const {
-    QList<int> out;
-    for (const QModelIndex& i : list()->selectionModel()->selectedRows()) out << i.row();
-    std::sort(out.begin(), out.end());
-    return out;
   }
   void clickHeader(int section) {
     QHeaderView* header = list()->horizontalHeader();
@@ -137,7 +114,7 @@ class EditingWindowTest : public QObject {
     window_->listSelectionChanged({1});
     prompter_.answers.push_back(YesNoCancel::Yes);
     key(list(), Qt::Key_Delete, Qt::NoModifier);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
     QVERIFY(edit(Edit::Undo)->isEnabled());
     QVERIFY(window_->session().tree().modified());
@@ -145,9 +122,9 @@ class EditingWindowTest : public QObject {
     // Both redo keys; the list, the tree and the selection follow each step.
     for (const QKeySequence& redoKey : edit(Edit::Redo)->shortcuts()) {
       key(list(), Qt::Key_Z);
-      QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
-      QCOMPARE(treeLabels(satellites()), listColumn());
-      QCOMPARE(selectedRows(), QList<int>({1}));
+      QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+      QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+      QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
       QVERIFY(!edit(Edit::Undo)->isEnabled());
       QCOMPARE(edit(Edit::Redo)->text(), QString("Redo Delete Satellite"));
       QVERIFY(edit(Edit::Redo)->isEnabled());
@@ -156,8 +133,8 @@ class EditingWindowTest : public QObject {
 
       const QKeyCombination combination = redoKey[0];
       key(list(), combination.key(), combination.keyboardModifiers());
-      QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
-      QCOMPARE(treeLabels(satellites()), listColumn());
+      QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
+      QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
       QVERIFY(!edit(Edit::Redo)->isEnabled());
       QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
     }
@@ -175,7 +152,7 @@ class EditingWindowTest : public QObject {
       });
       key(w, Qt::Key_A);
       QCOMPARE(prompter_.formsShown.size(), added);
-      QVERIFY(listColumn().contains(QString::fromStdString(name)));
+      QVERIFY(test::ListColumn(*window_).contains(QString::fromStdString(name)));
     }
     QVERIFY(window_->filterBox()->text().isEmpty());
   }
@@ -190,18 +167,18 @@ class EditingWindowTest : public QObject {
     // A second Astra would repeat a unique name: refused with the form's message.
     key(list(), Qt::Key_V);
     QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Satellite Name repeat,Enter again"}));
-    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
 
     window_->listSelectionChanged({1});
     key(list(), Qt::Key_X);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Cut Satellite"));
     key(list(), Qt::Key_V);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat", "Hotbird"}));
-    QCOMPARE(treeLabels(satellites()), listColumn());
-    QCOMPARE(selectedRows(), QList<int>({2}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
     key(list(), Qt::Key_Z);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
 
     // With the focus in the tree, the tree's node is copied; a satellite's
     // transponder list cannot take a satellite.
@@ -216,23 +193,23 @@ class EditingWindowTest : public QObject {
     key(list(), Qt::Key_F);
     QCOMPARE(QApplication::focusWidget(), window_->filterBox());
     QTest::keyClicks(window_->filterBox(), "ASTRA");
-    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Astra 28.2E"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E", "Astra 28.2E"}));
     QCOMPARE(window_->filterCount()->text(), QString("2 of 4"));
 
     window_->listSelectionChanged({1});
     prompter_.answers.push_back(YesNoCancel::Yes);
     key(list(), Qt::Key_Delete, Qt::NoModifier);
-    QCOMPARE(listColumn(), QStringList({"Astra 19.2E"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E"}));
     QCOMPARE(window_->filterCount()->text(), QString("1 of 3"));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra 19.2E", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra 19.2E", "Hotbird", "Eutelsat"}));
     // Undo brings the record back into the filtered list.
     key(list(), Qt::Key_Z);
-    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Astra 28.2E"}));
-    QCOMPARE(selectedRows(), QList<int>({1}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E", "Astra 28.2E"}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
 
     key(window_->filterBox(), Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(window_->filterBox()->text().isEmpty());
-    QCOMPARE(listColumn(), QStringList({"Astra 19.2E", "Hotbird", "Astra 28.2E", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E", "Hotbird", "Astra 28.2E", "Eutelsat"}));
     QVERIFY(window_->filterCount()->text().isEmpty());
   }
 
@@ -260,28 +237,28 @@ class EditingWindowTest : public QObject {
 
     // Longitudes sort as numbers; the records keep their order meanwhile.
     clickHeader(1);
-    QCOMPARE(listColumn(), QStringList({"Amos", "Hotbird", "Astra", "Eutelsat"}));
-    QCOMPARE(treeLabels(satellites()), own);
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Amos", "Hotbird", "Astra", "Eutelsat"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), own);
     QCOMPARE(header->sortIndicatorSection(), 1);
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     QVERIFY(edit(Edit::SortRecords)->isEnabled());
     // The selected record stays selected at its new row.
-    QCOMPARE(selectedRows(), QList<int>({1}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
 
     clickHeader(1);
-    QCOMPARE(listColumn(), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
-    QCOMPARE(selectedRows(), QList<int>({2}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
 
     edit(Edit::SortRecords)->trigger();
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Sort Satellite"));
     key(list(), Qt::Key_Z);
-    QCOMPARE(treeLabels(satellites()), own);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), own);
 
     // A third click goes back to the records' own order.
     clickHeader(1);
-    QCOMPARE(listColumn(), own);
+    QCOMPARE(test::ListColumn(*window_), own);
     QCOMPARE(header->sortIndicatorSection(), -1);
     QVERIFY(!edit(Edit::SortRecords)->isEnabled());
   }
@@ -294,12 +271,12 @@ class EditingWindowTest : public QObject {
     QVERIFY(model->canDropMimeData(data, Qt::MoveAction, -1, 0, {}));
     QVERIFY(model->dropMimeData(data, Qt::MoveAction, -1, 0, {}));
     delete data;
-    QCOMPARE(listColumn(), QStringList({"Hotbird", "Eutelsat", "Astra"}));
-    QCOMPARE(treeLabels(satellites()), listColumn());
-    QCOMPARE(selectedRows(), QList<int>({2}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Hotbird", "Eutelsat", "Astra"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Move Satellite"));
     key(list(), Qt::Key_Z);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
 
     // Sorted, the shown order is not the records' own: no drop.
     clickHeader(0);
@@ -307,7 +284,7 @@ class EditingWindowTest : public QObject {
     QVERIFY(!model->canDropMimeData(data, Qt::MoveAction, 2, 0, {}));
     QVERIFY(!model->dropMimeData(data, Qt::MoveAction, 2, 0, {}));
     delete data;
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
   }
 
   void treeNodesDragAmongSiblingsAndOntoAnotherParent() {
@@ -323,7 +300,7 @@ class EditingWindowTest : public QObject {
       QMimeData* data = model->mimeData({model->indexOf(dragged)});
       QVERIFY(model->dropMimeData(data, Qt::MoveAction, c.dropRow, 0, satellites()));
       delete data;
-      QCOMPARE(treeLabels(satellites()), c.after);
+      QCOMPARE(test::TreeLabels(*window_, satellites()), c.after);
       QCOMPARE(window_->session().currentNode().record, dragged);
     }
     QMimeData* data = nullptr;
@@ -356,7 +333,7 @@ class EditingWindowTest : public QObject {
     QVERIFY(!model->dropMimeData(data, Qt::MoveAction, -1, 0, model->indexOf(sats[0])));
     delete data;
     QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Records of this table cannot go there"}));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird"}));
     QVERIFY(!edit(Edit::Undo)->isEnabled());
 
     // Foreign or damaged payloads name no records.

@@ -17,6 +17,7 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
+#include "WindowTestSupport.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/RecordListModel.h"
@@ -68,9 +69,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     window_->treeView()->setCurrentIndex(satellites());
     for (const std::string& n : names) {
-      FieldTexts texts;
-      for (const FieldDefinition& f : window_->session().definition().tables[0].fields)
-        texts.push_back(f.defaultText);
+      FieldTexts texts = test::DefaultTexts(window_->session().definition().tables[0]);
       texts[1] = n;
       window_->session().tree().insertRecord(window_->session().currentNode(), texts);
     }
@@ -82,25 +81,7 @@ class MainWindowTest : public QObject {
     window_->listView()->setFocus();
     QTest::keyClick(window_->listView(), Qt::Key_A, Qt::ControlModifier);
   }
-  QStringList listColumn() const {
-    QStringList out;
-    for (int r = 0; r < window_->listModel()->rowCount(); ++r)
-      out << window_->listModel()->index(r, 0).data().toString();
-    return out;
-  }
-  QStringList treeLabels(const QModelIndex& parent) const {
-    QStringList out;
-    for (int r = 0; r < window_->treeModel()->rowCount(parent); ++r)
-      out << window_->treeModel()->index(r, 0, parent).data().toString();
-    return out;
-  }
   void selectRows(const std::vector<int>& rows) { window_->listSelectionChanged(rows); }
-  QList<int> selectedRows() const {
-    QList<int> out;
-    for (const QModelIndex& i : window_->listView()->selectionModel()->selectedRows()) out << i.row();
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static QStringList texts(const std::vector<ContextMenuItem>& items) {
     QStringList out;
     for (const ContextMenuItem& i : items) out << QString::fromStdString(i.text);
@@ -349,8 +330,8 @@ class MainWindowTest : public QObject {
     for (const char* name : {"Astra", "Hotbird", "Eutelsat"}) addSatellite(name);
     QCOMPARE(prompter_.formsShown,
              QStringList({"Add Information: 0", "Add Information: 0", "Add Information: 0"}));
-    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird", "Eutelsat"}));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
     // Adding leaves the selection on the root node and opens it.
     QCOMPARE(window_->treeView()->currentIndex(), satellites());
     QVERIFY(window_->treeView()->isExpanded(satellites()));
@@ -359,9 +340,9 @@ class MainWindowTest : public QObject {
     // The list as target: the third row moves up and stays selected.
     selectRows({2});
     QTest::keyClick(window_->listView(), Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(listColumn(), QStringList({"Astra", "Eutelsat", "Hotbird"}));
-    QCOMPARE(selectedRows(), QList<int>({1}));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Eutelsat", "Hotbird"}));
 
     // The tree as target, even with rows selected in the list: Astra moves
     // down and stays the tree's selected node.
@@ -369,24 +350,24 @@ class MainWindowTest : public QObject {
     window_->treeView()->setFocus();
     window_->treeView()->setCurrentIndex(astra);
     QTest::keyClick(window_->treeView(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra", "Hotbird"}));
     QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Astra"));
 
     // Modify through the tree renames the node.
     prompter_.forms = {named("Astra 19.2E")};
     QTest::keyClick(window_->treeView(), Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(prompter_.formsShown.back(), QString("Modify Information: 0"));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
 
     // Delete with the tree's focus removes the tree's node (after Yes) and
     // selects the next one.
     prompter_.answers = {YesNoCancel::No, YesNoCancel::Yes};
     QTest::keyClick(window_->treeView(), Qt::Key_Delete);
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
     QTest::keyClick(window_->treeView(), Qt::Key_Delete);
     QCOMPARE(prompter_.questions,
              QStringList({"Tavrenol: Are you sure to delete?", "Tavrenol: Are you sure to delete?"}));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Hotbird"}));
     QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Hotbird"));
 
     // Delete in the list: both selected rows go, the row before them is selected.
@@ -396,9 +377,9 @@ class MainWindowTest : public QObject {
     window_->listView()->setFocus();
     prompter_.answers = {YesNoCancel::Yes};
     QTest::keyClick(window_->listView(), Qt::Key_Delete);
-    QCOMPARE(listColumn(), QStringList({"Eutelsat"}));
-    QCOMPARE(selectedRows(), QList<int>({0}));
-    QCOMPARE(treeLabels(satellites()), QStringList({"Eutelsat"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Eutelsat"}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({0}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat"}));
   }
 
   void contextMenusByTableNumber() {
@@ -447,7 +428,7 @@ class MainWindowTest : public QObject {
     const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
     emit tree->customContextMenuRequested(centreOf(hotbird));
     QCOMPARE(shown.size(), 5);
-    QCOMPARE(treeLabels(satellites()), QStringList({"Astra"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra"}));
   }
 
   void doubleClickAddsBesideTheRowsAndModifiesOnARow() {
@@ -455,13 +436,13 @@ class MainWindowTest : public QObject {
     QWidget* viewport = window_->listView()->viewport();
     prompter_.forms = {named("Hotbird"), named("Astra 2")};
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 2));
-    QCOMPARE(listColumn(), QStringList({"Astra", "Hotbird"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird"}));
     const QRect row = window_->listView()->visualRect(window_->listModel()->index(0, 0));
     // The test's double click sends no first press of its own, which is what selects the row.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, row.center());
     QCOMPARE(prompter_.formsShown, QStringList({"Add Information: 0", "Modify Information: 0"}));
-    QCOMPARE(listColumn(), QStringList({"Astra 2", "Hotbird"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 2", "Hotbird"}));
   }
 
   void aboutBox() {

@@ -54,9 +54,7 @@ class QualityDialogsTest : public QObject {
   QualityPrompter prompter_;
 
   RecordNode* satellite(const std::string& name, const std::string& longitude) {
-    FieldTexts texts;
-    for (const FieldDefinition& f : window_->session().definition().tables[0].fields)
-      texts.push_back(f.defaultText);
+    FieldTexts texts = test::DefaultTexts(window_->session().definition().tables[0]);
     texts[1] = name;
     texts[2] = longitude;
     return window_->session().tree().insertRecord(window_->session().definition().rootTables[0].node, texts);

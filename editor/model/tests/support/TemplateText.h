@@ -19,6 +19,27 @@
 
 namespace tavrenol::test {
 
+// Each field's default text: a record of table as the template starts it.
+inline FieldTexts DefaultTexts(const TableDefinition& table) {
+  FieldTexts texts;
+  for (const FieldDefinition& f : table.fields) texts.push_back(f.defaultText);
+  return texts;
+}
+
+// A field definition made directly, without a template: a 4-byte number,
+// or a 16-byte text when type is 1.
+inline FieldDefinition MakeField(const std::string& name, int display, std::vector<std::string> options = {},
+                                 const std::string& defaultText = "0", int type = 0) {
+  FieldDefinition f;
+  f.name = name;
+  f.type = type;
+  f.size = type == 1 ? 16 : 4;
+  f.display = display;
+  f.defaultText = defaultText;
+  f.options = std::move(options);
+  return f;
+}
+
 // A field element: its text comes from its first attribute, each property
 // from its single attribute.
 inline std::string Field(const std::string& name, std::initializer_list<std::string> props) {
