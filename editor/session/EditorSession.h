@@ -194,6 +194,9 @@ class EditorSession {
   void titleMayHaveChanged();
   // Applies and records a step; false when it could not be applied.
   bool pushStep(std::unique_ptr<UndoStep> step);
+  // Move Up (step -1) and Move Down (+1) of the target's first record: one
+  // place among the shown list rows, or among its siblings in the tree.
+  void moveByOne(const CommandTarget& target, int step);
   void historyMoved();
   // The records behind the command's target: shown list rows or the tree's
   // record node, with their parent and how they were targeted.

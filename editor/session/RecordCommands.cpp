@@ -218,24 +218,34 @@ void EditorSession::commandDelete(const CommandTarget& target) {
 }
 
 void EditorSession::commandMoveDown(const CommandTarget& target) {
+  moveByOne(target, +1);
+}
+
+void EditorSession::commandMoveUp(const CommandTarget& target) {
+  moveByOne(target, -1);
+}
+
+void EditorSession::moveByOne(const CommandTarget& target, int step) {
+  const char* verb = step < 0 ? "Move Up" : "Move Down";
   const ListView& view = listView();
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     // Moving a row of a list ordered by a column would change nothing shown.
     if (view.sorted()) return;
     const int r = rows.front();
-    if (static_cast<std::size_t>(r) + 1 >= view.shownCount()) return;
+    const int neighbour = r + step;
+    if (neighbour < 0 || static_cast<std::size_t>(neighbour) >= view.shownCount()) return;
     RecordNode* record = view.record(static_cast<std::size_t>(r));
-    // Behind the record of the next shown row, past any hidden ones.
-    const long next = tree_.rowOf(view.record(static_cast<std::size_t>(r) + 1));
-    if (!record || next < 0) return;
-    if (!pushStep(std::make_unique<MoveStep>(StepName("Move Down", record->table()),
+    // To the place of the neighbouring shown row's record, past any hidden ones.
+    const long place = tree_.rowOf(view.record(static_cast<std::size_t>(neighbour)));
+    if (!record || place < 0) return;
+    if (!pushStep(std::make_unique<MoveStep>(StepName(verb, record->table()),
                                              std::vector<RecordNode*>{record}, currentNode_, currentNode_,
-                                             static_cast<std::size_t>(next), StepFocus::List)))
+                                             static_cast<std::size_t>(place), StepFocus::List)))
       return;
     std::set<int> selection(rows.begin(), rows.end());
     selection.erase(r);
-    selection.insert(r + 1);
+    selection.insert(neighbour);
     host_.listSelectionChanged({selection.begin(), selection.end()});
     return;
   }
@@ -244,44 +254,10 @@ void EditorSession::commandMoveDown(const CommandTarget& target) {
   const RecordParent parent = tree_.parentOf(record);
   const RecordList& siblings = tree_.children(parent);
   const std::size_t at = PositionOf(siblings, record);
-  if (at + 1 >= siblings.size()) return;
-  if (!pushStep(std::make_unique<MoveStep>(StepName("Move Down", record->table()),
-                                           std::vector<RecordNode*>{record}, parent, parent, at + 1,
-                                           StepFocus::Tree)))
-    return;
-  selectNode(record);
-}
-
-void EditorSession::commandMoveUp(const CommandTarget& target) {
-  const ListView& view = listView();
-  const std::vector<int> rows = ListTargetRows(view, target);
-  if (!rows.empty()) {
-    if (view.sorted()) return;
-    const int r = rows.front();
-    if (r < 1) return;
-    // The same as moving the row above down below this one.
-    RecordNode* record = view.record(static_cast<std::size_t>(r));
-    const long previous = tree_.rowOf(view.record(static_cast<std::size_t>(r) - 1));
-    if (!record || previous < 0) return;
-    if (!pushStep(std::make_unique<MoveStep>(StepName("Move Up", record->table()),
-                                             std::vector<RecordNode*>{record}, currentNode_, currentNode_,
-                                             static_cast<std::size_t>(previous), StepFocus::List)))
-      return;
-    std::set<int> selection(rows.begin(), rows.end());
-    selection.erase(r);
-    selection.insert(r - 1);
-    host_.listSelectionChanged({selection.begin(), selection.end()});
-    return;
-  }
-  RecordNode* record = target.treeSelection.record;
-  if (!record || !tree_.shownInTree(record)) return;
-  const RecordParent parent = tree_.parentOf(record);
-  const RecordList& siblings = tree_.children(parent);
-  const std::size_t at = PositionOf(siblings, record);
-  if (at == 0 || at >= siblings.size()) return;
-  if (!pushStep(std::make_unique<MoveStep>(StepName("Move Up", record->table()),
-                                           std::vector<RecordNode*>{record}, parent, parent, at - 1,
-                                           StepFocus::Tree)))
+  if (at >= siblings.size() || (step < 0 && at == 0) || (step > 0 && at + 1 >= siblings.size())) return;
+  const std::size_t place = step < 0 ? at - 1 : at + 1;
+  if (!pushStep(std::make_unique<MoveStep>(StepName(verb, record->table()), std::vector<RecordNode*>{record},
+                                           parent, parent, place, StepFocus::Tree)))
     return;
   selectNode(record);
 }
