@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tavrenol {
 
 bool IsValidUtf8(std::string_view bytes);
+
+// Appends the UTF-8 form of a code point below 0x10000.
+void AppendUtf8(std::string& out, std::uint32_t cp);
 
 // Windows-1252, the superset of ISO-8859-1 that files labelled ISO-8859-1
 // are really written in. The five bytes that code page leaves undefined keep

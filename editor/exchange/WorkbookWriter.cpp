@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 
+#include "exchange/CodePage.h"
 #include "exchange/WorkbookReader.h"
 #include "model/TextRules.h"
 
@@ -52,43 +53,6 @@ void AppendEscape(unsigned code, std::string& out) {
   out += '_';
 }
 
-void AppendUtf8(unsigned code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-// Text for an attribute value in double quotes, or for element content.
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // The column's letters: 1 is A, 27 is AA, 16384 is XFD.
 std::string ColumnName(std::uint32_t column) {
   std::string name;
@@ -101,15 +65,6 @@ void AppendNumber(std::uint64_t n, std::string& out) {
   char digits[24];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
   out.append(digits, end);
-}
-
-// Case folding of ASCII letters, enough to tell worksheet names apart the way
-// the common spreadsheet programs do for the names we write.
-std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return folded;
 }
 
 std::size_t Utf8Length(std::string_view text) {
@@ -140,6 +95,8 @@ void AppendCellXml(std::string_view text, std::string& out) {
       out += "&lt;";
     } else if (c == '>') {
       out += "&gt;";
+    } else if (c == '"') {
+      out += "&quot;";  // so that the same form serves attribute values
     } else if (c == '_' && StartsWithEscape(text.substr(i))) {
       AppendEscape('_', out);  // so that the text reads back as itself
     } else if (u == 0xEF && i + 2 < text.size() && text[i + 1] == '\xBF' &&
@@ -164,7 +121,7 @@ void DecodeCellEscapes(std::string& text) {
       std::from_chars(rest.data() + 2, rest.data() + 6, code, 16);
       // A lone half of a surrogate pair is no character: it stays as written.
       if (code < 0xD800 || code > 0xDFFF) {
-        AppendUtf8(code, out);
+        AppendUtf8(out, code);
         i += 7;
         continue;
       }
@@ -242,7 +199,7 @@ bool WorkbookWriter::addSheet(const std::string& name, std::string& error) {
   if (name.find_first_of("[]:*?/\\") != std::string::npos) return refuse("a name has none of []:*?/\\");
   if (name.front() == '\'' || name.back() == '\'') return refuse("a name neither starts nor ends with '");
   for (const auto& s : sheets_)
-    if (FoldCase(s->name) == FoldCase(name)) return refuse("the workbook has a worksheet of that name");
+    if (EqualsIgnoringCase(s->name, name)) return refuse("the workbook has a worksheet of that name");
 
   auto sheet = std::make_unique<Sheet>();
   sheet->name = name;
@@ -436,8 +393,9 @@ bool WorkbookWriter::pack(std::string& error) {
   std::string links = std::string(kXmlDeclaration) + relationships;
   for (std::size_t i = 1; i <= n; ++i) {
     const std::string id = std::to_string(i);
-    workbook += "<sheet name=\"" + XmlText(sheets_[i - 1]->name) + "\" sheetId=\"" + id + "\" r:id=\"rId" +
-                id + "\"/>";
+    workbook += "<sheet name=\"";
+    AppendCellXml(sheets_[i - 1]->name, workbook);
+    workbook += "\" sheetId=\"" + id + "\" r:id=\"rId" + id + "\"/>";
     links += "<Relationship Id=\"rId" + id + "\" Type=\"" + relationshipType +
              "worksheet\" Target=\"worksheets/sheet" + id + ".xml\"/>";
   }

@@ -41,15 +41,6 @@ std::string_view DeclaredEncoding(std::string_view doc) {
   return decl.substr(at, close - at);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 std::string Divided(const std::string& text, std::int32_t by) {
   return std::to_string(ReadInt32(text) / by);
 }

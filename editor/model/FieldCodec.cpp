@@ -48,9 +48,7 @@ std::string Prepare(const FieldDefinition& f, std::string text) {
     text = std::to_string(static_cast<std::int32_t>(ReadUnsigned32(text) * 1000u));
   if (HasUnitMark(f.name, "(M)"))
     text = std::to_string(static_cast<std::int32_t>(ReadUnsigned32(text) * 1000000u));
-  const std::size_t colon = text.find(':');
-  if (colon != std::string::npos) text.erase(0, colon + 1);
-  return text;
+  return std::string(StoredPart(text));
 }
 
 std::uint32_t NumberValue(const std::string& text, int size) {

@@ -16,17 +16,6 @@ using tinyxml2::XMLAttribute;
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 std::string NameAttribute(const XMLElement& e) {
   const char* v = e.Attribute("name");
   return v ? std::string(v) : std::string();
@@ -115,19 +104,19 @@ bool SplitDefinition(const std::string& s, DefinitionTokens& out) {
 // that names no role, or one this editor does not know, loads as before.
 void ReadRole(const XMLElement& fieldElement, FieldDefinition& f) {
   if (const char* role = fieldElement.Attribute("role")) {
-    if (EqualsNoCase(role, "frequency"))
+    if (EqualsIgnoringCase(role, "frequency"))
       f.role = FieldRole::Frequency;
-    else if (EqualsNoCase(role, "polarization") || EqualsNoCase(role, "polarisation"))
+    else if (EqualsIgnoringCase(role, "polarization") || EqualsIgnoringCase(role, "polarisation"))
       f.role = FieldRole::Polarization;
-    else if (EqualsNoCase(role, "longitude"))
+    else if (EqualsIgnoringCase(role, "longitude"))
       f.role = FieldRole::Longitude;
   }
   if (const char* unit = fieldElement.Attribute("unit")) {
-    if (EqualsNoCase(unit, "Hz"))
+    if (EqualsIgnoringCase(unit, "Hz"))
       f.unitHz = 1;
-    else if (EqualsNoCase(unit, "kHz"))
+    else if (EqualsIgnoringCase(unit, "kHz"))
       f.unitHz = 1000;
-    else if (EqualsNoCase(unit, "MHz"))
+    else if (EqualsIgnoringCase(unit, "MHz"))
       f.unitHz = 1000000;
   }
 }
@@ -214,7 +203,7 @@ struct Walk {
     if (!name.empty()) {
       here = def.addOutlineNode(parent, name);
       const char* custom = e.Attribute("custom");
-      if (custom && EqualsNoCase(custom, "Yes")) roots.emplace_back(here, &e);
+      if (custom && EqualsIgnoringCase(custom, "Yes")) roots.emplace_back(here, &e);
     }
     for (const XMLElement* c = e.FirstChildElement(); c; c = c->NextSiblingElement()) visit(*c, here);
   }
@@ -232,7 +221,7 @@ TemplateLoadResult LoadDocument(XMLDocument& doc, tinyxml2::XMLError parsed, Dat
   if (parsed != tinyxml2::XML_SUCCESS) return Fail(kMsgTemplateOpenFailed, false);
   const XMLElement* root = doc.RootElement();
   if (!root) return Fail(kMsgTemplateReadFailed, false);
-  if (!EqualsNoCase(root->Name() ? root->Name() : "", "tavrenoldatadef") || !root->FirstChildElement())
+  if (!EqualsIgnoringCase(root->Name() ? root->Name() : "", "tavrenoldatadef") || !root->FirstChildElement())
     return Fail(kMsgTemplateInvalid, false);
 
   if (beforeChange) beforeChange();

@@ -29,6 +29,19 @@ bool HasUnitMark(std::string_view name, std::string_view mark);
 // The first option that contains text as a substring, or nullptr.
 const std::string* FirstOptionContaining(const std::vector<std::string>& options, std::string_view text);
 
+// ASCII letters in lower case, every other byte as it is: the case rule of
+// names, keys and comparisons that ignore case.
+constexpr char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string LowerAscii(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The colon rule: the part of a choice text after its first colon, or the
+// whole text when it has none.
+std::string_view StoredPart(std::string_view text);
+bool HasDigit(std::string_view text);
+
 // Replaces every invalid UTF-8 sequence with U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);
 // The longest prefix of a valid UTF-8 text of at most maxBytes bytes that does

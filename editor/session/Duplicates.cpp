@@ -12,20 +12,6 @@
 namespace tavrenol {
 namespace {
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// A choice's value is the part after its first colon; a plain text is its own value.
-std::string_view StoredPart(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  return colon == std::string_view::npos ? text : text.substr(colon + 1);
-}
-
-bool HasDigit(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 const std::string* TextOf(const RecordNode& record, int field) {
   if (field < 0 || static_cast<std::size_t>(field) >= record.texts().size()) return nullptr;
   return &record.texts()[static_cast<std::size_t>(field)];
@@ -58,7 +44,7 @@ std::string KeyOf(const RecordNode& record, const std::vector<int>& fields) {
   std::string key;
   for (const int i : fields) {
     if (const std::string* text = TextOf(record, i))
-      for (const char c : *text) key += Lower(c);
+      for (const char c : *text) key += LowerAscii(c);
     key += '\x1f';  // no text holds it, so no two field lists run together
   }
   return key;

@@ -26,22 +26,6 @@ ListKind KindOf(const std::string& path) {
   return ListKind::None;
 }
 
-std::string LowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-std::string_view StoredPart(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  return colon == std::string_view::npos ? text : text.substr(colon + 1);
-}
-
-bool HasDigit(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Two texts of one field that save the same: equal, or (for numbers) the
 // same value, whether written as a choice or as the number.
 bool SameValue(const FieldDefinition& f, const std::string& a, const std::string& b) {
