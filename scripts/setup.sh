@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config clang clang-format libclang-rt-14-dev git
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+  googletest libgtest-dev libgmock-dev libsqlite3-dev
   zlib1g-dev liblzma-dev lzma-dev
   libtinyxml2-dev libsimpleini-dev libzip-dev libfreexl-dev
   qt6-base-dev qt6-svg-dev
-  python3 python3-openpyxl python3-xlwt python3-xlrd
+  python3 python3-openpyxl python3-xlwt
 )
 
 missing=()
