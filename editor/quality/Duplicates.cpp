@@ -116,12 +116,12 @@ class Finder {
   std::int64_t tolerance_;
 };
 
-bool Siblings(const RecordTree& tree, const DuplicateRemoval& r) {
+}  // namespace
+
+bool RemovalStands(const RecordTree& tree, const DuplicateRemoval& r) {
   return r.keep && r.remove && r.keep != r.remove && tree.rowOf(r.keep) >= 0 && tree.rowOf(r.remove) >= 0 &&
          tree.parentOf(r.keep) == tree.parentOf(r.remove);
 }
-
-}  // namespace
 
 std::int64_t ToleranceHz(double toleranceMHz) {
   if (!(toleranceMHz > 0)) return 0;
@@ -185,7 +185,7 @@ std::vector<DuplicateRemoval> AllRemovals(const std::vector<DuplicateGroup>& gro
 int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals) {
   int n = 0;
   for (const DuplicateRemoval& r : removals)
-    if (Siblings(tree, r)) ++n;
+    if (RemovalStands(tree, r)) ++n;
   return n;
 }
 

@@ -63,6 +63,10 @@ struct RemovalReport {
   int moved = 0;    // children moved under the record they duplicated
 };
 
+// True while both records stand in the tree as two siblings, so that the
+// removal can run.
+bool RemovalStands(const RecordTree& tree, const DuplicateRemoval& removal);
+
 // Records that go when these removals run: every removed record (its
 // children stay). Removals whose records are not siblings in the tree count nothing.
 int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals);

@@ -85,10 +85,8 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
   RecordParent after;
   auto step = std::make_unique<CompositeStep>("Remove Duplicates", Home(session));
   for (const DuplicateRemoval& r : ordered) {
+    if (!RemovalStands(tree, r)) continue;
     const RecordParent parent = tree.parentOf(r.remove);
-    if (r.keep == r.remove || tree.rowOf(r.keep) < 0 || tree.rowOf(r.remove) < 0 ||
-        !(tree.parentOf(r.keep) == parent))
-      continue;
     // The very child records move (they keep their own children), so a
     // current node among them stays valid.
     std::vector<RecordNode*> children;

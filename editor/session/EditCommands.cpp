@@ -12,10 +12,6 @@
 namespace tavrenol {
 namespace {
 
-std::string StepName(const char* verb, int table) {
-  return NamedAction(verb, table + 1);
-}
-
 void AppendLines(const RecordTree& tree, const RecordNode& record, int depth, std::string& out) {
   out.append(static_cast<std::size_t>(depth), '\t');
   const FieldTexts shown = tree.shownTexts(&record);

@@ -69,11 +69,6 @@ bool PassesUniqueness(EditorSession& session, int table, RecordParent parent, co
   return false;
 }
 
-// The name a step gets: the verb and the word of the changed records' table.
-std::string StepName(const char* verb, int table) {
-  return NamedAction(verb, table + 1);
-}
-
 }  // namespace
 
 TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarget& target) {

@@ -333,6 +333,41 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   }
 }
 
+// The guard installed by the quality checks runs before every image is
+// written, by Save As and by Save; a refusal writes nothing and keeps the
+// changes unsaved.
+TEST_F(OpenSave, TheSaveGuardCanStopAnImageBeingWritten) {
+  UseTemplate("chain", Chain().xml());
+  AddChainRecords();
+  int asked = 0;
+  bool allow = false;
+  s().setSaveGuard([&] {
+    ++asked;
+    return allow;
+  });
+  test::MakeUnsavedChange(s());
+  SaveAs(File("held.bin"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(fs::exists(File("held.bin")));
+  EXPECT_TRUE(s().modified());
+  EXPECT_EQ(s().databasePath(), "");
+
+  allow = true;
+  SaveAs(File("box.bin"));
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(fs::exists(File("box.bin")));
+  EXPECT_FALSE(s().modified());
+
+  const std::string bytes = ReadAll(File("box.bin"));
+  test::MakeUnsavedChange(s());
+  allow = false;
+  EXPECT_FALSE(s().commandSave());
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(s().modified());
+  EXPECT_EQ(ReadAll(File("box.bin")), bytes);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   UseTemplate("chain", Chain().xml());
   AddChainRecords();
