@@ -4,8 +4,9 @@
 //     32 transponders each, 32 services each but one), against the floor of
 //     walking the same tree and touching every text;
 //   - planning and applying the merge of the largest real list into records
-//     opened from an image saved from another list, against the floor of
-//     importing the same list into an empty tree.
+//     opened from an image saved from another list, through the session as
+//     the window and the command line merge (one undoable step), against the
+//     floor of importing the same list into an empty tree.
 //   quality_bench [folder of the real lists] [repetitions, default 11]
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,12 @@
 #include "exchange/Exchange.h"
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
-#include "session/Duplicates.h"
-#include "session/MergeList.h"
+#include "quality/Duplicates.h"
+#include "quality/MergeList.h"
+#include "quality/QualityCommands.h"
+#include "quality/Validation.h"
+#include "session/EditorSession.h"
 #include "session/RecordForm.h"
-#include "session/Validation.h"
 
 using namespace tavrenol;
 using bench::CpuMilliseconds;
@@ -35,6 +39,17 @@ using bench::PeakKiB;
 using bench::Timing;
 
 namespace {
+
+// Says nothing and declines every choice: the merge asks for none.
+class QuietHost : public EditorHost {
+ public:
+  void showMessage(const std::string& text, const std::string&, MessageIcon) override {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+  }
+  bool askYesNo(const std::string&, const std::string&) override { return false; }
+  std::optional<std::string> chooseOpenFile(const FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> chooseSaveFile(const FileDialogOptions&) override { return std::nullopt; }
+};
 
 void Print(const char* what, const Timing& t, const Timing& floor, const std::string& note) {
   std::printf("%-44s %8.2f /%7.2f %8.2f /%7.2f %6.2f  %s\n", what, t.wall, t.cpu, floor.wall, floor.cpu,
@@ -126,16 +141,20 @@ int main(int argc, char** argv) {
     RecordTree tree(def);
     return ImportXmlSatelliteList(def, tree, largest).end == ImportResult::End::Completed;
   });
+  QuietHost host;
+  EditorSession session(host, SessionPaths{});
+  if (!session.loadTemplate(DEFAULT_TEMPLATE)) return 1;
   MergeCounts counts;
   std::vector<double> mergeWall, mergeCpu;
   for (int i = 0; i < reps; ++i) {
-    RecordTree tree(def);
-    if (!OpenImage(def, tree, image).ok()) return 1;
+    // Emptying the records also drops the previous merge's step.
+    session.tree().clearRecords();
+    if (!OpenImage(session.definition(), session.tree(), image).ok()) return 1;
     // Only the merge is timed: reading the list, planning and applying.
     const auto a = std::chrono::steady_clock::now();
     const double c = CpuMilliseconds();
-    const MergePlan p = PlanMerge(def, tree, largest);
-    counts = ApplyMerge(tree, p);
+    const MergePlan p = PlanMerge(session.definition(), session.tree(), largest);
+    counts = ApplyMergePlan(session, p);
     mergeCpu.push_back(CpuMilliseconds() - c);
     mergeWall.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "quality/QualityHost.h"
 #include "session/EditorHost.h"
 
 namespace tavrenol::cli {
 
-class CliHost : public EditorHost {
+class CliHost : public EditorHost, public QualityHost {
  public:
   CliHost(std::ostream& err, std::string programName);
 

@@ -15,9 +15,9 @@
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
 #include "model/Settings.h"
+#include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
-#include "session/QualityCommands.h"
 
 namespace tavrenol::cli {
 namespace fs = std::filesystem;
@@ -106,7 +106,10 @@ class CliSession {
         err_(err),
         host_(err, kProgramName),
         settings_(TempRoot()),
-        session_(host_, Paths(settings_)) {}
+        session_(host_, Paths(settings_)) {
+    // Problems found before a save are warned about; the save goes on.
+    InstallSaveGuard(session_, host_);
+  }
 
   bool loadTemplate() {
     const std::string path =

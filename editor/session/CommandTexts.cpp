@@ -36,6 +36,10 @@ std::string NamedAction(const std::string& verb, int number) {
   return word.empty() ? verb : verb + " " + word;
 }
 
+std::string StepName(const std::string& verb, int table) {
+  return NamedAction(verb, table + 1);
+}
+
 std::optional<std::vector<ContextMenuItem>> TreeMenuTexts(int childTableNumber) {
   if (!InRange(childTableNumber)) return std::nullopt;
   // A node lists its child table's records, so its own records belong to the

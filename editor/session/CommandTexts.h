@@ -28,6 +28,8 @@ std::string TableWord(int number);
 // verb followed by the table's word ("Delete Satellite TP"), or verb alone
 // for a table without one. The undo history names its steps this way.
 std::string NamedAction(const std::string& verb, int number);
+// The name of a step that changed records of the table at index table.
+std::string StepName(const std::string& verb, int table);
 
 // Texts of the tree's menu for a node whose child-table number is given (1 to
 // 60): Add names the child table, the others name the node's own records.

@@ -4,8 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "session/EditorSession.h"
-
 namespace tavrenol {
 namespace {
 
@@ -51,28 +49,27 @@ bool PutAt(RecordTree& tree, RecordParent parent, const std::vector<std::size_t>
 
 }  // namespace
 
-bool PlacementStep::put(EditorSession& session) {
+bool PlacementStep::put(RecordTree& tree) {
   if (detached_.size() != records_.size() || positions_.size() != records_.size()) return false;
-  if (!PutAt(session.tree(), parent_, positions_, detached_)) return false;
+  if (!PutAt(tree, parent_, positions_, detached_)) return false;
   detached_.clear();
   return true;
 }
 
-bool PlacementStep::take(EditorSession& session) {
-  RecordTree& tree = session.tree();
+bool PlacementStep::take(RecordTree& tree) {
   if (records_.empty() || !detached_.empty() || !Locate(tree, parent_, records_, positions_)) return false;
   detached_ = tree.takeRecords(parent_, positions_);
   return detached_.size() == records_.size();
 }
 
-void PlacementStep::revealPresent(EditorSession& session) {
-  session.revealRecords(parent_, records_, focus_ == StepFocus::Tree);
+void PlacementStep::revealPresent(RecordReveal& reveal) {
+  reveal.revealRecords(parent_, records_, focus_ == StepFocus::Tree);
 }
 
-void PlacementStep::revealAbsent(EditorSession& session) {
+void PlacementStep::revealAbsent(RecordReveal& reveal) {
   if (positions_.empty()) return;
   // The row that followed the last of them, counted once they are gone.
-  session.revealRemoval(parent_, positions_.back() + 1 - positions_.size(), focus_ == StepFocus::Tree);
+  reveal.revealRemoval(parent_, positions_.back() + 1 - positions_.size(), focus_ == StepFocus::Tree);
 }
 
 InsertStep::InsertStep(std::string text, RecordTree& tree, RecordParent parent,
@@ -92,20 +89,19 @@ RemoveStep::RemoveStep(std::string text, RecordParent parent, std::vector<Record
   records_ = std::move(records);
 }
 
-bool TextsStep::apply(EditorSession& session) {
-  return session.tree().setTexts(record_, after_);
+bool TextsStep::apply(RecordTree& tree, RecordReveal&) {
+  return tree.setTexts(record_, after_);
 }
 
-void TextsStep::revert(EditorSession& session) {
-  session.tree().setTexts(record_, before_);
+void TextsStep::revert(RecordTree& tree, RecordReveal&) {
+  tree.setTexts(record_, before_);
 }
 
-void TextsStep::reveal(EditorSession& session) {
-  session.revealRecords(session.tree().parentOf(record_), {record_}, focus_ == StepFocus::Tree);
+void TextsStep::show(const RecordTree& tree, RecordReveal& reveal) {
+  reveal.revealRecords(tree.parentOf(record_), {record_}, focus_ == StepFocus::Tree);
 }
 
-bool MoveStep::apply(EditorSession& session) {
-  RecordTree& tree = session.tree();
+bool MoveStep::apply(RecordTree& tree, RecordReveal&) {
   const int table = tree.childTableOf(destination_);
   if (records_.empty() || table < 0 || !Locate(tree, source_, records_, from_)) return false;
   for (const RecordNode* r : records_)
@@ -123,8 +119,7 @@ bool MoveStep::apply(EditorSession& session) {
   return false;
 }
 
-void MoveStep::revert(EditorSession& session) {
-  RecordTree& tree = session.tree();
+void MoveStep::revert(RecordTree& tree, RecordReveal&) {
   if (source_ == destination_ && records_.size() == 1) {
     tree.moveRecord(records_.front(), from_.front());
     return;
@@ -135,16 +130,15 @@ void MoveStep::revert(EditorSession& session) {
   if (taken.size() == records_.size()) PutAt(tree, source_, from_, taken);
 }
 
-void MoveStep::afterRedo(EditorSession& session) {
-  session.revealRecords(destination_, records_, focus_ == StepFocus::Tree);
+void MoveStep::afterRedo(const RecordTree&, RecordReveal& reveal) {
+  reveal.revealRecords(destination_, records_, focus_ == StepFocus::Tree);
 }
 
-void MoveStep::afterUndo(EditorSession& session) {
-  session.revealRecords(source_, records_, focus_ == StepFocus::Tree);
+void MoveStep::afterUndo(const RecordTree&, RecordReveal& reveal) {
+  reveal.revealRecords(source_, records_, focus_ == StepFocus::Tree);
 }
 
-bool ReorderStep::arrange(EditorSession& session, const std::vector<RecordNode*>& order) {
-  RecordTree& tree = session.tree();
+bool ReorderStep::arrange(RecordTree& tree, const std::vector<RecordNode*>& order) {
   const RecordList& list = tree.children(parent_);
   const std::size_t n = list.size();
   if (n != order.size()) return false;
@@ -178,20 +172,45 @@ bool ReorderStep::arrange(EditorSession& session, const std::vector<RecordNode*>
   return PutRun(tree, parent_, first, arranged);
 }
 
-bool ReorderStep::apply(EditorSession& session) {
-  return arrange(session, after_);
+bool ReorderStep::apply(RecordTree& tree, RecordReveal&) {
+  return arrange(tree, after_);
 }
 
-void ReorderStep::revert(EditorSession& session) {
-  arrange(session, before_);
+void ReorderStep::revert(RecordTree& tree, RecordReveal&) {
+  arrange(tree, before_);
 }
 
-void ReorderStep::afterRedo(EditorSession& session) {
-  session.revealRecords(parent_, {}, false);
+void ReorderStep::afterRedo(const RecordTree&, RecordReveal& reveal) {
+  reveal.revealRecords(parent_, {}, false);
 }
 
-void ReorderStep::afterUndo(EditorSession& session) {
-  session.revealRecords(parent_, {}, false);
+void ReorderStep::afterUndo(const RecordTree&, RecordReveal& reveal) {
+  reveal.revealRecords(parent_, {}, false);
+}
+
+bool CompositeStep::add(RecordTree& tree, RecordReveal& reveal, std::unique_ptr<UndoStep> part) {
+  if (!part || !part->apply(tree, reveal)) return false;
+  parts_.push_back(std::move(part));
+  return true;
+}
+
+bool CompositeStep::apply(RecordTree& tree, RecordReveal& reveal) {
+  if (built_) {
+    built_ = false;
+    return true;
+  }
+  reveal.leaveRecords(goneAfterApply_, home_);
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (parts_[i]->apply(tree, reveal)) continue;
+    while (i-- > 0) parts_[i]->revert(tree, reveal);
+    return false;
+  }
+  return true;
+}
+
+void CompositeStep::revert(RecordTree& tree, RecordReveal& reveal) {
+  reveal.leaveRecords(goneAfterRevert_, home_);
+  for (std::size_t i = parts_.size(); i-- > 0;) parts_[i]->revert(tree, reveal);
 }
 
 }  // namespace tavrenol

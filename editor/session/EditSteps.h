@@ -25,11 +25,11 @@ class PlacementStep : public UndoStep {
   PlacementStep(std::string text, RecordParent parent, StepFocus focus)
       : UndoStep(std::move(text)), parent_(parent), focus_(focus) {}
   // Puts the detached records back at their positions.
-  bool put(EditorSession& session);
+  bool put(RecordTree& tree);
   // Takes the records out, noting where they stood.
-  bool take(EditorSession& session);
-  void revealPresent(EditorSession& session);
-  void revealAbsent(EditorSession& session);
+  bool take(RecordTree& tree);
+  void revealPresent(RecordReveal& reveal);
+  void revealAbsent(RecordReveal& reveal);
 
   RecordParent parent_;
   StepFocus focus_;
@@ -44,10 +44,10 @@ class InsertStep : public PlacementStep {
   // records are detached; they go to the end of parent's records.
   InsertStep(std::string text, RecordTree& tree, RecordParent parent,
              std::vector<std::unique_ptr<RecordNode>> records, StepFocus focus);
-  bool apply(EditorSession& session) override { return put(session); }
-  void revert(EditorSession& session) override { take(session); }
-  void afterRedo(EditorSession& session) override { revealPresent(session); }
-  void afterUndo(EditorSession& session) override { revealAbsent(session); }
+  bool apply(RecordTree& tree, RecordReveal&) override { return put(tree); }
+  void revert(RecordTree& tree, RecordReveal&) override { take(tree); }
+  void afterRedo(const RecordTree&, RecordReveal& reveal) override { revealPresent(reveal); }
+  void afterUndo(const RecordTree&, RecordReveal& reveal) override { revealAbsent(reveal); }
   const std::vector<RecordNode*>& records() const { return records_; }
 };
 
@@ -55,10 +55,10 @@ class InsertStep : public PlacementStep {
 class RemoveStep : public PlacementStep {
  public:
   RemoveStep(std::string text, RecordParent parent, std::vector<RecordNode*> records, StepFocus focus);
-  bool apply(EditorSession& session) override { return take(session); }
-  void revert(EditorSession& session) override { put(session); }
-  void afterRedo(EditorSession& session) override { revealAbsent(session); }
-  void afterUndo(EditorSession& session) override { revealPresent(session); }
+  bool apply(RecordTree& tree, RecordReveal&) override { return take(tree); }
+  void revert(RecordTree& tree, RecordReveal&) override { put(tree); }
+  void afterRedo(const RecordTree&, RecordReveal& reveal) override { revealAbsent(reveal); }
+  void afterUndo(const RecordTree&, RecordReveal& reveal) override { revealPresent(reveal); }
 };
 
 // New texts for one record.
@@ -70,13 +70,13 @@ class TextsStep : public UndoStep {
         before_(std::move(before)),
         after_(std::move(after)),
         focus_(focus) {}
-  bool apply(EditorSession& session) override;
-  void revert(EditorSession& session) override;
-  void afterRedo(EditorSession& session) override { reveal(session); }
-  void afterUndo(EditorSession& session) override { reveal(session); }
+  bool apply(RecordTree& tree, RecordReveal& reveal) override;
+  void revert(RecordTree& tree, RecordReveal& reveal) override;
+  void afterRedo(const RecordTree& tree, RecordReveal& reveal) override { show(tree, reveal); }
+  void afterUndo(const RecordTree& tree, RecordReveal& reveal) override { show(tree, reveal); }
 
  private:
-  void reveal(EditorSession& session);
+  void show(const RecordTree& tree, RecordReveal& reveal);
   RecordNode* record_;
   FieldTexts before_, after_;
   StepFocus focus_;
@@ -95,10 +95,10 @@ class MoveStep : public UndoStep {
         destination_(destination),
         position_(position),
         focus_(focus) {}
-  bool apply(EditorSession& session) override;
-  void revert(EditorSession& session) override;
-  void afterRedo(EditorSession& session) override;
-  void afterUndo(EditorSession& session) override;
+  bool apply(RecordTree& tree, RecordReveal& reveal) override;
+  void revert(RecordTree& tree, RecordReveal& reveal) override;
+  void afterRedo(const RecordTree& tree, RecordReveal& reveal) override;
+  void afterUndo(const RecordTree& tree, RecordReveal& reveal) override;
 
  private:
   std::vector<RecordNode*> records_;
@@ -114,15 +114,43 @@ class ReorderStep : public UndoStep {
   ReorderStep(std::string text, RecordParent parent, std::vector<RecordNode*> before,
               std::vector<RecordNode*> after)
       : UndoStep(std::move(text)), parent_(parent), before_(std::move(before)), after_(std::move(after)) {}
-  bool apply(EditorSession& session) override;
-  void revert(EditorSession& session) override;
-  void afterRedo(EditorSession& session) override;
-  void afterUndo(EditorSession& session) override;
+  bool apply(RecordTree& tree, RecordReveal& reveal) override;
+  void revert(RecordTree& tree, RecordReveal& reveal) override;
+  void afterRedo(const RecordTree& tree, RecordReveal& reveal) override;
+  void afterUndo(const RecordTree& tree, RecordReveal& reveal) override;
 
  private:
-  bool arrange(EditorSession& session, const std::vector<RecordNode*>& order);
+  bool arrange(RecordTree& tree, const std::vector<RecordNode*>& order);
   RecordParent parent_;
   std::vector<RecordNode*> before_, after_;
+};
+
+// Several steps as one: made by doing them one after another (each part is
+// applied as it is added, so it finds the tree its predecessors left), then
+// recorded as one step whose first apply has already happened. Undo takes the
+// parts back in reverse order, redo applies them again in order. Records that
+// leave the tree in either direction are known, so that the current node is
+// moved off them first.
+class CompositeStep : public UndoStep {
+ public:
+  // home never leaves the tree; the current node falls back to it.
+  CompositeStep(std::string text, RecordParent home) : UndoStep(std::move(text)), home_(home) {}
+
+  // Applies part now and keeps it; false (part dropped) when it cannot apply.
+  bool add(RecordTree& tree, RecordReveal& reveal, std::unique_ptr<UndoStep> part);
+  void goneAfterApply(RecordNode* r) { goneAfterApply_.push_back(r); }
+  void goneAfterRevert(RecordNode* r) { goneAfterRevert_.push_back(r); }
+  bool empty() const { return parts_.empty(); }
+
+  bool apply(RecordTree& tree, RecordReveal& reveal) override;
+  void revert(RecordTree& tree, RecordReveal& reveal) override;
+
+ private:
+  RecordParent home_;
+  std::vector<std::unique_ptr<UndoStep>> parts_;
+  std::vector<RecordNode*> goneAfterApply_;
+  std::vector<RecordNode*> goneAfterRevert_;
+  bool built_ = true;  // the parts were applied while the step was built
 };
 
 }  // namespace tavrenol

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "model/FieldCodec.h"
 #include "model/RecordTree.h"
-#include "session/MergeList.h"
-#include "session/Validation.h"
 
 namespace tavrenol {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class YesNoCancel { Yes, No, Cancel };
-// How the list of problems found before a save was closed.
-enum class ProblemsAnswer { SaveAnyway, Cancel };
 
 class RecordForm;
 
@@ -50,8 +47,8 @@ class EditorHost {
   virtual std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) = 0;
 
-  // Notifications: the session changed what the window shows.
-  virtual void treeChanged() {}
+  // Notifications: the session changed what the window shows. Changes to
+  // the records themselves reach the window as the tree's own events.
   // The record list was emptied, rows and columns.
   virtual void listCleared() {}
   virtual void statusChanged(const std::string& /*text*/) {}
@@ -66,24 +63,6 @@ class EditorHost {
   // The undo history changed: the Edit menu's texts and the modified flag
   // may be different.
   virtual void historyChanged() {}
-
-  // Lists the problems found in the records (table, record label, field,
-  // what is wrong); a double click on one may call RevealRecord
-  // (session/QualityCommands.h) with its path. Before a save the list has
-  // "Save Anyway" and "Cancel"; otherwise (Check Database) it only closes,
-  // and the answer is not looked at. A host without the list saves anyway.
-  virtual ProblemsAnswer showProblems(const std::vector<Problem>& /*problems*/, bool /*beforeSave*/) {
-    return ProblemsAnswer::SaveAnyway;
-  }
-  // The preview of merging the list at path: the host shows plan(options)
-  // and plans again whenever the person changes an option. Returns the
-  // options to merge with, or nothing when the person cancels. A host
-  // without the preview merges nothing.
-  virtual std::optional<MergeOptions> reviewMerge(
-      const std::string& /*path*/, const MergeOptions& /*options*/,
-      const std::function<MergePlan(const MergeOptions&)>& /*plan*/) {
-    return std::nullopt;
-  }
 };
 
 }  // namespace tavrenol

@@ -8,8 +8,10 @@
 #include "bridge/ImageBridge.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
+#include "session/EditCommands.h"
+#include "session/ListContent.h"
 #include "session/ProgramPaths.h"
-#include "session/QualityCommands.h"
+#include "session/RecordCommands.h"
 
 namespace tavrenol {
 
@@ -101,7 +103,6 @@ class EditorSession::TreeWatcher : public RecordTreeObserver {
     forgetRecords();
     // The clipboard's records belong to the definition being replaced.
     session_.clipboard_.clear();
-    session_.clipboardTable_ = -1;
   }
 
  private:
@@ -138,15 +139,11 @@ bool EditorSession::loadTemplate(const std::string& path) {
   const TemplateLoadResult r = LoadTemplate(path, definition_, [this] {
     // Records hang on the old outline: drop them before it goes.
     tree_.detach();
-    tree_.setModified(false);
     currentNode_ = {};
     host_.listCleared();
     setStatusText(kStatusReady);
   });
-  if (r.changed) {
-    tree_.reset();
-    host_.treeChanged();
-  }
+  if (r.changed) tree_.reset();
   if (!r.ok) {
     showMessage(r.message);
     return false;
@@ -193,12 +190,10 @@ void EditorSession::commandOpen() {
   // The old document goes before the new one is read; the current database
   // stays until the new one has loaded.
   tree_.clearRecords();
-  host_.treeChanged();
   host_.listCleared();
   setStatusText(kStatusReady);
   showTitle(std::string(kProductName) + "(" + templateName_ + ")");
   currentNode_ = {};
-  tree_.setModified(false);
 
   if (ext == "xml") {
     applyImport(path, ImportXmlSatelliteList(definition_, tree_, path));
@@ -208,7 +203,6 @@ void EditorSession::commandOpen() {
     applyImport(path, ImportWorkbook(definition_, tree_, path));
   } else {
     const BridgeResult r = OpenImage(definition_, tree_, path);
-    host_.treeChanged();
     if (!r.ok()) {
       showMessage(OpenFailureText(r));
       return;
@@ -238,7 +232,7 @@ bool EditorSession::commandSave() {
   // ".bin" is compared as written: a ".BIN" name asks for a file.
   if (databaseName_.find(".bin") == std::string::npos) return saveAsChosenFile();
   if (databasePath_.find(databaseName_) == std::string::npos) return false;
-  if (!ConfirmSave(*this)) return false;
+  if (saveGuard_ && !saveGuard_()) return false;
   return writeImage(databasePath_);
 }
 
@@ -256,7 +250,7 @@ bool EditorSession::saveAsChosenFile() {
   const auto chosen = host_.chooseSaveFile(o);
   if (!chosen) return false;
   if (NamesWorkbook(LastPathComponent(*chosen))) return exportWorkbook(*chosen);
-  if (!ConfirmSave(*this)) return false;
+  if (saveGuard_ && !saveGuard_()) return false;
   if (!writeImage(*chosen)) return false;
   setDatabase(*chosen);
   return true;
@@ -336,8 +330,6 @@ void EditorSession::finishLoad(const std::string& path, const std::string& summa
 }
 
 void EditorSession::applyImport(const std::string& path, const ImportResult& result) {
-  // The importer held the tree's redrawing; whatever it inserted is shown now.
-  host_.treeChanged();
   if (!result.message.empty()) showMessage(result.message);
   switch (result.end) {
     case ImportResult::End::Nothing:
@@ -355,6 +347,198 @@ void EditorSession::applyImport(const std::string& path, const ImportResult& res
 
 void EditorSession::showMessage(const std::string& text, MessageIcon icon) {
   host_.showMessage(text, kProductName, icon);
+}
+
+bool EditorSession::applyStep(std::unique_ptr<UndoStep> step) {
+  if (!history_.push(tree_, *this, std::move(step))) return false;
+  historyMoved();
+  return true;
+}
+
+void EditorSession::historyMoved() {
+  host_.historyChanged();
+}
+
+std::string EditorSession::undoMenuText() const {
+  const std::string what = history_.undoText();
+  return what.empty() ? "Undo" : "Undo " + what;
+}
+
+std::string EditorSession::redoMenuText() const {
+  const std::string what = history_.redoText();
+  return what.empty() ? "Redo" : "Redo " + what;
+}
+
+void EditorSession::commandUndo() {
+  UndoStep* step = history_.undo(tree_, *this);
+  if (!step) return;
+  historyMoved();
+  step->afterUndo(tree_, *this);
+}
+
+void EditorSession::commandRedo() {
+  UndoStep* step = history_.redo(tree_, *this);
+  if (!step) return;
+  historyMoved();
+  step->afterRedo(tree_, *this);
+}
+
+void EditorSession::markClean() {
+  history_.setClean();
+  historyMoved();
+}
+
+void EditorSession::clearHistory() {
+  history_.clear();
+  historyMoved();
+}
+
+const ListView& EditorSession::listView() const {
+  const bool sameRecords = !listDirty_ && listNode_ == currentNode_;
+  if (!sameRecords || listViewStale_) {
+    const ListContent content = ListContentOf(definition_, tree_, currentNode_);
+    // A column order means nothing for another table's columns.
+    if (content.table != listView_.content().table) listView_.setSort(-1, SortOrder::Ascending);
+    listView_.update(content, sameRecords);
+    listNode_ = currentNode_;
+    listDirty_ = false;
+    listViewStale_ = false;
+  }
+  return listView_;
+}
+
+void EditorSession::setListFilter(const std::string& text) {
+  listView();  // the view of the current node, so that its table is known
+  listView_.setFilter(text);
+  listViewStale_ = true;
+}
+
+void EditorSession::setListSort(int column, SortOrder order) {
+  listView();
+  listView_.setSort(column, order);
+  listViewStale_ = true;
+}
+
+void EditorSession::revealRecords(RecordParent parent, const std::vector<RecordNode*>& records, bool inTree) {
+  if (inTree && records.size() == 1 && tree_.shownInTree(records.front()) &&
+      tree_.rowOf(records.front()) >= 0) {
+    selectNode(records.front());
+    return;
+  }
+  if (!(currentNode_ == parent)) selectNode(parent);
+  const ListView& view = listView();
+  std::vector<int> rows;
+  for (const RecordNode* r : records) {
+    const long row = tree_.rowOf(r);
+    const long shown = row < 0 ? -1 : view.shownRowOf(static_cast<std::size_t>(row));
+    if (shown >= 0) rows.push_back(static_cast<int>(shown));
+  }
+  std::sort(rows.begin(), rows.end());
+  host_.listSelectionChanged(rows);
+}
+
+void EditorSession::revealRemoval(RecordParent parent, std::size_t first, bool inTree) {
+  const RecordList& left = tree_.children(parent);
+  RecordNode* next = first < left.size()
+                         ? left[first].get()
+                         : (first > 0 && first - 1 < left.size() ? left[first - 1].get() : nullptr);
+  if (inTree) {
+    if (next)
+      selectNode(next);
+    else
+      selectNode(parent);
+    return;
+  }
+  revealRecords(parent, next ? std::vector<RecordNode*>{next} : std::vector<RecordNode*>{}, false);
+}
+
+void EditorSession::leaveRecords(const std::vector<RecordNode*>& leaving, RecordParent home) {
+  const RecordNode* current = currentNode_.record;
+  if (!current) return;
+  for (const RecordNode* r : leaving)
+    if (RecordTree::isWithin(current, r)) {
+      selectNode(home);
+      return;
+    }
+}
+
+bool EditorSession::treeSelectionChanged(RecordParent node) {
+  if (ChildTableOf(definition_, node) < 0) return false;
+  currentNode_ = node;
+  listDirty_ = true;
+  return true;
+}
+
+void EditorSession::commandAdd() {
+  AddRecord(*this);
+}
+
+void EditorSession::commandModify(const CommandTarget& target) {
+  ModifyRecord(*this, target);
+}
+
+void EditorSession::commandDelete(const CommandTarget& target) {
+  DeleteRecords(*this, target);
+}
+
+void EditorSession::commandMoveUp(const CommandTarget& target) {
+  MoveRecordByOne(*this, target, -1);
+}
+
+void EditorSession::commandMoveDown(const CommandTarget& target) {
+  MoveRecordByOne(*this, target, +1);
+}
+
+void EditorSession::commandSortRecords() {
+  SortRecords(*this);
+}
+
+std::string EditorSession::checkMove(const std::vector<RecordNode*>& records,
+                                     RecordParent destination) const {
+  return CheckMove(*this, records, destination);
+}
+
+bool EditorSession::moveRecords(const std::vector<RecordNode*>& records, RecordParent destination,
+                                std::size_t position, bool throughTree) {
+  return MoveRecords(*this, records, destination, position, throughTree);
+}
+
+bool EditorSession::moveListRows(const std::vector<int>& shownRows, int before) {
+  return MoveListRows(*this, shownRows, before);
+}
+
+void EditorSession::commandCut(const CommandTarget& target) {
+  CutRecords(*this, clipboard_, target);
+}
+
+void EditorSession::commandCopy(const CommandTarget& target) {
+  CopyRecords(*this, clipboard_, target);
+}
+
+void EditorSession::commandPaste() {
+  PasteRecords(*this, clipboard_);
+}
+
+bool EditorSession::canPaste() const {
+  return CanPaste(*this, clipboard_);
+}
+
+std::string EditorSession::clipboardText() const {
+  return clipboard_.text(tree_);
+}
+
+bool EditorSession::closeRequested(const std::function<bool()>& save) {
+  if (!modified()) return true;
+  switch (host_.askYesNoCancel(kSaveQuestion, kProductName)) {
+    case YesNoCancel::No:
+      return true;
+    case YesNoCancel::Cancel:
+      return false;
+    case YesNoCancel::Yes:
+      // A failed or cancelled save keeps the window, and the changes, open.
+      return save && save();
+  }
+  return false;
 }
 
 }  // namespace tavrenol

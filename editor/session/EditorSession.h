@@ -10,15 +10,17 @@
 #include "exchange/Exchange.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
+#include "session/CommandTarget.h"
+#include "session/EditCommands.h"
 #include "session/EditorHost.h"
 #include "session/ListView.h"
-#include "session/RecordCommands.h"
 #include "session/UndoStack.h"
 
 namespace tavrenol {
 
 inline constexpr const char* kProductName = "Tavrenol";
 inline constexpr const char* kStatusReady = "Ready";
+inline constexpr const char* kSaveQuestion = "Do you want to save?";
 
 struct SessionPaths {
   std::string programDirectory;  // where the default template lies
@@ -27,10 +29,15 @@ struct SessionPaths {
   static SessionPaths ForRunningProgram();
 };
 
-class EditorSession {
+// Runs before Save and Save As write an image: false stops the save (the
+// data-quality checks install one).
+using SaveGuard = std::function<bool()>;
+
+// The session is also what its undo steps reveal their records through.
+class EditorSession : public RecordReveal {
  public:
   EditorSession(EditorHost& host, SessionPaths paths);
-  ~EditorSession();
+  ~EditorSession() override;
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
@@ -53,6 +60,8 @@ class EditorSession {
   // Save As: asks for a file; a workbook name exports, anything else is
   // written as an image and becomes the current database. True when written.
   bool commandSaveAs();
+  // The check run before an image is written; none: every save goes on.
+  void setSaveGuard(SaveGuard guard) { saveGuard_ = std::move(guard); }
 
   const DataDefinition& definition() const { return definition_; }
   RecordTree& tree() { return tree_; }
@@ -84,7 +93,7 @@ class EditorSession {
   void expandNode(RecordParent node);
 
   // The end of every successful open or import: the summary in the status
-  // bar, path as the current database, the title, modified cleared, and the
+  // bar, path as the current database, the title, the history cleared, and the
   // first root table's outline node expanded (with its parent) and selected.
   void finishLoad(const std::string& path, const std::string& summary);
   // Acts on what an importer returned for the file at path.
@@ -95,17 +104,15 @@ class EditorSession {
   // shows its children; returns false, changing nothing, for any other node.
   bool treeSelectionChanged(RecordParent node);
 
-  // The record commands. Each notifies the host of the selection it leaves
-  // and sets the tree's modified flag when it changed a record.
+  // The record commands (RecordCommands.h). Each notifies the host of the
+  // selection it leaves and records its change as one step of the history.
   void commandAdd();
   void commandModify(const CommandTarget& target);
   void commandDelete(const CommandTarget& target);
   void commandMoveUp(const CommandTarget& target);
   void commandMoveDown(const CommandTarget& target);
 
-  // Undo and redo. Every change to the records is one step of the history;
-  // the tree's modified flag follows it, so undoing back to the state last
-  // saved, opened or imported clears the flag again.
+  // Undo and redo. Every change to the records is one step of the history.
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
   // The Edit menu's texts: "Undo Delete Satellite TP", or "Undo" alone when
@@ -114,14 +121,17 @@ class EditorSession {
   std::string redoMenuText() const;
   void commandUndo();
   void commandRedo();
+  // Unsaved changes: the records differ from the state last saved, opened,
+  // imported or loaded with a template. Undoing back to that state clears it.
+  bool modified() const { return !history_.isClean(); }
   // The records are now as on disk (saved, opened, imported).
   void markClean();
   // Forgets every step; the present state counts as saved.
   void clearHistory();
   const UndoStack& history() const { return history_; }
-  // Applies a step made outside the session's own commands (the quality
-  // commands) and records it; false when it could not be applied.
-  bool applyStep(std::unique_ptr<UndoStep> step) { return pushStep(std::move(step)); }
+  // Applies a step of a command (the record, editing and quality commands)
+  // and records it in the history; false when it could not be applied.
+  bool applyStep(std::unique_ptr<UndoStep> step);
 
   // The list as shown: the current node's records narrowed by the filter
   // and ordered by the sort column. The selected rows of a CommandTarget
@@ -167,18 +177,13 @@ class EditorSession {
   // The clipboard's records as text: one line per record and descendant,
   // shown texts separated by tabs, each level below indented by one tab.
   std::string clipboardText() const;
-  int clipboardTable() const { return clipboardTable_; }
-  const std::vector<std::unique_ptr<RecordNode>>& clipboard() const { return clipboard_; }
+  int clipboardTable() const { return clipboard_.table(); }
+  const std::vector<std::unique_ptr<RecordNode>>& clipboard() const { return clipboard_.records(); }
 
-  // For the undo steps: point the window at records under parent after an
-  // undo or redo. A record of the tree changed through the tree becomes the
-  // selected node; otherwise parent becomes the current node and the
-  // records' shown rows are selected.
-  void revealRecords(RecordParent parent, const std::vector<RecordNode*>& records, bool inTree);
-  // The same after records under parent went: the one now at row first (the
-  // one that followed them) is selected, else the one before, else nothing
-  // (in the tree: the parent).
-  void revealRemoval(RecordParent parent, std::size_t first, bool inTree);
+  // RecordReveal: where the window points after a command, an undo or a redo.
+  void revealRecords(RecordParent parent, const std::vector<RecordNode*>& records, bool inTree) override;
+  void revealRemoval(RecordParent parent, std::size_t first, bool inTree) override;
+  void leaveRecords(const std::vector<RecordNode*>& leaving, RecordParent home) override;
 
   // The close request: with unsaved changes asks "Do you want to save?" with
   // Yes, No and Cancel; Yes runs save, which returns whether it saved. True
@@ -192,24 +197,7 @@ class EditorSession {
  private:
   class TreeWatcher;
   void titleMayHaveChanged();
-  // Applies and records a step; false when it could not be applied.
-  bool pushStep(std::unique_ptr<UndoStep> step);
-  // Move Up (step -1) and Move Down (+1) of the target's first record: one
-  // place among the shown list rows, or among its siblings in the tree.
-  void moveByOne(const CommandTarget& target, int step);
   void historyMoved();
-  // The records behind the command's target: shown list rows or the tree's
-  // record node, with their parent and how they were targeted.
-  struct Targeted {
-    RecordParent parent;
-    std::vector<RecordNode*> records;
-    std::vector<int> rows;  // shown rows, for a list target
-    bool inTree = false;
-  };
-  Targeted targetedRecords(const CommandTarget& target);
-  // Removes the targeted records as one step named verb; then selects as
-  // Delete does.
-  void removeTargeted(const Targeted& targeted, const char* verb);
   std::string composeTitle() const;
   void showTitle(const std::string& title);
   // Checks shared by Save and Save As; false after its message.
@@ -232,8 +220,8 @@ class EditorSession {
   RecordParent currentNode_;
   UndoStack history_;
   std::unique_ptr<TreeWatcher> watcher_;
-  std::vector<std::unique_ptr<RecordNode>> clipboard_;
-  int clipboardTable_ = -1;
+  RecordClipboard clipboard_;
+  SaveGuard saveGuard_;
   mutable ListView listView_;
   mutable bool listDirty_ = true;       // the records may have changed
   mutable bool listViewStale_ = false;  // only the filter or the sort changed

@@ -1,4 +1,3 @@
-// The record commands and the close rule of the editor session.
 #include "session/RecordCommands.h"
 
 #include <algorithm>
@@ -44,17 +43,6 @@ FieldTexts DefaultTexts(const TableDefinition& table) {
   return texts;
 }
 
-}  // namespace
-
-bool EditorSession::treeSelectionChanged(RecordParent node) {
-  if (ChildTableOf(definition_, node) < 0) return false;
-  currentNode_ = node;
-  listDirty_ = true;
-  return true;
-}
-
-namespace {
-
 // Runs the form and returns its result texts, one per shown field, or
 // nothing when it was cancelled or the table shows no field. The host has
 // checked the texts; they are checked again so that no host can slip an
@@ -81,90 +69,91 @@ bool PassesUniqueness(EditorSession& session, int table, RecordParent parent, co
   return false;
 }
 
-// The name a step gets: the verb and the word of the changed records' table.
-std::string StepName(const char* verb, int table) {
-  return NamedAction(verb, table + 1);
-}
-
 }  // namespace
 
-EditorSession::Targeted EditorSession::targetedRecords(const CommandTarget& target) {
-  Targeted t;
-  const ListView& view = listView();
+TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarget& target) {
+  TargetedRecords t;
+  const RecordTree& tree = session.tree();
+  const ListView& view = session.listView();
   t.rows = ListTargetRows(view, target);
   if (!t.rows.empty()) {
-    t.parent = currentNode_;
+    t.parent = session.currentNode();
     for (int r : t.rows) t.records.push_back(view.record(static_cast<std::size_t>(r)));
     return t;
   }
   RecordNode* record = target.treeSelection.record;
-  if (!record || !tree_.shownInTree(record) || tree_.rowOf(record) < 0) return t;
-  t.parent = tree_.parentOf(record);
+  if (!record || !tree.shownInTree(record) || tree.rowOf(record) < 0) return t;
+  t.parent = tree.parentOf(record);
   t.records.push_back(record);
   t.inTree = true;
   return t;
 }
 
-void EditorSession::commandAdd() {
-  const RecordParent parent = currentNode_;
-  const int t = ChildTableOf(definition_, parent);
+void AddRecord(EditorSession& session) {
+  RecordTree& tree = session.tree();
+  const DataDefinition& definition = session.definition();
+  const RecordParent parent = session.currentNode();
+  const int t = ChildTableOf(definition, parent);
   if (t < 0) return;
-  const auto results = RunForm(*this, t, kAddCaption, {});
+  const auto results = RunForm(session, t, kAddCaption, {});
   if (!results || results->empty()) return;
-  if (results->size() != ListColumnsOf(definition_, t).size()) return;
-  if (!PassesUniqueness(*this, t, parent, *results, nullptr)) return;
-  const TableDefinition& table = *definition_.table(t);
-  auto record = tree_.makeRecord(t, ComposeTexts(table, DefaultTexts(table), *results));
+  if (results->size() != ListColumnsOf(definition, t).size()) return;
+  if (!PassesUniqueness(session, t, parent, *results, nullptr)) return;
+  const TableDefinition& table = *definition.table(t);
+  auto record = tree.makeRecord(t, ComposeTexts(table, DefaultTexts(table), *results));
   if (!record) return;
   const RecordNode* created = record.get();
   std::vector<std::unique_ptr<RecordNode>> records;
   records.push_back(std::move(record));
-  if (!pushStep(std::make_unique<InsertStep>(StepName("Add", t), tree_, parent, std::move(records),
-                                             StepFocus::List)))
+  if (!session.applyStep(std::make_unique<InsertStep>(StepName("Add", t), tree, parent, std::move(records),
+                                                      StepFocus::List)))
     return;
   // The new tree node shows under its parent, which opens; the selection stays.
-  if (tree_.shownInTree(created)) expandNode(parent);
+  if (tree.shownInTree(created)) session.expandNode(parent);
 }
 
-void EditorSession::commandModify(const CommandTarget& target) {
-  const ListView& view = listView();
+void ModifyRecord(EditorSession& session, const CommandTarget& target) {
+  RecordTree& tree = session.tree();
+  const DataDefinition& definition = session.definition();
+  const ListView& view = session.listView();
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     RecordNode* record = view.record(static_cast<std::size_t>(rows.front()));
     if (!record) return;
     const int t = view.content().table;
     const std::size_t columns = view.content().columns.size();
-    const RecordParent parent = currentNode_;
-    const auto results = RunForm(*this, t, kModifyCaption, tree_.shownTexts(record));
+    const RecordParent parent = session.currentNode();
+    const auto results = RunForm(session, t, kModifyCaption, tree.shownTexts(record));
     if (!results || results->size() != columns) return;
-    if (!PassesUniqueness(*this, t, parent, *results, record)) return;
-    FieldTexts after = ComposeTexts(*definition_.table(t), record->texts(), *results);
-    pushStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(), std::move(after),
-                                         StepFocus::List));
+    if (!PassesUniqueness(session, t, parent, *results, record)) return;
+    FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), *results);
+    session.applyStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(),
+                                                  std::move(after), StepFocus::List));
     return;
   }
   RecordNode* record = target.treeSelection.record;
   if (!record) return;
-  const RecordParent parent = tree_.parentOf(record);
-  const int t = ChildTableOf(definition_, parent);
+  const RecordParent parent = tree.parentOf(record);
+  const int t = ChildTableOf(definition, parent);
   if (t < 0) return;
-  const std::size_t shown = ListColumnsOf(definition_, t).size();
+  const std::size_t shown = ListColumnsOf(definition, t).size();
   if (shown == 0) return;
-  const auto results = RunForm(*this, t, kModifyCaption, tree_.shownTexts(record));
+  const auto results = RunForm(session, t, kModifyCaption, tree.shownTexts(record));
   if (!results || results->size() != shown) return;
-  if (!PassesUniqueness(*this, t, parent, *results, record)) return;
-  FieldTexts after = ComposeTexts(*definition_.table(t), record->texts(), *results);
-  pushStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(), std::move(after),
-                                       StepFocus::Tree));
+  if (!PassesUniqueness(session, t, parent, *results, record)) return;
+  FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), *results);
+  session.applyStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(),
+                                                std::move(after), StepFocus::Tree));
 }
 
-void EditorSession::removeTargeted(const Targeted& targeted, const char* verb) {
+void RemoveTargeted(EditorSession& session, const TargetedRecords& targeted, const char* verb) {
+  RecordTree& tree = session.tree();
   const int t = targeted.records.front()->table();
   if (!targeted.inTree) {
-    const std::size_t shownBefore = listView().shownCount();
+    const std::size_t shownBefore = session.listView().shownCount();
     const std::vector<int>& rows = targeted.rows;
-    if (!pushStep(std::make_unique<RemoveStep>(StepName(verb, t), targeted.parent, targeted.records,
-                                               StepFocus::List)))
+    if (!session.applyStep(std::make_unique<RemoveStep>(StepName(verb, t), targeted.parent, targeted.records,
+                                                        StepFocus::List)))
       return;
     // Each removal closes the gap, so the k-th selected row is found k rows
     // higher than it stood; f is where the last one was taken from.
@@ -175,59 +164,54 @@ void EditorSession::removeTargeted(const Targeted& targeted, const char* verb) {
       selection.push_back(f);
     else if (f > 0)
       selection.push_back(f - 1);
-    host_.listSelectionChanged(selection);
+    session.host().listSelectionChanged(selection);
     return;
   }
   RecordNode* record = targeted.records.front();
   const RecordParent parent = targeted.parent;
-  const RecordList& siblings = tree_.children(parent);
+  const RecordList& siblings = tree.children(parent);
   const std::size_t at = PositionOf(siblings, record);
   if (at == siblings.size()) return;
   RecordNode* next = at + 1 < siblings.size() ? siblings[at + 1].get() : nullptr;
   RecordNode* previous = at > 0 ? siblings[at - 1].get() : nullptr;
-  if (!pushStep(std::make_unique<RemoveStep>(StepName(verb, t), parent, targeted.records, StepFocus::Tree)))
+  if (!session.applyStep(
+          std::make_unique<RemoveStep>(StepName(verb, t), parent, targeted.records, StepFocus::Tree)))
     return;
   if (next) {
-    selectNode(next);
+    session.selectNode(next);
   } else if (previous) {
-    selectNode(previous);
+    session.selectNode(previous);
   } else {
     // The selected node is gone and the list must not keep showing its
     // records: the selection falls to the parent.
-    selectNode(parent);
+    session.selectNode(parent);
   }
 }
 
-void EditorSession::commandDelete(const CommandTarget& target) {
-  const ListView& view = listView();
+void DeleteRecords(EditorSession& session, const CommandTarget& target) {
+  const RecordTree& tree = session.tree();
+  const ListView& view = session.listView();
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
-    if (!currentNode_.record && !IsRootOutlineNode(currentNode_)) return;
-    if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
-    const Targeted targeted = targetedRecords(target);
+    if (!session.currentNode().record && !IsRootOutlineNode(session.currentNode())) return;
+    if (!session.host().askYesNo(kDeleteQuestion, kProductName)) return;
+    const TargetedRecords targeted = RecordsTargeted(session, target);
     if (targeted.records.empty()) return;
-    removeTargeted(targeted, "Delete");
+    RemoveTargeted(session, targeted, "Delete");
     return;
   }
   RecordNode* record = target.treeSelection.record;
-  if (!record || !tree_.shownInTree(record)) return;
-  if (!host_.askYesNo(kDeleteQuestion, kProductName)) return;
-  const Targeted targeted = targetedRecords(CommandTarget{true, record, {}});
+  if (!record || !tree.shownInTree(record)) return;
+  if (!session.host().askYesNo(kDeleteQuestion, kProductName)) return;
+  const TargetedRecords targeted = RecordsTargeted(session, CommandTarget{true, record, {}});
   if (targeted.records.empty()) return;
-  removeTargeted(targeted, "Delete");
+  RemoveTargeted(session, targeted, "Delete");
 }
 
-void EditorSession::commandMoveDown(const CommandTarget& target) {
-  moveByOne(target, +1);
-}
-
-void EditorSession::commandMoveUp(const CommandTarget& target) {
-  moveByOne(target, -1);
-}
-
-void EditorSession::moveByOne(const CommandTarget& target, int step) {
+void MoveRecordByOne(EditorSession& session, const CommandTarget& target, int step) {
+  RecordTree& tree = session.tree();
   const char* verb = step < 0 ? "Move Up" : "Move Down";
-  const ListView& view = listView();
+  const ListView& view = session.listView();
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     // Moving a row of a list ordered by a column would change nothing shown.
@@ -237,43 +221,30 @@ void EditorSession::moveByOne(const CommandTarget& target, int step) {
     if (neighbour < 0 || static_cast<std::size_t>(neighbour) >= view.shownCount()) return;
     RecordNode* record = view.record(static_cast<std::size_t>(r));
     // To the place of the neighbouring shown row's record, past any hidden ones.
-    const long place = tree_.rowOf(view.record(static_cast<std::size_t>(neighbour)));
+    const long place = tree.rowOf(view.record(static_cast<std::size_t>(neighbour)));
     if (!record || place < 0) return;
-    if (!pushStep(std::make_unique<MoveStep>(StepName(verb, record->table()),
-                                             std::vector<RecordNode*>{record}, currentNode_, currentNode_,
-                                             static_cast<std::size_t>(place), StepFocus::List)))
+    if (!session.applyStep(std::make_unique<MoveStep>(
+            StepName(verb, record->table()), std::vector<RecordNode*>{record}, session.currentNode(),
+            session.currentNode(), static_cast<std::size_t>(place), StepFocus::List)))
       return;
     std::set<int> selection(rows.begin(), rows.end());
     selection.erase(r);
     selection.insert(neighbour);
-    host_.listSelectionChanged({selection.begin(), selection.end()});
+    session.host().listSelectionChanged({selection.begin(), selection.end()});
     return;
   }
   RecordNode* record = target.treeSelection.record;
-  if (!record || !tree_.shownInTree(record)) return;
-  const RecordParent parent = tree_.parentOf(record);
-  const RecordList& siblings = tree_.children(parent);
+  if (!record || !tree.shownInTree(record)) return;
+  const RecordParent parent = tree.parentOf(record);
+  const RecordList& siblings = tree.children(parent);
   const std::size_t at = PositionOf(siblings, record);
   if (at >= siblings.size() || (step < 0 && at == 0) || (step > 0 && at + 1 >= siblings.size())) return;
   const std::size_t place = step < 0 ? at - 1 : at + 1;
-  if (!pushStep(std::make_unique<MoveStep>(StepName(verb, record->table()), std::vector<RecordNode*>{record},
-                                           parent, parent, place, StepFocus::Tree)))
+  if (!session.applyStep(std::make_unique<MoveStep>(StepName(verb, record->table()),
+                                                    std::vector<RecordNode*>{record}, parent, parent, place,
+                                                    StepFocus::Tree)))
     return;
-  selectNode(record);
-}
-
-bool EditorSession::closeRequested(const std::function<bool()>& save) {
-  if (!tree_.modified()) return true;
-  switch (host_.askYesNoCancel(kSaveQuestion, kProductName)) {
-    case YesNoCancel::No:
-      return true;
-    case YesNoCancel::Cancel:
-      return false;
-    case YesNoCancel::Yes:
-      // A failed or cancelled save keeps the window, and the changes, open.
-      return save && save();
-  }
-  return false;
+  session.selectNode(record);
 }
 
 }  // namespace tavrenol

@@ -2,8 +2,8 @@
 
 namespace tavrenol {
 
-bool UndoStack::push(EditorSession& session, std::unique_ptr<UndoStep> step) {
-  if (!step || !step->apply(session)) return false;
+bool UndoStack::push(RecordTree& tree, RecordReveal& reveal, std::unique_ptr<UndoStep> step) {
+  if (!step || !step->apply(tree, reveal)) return false;
   // The clean state lay among the dropped steps: no undo reaches it again.
   if (clean_ > static_cast<long>(index_)) clean_ = -1;
   steps_.resize(index_);
@@ -12,18 +12,18 @@ bool UndoStack::push(EditorSession& session, std::unique_ptr<UndoStep> step) {
   return true;
 }
 
-UndoStep* UndoStack::undo(EditorSession& session) {
+UndoStep* UndoStack::undo(RecordTree& tree, RecordReveal& reveal) {
   if (!canUndo()) return nullptr;
   UndoStep* step = steps_[--index_].get();
-  step->revert(session);
+  step->revert(tree, reveal);
   return step;
 }
 
-UndoStep* UndoStack::redo(EditorSession& session) {
+UndoStep* UndoStack::redo(RecordTree& tree, RecordReveal& reveal) {
   if (!canRedo()) return nullptr;
   UndoStep* step = steps_[index_].get();
   // The tree is as the step left it when it was undone, so it applies again.
-  if (!step->apply(session)) return nullptr;
+  if (!step->apply(tree, reveal)) return nullptr;
   ++index_;
   return step;
 }

@@ -7,9 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "model/RecordTree.h"
+
 namespace tavrenol {
 
-class EditorSession;
+// What a step may ask of the editor besides changing the tree: where the
+// window points once the step is done or undone.
+class RecordReveal {
+ public:
+  virtual ~RecordReveal() = default;
+  // Points the window at records under parent. A record of the tree changed
+  // through the tree becomes the selected node; otherwise parent becomes the
+  // current node and the records' shown rows are selected.
+  virtual void revealRecords(RecordParent parent, const std::vector<RecordNode*>& records, bool inTree) = 0;
+  // The same after records under parent went: the one now at row first (the
+  // one that followed them) is selected, else the one before, else nothing
+  // (in the tree: the parent).
+  virtual void revealRemoval(RecordParent parent, std::size_t first, bool inTree) = 0;
+  // These records are about to leave the tree: a current node within one of
+  // them gives way to home, so that the list never shows records that went.
+  virtual void leaveRecords(const std::vector<RecordNode*>& leaving, RecordParent home) = 0;
+};
 
 // One step. apply() makes the change (the first time and on every redo),
 // revert() takes it back; both find the tree exactly as the other left it.
@@ -25,10 +43,10 @@ class UndoStep {
   const std::string& text() const { return text_; }
 
   // False when the change cannot be made; the tree is then unchanged.
-  virtual bool apply(EditorSession& session) = 0;
-  virtual void revert(EditorSession& session) = 0;
-  virtual void afterRedo(EditorSession& /*session*/) {}
-  virtual void afterUndo(EditorSession& /*session*/) {}
+  virtual bool apply(RecordTree& tree, RecordReveal& reveal) = 0;
+  virtual void revert(RecordTree& tree, RecordReveal& reveal) = 0;
+  virtual void afterRedo(const RecordTree& /*tree*/, RecordReveal& /*reveal*/) {}
+  virtual void afterUndo(const RecordTree& /*tree*/, RecordReveal& /*reveal*/) {}
 
  private:
   std::string text_;
@@ -38,15 +56,15 @@ class UndoStack {
  public:
   // Applies the step and, when that succeeds, records it: the steps that
   // were undone are dropped. Returns whether the step was applied.
-  bool push(EditorSession& session, std::unique_ptr<UndoStep> step);
+  bool push(RecordTree& tree, RecordReveal& reveal, std::unique_ptr<UndoStep> step);
   bool canUndo() const { return index_ > 0; }
   bool canRedo() const { return index_ < steps_.size(); }
   // Reverts the last applied step and returns it; nullptr when there is
   // none. The caller then runs its afterUndo.
-  UndoStep* undo(EditorSession& session);
+  UndoStep* undo(RecordTree& tree, RecordReveal& reveal);
   // Applies the next undone step again and returns it; nullptr when there is
   // none or it could not be applied.
-  UndoStep* redo(EditorSession& session);
+  UndoStep* redo(RecordTree& tree, RecordReveal& reveal);
   // The texts of the next undo and redo, empty when there is none.
   std::string undoText() const;
   std::string redoText() const;

@@ -23,8 +23,8 @@
 #include <QTreeView>
 #include <unordered_set>
 
+#include "quality/QualityCommands.h"
 #include "session/ListContent.h"
-#include "session/QualityCommands.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
 #include "ui/LockKeys.h"
@@ -116,6 +116,7 @@ const EditSpec kEditCommands[] = {
 
 CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
   session_ = std::make_unique<EditorSession>(*this, std::move(paths));
+  InstallSaveGuard(*session_, *this);
   setObjectName("mainWindow");
   setWindowTitle(kStartTitle);
   setWindowIcon(ApplicationIcon());
@@ -222,9 +223,9 @@ void CTavrenolDlg::createMenus() {
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
-  addEdit("Check Database", "actionCheckDatabase", [this] { CommandCheckDatabase(*session_); });
+  addEdit("Check Database", "actionCheckDatabase", [this] { CommandCheckDatabase(*session_, *this); });
   addEdit("Find Duplicates...", "actionFindDuplicates", [this] { RunDuplicatesDialog(this, *session_); });
-  addEdit("Merge Satellite List...", "actionMergeList", [this] { CommandMergeList(*session_); });
+  addEdit("Merge Satellite List...", "actionMergeList", [this] { CommandMergeList(*session_, *this); });
 
   helpMenu_ = menuBar()->addMenu("Help(&H)");
   helpMenu_->setObjectName("helpMenu");
@@ -683,10 +684,6 @@ std::optional<MergeOptions> CTavrenolDlg::reviewMerge(
     const std::string& path, const MergeOptions& options,
     const std::function<MergePlan(const MergeOptions&)>& plan) {
   return prompter().mergePreview(this, path, options, plan);
-}
-
-void CTavrenolDlg::treeChanged() {
-  // The models follow the tree's own change events; nothing to rebuild.
 }
 
 void CTavrenolDlg::listCleared() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "quality/QualityHost.h"
 #include "session/CommandTexts.h"
 #include "session/EditorHost.h"
 #include "session/EditorSession.h"
@@ -24,7 +25,7 @@ namespace tavrenol {
 class RecordListModel;
 class RecordTreeModel;
 
-class CTavrenolDlg : public QMainWindow, public EditorHost {
+class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   Q_OBJECT
 
  public:
@@ -75,7 +76,6 @@ class CTavrenolDlg : public QMainWindow, public EditorHost {
   std::optional<FieldTexts> editRecord(const RecordForm& form) override;
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
-  void treeChanged() override;
   void listCleared() override;
   void statusChanged(const std::string& text) override;
   void titleChanged(const std::string& title) override;

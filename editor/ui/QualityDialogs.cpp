@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "session/Duplicates.h"
+#include "quality/Duplicates.h"
+#include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
-#include "session/QualityCommands.h"
 
 namespace tavrenol {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "session/EditorHost.h"
+#include "quality/QualityHost.h"
 
 class QWidget;
 

@@ -9,6 +9,7 @@
 
 #include "ScriptedHost.h"
 #include "TemplateText.h"
+#include "UnsavedChange.h"
 #include "exchange/IniSatelliteList.h"
 #include "exchange/XmlSatelliteList.h"
 #include "model/TemplateLoader.h"
@@ -57,7 +58,10 @@ TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
             R"(</sat><sat name="5.0W" flags="0" position="-50"/></satellites>)",
             "Imported Tables: Satellite = 2, SatTransponder = 1"}}) {
     SetUp();
-    session_->tree().setModified(true);
+    FieldTexts old = test::DefaultTexts(session_->definition().tables[0]);
+    old[1] = "Old";
+    ASSERT_NE(session_->tree().insertRecord(FirstRoot(), old), nullptr);
+    test::MakeUnsavedChange(*session_);
     const std::string path = dir_.file(name, text);
     Open(path);
     EXPECT_TRUE(host_.messages.empty()) << name;
@@ -66,7 +70,7 @@ TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
     EXPECT_EQ(session_->databaseName(), name);
     EXPECT_EQ(session_->title(), name + " - Tavrenol(datadefinition_m520)");
     EXPECT_EQ(host_.titles.back(), session_->title());
-    EXPECT_FALSE(session_->tree().modified());
+    EXPECT_FALSE(session_->modified());
     ASSERT_EQ(host_.expanded.size(), 2u);
     EXPECT_EQ(host_.expanded[0].node, FirstRoot()->parent);
     EXPECT_EQ(host_.expanded[1].node, FirstRoot());

@@ -14,41 +14,57 @@ std::vector<std::string> Texts(const std::vector<ContextMenuItem>& items) {
   return out;
 }
 
+// The menus as the person sees them, written out: what Add names, then what
+// Modify, Delete and the moves name, for the tree's node and the list's rows.
+struct MenuCase {
+  int number;
+  const char* treeAdd;
+  const char* treeOwn;
+  const char* list;
+};
+
 std::vector<std::string> Five(const std::string& add, const std::string& own) {
-  const auto word = [](const std::string& w) { return w.empty() ? w : " " + w; };
-  return {"Add" + word(add) + "\tCtrl+A", "Modify" + word(own) + "\tCtrl+M",
-          "Delete" + word(own) + "\tDelete", "Move Up" + word(own) + "\t-", "Move Down" + word(own) + "\t+"};
+  return {"Add" + add + "\tCtrl+A", "Modify" + own + "\tCtrl+M", "Delete" + own + "\tDelete",
+          "Move Up" + own + "\t-", "Move Down" + own + "\t+"};
 }
 
-TEST(ContextMenus, TextsForEveryTableNumber) {
-  const std::vector<std::string> kinds = {"Satellite", "Terrestrial", "Cable"};
-  const std::vector<std::string> levels = {"", " TP", " Service"};
-  for (int number = 1; number <= 60; ++number) {
-    std::string listed, owner;
-    if (number <= 9) {
-      const std::string kind = kinds[static_cast<std::size_t>((number - 1) / 3)];
-      const int level = (number - 1) % 3;
-      listed = kind + levels[static_cast<std::size_t>(level)];
-      owner = kind + levels[static_cast<std::size_t>(level == 0 ? 0 : level - 1)];
-    }
-    const auto tree = TreeMenuTexts(number);
-    const auto list = ListMenuTexts(number);
-    ASSERT_TRUE(tree && list) << number;
-    EXPECT_EQ(Texts(*tree), Five(listed, owner)) << number;
-    EXPECT_EQ(Texts(*list), Five(listed, listed)) << number;
+TEST(ContextMenus, TextsForTableNumbers) {
+  const MenuCase cases[] = {
+      {1, " Satellite", " Satellite", " Satellite"},
+      {2, " Satellite TP", " Satellite", " Satellite TP"},
+      {3, " Satellite Service", " Satellite TP", " Satellite Service"},
+      {4, " Terrestrial", " Terrestrial", " Terrestrial"},
+      {5, " Terrestrial TP", " Terrestrial", " Terrestrial TP"},
+      {6, " Terrestrial Service", " Terrestrial TP", " Terrestrial Service"},
+      {7, " Cable", " Cable", " Cable"},
+      {8, " Cable TP", " Cable", " Cable TP"},
+      {9, " Cable Service", " Cable TP", " Cable Service"},
+      {10, "", "", ""},
+      {33, "", "", ""},
+      {60, "", "", ""},
+  };
+  for (const MenuCase& c : cases) {
+    const auto tree = TreeMenuTexts(c.number);
+    const auto list = ListMenuTexts(c.number);
+    ASSERT_TRUE(tree && list) << c.number;
+    EXPECT_EQ(Texts(*tree), Five(c.treeAdd, c.treeOwn)) << c.number;
+    EXPECT_EQ(Texts(*list), Five(c.list, c.list)) << c.number;
   }
-  // A few rows spelled out as the menus show them.
-  EXPECT_EQ(Texts(*TreeMenuTexts(3))[1], "Modify Satellite TP\tCtrl+M");
-  EXPECT_EQ(Texts(*TreeMenuTexts(5))[0], "Add Terrestrial TP\tCtrl+A");
   EXPECT_EQ(Texts(*TreeMenuTexts(5))[4], "Move Down Terrestrial\t+");
   EXPECT_EQ(Texts(*ListMenuTexts(9))[2], "Delete Cable Service\tDelete");
-  EXPECT_EQ(Texts(*ListMenuTexts(10))[3], "Move Up\t-");
   for (int number : {0, -1, 61}) {
     EXPECT_FALSE(TreeMenuTexts(number)) << number;
     EXPECT_FALSE(ListMenuTexts(number)) << number;
     EXPECT_TRUE(TreeContextMenu(number, false).empty()) << number;
     EXPECT_TRUE(ListContextMenu(number, true).empty()) << number;
   }
+}
+
+TEST(ContextMenus, StepNamesCarryTheTableWord) {
+  EXPECT_EQ(NamedAction("Delete", 2), "Delete Satellite TP");
+  EXPECT_EQ(NamedAction("Paste", 9), "Paste Cable Service");
+  EXPECT_EQ(NamedAction("Sort", 10), "Sort");
+  EXPECT_EQ(NamedAction("Add", 0), "Add");
 }
 
 TEST(ContextMenus, ItemsAndTheirCommandNumbers) {

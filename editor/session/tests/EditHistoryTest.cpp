@@ -211,19 +211,19 @@ TEST_F(History, EachStepUndoesAndRedoesExactly) {
     c.run();
     const Snapshot after = Snap();
     ASSERT_NE(after, before);
-    EXPECT_TRUE(tree().modified());
+    EXPECT_TRUE(session_.modified());
     EXPECT_EQ(session_.undoMenuText(), c.undoText);
     EXPECT_EQ(session_.redoMenuText(), "Redo");
 
     session_.commandUndo();
     EXPECT_EQ(Snap(), before);
-    EXPECT_FALSE(tree().modified());  // back at the opened state
+    EXPECT_FALSE(session_.modified());  // back at the opened state
     EXPECT_EQ(session_.undoMenuText(), "Undo");
     EXPECT_EQ(session_.redoMenuText(), "Redo" + c.undoText.substr(4));
 
     session_.commandRedo();
     EXPECT_EQ(Snap(), after);
-    EXPECT_TRUE(tree().modified());
+    EXPECT_TRUE(session_.modified());
     session_.commandUndo();
     EXPECT_EQ(Snap(), before);
     // The session's current node is always a node of the tree.
@@ -237,17 +237,17 @@ TEST_F(History, EachStepUndoesAndRedoesExactly) {
 TEST_F(History, ModifiedFollowsTheCleanState) {
   Build();
   RecordNode* astra = At(satellites_, 0);
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   session_.commandMoveDown(Node(astra));
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
   session_.markClean();  // saved here
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   session_.commandMoveUp(Node(astra));
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
   session_.commandUndo();
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   session_.commandUndo();  // before the save
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
   EXPECT_FALSE(session_.closeRequested([] { return true; }) && host_.questions.empty());
 
   // A new step after undoing past the saved state: that state is out of reach.
@@ -256,7 +256,7 @@ TEST_F(History, ModifiedFollowsTheCleanState) {
   EXPECT_FALSE(session_.canRedo());
   while (session_.canUndo()) {
     session_.commandUndo();
-    EXPECT_TRUE(tree().modified());
+    EXPECT_TRUE(session_.modified());
   }
 
   // Redone back to the saved state, the close rule asks nothing.
@@ -276,7 +276,7 @@ TEST_F(History, OpeningImportingAndTemplatesForgetTheHistory) {
   ASSERT_TRUE(session_.canUndo());
   session_.finishLoad("/tmp/x.db", "done");
   EXPECT_FALSE(session_.canUndo());
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
 
   session_.commandMoveDown(Node(At(satellites_, 0)));
   Select(satellites_);
@@ -291,7 +291,7 @@ TEST_F(History, OpeningImportingAndTemplatesForgetTheHistory) {
   ASSERT_TRUE(session_.loadTemplate(DEFAULT_TEMPLATE));
   EXPECT_FALSE(session_.canUndo());
   EXPECT_FALSE(session_.canPaste());  // the copies belonged to the old definition
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
 }
 
 TEST_F(History, SavingMarksTheCleanStateAndOpeningForgetsTheHistory) {
@@ -301,18 +301,18 @@ TEST_F(History, SavingMarksTheCleanStateAndOpeningForgetsTheHistory) {
   host_.fileAnswers.push_back(path);
   session_.commandSaveAs();
   ASSERT_TRUE(host_.messages.empty());
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   EXPECT_TRUE(session_.canUndo());  // saving keeps the history
   session_.commandUndo();
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
   session_.commandRedo();
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
 
   host_.fileAnswers.push_back(path);
   session_.commandOpen();
   EXPECT_FALSE(session_.canUndo());
   EXPECT_FALSE(session_.canRedo());
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird", "Astra"}));
 }
 
@@ -460,7 +460,7 @@ TEST_F(History, RandomSequencesUndoAndRedoExactly) {
       ASSERT_EQ(Snap(), states[k - 1]) << "undo to state " << k - 1;
     }
     EXPECT_FALSE(session_.canUndo());
-    EXPECT_FALSE(tree().modified());
+    EXPECT_FALSE(session_.modified());
     while (session_.canRedo()) session_.commandRedo();
     EXPECT_EQ(Snap(), states.back());
   }

@@ -4,6 +4,7 @@
 
 #include "ScriptedHost.h"
 #include "TemplateText.h"
+#include "UnsavedChange.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/EditorSession.h"
@@ -87,7 +88,7 @@ TEST_F(Session, EarlyFailureLeavesRecordsTitleAndStatus) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.loadTemplate(kSmall));
   s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
-  s.tree().setModified(true);
+  test::MakeUnsavedChange(s);
   s.setDatabase("/data/box.bin");
   s.setStatusText("Imported Tables: Sat = 1");
   const int clears = host_.listClears;
@@ -95,7 +96,7 @@ TEST_F(Session, EarlyFailureLeavesRecordsTitleAndStatus) {
   EXPECT_FALSE(s.loadTemplate(wrongRoot));
   EXPECT_EQ(host_.messages.back().text, "Invalid data config file!");
   EXPECT_EQ(s.tree().recordsOf(0).size(), 1u);
-  EXPECT_TRUE(s.tree().modified());
+  EXPECT_TRUE(s.modified());
   EXPECT_EQ(s.title(), "box.bin - Tavrenol(small_template)");
   EXPECT_EQ(s.statusText(), "Imported Tables: Sat = 1");
   EXPECT_EQ(host_.listClears, clears);
@@ -106,14 +107,14 @@ TEST_F(Session, LaterFailureLeavesNoTemplateAndNoRecords) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.loadTemplate(kSmall));
   s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
-  s.tree().setModified(true);
+  test::MakeUnsavedChange(s);
   s.setStatusText("something");
   const std::string noRoots = dir_.file("noroots.xml", "<tavrenoldatadef><g name=\"G\"/></tavrenoldatadef>");
   EXPECT_FALSE(s.loadTemplate(noRoots));
   EXPECT_EQ(host_.messages.back().text, "Failed to read the data config file!");
   EXPECT_FALSE(s.hasTemplate());
   EXPECT_FALSE(s.tree().hasRecords());
-  EXPECT_FALSE(s.tree().modified());
+  EXPECT_FALSE(s.modified());
   EXPECT_EQ(s.statusText(), "Ready");
   EXPECT_EQ(host_.listClears, 2);
   EXPECT_EQ(Remembered(), kSmall);
@@ -126,12 +127,12 @@ TEST_F(Session, SuccessfulLoadDiscardsRecordsAndTheOpenDatabase) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.loadTemplate(kSmall));
   s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
-  s.tree().setModified(true);
+  test::MakeUnsavedChange(s);
   s.setDatabase("C:\\boxes\\m520.bin");
   EXPECT_EQ(s.title(), "m520.bin - Tavrenol(small_template)");
   ASSERT_TRUE(s.loadTemplate(kSmall));
   EXPECT_FALSE(s.tree().hasRecords());
-  EXPECT_FALSE(s.tree().modified());
+  EXPECT_FALSE(s.modified());
   EXPECT_EQ(s.title(), "Tavrenol(small_template)");
   EXPECT_EQ(host_.titles.back(), "Tavrenol(small_template)");
 }
@@ -183,7 +184,7 @@ TEST_F(Session, ImportEndsAsTheImporterSays) {
   EXPECT_EQ(s.templatePath(), kSmall);
 
   importOne();
-  s.tree().setModified(true);
+  test::MakeUnsavedChange(s);
   host_.messages.clear();
   s.applyImport("/lists/a.xml", {ImportResult::End::Completed, "", "Imported Tables: Sat = 1, TP = 0"});
   EXPECT_TRUE(host_.messages.empty());
@@ -191,7 +192,7 @@ TEST_F(Session, ImportEndsAsTheImporterSays) {
   EXPECT_EQ(s.databasePath(), "/lists/a.xml");
   EXPECT_EQ(s.databaseName(), "a.xml");
   EXPECT_EQ(s.title(), "a.xml - Tavrenol(small_template)");
-  EXPECT_FALSE(s.tree().modified());
+  EXPECT_FALSE(s.modified());
   ASSERT_EQ(host_.expanded.size(), 2u);  // the group, then the satellites' node
   EXPECT_EQ(host_.expanded[0].node, satellites->parent);
   EXPECT_EQ(host_.expanded[1].node, satellites);

@@ -12,6 +12,7 @@
 #include "RandomRecords.h"
 #include "ScriptedHost.h"
 #include "TemplateText.h"
+#include "UnsavedChange.h"
 #include "bridge/ImageBridge.h"
 #include "bridge/LzmaAdapter.h"
 #include "model/TemplateLoader.h"
@@ -155,7 +156,7 @@ TEST_F(OpenSave, RandomTreesOfTheDefaultTemplateComeBackAsSaved) {
     s().tree().clearRecords();
     std::mt19937 rng(seed);
     test::FillRandomTree(s().definition(), s().tree(), rng, 5);
-    s().tree().setModified(true);
+    test::MakeUnsavedChange(s());
     const auto before = test::Describe(s().definition(), s().tree());
     const std::string path = File("round" + std::to_string(seed) + ".bin");
     host_.messages.clear();
@@ -163,7 +164,7 @@ TEST_F(OpenSave, RandomTreesOfTheDefaultTemplateComeBackAsSaved) {
     ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
     const std::string saved = s().statusText();
     ASSERT_EQ(saved.rfind("Saved Tables: Satellite = ", 0), 0u) << saved;
-    EXPECT_FALSE(s().tree().modified());
+    EXPECT_FALSE(s().modified());
     EXPECT_EQ(s().databasePath(), path);
     EXPECT_EQ(s().title(), "round" + std::to_string(seed) + ".bin - Tavrenol(datadefinition_m520)");
 
@@ -174,7 +175,7 @@ TEST_F(OpenSave, RandomTreesOfTheDefaultTemplateComeBackAsSaved) {
     EXPECT_EQ(test::Describe(s().definition(), s().tree()), before);
     EXPECT_EQ(s().statusText(), "Imported Tables:" + saved.substr(std::string("Saved Tables:").size()));
     EXPECT_EQ(s().databaseName(), "round" + std::to_string(seed) + ".bin");
-    EXPECT_FALSE(s().tree().modified());
+    EXPECT_FALSE(s().modified());
     EXPECT_EQ(s().currentNode().node, Root());
   }
 }
@@ -298,14 +299,14 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   SaveAs(File("UPPER.BIN"));
   ASSERT_TRUE(host_.messages.empty());
   // Another extension: nothing happens, the document stays.
-  s().tree().setModified(true);
+  test::MakeUnsavedChange(s());
   const std::string status = s().statusText();
   Open(dir_.file("files/notes.txt", "hello"));
   Open(File("noextension"));
   s().commandOpen();  // cancelled
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(s().tree().recordsOf(0).size(), 1u);
-  EXPECT_TRUE(s().tree().modified());
+  EXPECT_TRUE(s().modified());
   EXPECT_EQ(s().statusText(), status);
   EXPECT_EQ(s().databaseName(), "UPPER.BIN");
 
@@ -332,18 +333,53 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   }
 }
 
+// The guard installed by the quality checks runs before every image is
+// written, by Save As and by Save; a refusal writes nothing and keeps the
+// changes unsaved.
+TEST_F(OpenSave, TheSaveGuardCanStopAnImageBeingWritten) {
+  UseTemplate("chain", Chain().xml());
+  AddChainRecords();
+  int asked = 0;
+  bool allow = false;
+  s().setSaveGuard([&] {
+    ++asked;
+    return allow;
+  });
+  test::MakeUnsavedChange(s());
+  SaveAs(File("held.bin"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(fs::exists(File("held.bin")));
+  EXPECT_TRUE(s().modified());
+  EXPECT_EQ(s().databasePath(), "");
+
+  allow = true;
+  SaveAs(File("box.bin"));
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(fs::exists(File("box.bin")));
+  EXPECT_FALSE(s().modified());
+
+  const std::string bytes = ReadAll(File("box.bin"));
+  test::MakeUnsavedChange(s());
+  allow = false;
+  EXPECT_FALSE(s().commandSave());
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(s().modified());
+  EXPECT_EQ(ReadAll(File("box.bin")), bytes);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   UseTemplate("chain", Chain().xml());
   AddChainRecords();
   SaveAs(File("box.bin"));
   Add(Root(), {"0", "Hotbird"});
-  s().tree().setModified(true);
+  test::MakeUnsavedChange(s());
   const std::size_t dialogs = host_.fileDialogs.size();
   EXPECT_TRUE(s().commandSave());
   EXPECT_EQ(host_.fileDialogs.size(), dialogs);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(s().statusText(), "Saved Tables: Sat = 2, TP = 1, Service = 1");
-  EXPECT_FALSE(s().tree().modified());
+  EXPECT_FALSE(s().modified());
   EXPECT_EQ(SavedRecords(s().definition(), File("box.bin"))["Sat"].size(), 2u);
   EXPECT_EQ(FilesIn(dir_.path("files")), std::vector<std::string>{"box.bin"});
 
@@ -409,14 +445,14 @@ TEST_F(OpenSave, EveryOpenFailureLeavesAnEmptyDocument) {
     const std::string bytes = ReadAll(image);
     s().setDatabase("/earlier/old.bin");
     Add(Root(), {"0", "Left over"});
-    s().tree().setModified(true);
+    test::MakeUnsavedChange(s());
     host_.messages.clear();
     Open(image);
     const std::string expected = c.message.empty() ? "Failed to load the " + image + " file!" : c.message;
     EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{expected});
     EXPECT_EQ(host_.messages.at(0).caption, "Tavrenol");
     EXPECT_FALSE(s().tree().hasRecords());
-    EXPECT_FALSE(s().tree().modified());
+    EXPECT_FALSE(s().modified());
     EXPECT_EQ(s().title(), "Tavrenol(case)");
     EXPECT_EQ(host_.titles.back(), "Tavrenol(case)");
     EXPECT_EQ(s().statusText(), "Ready");
@@ -477,12 +513,12 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
     const std::string bytes = ReadAll(target);
     UseTemplate("case", c.chain.xml());
     AddChainRecords();
-    s().tree().setModified(true);
+    test::MakeUnsavedChange(s());
     s().setDatabase("/earlier/old.bin");
     host_.messages.clear();
     SaveAs(target);
     EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(s().tree().modified());
+    EXPECT_TRUE(s().modified());
     EXPECT_EQ(s().databasePath(), "/earlier/old.bin");
     EXPECT_EQ(s().title(), "old.bin - Tavrenol(case)");
     EXPECT_EQ(s().statusText(), "Ready");

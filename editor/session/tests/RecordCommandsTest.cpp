@@ -5,6 +5,7 @@
 
 #include "ScriptedHost.h"
 #include "TemplateText.h"
+#include "UnsavedChange.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
 #include "session/RecordForm.h"
@@ -117,7 +118,7 @@ TEST_F(Commands, AddUnderTheSatelliteOutlineNode) {
   EXPECT_TRUE(host_.selected.empty());
   EXPECT_TRUE(host_.listSelections.empty());
   EXPECT_EQ(session_.currentNode().node, satellites_);
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
 }
 
 TEST_F(Commands, AddUnderATransponderCreatesALeafService) {
@@ -133,7 +134,7 @@ TEST_F(Commands, AddUnderATransponderCreatesALeafService) {
   EXPECT_EQ(Text(service, "Provider Name"), "P");
   EXPECT_FALSE(tree().shownInTree(service));
   EXPECT_TRUE(host_.expanded.empty());
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
 }
 
 TEST_F(Commands, AddStopsWithoutAChangeWhenTheFormIsCancelledOrRefused) {
@@ -146,7 +147,7 @@ TEST_F(Commands, AddStopsWithoutAChangeWhenTheFormIsCancelledOrRefused) {
   session_.commandAdd();  // no answer: cancelled
   EXPECT_EQ(host_.forms.size(), 2u);
   EXPECT_TRUE(tree().children(tp).empty());
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   ASSERT_EQ(host_.messages.size(), 2u);
   EXPECT_EQ(host_.messages[0].text, "The \"Service Name\" can not be empty!");
   EXPECT_EQ(host_.messages[0].caption, "Error");
@@ -170,7 +171,7 @@ TEST_F(Commands, UniqueFieldsMayNotRepeatUnderTheSameParent) {
   EXPECT_EQ(host_.messages[0].text, "Satellite Name repeat,Enter again");
   EXPECT_EQ(host_.messages[0].caption, "Tavrenol");
   EXPECT_EQ(host_.messages[0].icon, MessageIcon::Warning);
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
 
   // Modifying a record without changing its name passes; taking another's fails.
   const FieldTexts shown = tree().shownTexts(hotBird);
@@ -210,7 +211,7 @@ TEST_F(Commands, ModifyTheLowestSelectedRow) {
   EXPECT_EQ(host_.forms[0].rows()[1].text, "B");  // the form starts from the row's texts
   EXPECT_EQ(Names(tp), (std::vector<std::string>{"A", "B2", "C"}));
   for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(b->texts()[j], before[j]);  // hidden relation fields kept
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
   EXPECT_TRUE(host_.listSelections.empty());
 }
 
@@ -226,7 +227,7 @@ TEST_F(Commands, ModifyThroughTheTreeChangesTheNodeLabel) {
   EXPECT_EQ(host_.forms[0].table(), kTp);
   EXPECT_EQ(tree().label(tp), "11494000");
   EXPECT_EQ(Names(tp), (std::vector<std::string>{"A"}));
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
 
   // No row selected: the tree is the target too.
   host_.formAnswers.push_back({FormTexts(kTp, tree().shownTexts(tp), 0, "11500000")});
@@ -251,7 +252,6 @@ TEST_F(Commands, DeleteSelectedRowsAndSelectTheRowAfterThem) {
   };
   for (const Case& c : cases) {
     tree().clearRecords();
-    tree().setModified(false);
     RecordNode* tp = Tp(Sat("Astra"), "11362000");
     for (int i = 0; i < 6; ++i) Service(tp, std::to_string(i));
     Select(tp);
@@ -261,7 +261,7 @@ TEST_F(Commands, DeleteSelectedRowsAndSelectTheRowAfterThem) {
     EXPECT_EQ(Names(tp), c.left);
     ASSERT_EQ(host_.listSelections.size(), 1u);
     EXPECT_EQ(host_.listSelections[0], c.selection);
-    EXPECT_TRUE(tree().modified());
+    EXPECT_TRUE(session_.modified());
   }
   EXPECT_EQ(host_.questions.back(), "Are you sure to delete?");
 }
@@ -276,7 +276,7 @@ TEST_F(Commands, DeleteAnsweredNoChangesNothing) {
   EXPECT_EQ(host_.questions.size(), 2u);
   EXPECT_EQ(Names(tp), (std::vector<std::string>{"A"}));
   EXPECT_EQ(tree().children(satellites_).size(), 1u);
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   EXPECT_TRUE(host_.listSelections.empty());
 }
 
@@ -292,7 +292,7 @@ TEST_F(Commands, DeleteThroughTheTreeSelectsASibling) {
   EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra", "Thor"}));
   EXPECT_EQ(host_.selected.back().record, thor);  // the next sibling
   EXPECT_EQ(session_.currentNode().record, thor);
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
 
   session_.commandDelete(TreeNode(thor));
   EXPECT_EQ(host_.selected.back().record, astra);  // no next: the previous one
@@ -310,7 +310,7 @@ TEST_F(Commands, DeleteOnARootOutlineNodeAsksNothing) {
   session_.commandDelete(TreeNode(satellites_->parent));
   EXPECT_TRUE(host_.questions.empty());
   EXPECT_EQ(tree().children(satellites_).size(), 1u);
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
 }
 
 TEST_F(Commands, MovesOfListRows) {
@@ -321,7 +321,7 @@ TEST_F(Commands, MovesOfListRows) {
   // The last row cannot go down, nor the first one up.
   session_.commandMoveDown(ListRows({4}));
   session_.commandMoveUp(ListRows({0, 3}));
-  EXPECT_FALSE(tree().modified());
+  EXPECT_FALSE(session_.modified());
   EXPECT_TRUE(host_.listSelections.empty());
 
   const RecordNode* b = tree().children(tp)[1].get();
@@ -330,7 +330,7 @@ TEST_F(Commands, MovesOfListRows) {
   EXPECT_EQ(Names(tp), (std::vector<std::string>{"A", "C", "B", "D", "E"}));
   EXPECT_EQ(host_.listSelections.back(), (std::vector<int>{2, 3}));
   EXPECT_EQ(b->texts(), bTexts);
-  EXPECT_TRUE(tree().modified());
+  EXPECT_TRUE(session_.modified());
 
   session_.commandMoveUp(ListRows({2, 4}));
   EXPECT_EQ(Names(tp), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
@@ -412,9 +412,10 @@ TEST_F(Commands, CloseAsksToSaveOnlyWithUnsavedChanges) {
   bool saveWorks = true;
   const auto save = [&] {
     ++saves;
-    if (saveWorks) tree().setModified(false);
+    if (saveWorks) session_.markClean();
     return saveWorks;
   };
+  Sat("Astra");  // added without a step: still nothing to save
   EXPECT_TRUE(session_.closeRequested(save));
   EXPECT_TRUE(host_.questions.empty());
 
@@ -431,7 +432,7 @@ TEST_F(Commands, CloseAsksToSaveOnlyWithUnsavedChanges) {
       {YesNoCancel::Cancel, true, false, 0},
   };
   for (const Case& c : cases) {
-    tree().setModified(true);
+    test::MakeUnsavedChange(session_);
     saves = 0;
     saveWorks = c.saveWorks;
     host_.questions.clear();

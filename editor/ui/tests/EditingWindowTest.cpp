@@ -117,7 +117,7 @@ class EditingWindowTest : public QObject {
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
     QVERIFY(edit(Edit::Undo)->isEnabled());
-    QVERIFY(window_->session().tree().modified());
+    QVERIFY(window_->session().modified());
 
     // Both redo keys; the list, the tree and the selection follow each step.
     for (const QKeySequence& redoKey : edit(Edit::Redo)->shortcuts()) {
@@ -129,7 +129,7 @@ class EditingWindowTest : public QObject {
       QCOMPARE(edit(Edit::Redo)->text(), QString("Redo Delete Satellite"));
       QVERIFY(edit(Edit::Redo)->isEnabled());
       // Back at the state as it was loaded: nothing to save.
-      QVERIFY(!window_->session().tree().modified());
+      QVERIFY(!window_->session().modified());
 
       const QKeyCombination combination = redoKey[0];
       key(list(), combination.key(), combination.keyboardModifiers());

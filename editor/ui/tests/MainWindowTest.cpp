@@ -271,7 +271,7 @@ class MainWindowTest : public QObject {
   void closeWithUnsavedChangesAsksYesNoCancel() {
     startWithSatellites({});
     addSatellite("Astra");
-    QVERIFY(window_->session().tree().modified());
+    QVERIFY(window_->session().modified());
     prompter_.answers = {YesNoCancel::Cancel, YesNoCancel::No};
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
@@ -303,14 +303,14 @@ class MainWindowTest : public QObject {
     // A change, then closing with Yes: Save asks for a file (a list is no
     // image); cancelling it keeps the window open, choosing one saves and closes.
     addSatellite("Test Satellite");
-    QVERIFY(window_->session().tree().modified());
+    QVERIFY(window_->session().modified());
     prompter_.answers = {YesNoCancel::Yes, YesNoCancel::Yes};
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
     QVERIFY(window_->close());
     QCOMPARE(prompter_.fileDialogs.size(), 3u);
     QVERIFY(QFile::exists(image));
-    QVERIFY(!window_->session().tree().modified());
+    QVERIFY(!window_->session().modified());
     QCOMPARE(window_->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
 
     // The saved image opens again with the added satellite.
@@ -335,7 +335,7 @@ class MainWindowTest : public QObject {
     // Adding leaves the selection on the root node and opens it.
     QCOMPARE(window_->treeView()->currentIndex(), satellites());
     QVERIFY(window_->treeView()->isExpanded(satellites()));
-    QVERIFY(window_->session().tree().modified());
+    QVERIFY(window_->session().modified());
 
     // The list as target: the third row moves up and stays selected.
     selectRows({2});

@@ -24,7 +24,6 @@ class ScriptedHost : public EditorHost {
   std::vector<std::string> questions;
   std::vector<std::string> titles;
   std::vector<std::string> statuses;
-  int treeChanges = 0;
   int listClears = 0;
   std::vector<RecordParent> expanded;
   std::vector<RecordParent> selected;
@@ -35,14 +34,6 @@ class ScriptedHost : public EditorHost {
   std::deque<std::vector<std::optional<FieldTexts>>> formAnswers;
   std::vector<RecordForm> forms;                 // every form shown
   std::vector<std::vector<int>> listSelections;  // every list selection set
-  // Every list of problems shown, with whether it came before a save, and
-  // the answers given in turn (Save Anyway when they run out).
-  std::vector<std::pair<std::vector<Problem>, bool>> problemLists;
-  std::deque<ProblemsAnswer> problemAnswers;
-  // Merge previews: per preview the options the person ends with (nothing:
-  // cancelled; no entry: cancelled); each preview's plans are kept.
-  std::deque<std::optional<MergeOptions>> mergeAnswers;
-  std::vector<std::vector<std::string>> mergePreviews;
 
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override {
     messages.push_back({text, caption, icon});
@@ -74,29 +65,8 @@ class ScriptedHost : public EditorHost {
     return std::nullopt;
   }
   void listSelectionChanged(const std::vector<int>& rows) override { listSelections.push_back(rows); }
-  ProblemsAnswer showProblems(const std::vector<Problem>& problems, bool beforeSave) override {
-    problemLists.emplace_back(problems, beforeSave);
-    if (problemAnswers.empty()) return ProblemsAnswer::SaveAnyway;
-    const ProblemsAnswer a = problemAnswers.front();
-    problemAnswers.pop_front();
-    return a;
-  }
-  std::optional<MergeOptions> reviewMerge(
-      const std::string&, const MergeOptions& options,
-      const std::function<MergePlan(const MergeOptions&)>& plan) override {
-    std::optional<MergeOptions> answer;
-    if (!mergeAnswers.empty()) {
-      answer = mergeAnswers.front();
-      mergeAnswers.pop_front();
-    }
-    // The preview as the dialog first shows it, then as the chosen options show it.
-    mergePreviews.push_back(DescribeMerge(plan(options)));
-    if (answer) mergePreviews.push_back(DescribeMerge(plan(*answer)));
-    return answer;
-  }
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& o) override { return nextFile(o); }
   std::optional<std::string> chooseSaveFile(const FileDialogOptions& o) override { return nextFile(o); }
-  void treeChanged() override { ++treeChanges; }
   void listCleared() override { ++listClears; }
   void statusChanged(const std::string& text) override { statuses.push_back(text); }
   void titleChanged(const std::string& title) override { titles.push_back(title); }

@@ -1,5 +1,6 @@
 // The duplicate finder: records that repeat an earlier sibling, by rules the
-// template drives (field roles and unique fields), and their removal.
+// template drives (field roles and unique fields). RemoveSelectedDuplicates
+// (QualityCommands.h) removes what it finds.
 #pragma once
 
 #include <cstdint>
@@ -62,19 +63,12 @@ struct RemovalReport {
   int moved = 0;    // children moved under the record they duplicated
 };
 
+// True while both records stand in the tree as two siblings, so that the
+// removal can run.
+bool RemovalStands(const RecordTree& tree, const DuplicateRemoval& removal);
+
 // Records that go when these removals run: every removed record (its
 // children stay). Removals whose records are not siblings in the tree count nothing.
 int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals);
-
-// Removes each record, after moving its children, in order and with their
-// own children, to the end of the record it duplicates. Deeper records go
-// first, so a removal list taken from one FindDuplicates stays valid
-// throughout. A removal whose two records are not siblings in the tree is
-// skipped. The tree's modified flag is set when anything went.
-RemovalReport RemoveDuplicates(RecordTree& tree, const std::vector<DuplicateRemoval>& removals);
-
-// Copies record with its whole subtree to the end of parent's records;
-// returns the copy.
-RecordNode* CopySubtree(RecordTree& tree, const RecordNode& record, RecordParent parent);
 
 }  // namespace tavrenol

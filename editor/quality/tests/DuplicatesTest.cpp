@@ -1,9 +1,11 @@
-// The duplicate finder's rules, case by case, and their removal.
+// The duplicate finder's rules, case by case, and their removal by the
+// command the window and the command line run.
 #include <gtest/gtest.h>
 
 #include "QualityFixture.h"
-#include "session/Duplicates.h"
-#include "session/Validation.h"
+#include "quality/Duplicates.h"
+#include "quality/QualityCommands.h"
+#include "quality/Validation.h"
 
 namespace tavrenol {
 namespace {
@@ -120,11 +122,10 @@ TEST_F(Duplicates, RemovalKeepsTheFirstAndMovesChildren) {
   EXPECT_EQ(groups[1].duplicates, std::vector<RecordNode*>{dup});
   const std::vector<DuplicateRemoval> all = AllRemovals(groups);
   EXPECT_EQ(CountRemovals(tree_, all), 2);
-  tree_.setModified(false);
-  const RemovalReport report = RemoveDuplicates(tree_, all);
+  const RemovalReport report = RemoveSelectedDuplicates(session_, all);
   EXPECT_EQ(report.removed, 2);
   EXPECT_EQ(report.moved, 3);  // two services and the other satellite's transponder
-  EXPECT_TRUE(tree_.modified());
+  EXPECT_TRUE(session_.modified());
 
   ASSERT_EQ(tree_.recordsOf(0).size(), 1u);
   const RecordList& tps = sat->children();
@@ -140,7 +141,7 @@ TEST_F(Duplicates, RemovalKeepsTheFirstAndMovesChildren) {
   groups = FindDuplicates(def_, tree_);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(tree_.label(groups[0].duplicates.at(0)), "One, again");
-  EXPECT_EQ(RemoveDuplicates(tree_, AllRemovals(groups)).removed, 1);
+  EXPECT_EQ(RemoveSelectedDuplicates(session_, AllRemovals(groups)).removed, 1);
   EXPECT_TRUE(FindDuplicates(def_, tree_).empty());
   EXPECT_TRUE(Validate(def_, tree_).empty());
 }
@@ -151,11 +152,11 @@ TEST_F(Duplicates, RemovalSkipsWhatNoLongerStands) {
   RecordNode* b = Transponder(sat, "11362000");
   RecordNode* other = Satellite("B", "130");
   RecordNode* c = Transponder(other, "11362000");
-  tree_.setModified(false);
   // Not siblings, the same record twice, and nothing at all: all skipped.
-  const RemovalReport r = RemoveDuplicates(tree_, {{a, c}, {a, a}, {nullptr, b}});
+  const RemovalReport r = RemoveSelectedDuplicates(session_, {{a, c}, {a, a}, {nullptr, b}});
   EXPECT_EQ(r.removed, 0);
-  EXPECT_FALSE(tree_.modified());
+  EXPECT_FALSE(session_.modified());
+  EXPECT_FALSE(session_.canUndo());
   EXPECT_EQ(sat->children().size(), 2u);
   EXPECT_EQ(CountRemovals(tree_, {{a, b}, {a, c}}), 1);
 }

@@ -2,7 +2,8 @@
 // replacing them. The list is read by the importers into a scratch tree of
 // the same definition, so it is read exactly as an import reads it; the plan
 // then says per satellite what would be added, changed and removed, and
-// applying it changes the tree only as the plan says.
+// applying it (ApplyMergePlan, QualityCommands.h) changes the tree only as
+// the plan says.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,7 @@
 #include "exchange/XmlSatelliteList.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
-#include "session/Duplicates.h"
+#include "quality/Duplicates.h"
 
 namespace tavrenol {
 
@@ -86,10 +87,6 @@ struct MergePlan {
 // frequency within the tolerance, each to at most one.
 MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
                     const MergeOptions& options = {});
-
-// Makes the planned changes. The tree must be as it was when planned. Sets
-// the modified flag when anything changed.
-MergeCounts ApplyMerge(RecordTree& tree, const MergePlan& plan);
 
 // The preview in lines: per satellite what is added, changed (old and new
 // values) and removed, then the skipped records.

@@ -1,4 +1,4 @@
-#include "session/QualityCommands.h"
+#include "quality/QualityCommands.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,23 +8,18 @@
 #include "session/EditorSession.h"
 
 namespace tavrenol {
-namespace {
 
-bool IsWithin(const RecordNode* record, const RecordNode* ancestor) {
-  for (const RecordNode* r = record; r; r = r->parentRecord())
-    if (r == ancestor) return true;
-  return false;
-}
-
-}  // namespace
-
-bool ConfirmSave(EditorSession& session) {
+bool ConfirmSave(const EditorSession& session, QualityHost& host) {
   const std::vector<Problem> problems = Validate(session.definition(), session.tree());
   if (problems.empty()) return true;
-  return session.host().showProblems(problems, true) == ProblemsAnswer::SaveAnyway;
+  return host.showProblems(problems, true) == ProblemsAnswer::SaveAnyway;
 }
 
-void CommandCheckDatabase(EditorSession& session) {
+void InstallSaveGuard(EditorSession& session, QualityHost& host) {
+  session.setSaveGuard([&session, &host] { return ConfirmSave(session, host); });
+}
+
+void CommandCheckDatabase(EditorSession& session, QualityHost& host) {
   if (!session.hasTemplate()) {
     session.showMessage("No valid template!");
     return;
@@ -34,7 +29,7 @@ void CommandCheckDatabase(EditorSession& session) {
     session.showMessage(kMsgNoProblems, MessageIcon::Information);
     return;
   }
-  session.host().showProblems(problems, false);
+  host.showProblems(problems, false);
 }
 
 bool RevealRecord(EditorSession& session, const RecordPath& path) {
@@ -61,65 +56,7 @@ bool RevealRecord(EditorSession& session, const RecordPath& path) {
 
 namespace {
 
-// Several steps as one: made by doing them one after another (each part is
-// applied as it is added, so it finds the tree its predecessors left), then
-// recorded as one step whose first apply has already happened. Undo takes the
-// parts back in reverse order, redo applies them again in order. Records that
-// leave the tree in either direction are known, so that the current node is
-// moved off them first.
-class CompositeStep : public UndoStep {
- public:
-  CompositeStep(std::string text, RecordParent home) : UndoStep(std::move(text)), home_(home) {}
-
-  // Applies part now and keeps it; false (part dropped) when it cannot apply.
-  bool add(EditorSession& session, std::unique_ptr<UndoStep> part) {
-    if (!part || !part->apply(session)) return false;
-    parts_.push_back(std::move(part));
-    return true;
-  }
-  void goneAfterApply(RecordNode* r) { goneAfterApply_.push_back(r); }
-  void goneAfterRevert(RecordNode* r) { goneAfterRevert_.push_back(r); }
-  bool empty() const { return parts_.empty(); }
-
-  bool apply(EditorSession& session) override {
-    if (built_) {  // the parts were applied while the step was built
-      built_ = false;
-      return true;
-    }
-    leave(session, goneAfterApply_);
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-      if (parts_[i]->apply(session)) continue;
-      while (i-- > 0) parts_[i]->revert(session);
-      return false;
-    }
-    return true;
-  }
-  void revert(EditorSession& session) override {
-    leave(session, goneAfterRevert_);
-    for (std::size_t i = parts_.size(); i-- > 0;) parts_[i]->revert(session);
-  }
-  void afterRedo(EditorSession& session) override { session.host().treeChanged(); }
-  void afterUndo(EditorSession& session) override { session.host().treeChanged(); }
-
- private:
-  // The current node must not be a record about to leave the tree.
-  void leave(EditorSession& session, const std::vector<RecordNode*>& gone) {
-    const RecordNode* current = session.currentNode().record;
-    if (!current) return;
-    for (const RecordNode* r : gone)
-      if (IsWithin(current, r)) {
-        session.selectNode(home_);
-        return;
-      }
-  }
-
-  RecordParent home_;  // never leaves the tree: the first root table's outline node
-  std::vector<std::unique_ptr<UndoStep>> parts_;
-  std::vector<RecordNode*> goneAfterApply_;
-  std::vector<RecordNode*> goneAfterRevert_;
-  bool built_ = true;
-};
-
+// How deep a record lies: 0 for a record of a root table.
 int DepthOf(const RecordNode* r) {
   int depth = 0;
   for (const RecordNode* p = r->parentRecord(); p; p = p->parentRecord()) ++depth;
@@ -148,32 +85,31 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
   RecordParent after;
   auto step = std::make_unique<CompositeStep>("Remove Duplicates", Home(session));
   for (const DuplicateRemoval& r : ordered) {
+    if (!RemovalStands(tree, r)) continue;
     const RecordParent parent = tree.parentOf(r.remove);
-    if (r.keep == r.remove || tree.rowOf(r.keep) < 0 || tree.rowOf(r.remove) < 0 ||
-        !(tree.parentOf(r.keep) == parent))
-      continue;
     // The very child records move (they keep their own children), so a
     // current node among them stays valid.
     std::vector<RecordNode*> children;
     for (const std::unique_ptr<RecordNode>& c : r.remove->children()) children.push_back(c.get());
     if (!children.empty()) {
       const std::size_t end = r.keep->children().size();
-      if (!step->add(session, std::make_unique<MoveStep>("Move", children, RecordParent(r.remove),
-                                                         RecordParent(r.keep), end, StepFocus::Tree)))
+      if (!step->add(tree, session,
+                     std::make_unique<MoveStep>("Move", children, RecordParent(r.remove),
+                                                RecordParent(r.keep), end, StepFocus::Tree)))
         continue;
       report.moved += static_cast<int>(children.size());
     }
     if (current == r.remove) after = RecordParent(r.keep);
     step->goneAfterApply(r.remove);
     if (current == r.remove) session.selectNode(after);
-    if (!step->add(session, std::make_unique<RemoveStep>("Remove", parent, std::vector<RecordNode*>{r.remove},
-                                                         StepFocus::Tree)))
+    if (!step->add(tree, session,
+                   std::make_unique<RemoveStep>("Remove", parent, std::vector<RecordNode*>{r.remove},
+                                                StepFocus::Tree)))
       continue;
     ++report.removed;
   }
   if (step->empty()) return report;
   session.applyStep(std::move(step));
-  session.host().treeChanged();
   if (after.valid()) session.selectNode(after);
   session.setStatusText("Removed duplicate records: " + std::to_string(report.removed));
   return report;
@@ -190,7 +126,7 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
   const RecordNode* current = session.currentNode().record;
   for (const SatelliteMerge& m : plan.satellites)
     for (RecordNode* tp : m.removed)
-      if (current && IsWithin(current, tp)) session.selectNode(RecordParent(m.existing));
+      if (current && RecordTree::isWithin(current, tp)) session.selectNode(RecordParent(m.existing));
 
   for (const SatelliteMerge& m : plan.satellites) {
     RecordNode* satellite = m.existing;
@@ -199,7 +135,7 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
       made.push_back(tree.makeRecord(m.listed->table(), m.listed->texts()));
       if (!made.front()) continue;
       satellite = made.front().get();
-      if (!step->add(session,
+      if (!step->add(tree, session,
                      std::make_unique<InsertStep>("Add", tree, root, std::move(made), StepFocus::Tree)))
         continue;
       step->goneAfterRevert(satellite);
@@ -207,15 +143,17 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
     } else if (!m.fields.empty()) {
       FieldTexts after = satellite->texts();
       for (const FieldChange& c : m.fields) after[static_cast<std::size_t>(c.field)] = c.after;
-      if (step->add(session, std::make_unique<TextsStep>("Modify", satellite, satellite->texts(), after,
-                                                         StepFocus::Tree)))
+      if (step->add(
+              tree, session,
+              std::make_unique<TextsStep>("Modify", satellite, satellite->texts(), after, StepFocus::Tree)))
         ++done.satellitesChanged;
     }
     for (const TransponderChange& c : m.changed) {
       FieldTexts after = c.record->texts();
       for (const FieldChange& f : c.fields) after[static_cast<std::size_t>(f.field)] = f.after;
-      if (step->add(session, std::make_unique<TextsStep>("Modify", c.record, c.record->texts(), after,
-                                                         StepFocus::Tree)))
+      if (step->add(
+              tree, session,
+              std::make_unique<TextsStep>("Modify", c.record, c.record->texts(), after, StepFocus::Tree)))
         ++done.transpondersChanged;
     }
     if (!m.added.empty()) {
@@ -224,8 +162,9 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
       std::vector<RecordNode*> added;
       for (const auto& c : copies) added.push_back(c.get());
       const int n = static_cast<int>(copies.size());
-      if (step->add(session, std::make_unique<InsertStep>("Add", tree, RecordParent(satellite),
-                                                          std::move(copies), StepFocus::Tree))) {
+      if (step->add(tree, session,
+                    std::make_unique<InsertStep>("Add", tree, RecordParent(satellite), std::move(copies),
+                                                 StepFocus::Tree))) {
         done.transpondersAdded += n;
         if (m.existing)
           for (RecordNode* a : added) step->goneAfterRevert(a);
@@ -233,20 +172,20 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
     }
     if (!m.removed.empty()) {
       for (RecordNode* tp : m.removed) step->goneAfterApply(tp);
-      if (step->add(session, std::make_unique<RemoveStep>("Remove", RecordParent(satellite), m.removed,
-                                                          StepFocus::Tree)))
+      if (step->add(
+              tree, session,
+              std::make_unique<RemoveStep>("Remove", RecordParent(satellite), m.removed, StepFocus::Tree)))
         done.transpondersRemoved += static_cast<int>(m.removed.size());
     }
   }
   done.skipped = plan.counts.skipped;
   if (step->empty()) return done;
   session.applyStep(std::move(step));
-  session.host().treeChanged();
   session.setStatusText("Merged: " + SummarizeMerge(done));
   return done;
 }
 
-void CommandMergeList(EditorSession& session) {
+void CommandMergeList(EditorSession& session, QualityHost& host) {
   if (!session.hasTemplate()) {
     session.showMessage("No valid template!");
     return;
@@ -265,7 +204,7 @@ void CommandMergeList(EditorSession& session) {
     session.showMessage(first.message);
     return;
   }
-  const auto options = session.host().reviewMerge(path, MergeOptions{}, [&](const MergeOptions& changed) {
+  const auto options = host.reviewMerge(path, MergeOptions{}, [&](const MergeOptions& changed) {
     return PlanMerge(session.definition(), session.tree(), path, changed);
   });
   if (!options) return;

@@ -5,8 +5,9 @@
 #include "QualityFixture.h"
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
-#include "session/MergeList.h"
-#include "session/Validation.h"
+#include "quality/MergeList.h"
+#include "quality/QualityCommands.h"
+#include "quality/Validation.h"
 
 namespace tavrenol {
 namespace {
@@ -34,7 +35,6 @@ class MergeList : public test::QualityFixture {
     FieldTexts texts = tp->texts();
     texts[static_cast<std::size_t>(Field(1, "Original Network ID"))] = "1";
     tree_.setTexts(tp, texts);
-    tree_.setModified(false);
   }
   std::string List(const std::string& body, const std::string& name = "list.xml") {
     return dir_.file(name, "<satellites>" + body + "</satellites>");
@@ -114,10 +114,10 @@ TEST_F(MergeList, ApplyKeepsServicesAndUnlistedFields) {
   ASSERT_TRUE(plan.ok);
   EXPECT_EQ(SummarizeMerge(plan.counts),
             "Satellites: 1 added, 0 changed; transponders: 2 added, 2 changed, 1 removed; skipped: 0");
-  EXPECT_FALSE(tree_.modified());  // planning changes nothing
-  const MergeCounts done = ApplyMerge(tree_, plan);
+  EXPECT_FALSE(session_.modified());  // planning changes nothing
+  const MergeCounts done = ApplyMergePlan(session_, plan);
   EXPECT_EQ(SummarizeMerge(done), SummarizeMerge(plan.counts));
-  EXPECT_TRUE(tree_.modified());
+  EXPECT_TRUE(session_.modified());
 
   const RecordList& sats = tree_.recordsOf(0);
   ASSERT_EQ(sats.size(), 3u);
@@ -154,9 +154,9 @@ TEST_F(MergeList, RefusedLists) {
     const MergePlan plan = PlanMerge(def_, tree_, c.path);
     EXPECT_FALSE(plan.ok) << c.path;
     EXPECT_EQ(plan.message, c.message);
-    EXPECT_EQ(ApplyMerge(tree_, plan).any(), false);
+    EXPECT_EQ(ApplyMergePlan(session_, plan).any(), false);
   }
-  EXPECT_FALSE(tree_.modified());
+  EXPECT_FALSE(session_.modified());
 }
 
 TEST_F(MergeList, IniListsMatchTheirSatelliteByName) {
@@ -174,13 +174,14 @@ TEST_F(MergeList, IniListsMatchTheirSatelliteByName) {
 
 // Real lists: a newer satellites.xml into an image made from an older one,
 // and lists into themselves.
-TEST(MergeRealLists, NewerListIntoOlderDatabase) {
+class MergeRealLists : public test::QualityFixture {};
+
+TEST_F(MergeRealLists, NewerListIntoOlderDatabase) {
   const std::string older = test::SharedList("satellite-lists/oe-alliance-2013_satellites.xml");
   const std::string newer = test::SharedList("more-lists/openpli-tuxbox-xml_satellites.xml");
   if (older.empty() || newer.empty()) GTEST_SKIP() << "real lists not found";
-  DataDefinition def;
-  ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
-  RecordTree tree(def);
+  const DataDefinition& def = def_;
+  RecordTree& tree = tree_;
   ASSERT_EQ(ImportXmlSatelliteList(def, tree, older).end, ImportResult::End::Completed);
   std::size_t before = 0;
   for (const auto& s : tree.recordsOf(0)) before += s->children().size();
@@ -191,8 +192,9 @@ TEST(MergeRealLists, NewerListIntoOlderDatabase) {
   EXPECT_GT(plan.counts.transpondersAdded, 0);
   EXPECT_GT(plan.counts.transpondersChanged, 0);
   EXPECT_EQ(plan.counts.transpondersRemoved, 0);
-  const MergeCounts done = ApplyMerge(tree, plan);
+  const MergeCounts done = ApplyMergePlan(session_, plan);
   EXPECT_EQ(SummarizeMerge(done), SummarizeMerge(plan.counts));
+  EXPECT_EQ(session_.undoMenuText(), "Undo Merge Satellite List");
   std::size_t after = 0;
   for (const auto& s : tree.recordsOf(0)) after += s->children().size();
   EXPECT_EQ(after, before + static_cast<std::size_t>(done.transpondersAdded));
@@ -213,7 +215,7 @@ TEST(MergeRealLists, NewerListIntoOlderDatabase) {
   EXPECT_FALSE(again.counts.any()) << SummarizeMerge(again.counts);
 }
 
-TEST(MergeRealLists, ListsIntoThemselvesChangeNothing) {
+TEST_F(MergeRealLists, ListsIntoThemselvesChangeNothing) {
   const char* lists[] = {"satellite-lists/oe-alliance-2013_satellites.xml",
                          "more-lists/openpli-tuxbox-xml_satellites.xml",
                          "satellite-lists/channelscan-0192.ini", "satellite-lists/tsreader-0192.ini",
@@ -222,9 +224,9 @@ TEST(MergeRealLists, ListsIntoThemselvesChangeNothing) {
     const std::string path = test::SharedList(name);
     if (path.empty()) GTEST_SKIP() << "real lists not found";
     SCOPED_TRACE(name);
-    DataDefinition def;
-    ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
-    RecordTree tree(def);
+    const DataDefinition& def = def_;
+    RecordTree& tree = tree_;
+    tree.clearRecords();
     const bool xml = path.ends_with(".xml");
     ASSERT_EQ((xml ? ImportXmlSatelliteList(def, tree, path) : ImportIniSatelliteList(def, tree, path)).end,
               ImportResult::End::Completed);
@@ -234,8 +236,8 @@ TEST(MergeRealLists, ListsIntoThemselvesChangeNothing) {
     ASSERT_TRUE(plan.ok) << plan.message;
     EXPECT_FALSE(plan.counts.any()) << SummarizeMerge(plan.counts);
     EXPECT_TRUE(plan.satellites.empty());
-    EXPECT_FALSE(ApplyMerge(tree, plan).any());
-    EXPECT_FALSE(tree.modified());
+    EXPECT_FALSE(ApplyMergePlan(session_, plan).any());
+    EXPECT_FALSE(session_.modified());
   }
 }
 

@@ -1,4 +1,4 @@
-#include "session/MergeList.h"
+#include "quality/MergeList.h"
 
 #include <algorithm>
 #include <cctype>
@@ -287,42 +287,6 @@ MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, co
   planner.plan();
   plan.ok = true;
   return plan;
-}
-
-MergeCounts ApplyMerge(RecordTree& tree, const MergePlan& plan) {
-  MergeCounts done;
-  if (!plan.ok || !plan.list) return done;
-  const DataDefinition& def = tree.definition();
-  if (def.rootTables.empty()) return done;
-  const RecordParent root(def.rootTables.front().node);
-  for (const SatelliteMerge& m : plan.satellites) {
-    if (!m.existing) {
-      RecordNode* satellite = nullptr;
-      tree.insertRecord(root, m.listed->texts(), &satellite);
-      if (!satellite) continue;
-      ++done.satellitesAdded;
-      for (const RecordNode* tp : m.added)
-        if (CopySubtree(tree, *tp, RecordParent(satellite))) ++done.transpondersAdded;
-      continue;
-    }
-    if (!m.fields.empty()) {
-      FieldTexts texts = m.existing->texts();
-      for (const FieldChange& c : m.fields) texts[static_cast<std::size_t>(c.field)] = c.after;
-      if (tree.setTexts(m.existing, texts)) ++done.satellitesChanged;
-    }
-    for (const TransponderChange& c : m.changed) {
-      FieldTexts texts = c.record->texts();
-      for (const FieldChange& f : c.fields) texts[static_cast<std::size_t>(f.field)] = f.after;
-      if (tree.setTexts(c.record, texts)) ++done.transpondersChanged;
-    }
-    for (const RecordNode* tp : m.added)
-      if (CopySubtree(tree, *tp, RecordParent(m.existing))) ++done.transpondersAdded;
-    for (RecordNode* tp : m.removed)
-      if (tree.removeRecord(tp)) ++done.transpondersRemoved;
-  }
-  done.skipped = plan.counts.skipped;
-  if (done.any()) tree.setModified(true);
-  return done;
 }
 
 std::string DescribeSkip(const SkippedListRecord& s) {

@@ -1,5 +1,7 @@
-// The default template and records built as the record form would enter
-// them, for the tests of the checks, the duplicate finder and the merge.
+// A session on the default template and records built as the record form
+// would enter them, for the tests of the checks, the duplicate finder and the
+// merge. The records are put straight into the session's tree, so they count
+// as opened: the session has nothing unsaved until a command changes them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "ScriptedHost.h"
+#include "TemplateText.h"
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
+#include "session/EditorSession.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol::test {
@@ -24,10 +29,7 @@ inline std::string SharedList(const std::string& relative) {
 
 class QualityFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def_).ok);
-    tree_.reset();
-  }
+  void SetUp() override { ASSERT_TRUE(session_.loadTemplate(DEFAULT_TEMPLATE)); }
 
   // The texts of a new record of table: hidden fields their defaults, shown
   // fields what the form starts with, then the named fields overridden.
@@ -73,8 +75,15 @@ class QualityFixture : public ::testing::Test {
     return Add(tp, Texts(2, {{"Service ID", id}, {"Service Name", name}}));
   }
 
-  DataDefinition def_;
-  RecordTree tree_{def_};
+  static SessionPaths PathsIn(const TempDir& folder) {
+    return {folder.path(), folder.path("DaduVidedi.ini")};
+  }
+
+  TempDir settings_;
+  ScriptedHost host_;
+  EditorSession session_{host_, PathsIn(settings_)};
+  const DataDefinition& def_ = session_.definition();
+  RecordTree& tree_ = session_.tree();
 };
 
 }  // namespace tavrenol::test

@@ -1,4 +1,4 @@
-#include "session/Validation.h"
+#include "quality/Validation.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "session/Duplicates.h"
+#include "quality/Duplicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "model/TextRules.h"
-#include "session/Validation.h"
+#include "quality/Validation.h"
 
 namespace tavrenol {
 namespace {
@@ -116,19 +116,12 @@ class Finder {
   std::int64_t tolerance_;
 };
 
-// How deep a record lies: 0 for a record of a root table.
-int Depth(const RecordNode* record) {
-  int depth = 0;
-  for (const RecordNode* p = record->parentRecord(); p; p = p->parentRecord()) ++depth;
-  return depth;
-}
+}  // namespace
 
-bool Siblings(const RecordTree& tree, const DuplicateRemoval& r) {
+bool RemovalStands(const RecordTree& tree, const DuplicateRemoval& r) {
   return r.keep && r.remove && r.keep != r.remove && tree.rowOf(r.keep) >= 0 && tree.rowOf(r.remove) >= 0 &&
          tree.parentOf(r.keep) == tree.parentOf(r.remove);
 }
-
-}  // namespace
 
 std::int64_t ToleranceHz(double toleranceMHz) {
   if (!(toleranceMHz > 0)) return 0;
@@ -192,35 +185,8 @@ std::vector<DuplicateRemoval> AllRemovals(const std::vector<DuplicateGroup>& gro
 int CountRemovals(const RecordTree& tree, const std::vector<DuplicateRemoval>& removals) {
   int n = 0;
   for (const DuplicateRemoval& r : removals)
-    if (Siblings(tree, r)) ++n;
+    if (RemovalStands(tree, r)) ++n;
   return n;
-}
-
-RecordNode* CopySubtree(RecordTree& tree, const RecordNode& record, RecordParent parent) {
-  RecordNode* copy = nullptr;
-  tree.insertRecord(parent, record.texts(), &copy);
-  if (!copy) return nullptr;
-  for (const std::unique_ptr<RecordNode>& child : record.children()) CopySubtree(tree, *child, copy);
-  return copy;
-}
-
-RemovalReport RemoveDuplicates(RecordTree& tree, const std::vector<DuplicateRemoval>& removals) {
-  RemovalReport report;
-  std::vector<DuplicateRemoval> ordered = removals;
-  // Deepest first: moving a record's children copies them, which would leave
-  // a removal still to come for one of them pointing at the old copy.
-  std::stable_sort(ordered.begin(), ordered.end(), [](const DuplicateRemoval& a, const DuplicateRemoval& b) {
-    return a.remove && b.remove && Depth(a.remove) > Depth(b.remove);
-  });
-  for (const DuplicateRemoval& r : ordered) {
-    if (!Siblings(tree, r)) continue;
-    for (const std::unique_ptr<RecordNode>& child : r.remove->children())
-      if (CopySubtree(tree, *child, RecordParent(r.keep))) ++report.moved;
-    tree.removeRecord(r.remove);
-    ++report.removed;
-  }
-  if (report.removed > 0) tree.setModified(true);
-  return report;
 }
 
 }  // namespace tavrenol

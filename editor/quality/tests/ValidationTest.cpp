@@ -8,7 +8,7 @@
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
 #include "exchange/Exchange.h"
-#include "session/Validation.h"
+#include "quality/Validation.h"
 
 namespace tavrenol {
 namespace {

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ScriptedHost.h"
+#include "ScriptedQualityHost.h"
 #include "TemplateText.h"
+#include "UnsavedChange.h"
+#include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
-#include "session/QualityCommands.h"
 
 namespace tavrenol {
 namespace {
@@ -22,6 +23,7 @@ class QualityCommands : public ::testing::Test {
     paths_.programDirectory = dir_.path();
     paths_.settingsFile = dir_.path("DaduVidedi.ini");
     session_ = std::make_unique<EditorSession>(host_, paths_);
+    InstallSaveGuard(*session_, host_);
     ASSERT_TRUE(s().loadTemplate(DEFAULT_TEMPLATE));
     // One satellite, two transponders 1 MHz apart, a service on each.
     const std::string list =
@@ -58,7 +60,7 @@ class QualityCommands : public ::testing::Test {
 
   test::TempDir dir_;
   SessionPaths paths_;
-  test::ScriptedHost host_;
+  test::ScriptedQualityHost host_;
   std::unique_ptr<EditorSession> session_;
   RecordNode* sat_ = nullptr;
   RecordNode* tp1_ = nullptr;
@@ -87,7 +89,7 @@ TEST_F(QualityCommands, SaveAndSaveAsListProblemsFirst) {
     host_.problemLists.clear();
     host_.problemAnswers.clear();
     if (c.answer) host_.problemAnswers.push_back(*c.answer);
-    s().tree().setModified(true);
+    test::MakeUnsavedChange(s());
     if (c.saveAs) {
       host_.fileAnswers.push_back(path);
       s().commandSaveAs();
@@ -96,7 +98,7 @@ TEST_F(QualityCommands, SaveAndSaveAsListProblemsFirst) {
       s().commandSave();
     }
     EXPECT_EQ(fs::exists(path), c.written);
-    EXPECT_EQ(s().tree().modified(), !c.written);
+    EXPECT_EQ(s().modified(), !c.written);
     ASSERT_EQ(host_.problemLists.size(), c.broken ? 1u : 0u);
     if (c.broken) {
       EXPECT_TRUE(host_.problemLists[0].second);
@@ -108,12 +110,12 @@ TEST_F(QualityCommands, SaveAndSaveAsListProblemsFirst) {
 }
 
 TEST_F(QualityCommands, CheckDatabaseAndJumpToTheRecord) {
-  CommandCheckDatabase(s());
+  CommandCheckDatabase(s(), host_);
   EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{kMsgNoProblems});
   EXPECT_TRUE(host_.problemLists.empty());
 
   RecordNode* clash = AddService(tp1_, "1", "One again");
-  CommandCheckDatabase(s());
+  CommandCheckDatabase(s(), host_);
   ASSERT_EQ(host_.problemLists.size(), 1u);
   EXPECT_FALSE(host_.problemLists[0].second);
   const Problem& p = host_.problemLists[0].first.at(0);
@@ -140,13 +142,24 @@ TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
   s().selectNode(RecordParent(tp2_));
   const std::vector<DuplicateGroup> groups = FindDuplicates(s().definition(), s().tree());
   ASSERT_EQ(groups.size(), 1u);
-  const int changes = host_.treeChanges;
+  // The window's models follow the tree's own events.
+  struct Events : RecordTreeObserver {
+    std::vector<RecordParent> inserted, removed;
+    void recordsInserted(RecordParent parent, std::size_t, std::size_t) override {
+      inserted.push_back(parent);
+    }
+    void recordsRemoved(RecordParent parent, std::size_t, std::size_t) override { removed.push_back(parent); }
+  } events;
+  tree().addObserver(&events);
   const RemovalReport r = RemoveSelectedDuplicates(s(), AllRemovals(groups));
+  tree().removeObserver(&events);
   EXPECT_EQ(r.removed, 1);
   EXPECT_EQ(s().currentNode(), RecordParent(tp1_));
-  EXPECT_GT(host_.treeChanges, changes);
+  // The service moved from the duplicate to the kept record, then the duplicate went.
+  EXPECT_EQ(events.inserted, std::vector<RecordParent>{RecordParent(tp1_)});
+  EXPECT_EQ(events.removed, (std::vector<RecordParent>{RecordParent(tp2_), RecordParent(sat_)}));
   EXPECT_EQ(s().statusText(), "Removed duplicate records: 1");
-  EXPECT_TRUE(s().tree().modified());
+  EXPECT_TRUE(s().modified());
   ASSERT_EQ(tp1_->children().size(), 2u);
   EXPECT_EQ(s().tree().label(tp1_->children()[1].get()), "Two");
 }
@@ -158,16 +171,15 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
                 "<transponder frequency=\"11362000\" symbol_rate=\"27500000\" polarization=\"0\"/>"
                 "</sat></satellites>");
   s().selectNode(RecordParent(tp2_));
-  s().tree().setModified(false);
 
   // Cancelled in the preview: nothing changes.
   host_.fileAnswers.push_back(list);
-  CommandMergeList(s());
+  CommandMergeList(s(), host_);
   ASSERT_EQ(host_.mergePreviews.size(), 1u);
   EXPECT_EQ(host_.mergePreviews[0],
             (std::vector<std::string>{"Satellite 19.2E Astra",
                                       "  changed 11362000: Symbol Rate 22000000 -> 27500000"}));
-  EXPECT_FALSE(s().tree().modified());
+  EXPECT_FALSE(s().modified());
   EXPECT_EQ(host_.fileDialogs.back().filter, kMergeListFilter);
 
   // Merged with "Remove transponders missing from the list" ticked.
@@ -175,10 +187,10 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
   removing.removeMissing = true;
   host_.fileAnswers.push_back(list);
   host_.mergeAnswers.push_back(removing);
-  CommandMergeList(s());
+  CommandMergeList(s(), host_);
   ASSERT_EQ(host_.mergePreviews.size(), 3u);
   EXPECT_EQ(host_.mergePreviews[2].back(), "  removed 11363000");
-  EXPECT_TRUE(s().tree().modified());
+  EXPECT_TRUE(s().modified());
   ASSERT_EQ(sat_->children().size(), 1u);
   EXPECT_EQ(s().currentNode(), RecordParent(sat_));  // its transponder went
   EXPECT_EQ(tp1_->texts()[3], "27500000");
@@ -190,9 +202,9 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
   // Again: nothing left to do. An unreadable list is said before any preview.
   host_.fileAnswers.push_back(list);
   host_.mergeAnswers.push_back(MergeOptions{});
-  CommandMergeList(s());
+  CommandMergeList(s(), host_);
   host_.fileAnswers.push_back(dir_.file("bad.xml", "<Satellites/>"));
-  CommandMergeList(s());
+  CommandMergeList(s(), host_);
   EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{kMsgNothingToMerge, "Invalid the XML file!"}));
   EXPECT_EQ(host_.mergePreviews.size(), 5u);
 }
@@ -214,7 +226,6 @@ TEST_F(QualityCommands, RemovalAndMergeAreEachOneUndoableStep) {
     return s;
   };
   // Two satellites at one position: a merge and a removal both touch them.
-  s().tree().setModified(false);
   s().markClean();
   const auto before = snapshot();
 
@@ -229,10 +240,10 @@ TEST_F(QualityCommands, RemovalAndMergeAreEachOneUndoableStep) {
 
   s().commandUndo();
   EXPECT_EQ(snapshot(), before);  // the very nodes, back where they were
-  EXPECT_FALSE(s().tree().modified());
+  EXPECT_FALSE(s().modified());
   s().commandRedo();
   EXPECT_EQ(snapshot(), removed);
-  EXPECT_TRUE(s().tree().modified());
+  EXPECT_TRUE(s().modified());
   s().commandUndo();
 
   const std::string list = dir_.file(
@@ -256,7 +267,7 @@ TEST_F(QualityCommands, RemovalAndMergeAreEachOneUndoableStep) {
   s().commandUndo();
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(s().currentNode(), RecordParent(s().definition().rootTables[0].node));
-  EXPECT_FALSE(s().tree().modified());
+  EXPECT_FALSE(s().modified());
   s().commandRedo();
   EXPECT_EQ(snapshot().first, merged.first);
   EXPECT_EQ(s().tree().label(s().tree().recordsOf(0)[0].get()), "Astra 1N");
