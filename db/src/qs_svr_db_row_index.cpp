@@ -443,11 +443,6 @@ uint16_t RowIndex::SlotAt(uint16_t position) const {
   return blocks_[size_t(block) * kBlock + offset];
 }
 
-uint8_t* RowIndex::AddressAt(uint16_t position) {
-  if (position >= count_) return nullptr;
-  return RecordAddress(pool_, SlotAt(position));
-}
-
 int32_t RowIndex::SwapPositions(uint16_t a, uint16_t b) {
   if (a >= count_ || b >= count_) return QS_DB_ERR_INVALID_PARA;
   uint32_t ba = 0, oa = 0, bb = 0, ob = 0;

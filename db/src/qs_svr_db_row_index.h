@@ -49,8 +49,13 @@ class RowIndex {
   int32_t Remove(QS_DB_ROWID id, uint16_t* slot);                   // 0, -1
   int32_t PositionOfSlot(uint16_t slot, uint16_t* position) const;  // 0, -1
   uint16_t SlotAt(uint16_t position) const;                         // 0xFFFF when position >= Count()
-  uint8_t* AddressAt(uint16_t position);                            // null when out of range
-  int32_t SwapPositions(uint16_t a, uint16_t b);                    // 0, 0x20001
+  // Null when out of range. Inline: reads by position call it per record, and
+  // while the order is packed a position is its entry's place.
+  uint8_t* AddressAt(uint16_t position) {
+    if (position >= count_) return nullptr;
+    return pool_->SlotAddress(packed_ ? blocks_[position] : SlotAt(position));
+  }
+  int32_t SwapPositions(uint16_t a, uint16_t b);  // 0, 0x20001
   void Clear();
 
   // Table-order snapshot for the view editing protocol: QS_DB_SUCCESS, or
