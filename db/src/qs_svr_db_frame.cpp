@@ -70,6 +70,13 @@ bool NameEmpty(const char* name) {
   return name == nullptr || name[0] == '\0';
 }
 
+bool InCallback(const uint32_t* tableBusy) {
+  const Library& lib = Lib();
+  if (lib.imageCallbacksRunning == 0 && (tableBusy == nullptr || *tableBusy == 0)) return false;
+  PrintParamError();
+  return true;
+}
+
 void PrintParamError() {
   std::fputs(msg::kParamError, stdout);
 }
@@ -163,6 +170,8 @@ int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr) {
 int32_t QS_SVR_DB_DeInit(void) {
   return Guarded([]() -> int32_t {
     if (!Lib().initialised) return QS_DB_ERR_NOT_INIT;
+    // Called back from a callback, the export that called it still needs everything.
+    if (Lib().callbacksRunning > 0) return ParamError();
     Lib().initialised = false;
     ReleaseRegistries();
     return QS_DB_SUCCESS;

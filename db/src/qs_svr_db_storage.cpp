@@ -94,7 +94,8 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
   if (uncompress != nullptr) {
     size_t destLen = item.rawSize;
     size_t srcLen = stored;
-    if (uncompress(dst, &destLen, area, &srcLen, item.props, kPropsSize) != 0 || destLen != expected) {
+    if (RunCallback(nullptr, uncompress, dst, &destLen, area, &srcLen, item.props, kPropsSize) != 0 ||
+        destLen != expected) {
       fputs(msg::kUncompressFailed, stdout);
       ok = false;
     }
@@ -314,6 +315,7 @@ QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB
 
 QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage) {
   return EnterWith<Storage>(hStorage, [&](Storage* s) -> int32_t {
+    if (InCallback(nullptr)) return QS_DB_ERR_INVALID_PARA;
     Lib().storages.Remove(s);
     delete s;
     return QS_DB_SUCCESS;
