@@ -230,7 +230,7 @@ T* Resolve(const void* handle) {
   return object;
 }
 
-// A row id argument: 0, or QS_DB_ERR_INVALID_ROWID after its report.
+// A row id argument: QS_DB_SUCCESS, or QS_DB_ERR_INVALID_ROWID after its report.
 inline int32_t CheckRowId(QS_DB_ROWID rowId) {
   return rowId > QS_DB_INVALID_ID ? QS_DB_SUCCESS : Report(QS_DB_ERR_INVALID_ROWID);
 }

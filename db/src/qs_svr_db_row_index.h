@@ -42,12 +42,12 @@ class RowIndex {
   const uint8_t* Image();      // TotalSize() bytes, the section image, brought up to date
 
   // Looks a row id up in the row-id array: 0 with its entry when found, else
-  // 0x20004 with the insertion point (0 when the index is empty).
+  // QS_DB_ERR_NOT_FOUND with the insertion point (0 when the index is empty).
   int32_t Search(QS_DB_ROWID id, uint16_t* rowIdPos);
   int32_t SlotOfRowId(QS_DB_ROWID id, uint16_t* slot) const;
-  int32_t Insert(uint16_t slot, uint16_t* position);                // 0, -1
-  int32_t Remove(QS_DB_ROWID id, uint16_t* slot);                   // 0, -1
-  int32_t PositionOfSlot(uint16_t slot, uint16_t* position) const;  // 0, -1
+  int32_t Insert(uint16_t slot, uint16_t* position);                // QS_DB_SUCCESS, QS_DB_FAILURE
+  int32_t Remove(QS_DB_ROWID id, uint16_t* slot);                   // QS_DB_SUCCESS, QS_DB_FAILURE
+  int32_t PositionOfSlot(uint16_t slot, uint16_t* position) const;  // QS_DB_SUCCESS, QS_DB_FAILURE
   uint16_t SlotAt(uint16_t position) const;                         // 0xFFFF when position >= Count()
   // Null when out of range. Inline: reads by position call it per record, and
   // while the order is packed a position is its entry's place.
@@ -55,7 +55,7 @@ class RowIndex {
     if (position >= count_) return nullptr;
     return pool_->SlotAddress(packed_ ? blocks_[position] : SlotAt(position));
   }
-  int32_t SwapPositions(uint16_t a, uint16_t b);  // 0, 0x20001
+  int32_t SwapPositions(uint16_t a, uint16_t b);  // QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA
   void Clear();
 
   // Table-order snapshot for the view editing protocol: QS_DB_SUCCESS, or
@@ -66,14 +66,15 @@ class RowIndex {
   void RestoreSnapshot();
   void DropSnapshot();  // frees the snapshot (the destructor frees it too)
 
-  // Loads a saved type-3 section: 0, 0x20001, 0x2000C, 0x20009. Each slot
+  // Loads a saved type-3 section: QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA,
+  // QS_DB_ERR_CAPACITY, QS_DB_ERR_SIZE_MISMATCH. Each slot
   // number is checked to lie inside the pool; whether the arrays agree with
   // the pool's records is CheckAgainstPool's business, once both are loaded.
   int32_t RestoreFromSection(const uint8_t* section, uint32_t size);
-  // After a restore: 0 when the index and its pool describe one table (the
+  // After a restore: QS_DB_SUCCESS when the index and its pool describe one table (the
   // table order names every used slot once; the row-id order names the same
   // slots with row ids strictly rising, above 16 and not above the pool's last
-  // row id), else 0x20009 (printed). One pass over each array. `slotIds`, when
+  // row id), else QS_DB_ERR_SIZE_MISMATCH (printed). One pass over each array. `slotIds`, when
   // given, holds every slot's row id as the pool's restore read them; without
   // it the records themselves are read.
   int32_t CheckAgainstPool(const uint32_t* slotIds = nullptr);

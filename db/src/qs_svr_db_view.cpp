@@ -106,7 +106,7 @@ bool OrderWants(uint32_t order, int result) {
   return order == 0 ? result < 0 : result > 0;
 }
 
-// Exchange sort over the entries; 0x20001 when an entry's record cannot be reached.
+// Exchange sort over the entries; QS_DB_ERR_INVALID_PARA when an entry's record cannot be reached.
 int32_t SortEntries(View* v, QS_DB_COMPARE_FN fn, void* user, uint32_t order) {
   uint16_t n = Count(v);
   for (uint16_t i = 0; i + 1 < n; ++i) {
@@ -188,7 +188,7 @@ bool ResolveEntry(const View* v, int16_t k, uint16_t* out) {
   return true;
 }
 
-// Table position of the record with row id r: 0, or -1 when it is not in the table.
+// Table position of the record with row id r: QS_DB_SUCCESS, or QS_DB_FAILURE when it is not in the table.
 int32_t PositionOfRowId(const View* v, QS_DB_ROWID rowId, uint16_t* position) {
   RowIndex* index = v->table->index.get();
   uint16_t slot = 0;
