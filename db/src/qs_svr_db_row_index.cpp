@@ -236,6 +236,7 @@ void RowIndex::Unpack() {
     if (parent <= blockTotal_) fenwick_[parent] += fenwick_[i];
   }
   packed_ = false;
+  jumps_ = 0;
 }
 
 uint32_t RowIndex::BlockStart(uint32_t block) const {
@@ -268,6 +269,14 @@ void RowIndex::Locate(uint32_t position, uint32_t* block, uint32_t* offset) cons
       *offset = position - start;
       return;
     }
+  }
+  // Lookups that jump about pay a tree search each; once they have cost about
+  // as much as packing the order would, pack it so positions map directly.
+  if (++jumps_ > (uint32_t(count_) >> 4) + 64u) {
+    const_cast<RowIndex*>(this)->PackOrder();
+    *block = position / kBlock;
+    *offset = position % kBlock;
+    return;
   }
   // The first block whose running total passes position.
   uint32_t at = 0;
@@ -319,6 +328,7 @@ void RowIndex::PackOrder() {
   for (uint32_t b = 0; b <= tail_; ++b) blockCount_[b] = uint16_t(std::min<uint32_t>(kBlock, w - b * kBlock));
   packed_ = true;
   cursorValid_ = false;
+  jumps_ = 0;
 }
 
 void RowIndex::LoadOrder(const uint8_t* flat, uint16_t n) {
@@ -448,6 +458,10 @@ int32_t RowIndex::SwapPositions(uint16_t a, uint16_t b) {
   uint32_t ba = 0, oa = 0, bb = 0, ob = 0;
   Locate(a, &ba, &oa);
   Locate(b, &bb, &ob);
+  if (packed_) {  // the second lookup may have packed the order
+    ba = a / kBlock;
+    oa = a % kBlock;
+  }
   uint16_t& ea = blocks_[size_t(ba) * kBlock + oa];
   uint16_t& eb = blocks_[size_t(bb) * kBlock + ob];
   std::swap(ea, eb);

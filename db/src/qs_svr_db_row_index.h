@@ -15,7 +15,8 @@
 // - the table order is a chain of fixed blocks of slots: a delete shifts only
 //   inside its block, each slot knows its block, and a Fenwick tree over the
 //   block counts turns a position into a block once deletes have left gaps.
-//   Appends go to the last block; when the blocks run out they are packed.
+//   Appends go to the last block; when the blocks run out, or lookups by
+//   position that jump about have cost about as much, the blocks are packed.
 // Everything is allocated at creation: no record operation allocates.
 #pragma once
 
@@ -132,6 +133,7 @@ class RowIndex {
   mutable uint32_t cursorBlock_ = 0;
   mutable uint32_t cursorStart_ = 0;
   mutable bool cursorValid_ = false;
+  mutable uint32_t jumps_ = 0;  // tree searches since the order was last packed
 
   uint16_t count_ = 0;
   // The image holds count_ live entries in each array; entries from count_ up
