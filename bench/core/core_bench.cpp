@@ -1,9 +1,10 @@
 // One table of capacity 65,535 and record size 64: insert every record, get
 // each by row id in a shuffled order, read all by position, delete every second
-// record by row id. The same work runs on SQLite in memory (INTEGER PRIMARY KEY
-// + BLOB, prepared statements, one transaction), opened without its mutexes
-// since the library is single-threaded too; both sides look records up in the
-// same shuffled order. Prints ns per operation for both and the ratio.
+// record by row id, then delete the rest by row id in a shuffled order. The
+// same work runs on SQLite in memory (INTEGER PRIMARY KEY + BLOB, prepared
+// statements, one transaction), opened without its mutexes since the library
+// is single-threaded too; both sides look records up and delete them in the
+// same shuffled orders. Prints ns per operation for both and the ratio.
 //
 //   core_bench [rounds]   (default 9; the fastest round of each side is reported,
 //                          which is the figure least disturbed by other load)
@@ -24,9 +25,10 @@ namespace {
 
 constexpr int kRecords = 65535;
 constexpr int kRecSize = 64;
-constexpr int kPhases = 4;
-const char* const kPhaseNames[kPhases] = {"insert", "get by row id", "read by position", "delete every 2nd"};
-const int kPhaseOps[kPhases] = {kRecords, kRecords, kRecords, (kRecords + 1) / 2};
+constexpr int kPhases = 5;
+const char* const kPhaseNames[kPhases] = {"insert", "get by row id", "read by position", "delete every 2nd",
+                                          "delete rest, random"};
+const int kPhaseOps[kPhases] = {kRecords, kRecords, kRecords, (kRecords + 1) / 2, kRecords / 2};
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,6 +45,18 @@ const std::vector<int>& LookupOrder() {
     std::vector<int> v(kRecords);
     std::iota(v.begin(), v.end(), 0);
     std::shuffle(v.begin(), v.end(), std::mt19937(20240611u));
+    return v;
+  }();
+  return order;
+}
+
+// The records left after every second one is deleted, in the order both sides
+// delete them: shuffled, so a delete lands anywhere in the table.
+const std::vector<int>& RestDeleteOrder() {
+  static const std::vector<int> order = [] {
+    std::vector<int> v;
+    for (int i = 1; i < kRecords; i += 2) v.push_back(i);
+    std::shuffle(v.begin(), v.end(), std::mt19937(20240612u));
     return v;
   }();
   return order;
@@ -107,6 +121,14 @@ void RunQuellstore(double ns[kPhases]) {
   uint16_t used = 0;
   QS_SVR_DB_Table_GetNum(table, &used, nullptr, nullptr);
   if (used != kRecords / 2) Die("record count after deletes", used);
+
+  t = Clock::now();
+  for (int i : RestDeleteOrder()) {
+    if (int s = QS_SVR_DB_Table_Delete(table, ids[i])) Die("delete", s);
+  }
+  ns[4] = NsSince(t);
+  QS_SVR_DB_Table_GetNum(table, &used, nullptr, nullptr);
+  if (used != 0) Die("record count after deleting the rest", used);
   QS_SVR_DB_DeInit();
 }
 
@@ -176,6 +198,14 @@ void RunSqlite(double ns[kPhases]) {
   }
   ns[3] = NsSince(t);
   g_sink = sum;
+
+  t = Clock::now();
+  for (int i : RestDeleteOrder()) {
+    sqlite3_bind_int64(del, 1, ids[i]);
+    Check(db, sqlite3_step(del), "delete");
+    sqlite3_reset(del);
+  }
+  ns[4] = NsSince(t);
 
   Check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
   for (sqlite3_stmt* s : {ins, get, scan, del}) sqlite3_finalize(s);

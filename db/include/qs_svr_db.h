@@ -12,6 +12,17 @@
  * No C++ exception leaves an export: an allocation failure is answered with
  * QS_DB_ERR_NO_MEMORY, an exception thrown by a caller's callback with
  * QS_DB_ERR_NO_MEMORY (std::bad_alloc) or QS_DB_FAILURE (anything else).
+ *
+ * A callback may call the library back, with one limit: the export that
+ * called it is still using its objects, so nothing it uses can be freed from
+ * inside the callback. While a callback of a table export, or of an export of
+ * one of the table's views, runs (a conflict, update, condition, compare or
+ * filter callback), QS_SVR_DB_Table_Destroy of that table and
+ * QS_SVR_DB_View_Destroy of any of its views are refused; while a compress or
+ * uncompress callback of a save or recover runs, every storage, table, view
+ * and slave table destroy is refused; while any callback runs,
+ * QS_SVR_DB_DeInit is refused. A refused call returns QS_DB_ERR_INVALID_PARA
+ * (printed) and frees nothing.
  */
 #ifndef QS_SVR_DB_H
 #define QS_SVR_DB_H
@@ -33,6 +44,7 @@ extern "C" {
 /* Status codes                                                        */
 /* ------------------------------------------------------------------ */
 #define QS_DB_SUCCESS 0
+/* QS_DB_ERR_INVALID_PARA also answers a destroy of an object in use by the export whose callback runs */
 #define QS_DB_ERR_INVALID_PARA \
   0x20001 /* null pointer, empty name, zero size/count, index out of range, registry full */
 #define QS_DB_ERR_INIT_FAILED 0x20002    /* QS_SVR_DB_Init could not set up a registry */
@@ -155,7 +167,8 @@ QS_API int32_t QS_SVR_DB_Init(const QS_DB_INIT_ATTR* pstAttr);
  * QS_SVR_DB_DeInit - stops the library. Destroys every storage and every
  * table still registered (tables with their views and slave tables) and
  * releases the registries; every handle is invalid afterwards.
- * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed).
+ * Returns 0; QS_DB_ERR_NOT_INIT when not started (nothing is printed);
+ * QS_DB_ERR_INVALID_PARA when called from inside a callback (nothing changes).
  */
 QS_API int32_t QS_SVR_DB_DeInit(void);
 
@@ -187,7 +200,8 @@ QS_API int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TAB
 /*
  * QS_SVR_DB_Table_Destroy - destroys the table with its views and slave
  * tables; their handles become invalid. Its item in a storage stays.
- * Returns 0.
+ * Returns 0; QS_DB_ERR_INVALID_PARA when called from a callback of an export
+ * on this table or its views, or of a save or recover (nothing is freed).
  */
 QS_API int32_t QS_SVR_DB_Table_Destroy(QS_DB_TABLE_HANDLE hTable);
 
@@ -351,7 +365,8 @@ QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB
 /*
  * QS_SVR_DB_Storage_Destroy - unregisters and frees the storage; its tables,
  * slave tables and files are untouched.
- * Returns 0; QS_DB_ERR_INVALID_HANDLE.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE; QS_DB_ERR_INVALID_PARA when called
+ * from a compress or uncompress callback (nothing is freed).
  */
 QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage);
 
@@ -471,7 +486,9 @@ QS_API int32_t QS_SVR_DB_View_Create(QS_DB_HANDLE hSource, QS_DB_VIEW_ATTR* pstA
 /*
  * QS_SVR_DB_View_Destroy - takes the view off its table and frees it; its
  * handle becomes invalid.
- * Returns 0; QS_DB_FAILURE (no table holds it).
+ * Returns 0; QS_DB_FAILURE (no table holds it); QS_DB_ERR_INVALID_PARA when
+ * called from a callback of an export on its table or the table's views, or
+ * of a save or recover (nothing is freed).
  */
 QS_API int32_t QS_SVR_DB_View_Destroy(QS_DB_VIEW_HANDLE hView);
 
@@ -663,7 +680,8 @@ QS_API int32_t QS_SVR_DB_SlaveTable_Create(QS_DB_TABLE_HANDLE hTable, const QS_D
 /*
  * QS_SVR_DB_SlaveTable_Destroy - takes the slave table off its table and frees
  * it; its handle becomes invalid.
- * Returns 0; QS_DB_ERR_INVALID_HANDLE.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE; QS_DB_ERR_INVALID_PARA when called
+ * from a compress or uncompress callback (nothing is freed).
  */
 QS_API int32_t QS_SVR_DB_SlaveTable_Destroy(QS_DB_SLAVE_HANDLE hSlave);
 

@@ -96,9 +96,51 @@ struct Library {
 
   Registry<View> views;
   Registry<SlaveTable> slaves;  // 32 fixed slots
+
+  // Callbacks of the caller's running now (they may call the library back),
+  // and of those the compress and uncompress callbacks of a save or recover.
+  uint32_t callbacksRunning = 0;
+  uint32_t imageCallbacksRunning = 0;
 };
 
 Library& Lib();
+
+// Held around every call of a caller's callback. A callback may call the
+// library back, but the export that called it still uses the objects it was
+// working on, so the exports that free objects ask InCallback first: while a
+// table's callback runs, that table and its views stay; while a save's or
+// recover's callback runs, every storage, table, view and slave table stays;
+// while any runs, the library stays started. `busy` counts the callbacks
+// running on one table (null for a save's or recover's).
+class CallbackScope {
+ public:
+  explicit CallbackScope(uint32_t* busy) noexcept
+      : busy_(busy != nullptr ? busy : &Lib().imageCallbacksRunning) {
+    ++*busy_;
+    ++Lib().callbacksRunning;
+  }
+  ~CallbackScope() {
+    --*busy_;
+    --Lib().callbacksRunning;
+  }
+  CallbackScope(const CallbackScope&) = delete;
+  CallbackScope& operator=(const CallbackScope&) = delete;
+
+ private:
+  uint32_t* busy_;
+};
+
+// Calls a caller's callback inside a CallbackScope.
+template <class Fn, class... Args>
+auto RunCallback(uint32_t* busy, Fn fn, Args... args) {
+  CallbackScope scope(busy);
+  return fn(args...);
+}
+
+// True while freeing an object whose table counts `tableBusy` callbacks (null
+// for an object of no table: a storage, a slave table) would pull it from
+// under a running export; QS_DB_ERR_INVALID_PARA is then reported.
+bool InCallback(const uint32_t* tableBusy);
 
 // Names are compared over at most 32 characters, stopping at the first NUL.
 bool NamesEqual(const char* a, const char* b);
@@ -188,7 +230,7 @@ T* Resolve(const void* handle) {
   return object;
 }
 
-// A row id argument: 0, or QS_DB_ERR_INVALID_ROWID after its report.
+// A row id argument: QS_DB_SUCCESS, or QS_DB_ERR_INVALID_ROWID after its report.
 inline int32_t CheckRowId(QS_DB_ROWID rowId) {
   return rowId > QS_DB_INVALID_ID ? QS_DB_SUCCESS : Report(QS_DB_ERR_INVALID_ROWID);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qs_svr_db_crc.h"
+#include "qs_svr_db_frame.h"
 #include "qs_svr_db_messages.h"
 
 namespace qs {
@@ -136,7 +137,8 @@ int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN com
   if (compress != nullptr) {
     size_t produced = rawSize;
     size_t propsLen = kPropsSize;
-    if (compress(out, &produced, raw, rawSize, props, &propsLen) != 0) return QS_DB_FAILURE;
+    if (RunCallback(nullptr, compress, out, &produced, raw, rawSize, props, &propsLen) != 0)
+      return QS_DB_FAILURE;
     if (produced >= rawSize) {
       fputs(msg::kIncompressible, stdout);
       return QS_DB_FAILURE;

@@ -38,7 +38,7 @@ const char* ItemName(const uint8_t* header, uint32_t i);  // 32 bytes, not alway
 // Index of the first meaningful item named `name`, or -1.
 int32_t HeaderFindItem(const uint8_t* header, const char* name);
 // Appends an item in use with stored size raw + 4, recomputing offsets.
-// 0x20001 when the 64-entry table is full.
+// QS_DB_ERR_INVALID_PARA when the 64-entry table is full.
 int32_t HeaderAppendItem(uint8_t* header, const char* name, uint32_t rawSize);
 // Sets stored size, raw size and properties of item i, recomputing offsets.
 void HeaderUpdateItem(uint8_t* header, uint32_t i, uint32_t storedSize, uint32_t rawSize,
@@ -63,7 +63,7 @@ bool HeaderBelongs(const uint8_t* header, const char* name, uint32_t compress, u
 // callback produced, and it must be shorter than the raw contents. Writes the
 // stored size (rounded payload + CRC) and the properties (zero when stored raw).
 // `raw` may be `out` itself when not compressing (contents built in place).
-// 0, or -1 after its diagnostic.
+// QS_DB_SUCCESS, or QS_DB_FAILURE after its diagnostic.
 int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN compress, uint8_t* out,
                      uint32_t* storedSize, uint8_t props[kPropsSize]);
 

@@ -11,8 +11,8 @@ enum class IoMode {
   Create,  // "wb+": empty the file; nothing is transferred
 };
 
-// 0 when exactly len bytes were transferred (Create: when the file opened), else -1 after the
-// failure texts. `transferred` (may be null) receives the count actually moved.
+// QS_DB_SUCCESS when exactly len bytes were transferred (Create: when the file opened), else
+// QS_DB_FAILURE after the failure texts. `transferred` (may be null) receives the count actually moved.
 int32_t SVR_DB_IO_RWFile(const char* path, uint32_t offset, uint8_t* data, uint32_t len, IoMode mode,
                          uint32_t* transferred = nullptr);
 

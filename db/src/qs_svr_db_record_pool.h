@@ -48,14 +48,16 @@ class RecordPool {
   }
   const uint8_t* SlotAddress(uint16_t slot) const { return const_cast<RecordPool*>(this)->SlotAddress(slot); }
 
-  // SVR_DB_Record_Insert: 0x20001, 0x2000E (msg::kNoFreeNode printed).
+  // SVR_DB_Record_Insert: QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA, QS_DB_ERR_NO_FREE_NODE
+  // (msg::kNoFreeNode printed).
   int32_t Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slot);
-  // SVR_DB_Record_Delete: 0x20001 for a slot beyond the capacity.
+  // SVR_DB_Record_Delete: QS_DB_ERR_INVALID_PARA for a slot beyond the capacity.
   int32_t Delete(uint16_t slot);
   // Copies the stored row id into the caller's buffer, then the buffer into the slot.
   int32_t Update(uint16_t slot, void* callerRecord);
   void Clear();
-  // Loads a saved type-4 section of `size` bytes: 0, 0x20001, 0x2000C, 0x20009.
+  // Loads a saved type-4 section of `size` bytes: QS_DB_SUCCESS, QS_DB_ERR_INVALID_PARA,
+  // QS_DB_ERR_CAPACITY, QS_DB_ERR_SIZE_MISMATCH.
   // On success, `slotIds` (when given, Capacity() entries) receives every
   // slot's row id, read in the same pass that rebuilds the free list, so the
   // index can be checked against the records without reading them again.

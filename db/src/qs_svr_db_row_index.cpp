@@ -38,23 +38,31 @@ int32_t RowIndex::Create(uint16_t capacity, RecordPool* pool, std::unique_ptr<Ro
   }
   const uint32_t l = IndexArrayBytes(capacity);
   const uint32_t total = kRowIndexHeadSize + 2u * l;
-  index->image_ = NewArray<uint8_t>(total);
-  if (index->image_ == nullptr) {
-    PrintErrno(QS_DB_ERR_NO_MEMORY);
-    return QS_DB_ERR_NO_MEMORY;
-  }
-  index->keys_ = NewArray<uint32_t>(capacity == 0 ? 1 : capacity);
-  if (index->keys_ == nullptr) {
-    PrintErrno(QS_DB_ERR_NO_MEMORY);
-    return QS_DB_ERR_NO_MEMORY;
-  }
+  // Twice the capacity, so gaps are closed at most once per capacity's worth of inserts.
+  const uint32_t idRoom = 2u * (capacity == 0 ? 1u : capacity);
+  // Twice the blocks a full table needs, for the same reason.
+  const uint32_t blockTotal = 2u * ((uint32_t(capacity) + kBlock - 1) / kBlock + 1);
   // Slot numbers are checked against the pool, so the marks cover its slots.
-  index->seenSize_ = uint32_t(std::max(capacity, pool->Capacity())) + 1;
-  index->seen_ = NewArray<uint8_t>(index->seenSize_);
-  if (index->seen_ == nullptr) {
+  const uint32_t slots = uint32_t(std::max(capacity, pool->Capacity())) + 1;
+  index->image_ = NewArray<uint8_t>(total);
+  index->keys_ = NewArray<uint32_t>(idRoom);
+  index->ids_ = NewArray<uint16_t>(idRoom);
+  index->blocks_ = NewArray<uint16_t>(size_t(blockTotal) * kBlock);
+  index->blockCount_ = NewArray<uint16_t>(blockTotal);
+  index->fenwick_ = NewArray<uint32_t>(blockTotal + 1);
+  index->blockOf_ = NewArray<uint16_t>(slots);
+  index->seen_ = NewArray<uint8_t>(slots);
+  if (index->image_ == nullptr || index->keys_ == nullptr || index->ids_ == nullptr ||
+      index->blocks_ == nullptr || index->blockCount_ == nullptr || index->fenwick_ == nullptr ||
+      index->blockOf_ == nullptr || index->seen_ == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
+  index->idRoom_ = idRoom;
+  index->blockTotal_ = blockTotal;
+  index->fenwickTop_ = 1;
+  while (index->fenwickTop_ * 2 <= blockTotal) index->fenwickTop_ *= 2;
+  index->seenSize_ = slots;
   index->keysValid_ = true;
   index->keysGeneration_ = pool->Generation();
   index->capacity_ = capacity;
@@ -79,17 +87,31 @@ uint16_t RowIndex::Capacity() const {
   return capacity_;
 }
 uint16_t RowIndex::Count() const {
-  return GetU16(image_.get() + kIndexOffCount);
-}
-void RowIndex::SetCount(uint16_t n) {
-  PutU16(image_.get() + kIndexOffCount, n);
+  return count_;
 }
 uint32_t RowIndex::TotalSize() const {
   return GetU32(image_.get() + kIndexOffTotal);
 }
-const uint8_t* RowIndex::Image() const {
+
+const uint8_t* RowIndex::Image() {
+  if (imageCurrent_) return image_.get();
+  // The bytes a save has always carried: the live entries, zeros where
+  // entries were removed, and beyond that whatever the image held.
+  FlattenOrder(order_);
+  uint32_t n = 0;
+  for (uint32_t i = 0; i < idLen_; ++i) {
+    if (ids_[i] != kDeadEntry) PutU16(byId_ + kSlotSize * n++, ids_[i]);
+  }
+  if (highWater_ > count_) {
+    std::memset(order_ + kSlotSize * count_, 0, kSlotSize * (highWater_ - count_));
+    std::memset(byId_ + kSlotSize * count_, 0, kSlotSize * (highWater_ - count_));
+  }
+  highWater_ = count_;
+  PutU16(image_.get() + kIndexOffCount, count_);
+  imageCurrent_ = true;
   return image_.get();
 }
+
 uint16_t RowIndex::OrderAt(uint16_t i) const {
   return GetU16(order_ + kSlotSize * i);
 }
@@ -97,12 +119,27 @@ uint16_t RowIndex::ByIdAt(uint16_t i) const {
   return GetU16(byId_ + kSlotSize * i);
 }
 
+// ---- Row-id order -----------------------------------------------------------
+
+void RowIndex::CloseIdGaps() const {
+  if (idDead_ == 0) return;
+  uint32_t kept = 0;
+  for (uint32_t i = 0; i < idLen_; ++i) {
+    if (ids_[i] == kDeadEntry) continue;
+    keys_[kept] = keys_[i];
+    ids_[kept] = ids_[i];
+    ++kept;
+  }
+  idLen_ = kept;
+  idDead_ = 0;
+}
+
 void RowIndex::EnsureKeys() const {
   if (keysValid_ && keysGeneration_ == pool_->Generation()) return;
   // Every entry names a slot of the pool: inserts take slots from the pool and
   // a restored section is checked slot by slot before it is used.
-  const uint16_t count = Count();
-  for (uint16_t i = 0; i < count; ++i) keys_[i] = GetU32(RecordAddress(pool_, ByIdAt(i)));
+  CloseIdGaps();
+  for (uint32_t i = 0; i < idLen_; ++i) keys_[i] = GetU32(RecordAddress(pool_, ids_[i]));
   keysValid_ = true;
   keysGeneration_ = pool_->Generation();
 }
@@ -152,137 +189,311 @@ uint32_t RowIndex::LowerBound(QS_DB_ROWID k, uint32_t count) const {
   return hi;
 }
 
-int32_t RowIndex::Search(QS_DB_ROWID k, uint16_t* rowIdPos) const {
+int32_t RowIndex::FindLive(QS_DB_ROWID k) const {
+  if (count_ == 0) return -1;
+  EnsureKeys();
+  // Dead entries keep their row ids, so the array stays sorted for the search.
+  const uint32_t at = LowerBound(k, idLen_);
+  return at < idLen_ && keys_[at] == k && ids_[at] != kDeadEntry ? int32_t(at) : -1;
+}
+
+int32_t RowIndex::Search(QS_DB_ROWID k, uint16_t* rowIdPos) {
   uint16_t ignored = 0;
   uint16_t& pos = rowIdPos != nullptr ? *rowIdPos : ignored;
-  const uint32_t count = Count();
-  if (count == 0) {
+  if (count_ == 0) {
     pos = 0;
     return QS_DB_ERR_NOT_FOUND;
   }
+  // The entry number is one of the saved row-id array, which has no gaps.
   EnsureKeys();
+  CloseIdGaps();
   // Row ids in the row-id array are unique and ascending, so the first entry
   // not below k is both the match and the insertion point.
-  const uint32_t at = LowerBound(k, count);
+  const uint32_t at = LowerBound(k, idLen_);
   pos = uint16_t(at);
-  return at < count && keys_[at] == k ? QS_DB_SUCCESS : QS_DB_ERR_NOT_FOUND;
+  return at < idLen_ && keys_[at] == k ? QS_DB_SUCCESS : QS_DB_ERR_NOT_FOUND;
 }
 
 int32_t RowIndex::SlotOfRowId(QS_DB_ROWID id, uint16_t* slot) const {
-  uint16_t pos = 0;
-  const int32_t status = Search(id, &pos);
-  if (status == QS_DB_SUCCESS && slot != nullptr) *slot = ByIdAt(pos);
-  return status;
+  const int32_t at = FindLive(id);
+  if (at < 0) return QS_DB_ERR_NOT_FOUND;
+  if (slot != nullptr) *slot = ids_[at];
+  return QS_DB_SUCCESS;
 }
 
+// ---- Table order ------------------------------------------------------------
+
+void RowIndex::FenwickAdd(uint32_t block, int32_t delta) {
+  for (uint32_t i = block + 1; i <= blockTotal_; i += i & (0u - i)) fenwick_[i] += uint32_t(delta);
+}
+
+void RowIndex::Unpack() {
+  if (!packed_) return;
+  // Linear build: each node passes its sum on to its parent.
+  for (uint32_t i = 1; i <= blockTotal_; ++i) fenwick_[i] = blockCount_[i - 1];
+  for (uint32_t i = 1; i <= blockTotal_; ++i) {
+    const uint32_t parent = i + (i & (0u - i));
+    if (parent <= blockTotal_) fenwick_[parent] += fenwick_[i];
+  }
+  packed_ = false;
+  jumps_ = 0;
+}
+
+uint32_t RowIndex::BlockStart(uint32_t block) const {
+  if (packed_) return block * kBlock;
+  if (cursorValid_ && cursorBlock_ == block) return cursorStart_;
+  uint32_t sum = 0;
+  for (uint32_t i = block; i > 0; i -= i & (0u - i)) sum += fenwick_[i];
+  return sum;
+}
+
+void RowIndex::Locate(uint32_t position, uint32_t* block, uint32_t* offset) const {
+  if (packed_) {
+    *block = position / kBlock;
+    *offset = position % kBlock;
+    return;
+  }
+  // A walk by position mostly stays in the block of the last call or moves to the next.
+  if (cursorValid_ && position >= cursorStart_) {
+    uint32_t b = cursorBlock_;
+    uint32_t start = cursorStart_;
+    while (b <= tail_ && position >= start + blockCount_[b]) {
+      start += blockCount_[b];
+      ++b;
+      if (b > cursorBlock_ + 2) break;
+    }
+    if (b <= tail_ && position < start + blockCount_[b]) {
+      cursorBlock_ = b;
+      cursorStart_ = start;
+      *block = b;
+      *offset = position - start;
+      return;
+    }
+  }
+  // Lookups that jump about pay a tree search each; once they have cost about
+  // as much as packing the order would, pack it so positions map directly.
+  if (++jumps_ > (uint32_t(count_) >> 4) + 64u) {
+    const_cast<RowIndex*>(this)->PackOrder();
+    *block = position / kBlock;
+    *offset = position % kBlock;
+    return;
+  }
+  // The first block whose running total passes position.
+  uint32_t at = 0;
+  uint32_t rest = position;
+  for (uint32_t step = fenwickTop_; step != 0; step >>= 1) {
+    if (at + step <= blockTotal_ && fenwick_[at + step] <= rest) {
+      at += step;
+      rest -= fenwick_[at];
+    }
+  }
+  cursorBlock_ = at;
+  cursorStart_ = position - rest;
+  cursorValid_ = true;
+  *block = at;
+  *offset = rest;
+}
+
+bool RowIndex::FindInBlock(uint16_t slot, uint32_t* block, uint32_t* offset) const {
+  if (slot >= seenSize_) return false;
+  const uint32_t b = blockOf_[slot];
+  if (b > tail_) return false;
+  const uint16_t* entries = blocks_.get() + size_t(b) * kBlock;
+  const uint32_t n = blockCount_[b];
+  for (uint32_t i = 0; i < n; ++i) {
+    if (entries[i] == slot) {
+      *block = b;
+      *offset = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void RowIndex::PackOrder() {
+  // Blocks are in table order, so moving every entry down to the next free
+  // place never overwrites one not yet moved.
+  uint16_t* entries = blocks_.get();
+  uint32_t w = 0;
+  for (uint32_t b = 0; b <= tail_; ++b) {
+    const uint16_t* from = entries + size_t(b) * kBlock;
+    const uint32_t n = blockCount_[b];
+    for (uint32_t i = 0; i < n; ++i, ++w) {
+      entries[w] = from[i];
+      blockOf_[from[i]] = uint16_t(w / kBlock);
+    }
+    blockCount_[b] = 0;
+  }
+  tail_ = w == 0 ? 0 : (w - 1) / kBlock;
+  for (uint32_t b = 0; b <= tail_; ++b) blockCount_[b] = uint16_t(std::min<uint32_t>(kBlock, w - b * kBlock));
+  packed_ = true;
+  cursorValid_ = false;
+  jumps_ = 0;
+}
+
+void RowIndex::LoadOrder(const uint8_t* flat, uint16_t n) {
+  for (uint32_t b = 0; b <= tail_; ++b) blockCount_[b] = 0;
+  uint16_t* entries = blocks_.get();
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint16_t slot = GetU16(flat + kSlotSize * i);
+    entries[i] = slot;
+    blockOf_[slot] = uint16_t(i / kBlock);
+  }
+  tail_ = n == 0 ? 0 : (n - 1u) / kBlock;
+  for (uint32_t b = 0; b <= tail_; ++b) blockCount_[b] = uint16_t(std::min<uint32_t>(kBlock, n - b * kBlock));
+  packed_ = true;
+  cursorValid_ = false;
+}
+
+void RowIndex::FlattenOrder(uint8_t* out) const {
+  uint32_t w = 0;
+  for (uint32_t b = 0; b <= tail_; ++b) {
+    const uint16_t* from = blocks_.get() + size_t(b) * kBlock;
+    for (uint32_t i = 0; i < blockCount_[b]; ++i) PutU16(out + kSlotSize * w++, from[i]);
+  }
+}
+
+void RowIndex::AppendToOrder(uint16_t slot) {
+  if (blockCount_[tail_] == kBlock) {
+    if (tail_ + 1 == blockTotal_) PackOrder();
+    if (blockCount_[tail_] == kBlock) ++tail_;
+  }
+  blocks_[size_t(tail_) * kBlock + blockCount_[tail_]] = slot;
+  ++blockCount_[tail_];
+  blockOf_[slot] = uint16_t(tail_);
+  if (!packed_) FenwickAdd(tail_, 1);
+}
+
+// ---- Record operations ------------------------------------------------------
+
 int32_t RowIndex::Insert(uint16_t slot, uint16_t* position) {
-  const uint16_t count = Count();
+  const uint16_t count = count_;
   const uint8_t* rec = RecordAddress(pool_, slot);
   if (rec == nullptr || count >= capacity_) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
   }
-  uint16_t at = 0;
   const QS_DB_ROWID id = GetU32(rec);
-  if (Search(id, &at) != QS_DB_ERR_NOT_FOUND) return QS_DB_FAILURE;  // already indexed
-  // Search has brought the keys up to date.
-  std::memmove(keys_.get() + at + 1, keys_.get() + at, sizeof(uint32_t) * (count - at));
-  keys_[at] = id;
-  std::memmove(byId_ + kSlotSize * (at + 1u), byId_ + kSlotSize * at, kSlotSize * (count - at));
-  PutU16(byId_ + kSlotSize * at, slot);
-  PutU16(order_ + kSlotSize * count, slot);
-  SetCount(uint16_t(count + 1));
+  EnsureKeys();
+  if (idLen_ == 0 || id > keys_[idLen_ - 1]) {
+    // The usual case: a new row id above every other goes to the end.
+    if (idLen_ == idRoom_) CloseIdGaps();  // count < capacity, so at least half are dead
+    keys_[idLen_] = id;
+    ids_[idLen_] = slot;
+    ++idLen_;
+  } else {
+    CloseIdGaps();
+    const uint32_t at = LowerBound(id, idLen_);
+    if (at < idLen_ && keys_[at] == id) return QS_DB_FAILURE;  // already indexed
+    std::memmove(keys_.get() + at + 1, keys_.get() + at, sizeof(uint32_t) * (idLen_ - at));
+    std::memmove(ids_.get() + at + 1, ids_.get() + at, sizeof(uint16_t) * (idLen_ - at));
+    keys_[at] = id;
+    ids_[at] = slot;
+    ++idLen_;
+  }
+  AppendToOrder(slot);
+  count_ = uint16_t(count + 1);
+  if (count_ > highWater_) highWater_ = count_;
+  Touch();
   if (position != nullptr) *position = count;
   return QS_DB_SUCCESS;
 }
 
 int32_t RowIndex::Remove(QS_DB_ROWID id, uint16_t* slot) {
-  uint16_t at = 0;
-  if (Search(id, &at) != QS_DB_SUCCESS) {
+  const int32_t at = FindLive(id);
+  uint32_t block = 0;
+  uint32_t offset = 0;
+  if (at < 0 || !FindInBlock(ids_[at], &block, &offset)) {
     PrintErrno(QS_DB_FAILURE);
     return QS_DB_FAILURE;
   }
-  const uint16_t s = ByIdAt(at);
-  uint16_t j = 0;
-  if (PositionOfSlot(s, &j) != QS_DB_SUCCESS) {
-    PrintErrno(QS_DB_FAILURE);
-    return QS_DB_FAILURE;
+  const uint16_t s = ids_[at];
+  ids_[at] = kDeadEntry;
+  ++idDead_;
+  while (idLen_ > 0 && ids_[idLen_ - 1] == kDeadEntry) {
+    --idLen_;
+    --idDead_;
   }
-  const uint16_t count = Count();
-  std::memmove(order_ + kSlotSize * j, order_ + kSlotSize * (j + 1u), kSlotSize * (count - j - 1u));
-  std::memmove(byId_ + kSlotSize * at, byId_ + kSlotSize * (at + 1u), kSlotSize * (count - at - 1u));
-  std::memmove(keys_.get() + at, keys_.get() + at + 1, sizeof(uint32_t) * (count - at - 1u));
-  PutU16(order_ + kSlotSize * (count - 1u), 0);
-  PutU16(byId_ + kSlotSize * (count - 1u), 0);
-  SetCount(uint16_t(count - 1));
+
+  // A gap before the last block ends the packed layout; the tree is built from
+  // the counts before this one changes.
+  if (block != tail_) Unpack();
+  uint16_t* entries = blocks_.get() + size_t(block) * kBlock;
+  std::memmove(entries + offset, entries + offset + 1, sizeof(uint16_t) * (blockCount_[block] - offset - 1u));
+  --blockCount_[block];
+  if (!packed_) FenwickAdd(block, -1);
+  cursorValid_ = false;
+  count_ = uint16_t(count_ - 1);
+  if (count_ == 0) {
+    // Empty: start the order afresh from the first block.
+    blockCount_[tail_] = 0;
+    tail_ = 0;
+    packed_ = true;
+    idLen_ = 0;
+    idDead_ = 0;
+  }
+  Touch();
   if (slot != nullptr) *slot = s;
   return QS_DB_SUCCESS;
 }
 
 int32_t RowIndex::PositionOfSlot(uint16_t slot, uint16_t* position) const {
-  const uint32_t count = Count();
-  // Compare stored bytes against the slot's little-endian form, a block of
-  // entries at a time without an early exit so the compiler can vectorise;
-  // delete by row id spends most of its time here.
-  uint16_t needle = 0;
-  PutU16(reinterpret_cast<uint8_t*>(&needle), slot);
-  constexpr uint32_t kBlock = 32;
-  uint32_t p = 0;
-  for (; p + kBlock <= count; p += kBlock) {
-    uint16_t block[kBlock];
-    std::memcpy(block, order_ + kSlotSize * p, sizeof block);
-    uint16_t least = 0xFFFF;  // 0 exactly when some entry equals the needle
-    for (uint32_t i = 0; i < kBlock; ++i) least = std::min<uint16_t>(least, uint16_t(block[i] ^ needle));
-    if (least == 0) break;
-  }
-  for (; p < count; ++p) {
-    uint16_t entry;
-    std::memcpy(&entry, order_ + kSlotSize * p, kSlotSize);
-    if (entry == needle) {
-      if (position != nullptr) *position = uint16_t(p);
-      return QS_DB_SUCCESS;
-    }
-  }
-  return QS_DB_FAILURE;
+  uint32_t block = 0;
+  uint32_t offset = 0;
+  if (!FindInBlock(slot, &block, &offset)) return QS_DB_FAILURE;
+  if (position != nullptr) *position = uint16_t(BlockStart(block) + offset);
+  return QS_DB_SUCCESS;
 }
 
 uint16_t RowIndex::SlotAt(uint16_t position) const {
-  return position < Count() ? OrderAt(position) : kNoSlot;
-}
-
-uint8_t* RowIndex::AddressAt(uint16_t position) {
-  if (position >= Count()) return nullptr;
-  return RecordAddress(pool_, OrderAt(position));
+  if (position >= count_) return kNoSlot;
+  uint32_t block = 0;
+  uint32_t offset = 0;
+  Locate(position, &block, &offset);
+  return blocks_[size_t(block) * kBlock + offset];
 }
 
 int32_t RowIndex::SwapPositions(uint16_t a, uint16_t b) {
-  const uint16_t count = Count();
-  if (a >= count || b >= count) return QS_DB_ERR_INVALID_PARA;
-  const uint16_t sa = OrderAt(a);
-  PutU16(order_ + kSlotSize * a, OrderAt(b));
-  PutU16(order_ + kSlotSize * b, sa);
+  if (a >= count_ || b >= count_) return QS_DB_ERR_INVALID_PARA;
+  uint32_t ba = 0, oa = 0, bb = 0, ob = 0;
+  Locate(a, &ba, &oa);
+  Locate(b, &bb, &ob);
+  if (packed_) {  // the second lookup may have packed the order
+    ba = a / kBlock;
+    oa = a % kBlock;
+  }
+  uint16_t& ea = blocks_[size_t(ba) * kBlock + oa];
+  uint16_t& eb = blocks_[size_t(bb) * kBlock + ob];
+  std::swap(ea, eb);
+  blockOf_[ea] = uint16_t(ba);
+  blockOf_[eb] = uint16_t(bb);
+  Touch();
   return QS_DB_SUCCESS;
 }
 
 void RowIndex::Clear() {
-  const uint16_t count = Count();
-  std::memset(order_, 0, kSlotSize * count);
-  std::memset(byId_, 0, kSlotSize * count);
-  SetCount(0);
+  for (uint32_t b = 0; b <= tail_; ++b) blockCount_[b] = 0;
+  tail_ = 0;
+  packed_ = true;
+  cursorValid_ = false;
+  idLen_ = 0;
+  idDead_ = 0;
+  count_ = 0;
+  Touch();
   keysValid_ = true;
   keysGeneration_ = pool_->Generation();
 }
 
 int32_t RowIndex::Snapshot() {
   DropSnapshot();
-  const uint16_t count = Count();
+  const uint16_t count = count_;
   // Written whole below; an empty order still gets a buffer, so HasSnapshot holds.
   std::unique_ptr<uint8_t[]> copy = NewBuffer(count == 0 ? kSlotSize : kSlotSize * count);
   if (copy == nullptr) {
     PrintErrno(QS_DB_ERR_NO_MEMORY);
     return QS_DB_ERR_NO_MEMORY;
   }
-  std::memcpy(copy.get(), order_, kSlotSize * count);
+  FlattenOrder(copy.get());
   snapshot_ = std::move(copy);
   snapshotCount_ = count;
   PutU32(image_.get() + kIndexOffSnapshotAddr, kSnapshotOpenMark);
@@ -295,12 +506,13 @@ void RowIndex::RestoreSnapshot() {
   // order naming free slots and losing live ones, so the order is put back
   // only while it still covers exactly the records held: the same count,
   // every saved slot still in use (the saved slots are distinct).
-  if (snapshotCount_ != Count()) return;
+  if (snapshotCount_ != count_) return;
   for (uint16_t i = 0; i < snapshotCount_; ++i) {
     const uint8_t* rec = RecordAddress(pool_, GetU16(snapshot_.get() + kSlotSize * i));
     if (rec == nullptr || GetU32(rec) == QS_DB_INVALID_ID) return;
   }
-  std::memcpy(order_, snapshot_.get(), kSlotSize * snapshotCount_);
+  LoadOrder(snapshot_.get(), snapshotCount_);
+  Touch();
 }
 
 void RowIndex::DropSnapshot() {
@@ -345,14 +557,27 @@ int32_t RowIndex::RestoreFromSection(const uint8_t* d, uint32_t z) {
     PrintErrno(status);
     return status;
   }
-  SetCount(dCount);
+  // The image first takes the bytes it would have held all along, so that what
+  // the section does not cover stays as a save has always written it.
+  Image();
+  PutU16(image_.get() + kIndexOffCount, dCount);
   std::memcpy(order_, d + kRowIndexHeadSize, dl);
   std::memcpy(byId_, d + kRowIndexHeadSize + dl, dl);
+  count_ = dCount;
+  highWater_ = dCount;
+  imageCurrent_ = true;
+  LoadOrder(order_, dCount);
+  for (uint32_t i = 0; i < dCount; ++i) ids_[i] = ByIdAt(uint16_t(i));
+  idLen_ = dCount;
+  idDead_ = 0;
   keysValid_ = false;  // rebuilt by CheckAgainstPool or the next lookup
   return QS_DB_SUCCESS;
 }
 
 int32_t RowIndex::CheckAgainstPool(const uint32_t* slotIds) {
+  // Checked on the image, against which the row-id entries line up once their gaps are closed.
+  Image();
+  CloseIdGaps();
   const uint32_t count = Count();
   const uint16_t slots = pool_->Capacity();
   const QS_DB_ROWID lastId = pool_->LastRowId();

@@ -141,6 +141,7 @@ int32_t QS_SVR_DB_SlaveTable_Create(QS_DB_TABLE_HANDLE hTable, const QS_DB_SLAVE
 
 int32_t QS_SVR_DB_SlaveTable_Destroy(QS_DB_SLAVE_HANDLE hSlave) {
   return EnterWith<SlaveTable>(hSlave, [&](SlaveTable* s) -> int32_t {
+    if (InCallback(nullptr)) return QS_DB_ERR_INVALID_PARA;
     s->table->slaves.Remove(s);
     FreeSlave(s);
     return QS_DB_SUCCESS;

@@ -34,7 +34,7 @@ HeaderJudgement ReadHeaderAt(const char* path, uint8_t* buf) {
   return JudgeHeader(buf);
 }
 
-// 0 when a header was read (it may still belong to someone else), else -1.
+// QS_DB_SUCCESS when a header was read (it may still belong to someone else), else QS_DB_FAILURE.
 int32_t LoadHeader(const QS_DB_STORAGE_ATTR& attr, uint8_t* buf) {
   if (attr.u32Type == kTypeFile) {
     if (ReadHeaderAt(attr.stMain.pcPath, buf) != HeaderJudgement::Bad) return QS_DB_SUCCESS;
@@ -94,7 +94,8 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
   if (uncompress != nullptr) {
     size_t destLen = item.rawSize;
     size_t srcLen = stored;
-    if (uncompress(dst, &destLen, area, &srcLen, item.props, kPropsSize) != 0 || destLen != expected) {
+    if (RunCallback(nullptr, uncompress, dst, &destLen, area, &srcLen, item.props, kPropsSize) != 0 ||
+        destLen != expected) {
       fputs(msg::kUncompressFailed, stdout);
       ok = false;
     }
@@ -125,7 +126,7 @@ struct SavePlan {
 };
 
 // Resolves every item of `header` to a live object. An item naming none is dropped, so that
-// the header describes exactly the blocks written. 0, or -1 after its report.
+// the header describes exactly the blocks written. QS_DB_SUCCESS, or QS_DB_FAILURE after its report.
 int32_t ResolveItems(uint8_t* header, SavePlan* plan) {
   uint64_t bound = kStorageHeaderWithCrc;
   uint32_t largestRaw = 0;
@@ -167,8 +168,8 @@ int32_t ResolveItems(uint8_t* header, SavePlan* plan) {
 
 // Builds the image in the storage's save buffer: the header with its CRC, then one block per
 // entry, updating the items of `header` as the blocks are made. *length receives the image
-// length. 0; -1 (a block cannot be made, reported; or the image outgrows the max image size);
-// 0x20005 (reported).
+// length. QS_DB_SUCCESS; QS_DB_FAILURE (a block cannot be made, reported; or the image outgrows the max image
+// size); QS_DB_ERR_NO_MEMORY (reported).
 int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, uint32_t* length) {
   QS_DB_COMPRESS_FN compress = storage->attr.u32Compress != 0 ? Lib().compress : nullptr;
   // Every byte of the image is written below (header, payloads, fill, CRCs), so the
@@ -225,7 +226,7 @@ int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, u
 }
 
 // Writes the image to the main path, then the backup path (type 1; other types write nothing).
-// 0, or -1 after its report when either copy fails.
+// QS_DB_SUCCESS, or QS_DB_FAILURE after its report when either copy fails.
 int32_t WriteCopies(const Storage* storage, uint8_t* image, uint32_t length) {
   int32_t rc = QS_DB_SUCCESS;
   if (storage->attr.u32Type == kTypeFile) {
@@ -314,6 +315,7 @@ QS_API int32_t QS_SVR_DB_Storage_Create(const QS_DB_STORAGE_ATTR* pstAttr, QS_DB
 
 QS_API int32_t QS_SVR_DB_Storage_Destroy(QS_DB_STORAGE_HANDLE hStorage) {
   return EnterWith<Storage>(hStorage, [&](Storage* s) -> int32_t {
+    if (InCallback(nullptr)) return QS_DB_ERR_INVALID_PARA;
     Lib().storages.Remove(s);
     delete s;
     return QS_DB_SUCCESS;

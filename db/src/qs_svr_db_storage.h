@@ -23,7 +23,8 @@ struct Storage {
 
 // QS_SVR_DB_Storage_Save on a storage already validated.
 int32_t StorageSave(Storage* storage);
-// Raw size recorded in the item named `name`: 0, or 0x20008 after "[DB_Storage_GetItem] failed to find ...".
+// Raw size recorded in the item named `name`: QS_DB_SUCCESS, or QS_DB_ERR_NAME_MISMATCH after
+// "[DB_Storage_GetItem] failed to find ...".
 int32_t StorageItemRawSize(Storage* storage, const char* name, uint32_t* rawSize);
 // Reads the block named `name` (main location, then the backup) into `dst`, which has room for
 // expectedRaw + 4 bytes; on success dst holds the raw contents. 0 or a failure status.

@@ -67,6 +67,7 @@ int32_t QS_SVR_DB_Table_Create(const QS_DB_TABLE_ATTR* pstAttr, QS_DB_TABLE_HAND
 
 int32_t QS_SVR_DB_Table_Destroy(QS_DB_TABLE_HANDLE hTable) {
   return EnterWith<Table>(hTable, [&](Table* table) -> int32_t {
+    if (InCallback(&table->callbacksRunning)) return QS_DB_ERR_INVALID_PARA;
     DestroyTable(table);
     return QS_DB_SUCCESS;
   });
@@ -102,7 +103,7 @@ int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u
         uint8_t* stored = index->AddressAt(p);
         if (stored == nullptr) return Report(QS_DB_FAILURE);
         const QS_DB_ROWID storedId = GetU32(stored);
-        const int verdict = pfnConflict(pRec, stored, pUser);
+        const int verdict = RunCallback(&table->callbacksRunning, pfnConflict, pRec, stored, pUser);
         PutU32(stored, storedId);  // a callback never changes a row id
         if (verdict == 0) {
           *pRowId = storedId;
@@ -151,7 +152,7 @@ int32_t QS_SVR_DB_Table_UpdateByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_UPDAT
       uint8_t* rec = table->index->AddressAt(p);
       if (rec == nullptr) return Report(QS_DB_FAILURE);
       const QS_DB_ROWID id = GetU32(rec);
-      const bool touched = pfnUpdate(rec, pUser) != 0;
+      const bool touched = RunCallback(&table->callbacksRunning, pfnUpdate, rec, pUser) != 0;
       // Restored whatever the callback answered: a row id it changed while
       // reporting no change would no longer match the row index.
       PutU32(rec, id);
@@ -194,7 +195,8 @@ int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITIO
     for (uint32_t p = u16StartPos; p < count && taken < u32Count; ++p) {
       const uint8_t* rec = table->index->AddressAt(uint16_t(p));
       if (rec == nullptr) return Report(QS_DB_FAILURE);
-      if (pfnCondition != nullptr && pfnCondition(rec, pUser) != 1) continue;
+      if (pfnCondition != nullptr && RunCallback(&table->callbacksRunning, pfnCondition, rec, pUser) != 1)
+        continue;
       if (out != nullptr) std::memcpy(out + size_t(taken) * u16RecSize, rec, u16RecSize);
       ++taken;
     }
@@ -229,7 +231,8 @@ int32_t QS_SVR_DB_Table_DeleteByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDI
     for (uint32_t s = 0; s < pool->Capacity(); ++s) {
       const uint8_t* rec = pool->SlotAddress(uint16_t(s));
       const QS_DB_ROWID id = GetU32(rec);
-      if (id == QS_DB_INVALID_ID || pfnCondition(rec, pUser) == 0) continue;
+      if (id == QS_DB_INVALID_ID || RunCallback(&table->callbacksRunning, pfnCondition, rec, pUser) == 0)
+        continue;
       uint16_t slot = 0;
       if (table->index->Remove(id, &slot) != QS_DB_SUCCESS || pool->Delete(slot) != QS_DB_SUCCESS)
         return Report(QS_DB_FAILURE);
@@ -250,7 +253,7 @@ int32_t QS_SVR_DB_Table_Sort(QS_DB_TABLE_HANDLE hTable, QS_DB_COMPARE_FN pfnComp
         const uint8_t* a = index->AddressAt(uint16_t(i));
         const uint8_t* b = index->AddressAt(uint16_t(j));
         if (a == nullptr || b == nullptr) return Report(QS_DB_FAILURE);
-        const int r = pfnCompare(a, b, pUser);
+        const int r = RunCallback(&table->callbacksRunning, pfnCompare, a, b, pUser);
         if ((u32Order == 0 && r < 0) || (u32Order != 0 && r > 0))
           index->SwapPositions(uint16_t(i), uint16_t(j));
       }

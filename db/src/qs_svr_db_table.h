@@ -26,6 +26,7 @@ struct Table {
   AttachList<View> views;           // attach order; room for every registered view
   AttachList<SlaveTable> slaves;    // attach order; room for every registered slave table
   uint8_t head[kTableHeadSize]{};   // image head, rebuilt before each save
+  uint32_t callbacksRunning = 0;    // a caller's callbacks running on it or its views (CallbackScope)
 
   const char* Name() const { return attr.acName; }
 };

@@ -9,8 +9,8 @@ namespace qs {
 
 struct Table;
 
-// Rebuilds table->head from the live index, pool and views. 0 or -1 (after its diagnostic; the
-// head is then zeroed but for its magic).
+// Rebuilds table->head from the live index, pool and views. QS_DB_SUCCESS or QS_DB_FAILURE (after its
+// diagnostic; the head is then zeroed but for its magic).
 int32_t BuildTableHead(Table* table);
 // Builds the head, then gives 5644 + all section sizes, rounded up to a multiple of 4.
 int32_t TableBlockRawSize(Table* table, uint32_t* rawSize);
@@ -22,7 +22,7 @@ void WriteTableRaw(const Table* table, uint8_t* dst, uint32_t rawSize);
 uint64_t TableBlockRawLimit(const Table* table);
 
 // Loads raw contents read back from an image into a live (fresh) table, section by section.
-// 0, -1, 0x20009, 0x2000C.
+// QS_DB_SUCCESS, QS_DB_FAILURE, QS_DB_ERR_SIZE_MISMATCH, QS_DB_ERR_CAPACITY.
 int32_t DB_TABLE_ParseHead(Table* table, const uint8_t* raw, uint32_t length);
 
 }  // namespace qs

@@ -12,6 +12,11 @@
 namespace qs {
 namespace {
 
+// The count of callbacks running on the view's table (see CallbackScope).
+uint32_t* Busy(const View* v) {
+  return &v->table->callbacksRunning;
+}
+
 uint16_t MaxEntries(const View* v) {
   return GetU16(v->image.get() + kViewOffMaxEntries);
 }
@@ -101,7 +106,7 @@ bool OrderWants(uint32_t order, int result) {
   return order == 0 ? result < 0 : result > 0;
 }
 
-// Exchange sort over the entries; 0x20001 when an entry's record cannot be reached.
+// Exchange sort over the entries; QS_DB_ERR_INVALID_PARA when an entry's record cannot be reached.
 int32_t SortEntries(View* v, QS_DB_COMPARE_FN fn, void* user, uint32_t order) {
   uint16_t n = Count(v);
   for (uint16_t i = 0; i + 1 < n; ++i) {
@@ -109,7 +114,7 @@ int32_t SortEntries(View* v, QS_DB_COMPARE_FN fn, void* user, uint32_t order) {
       const uint8_t* a = RecordOfEntry(v, i);
       const uint8_t* b = RecordOfEntry(v, j);
       if (a == nullptr || b == nullptr) return QS_DB_ERR_INVALID_PARA;
-      if (OrderWants(order, fn(a, b, user))) SwapEntries(v, i, j);
+      if (OrderWants(order, RunCallback(Busy(v), fn, a, b, user))) SwapEntries(v, i, j);
     }
   }
   return QS_DB_SUCCESS;
@@ -121,7 +126,7 @@ void FillFromTable(View* v) {
   uint16_t n = index == nullptr ? 0 : index->Count();
   for (uint16_t p = 0; p < n && !Full(v); ++p) {
     const uint8_t* rec = index->AddressAt(p);
-    if (rec != nullptr && v->filter(rec, v->user) == 1) Append(v, p);
+    if (rec != nullptr && RunCallback(Busy(v), v->filter, rec, v->user) == 1) Append(v, p);
   }
 }
 
@@ -132,7 +137,7 @@ int32_t RemoveByCondition(View* v, QS_DB_CONDITION_FN fn, void* user) {
   for (uint16_t k = 0; k < n; ++k) {
     const uint8_t* rec = RecordOfEntry(v, k);
     if (rec == nullptr) return QS_DB_FAILURE;
-    matched[k] = fn(rec, user) == 1 ? 1 : 0;
+    matched[k] = RunCallback(Busy(v), fn, rec, user) == 1 ? 1 : 0;
   }
   // Keep the rest in order; the removed positions collect at the front of the scratch array
   // (never ahead of the flag still to be read).
@@ -183,7 +188,7 @@ bool ResolveEntry(const View* v, int16_t k, uint16_t* out) {
   return true;
 }
 
-// Table position of the record with row id r: 0, or -1 when it is not in the table.
+// Table position of the record with row id r: QS_DB_SUCCESS, or QS_DB_FAILURE when it is not in the table.
 int32_t PositionOfRowId(const View* v, QS_DB_ROWID rowId, uint16_t* position) {
   RowIndex* index = v->table->index.get();
   uint16_t slot = 0;
@@ -206,7 +211,7 @@ void ViewTableInserted(View* view, uint16_t position) {
   }
   if (view->filter == nullptr) return;
   const uint8_t* rec = RecordAt(view, position);
-  if (rec != nullptr && view->filter(rec, view->user) == 1) Append(view, position);
+  if (rec != nullptr && RunCallback(Busy(view), view->filter, rec, view->user) == 1) Append(view, position);
 }
 
 void ViewTableDeleting(View* view, QS_DB_ROWID rowId) {
@@ -247,7 +252,7 @@ int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user) {
   for (uint16_t q = 0; q < records; ++q) {
     const uint8_t* rec = index->AddressAt(q);
     if (rec == nullptr) return Report(QS_DB_FAILURE);
-    below[q + 1] = uint16_t(below[q] + (fn(rec, user) != 0 ? 1 : 0));
+    below[q + 1] = uint16_t(below[q] + (RunCallback(Busy(view), fn, rec, user) != 0 ? 1 : 0));
   }
   uint16_t kept = 0;
   for (uint16_t k = 0; k < n; ++k) {
@@ -377,7 +382,7 @@ int32_t FillNewView(View* v, const View* base, uint32_t order) {
           PrintFailed();
           return Report(QS_DB_ERR_NO_MEMORY);
         }
-        if (v->filter(rec, v->user) == 1) Append(v, Entry(base, k));
+        if (RunCallback(Busy(v), v->filter, rec, v->user) == 1) Append(v, Entry(base, k));
       }
     }
   }
@@ -434,6 +439,7 @@ int32_t QS_SVR_DB_View_Destroy(QS_DB_VIEW_HANDLE hView) {
     if (!Lib().tables.Contains(table) || !table->views.Contains(v)) {
       return Report(QS_DB_FAILURE);
     }
+    if (InCallback(&table->callbacksRunning)) return QS_DB_ERR_INVALID_PARA;
     DropFromTable(v);
     FreeView(v);
     return QS_DB_SUCCESS;
@@ -500,7 +506,7 @@ int32_t QS_SVR_DB_View_InsertBySort(QS_DB_VIEW_HANDLE hView, QS_DB_ROWID rowId, 
       for (; k < n; ++k) {
         const uint8_t* other = RecordOfEntry(v, k);
         if (other == nullptr) return Report(QS_DB_FAILURE);
-        if (OrderWants(u32Order, pfnCompare(other, rec, pUser))) break;
+        if (OrderWants(u32Order, RunCallback(Busy(v), pfnCompare, other, rec, pUser))) break;
       }
       InsertAt(v, k, position);
       return QS_DB_SUCCESS;
@@ -619,7 +625,7 @@ int32_t QS_SVR_DB_View_UpdateByCondition(QS_DB_VIEW_HANDLE hView, QS_DB_UPDATE_F
       std::memcpy(rowId, rec, sizeof rowId);
       // Put back after every call: a callback that rewrote the row id and
       // reported no change would otherwise detach the record from the index.
-      pfnUpdate(rec, pUser);
+      RunCallback(Busy(v), pfnUpdate, rec, pUser);
       std::memcpy(rec, rowId, sizeof rowId);
     }
     return QS_DB_SUCCESS;

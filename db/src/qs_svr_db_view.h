@@ -35,7 +35,8 @@ void ViewTableInserted(View* view, uint16_t position);  // auto views: append if
 void ViewTableDeleting(View* view, QS_DB_ROWID rowId);  // auto views, before the delete: drop r's entries,
                                                         // lower the positions above r's
 // Every view, before the table deletes what fn matches (non-zero): drops the entries of those
-// records and lowers the rest by the deleted records below them. 0, 0x20001, -1.
+// records and lowers the rest by the deleted records below them. QS_DB_SUCCESS,
+// QS_DB_ERR_INVALID_PARA, QS_DB_FAILURE.
 int32_t ViewRemoveByCondition(View* view, QS_DB_CONDITION_FN fn, void* user);
 void ViewTableReordered(View* view);    // auto views: rebuild
 void ViewTableCleared(View* view);      // auto views: empty
@@ -47,7 +48,8 @@ bool ViewSaveFlag(const View* view);
 const char* ViewName(const View* view);  // 32 bytes, see View::Name
 const uint8_t* ViewImage(const View* view);
 uint32_t ViewTotalSize(const View* view);
-// Offers a saved type-5 section: 0 accepted; 0x20008 another view's (printed); 0x2000C, 0x20009 refused.
+// Offers a saved type-5 section: QS_DB_SUCCESS accepted; QS_DB_ERR_NAME_MISMATCH another view's
+// (printed); QS_DB_ERR_CAPACITY, QS_DB_ERR_SIZE_MISMATCH refused.
 int32_t ViewLoadSection(View* view, const uint8_t* section, uint32_t size);
 
 }  // namespace qs

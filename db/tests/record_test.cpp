@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,101 @@ TEST(RowIndex, OrderAndRowIdArraysFollowInsertsAndRemoves) {
   EXPECT_EQ(t.index->SlotOfRowId(17, &s), 0);
   EXPECT_EQ(s, 0);
   EXPECT_EQ(t.index->SwapPositions(0, 4), QS_DB_ERR_INVALID_PARA);
+}
+
+// The index against a model that keeps both orders as plain arrays and writes
+// the section image the way a save has always carried it: inserts append to
+// the table order and slot into the row-id order, removes close the gap and
+// zero the entry freed at the end, clears zero what was used. Long random runs
+// of inserts, removes (bursts of them, as in a bulk delete), swaps, clears and
+// a restore of the index's own image must keep every lookup, every position
+// and every image byte equal. The capacity spans several blocks of the table
+// order, and the runs fill and empty it so blocks are used up and packed.
+TEST(RowIndex, MixedOperationsMatchAPlainArrayModel) {
+  constexpr uint16_t kCapacity = 700;
+  PoolAndIndex t(kCapacity, 8);
+  const uint32_t l = (kCapacity * 2u + 3u) & ~3u;
+  std::vector<uint16_t> order;                        // table order: slots
+  std::vector<std::pair<QS_DB_ROWID, uint16_t>> ids;  // row-id order: (row id, slot)
+  std::vector<uint8_t> image(t.index->Image(), t.index->Image() + t.index->TotalSize());
+  auto putOrder = [&](size_t i, uint16_t v) { PutU16(image.data() + 28 + 2 * i, v); };
+  auto putById = [&](size_t i, uint16_t v) { PutU16(image.data() + 28 + l + 2 * i, v); };
+  auto syncImage = [&] {
+    PutU16(image.data() + 6, uint16_t(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) putOrder(i, order[i]);
+    for (size_t i = 0; i < ids.size(); ++i) putById(i, ids[i].second);
+  };
+  std::mt19937 rng(7031u);
+  auto pick = [&](size_t n) { return size_t(rng() % n); };
+  auto check = [&](int step) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(t.index->Count(), order.size());
+    for (size_t p = 0; p < order.size(); ++p) {
+      ASSERT_EQ(t.index->SlotAt(uint16_t(p)), order[p]) << p;
+      uint16_t q = 0xFFFF;
+      ASSERT_EQ(t.index->PositionOfSlot(order[p], &q), 0);
+      ASSERT_EQ(q, p);
+    }
+    for (const auto& [id, slot] : ids) {
+      uint16_t s = 0xFFFF;
+      ASSERT_EQ(t.index->SlotOfRowId(id, &s), 0) << id;
+      ASSERT_EQ(s, slot);
+    }
+    syncImage();
+    ASSERT_EQ(std::memcmp(image.data(), t.index->Image(), image.size()), 0);
+  };
+  std::vector<QS_DB_ROWID> gone;  // removed row ids, which must stay unknown
+  for (int step = 0; step < 24000; ++step) {
+    if (step % 5000 == 4999) {
+      // Restoring the index from its own image changes nothing.
+      std::vector<uint8_t> own(t.index->Image(), t.index->Image() + t.index->TotalSize());
+      ASSERT_EQ(t.index->RestoreFromSection(own.data(), uint32_t(own.size())), 0);
+      ASSERT_EQ(t.index->CheckAgainstPool(), 0);
+    } else if (step == 17777) {
+      for (size_t i = 0; i < order.size(); ++i) {
+        putOrder(i, 0);
+        putById(i, 0);
+      }
+      t.index->Clear();
+      t.pool->Clear();
+      order.clear();
+      ids.clear();
+    }
+    // Phases that mostly fill (and then churn a full table) and phases that mostly empty it.
+    const bool filling = (step / 6000) % 2 == 0;
+    const uint32_t r = rng() % 100;
+    if ((filling ? r < 60 : r < 42) && order.size() < kCapacity) {
+      uint16_t slot = 0;
+      const QS_DB_ROWID id = t.Add(uint8_t(step), &slot);
+      putOrder(order.size(), slot);
+      order.push_back(slot);
+      ids.emplace_back(id, slot);  // row ids rise, so this is the row-id order's end
+      putById(ids.size() - 1, slot);
+    } else if (r < 90 && !order.empty() && (!filling || r >= 60)) {
+      // Mostly single removes; while emptying, now and then a long burst.
+      const size_t burst = 1 + (!filling && r % 16 == 0 ? pick(order.size()) / 4 : 0);
+      for (size_t k = 0; k < burst && !order.empty(); ++k) {
+        const size_t at = pick(ids.size());
+        const auto [id, slot] = ids[at];
+        t.Del(id);
+        gone.push_back(id);
+        order.erase(std::find(order.begin(), order.end(), slot));
+        ids.erase(ids.begin() + long(at));
+        putOrder(order.size(), 0);
+        putById(ids.size(), 0);
+      }
+    } else if (r >= 90 && order.size() > 1) {
+      const size_t a = pick(order.size()), b = pick(order.size());
+      ASSERT_EQ(t.index->SwapPositions(uint16_t(a), uint16_t(b)), 0);
+      std::swap(order[a], order[b]);
+    }
+    if (step % 97 == 0) {
+      ASSERT_NO_FATAL_FAILURE(check(step));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(check(-1));
+  for (size_t i = 0; i < gone.size(); i += 7)
+    EXPECT_EQ(t.index->SlotOfRowId(gone[i], nullptr), QS_DB_ERR_NOT_FOUND);
 }
 
 TEST(RowIndex, InsertOfAnIndexedRowIdFailsAndChangesNothing) {

@@ -1,5 +1,7 @@
 // Storages end to end: the image laid out to the byte, round trips, opening
 // rules, backups, the sound failure of Save, clearing.
+#include <random>
+
 #include "qs_svr_db_row_index.h"
 #include "qs_svr_db_storage.h"
 #include "qs_svr_db_table.h"
@@ -71,6 +73,87 @@ TEST_F(StorageTest, OneSmallTableGivesTheExact9376ByteImage) {
   for (size_t at : {kBlock + 8 + 36, kBlock + 52 + 36, kSections + 8, kSections + 12, kSections + 16,
                     kSections + 20, kSections + 24, pool + 8, pool + 20, pool + 24, pool + 28})
     EXPECT_EQ(U32At(img, at), 0u) << at;
+}
+
+// Random inserts and deletes through the exports, held against a plain list
+// of the records in table order: every live record is found by its row id and
+// at its position, every deleted one is gone, and a saved image recovers into
+// the same records and saves again byte for byte.
+TEST_F(StorageTest, MixedInsertsAndDeletesMatchAModelAndSurviveARoundTrip) {
+  constexpr uint16_t kRecSize = 12;
+  constexpr uint16_t kMax = 900;
+  const char* first = Path("mixed_1.bin");
+  const char* second = Path("mixed_2.bin");
+  std::remove(first);
+  std::remove(second);
+  QS_DB_STORAGE_HANDLE s = nullptr;
+  QS_DB_STORAGE_ATTR sa = StorageAttr("MIX", first);
+  ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+  QS_DB_TABLE_HANDLE t = MakeTable("MIXED", kRecSize, kMax);
+  ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+
+  struct Entry {
+    QS_DB_ROWID id;
+    uint32_t seed;
+  };
+  std::vector<Entry> model;  // table order
+  std::vector<QS_DB_ROWID> gone;
+  std::mt19937 rng(90210u);
+  auto check = [&] {
+    uint16_t used = 0;
+    ASSERT_EQ(QS_SVR_DB_Table_GetNum(t, &used, nullptr, nullptr), 0);
+    ASSERT_EQ(used, model.size());
+    uint8_t rec[kRecSize];
+    for (size_t p = 0; p < model.size(); ++p) {
+      uint32_t found = 0;
+      ASSERT_EQ(QS_SVR_DB_Table_GetByPos(t, uint16_t(p), 1, kRecSize, rec, &found), 0);
+      ASSERT_EQ(qs::GetU32(rec), model[p].id) << p;
+      ASSERT_EQ(rec[4], uint8_t(model[p].seed * 31)) << p;
+    }
+    for (const Entry& e : model) {
+      ASSERT_EQ(QS_SVR_DB_Table_Get(t, e.id, kRecSize, rec), 0);
+      ASSERT_EQ(qs::GetU32(rec), e.id);
+    }
+    for (size_t i = 0; i < gone.size(); i += 5) {
+      qs_test::Captured([&] { EXPECT_EQ(QS_SVR_DB_Table_Get(t, gone[i], kRecSize, rec), QS_DB_FAILURE); });
+    }
+  };
+  for (int round = 0; round < 12; ++round) {
+    // Alternate rounds grow and shrink the table, with deletes anywhere in it.
+    const bool grow = round % 2 == 0;
+    for (int k = 0; k < 400; ++k) {
+      const bool insert = model.empty() || (model.size() < kMax && rng() % 100 < (grow ? 70u : 35u));
+      if (insert) {
+        const uint32_t seed = rng();
+        model.push_back({Insert(t, kRecSize, seed), seed});
+      } else {
+        const size_t at = rng() % model.size();
+        ASSERT_EQ(QS_SVR_DB_Table_Delete(t, model[at].id), 0);
+        gone.push_back(model[at].id);
+        model.erase(model.begin() + long(at));
+      }
+    }
+    SCOPED_TRACE(round);
+    ASSERT_NO_FATAL_FAILURE(check());
+  }
+
+  ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
+  const std::string saved = ReadFile(first);
+  ASSERT_FALSE(saved.empty());
+  RestartLibrary();
+  sa = StorageAttr("MIX", first);
+  ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+  t = MakeTable("MIXED", kRecSize, kMax);
+  ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+  ASSERT_EQ(QS_SVR_DB_Storage_Recover(s), 0);
+  ASSERT_NO_FATAL_FAILURE(check());
+  // Saved again to another file, the recovered table gives the same image.
+  ASSERT_EQ(QS_SVR_DB_Storage_Destroy(s), 0);
+  sa = StorageAttr("MIX", second);
+  ASSERT_EQ(QS_SVR_DB_Storage_Create(&sa, &s), 0);
+  ASSERT_EQ(QS_SVR_DB_Storage_AddTable(s, t), 0);
+  ASSERT_EQ(QS_SVR_DB_Storage_Save(s), 0);
+  EXPECT_TRUE(ReadFile(second) == saved);
 }
 
 class RoundTrip : public StorageTest, public testing::WithParamInterface<uint32_t> {};
