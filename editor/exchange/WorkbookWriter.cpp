@@ -1,7 +1,5 @@
 #include "exchange/WorkbookWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -151,41 +149,19 @@ void WorkbookWriter::discard() {
   sharedIndex_.clear();
   shared_.clear();
   sharedUses_ = 0;
-  if (!temporary_.empty()) {
-    std::remove(temporary_.c_str());
-    temporary_.clear();
-  }
+  file_.discard();
 }
 
 bool WorkbookWriter::create(const std::string& target, std::string& error) {
   discard();
-  target_ = target;
-  const std::filesystem::path path(target);
-  if (path.filename().empty()) {
+  if (std::filesystem::path(target).filename().empty()) {
     error = "the name is not a file name";
     return false;
   }
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
+  if (!file_.prepare(target, ReplacementFile::Start::Empty)) {
+    error = file_.error();
     return false;
   }
-  // The finished file gets the target's permissions, or those of a new file.
-  struct stat st;
-  mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  ::close(fd);
-  temporary_ = pattern;
   return true;
 }
 
@@ -194,7 +170,7 @@ bool WorkbookWriter::addSheet(const std::string& name, std::string& error) {
     error = "the worksheet \"" + name + "\" cannot be added: " + why;
     return false;
   };
-  if (temporary_.empty()) return refuse("no workbook");
+  if (file_.path().empty()) return refuse("no workbook");
   if (name.empty() || Utf8Length(name) > kMaxSheetNameChars) return refuse("a name has 1 to 31 characters");
   if (name.find_first_of("[]:*?/\\") != std::string::npos) return refuse("a name has none of []:*?/\\");
   if (name.front() == '\'' || name.back() == '\'') return refuse("a name neither starts nor ends with '");
@@ -433,8 +409,10 @@ bool WorkbookWriter::pack(std::string& error) {
   strings += "</sst>";
   parts.emplace_back("xl/sharedStrings.xml", std::move(strings));
 
+  // The archive writes a file of its own and renames it over the replacement
+  // file, which takes it as it is.
   int status = 0;
-  zip_t* zip = zip_open(temporary_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &status);
+  zip_t* zip = zip_open(file_.path().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &status);
   if (!zip) {
     zip_error_t e;
     zip_error_init_with_code(&e, status);
@@ -470,7 +448,7 @@ bool WorkbookWriter::pack(std::string& error) {
 }
 
 bool WorkbookWriter::commit(std::string& error) {
-  if (temporary_.empty()) {
+  if (file_.path().empty()) {
     error = "no workbook";
     return false;
   }
@@ -483,12 +461,11 @@ bool WorkbookWriter::commit(std::string& error) {
     discard();
     return false;
   }
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    error = std::strerror(errno);
+  if (!file_.commit()) {
+    error = file_.error();
     discard();
     return false;
   }
-  temporary_.clear();
   discard();
   return true;
 }

@@ -1,6 +1,6 @@
-// Writes an .xlsx workbook row by row. The workbook goes to a temporary file
-// beside the target and replaces the target only when it is complete, so a
-// failed export leaves the target as it was.
+// Writes an .xlsx workbook row by row. The workbook goes to a replacement
+// file beside the target and replaces the target only when it is complete, so
+// a failed export leaves the target as it was.
 //
 // The parts are written here rather than through a general spreadsheet
 // library: a list of 65,535 services is some 80 MB of worksheet XML, and
@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "files/ReplacementFile.h"
 
 namespace tavrenol {
 
@@ -64,8 +66,7 @@ class WorkbookWriter {
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> sharedIndex_;
   std::vector<const std::string*> shared_;
   std::uint64_t sharedUses_ = 0;
-  std::string target_;
-  std::string temporary_;
+  ReplacementFile file_;
   std::string line_;  // the XML of the row being written, kept from row to row
   std::string text_;  // a cell text repaired to valid UTF-8
   std::vector<std::string> columnNames_;
