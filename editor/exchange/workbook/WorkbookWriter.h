@@ -55,6 +55,11 @@ class WorkbookWriter {
   void appendCell(std::uint32_t row, std::uint32_t column, std::string_view text);
   std::uint32_t sharedIndex(std::string_view text);
   bool finishSheet(Sheet& sheet, std::string& error);
+  // The parts that depend on what was written; the worksheets are written
+  // as they go.
+  std::string workbookPart() const;
+  std::string sharedStringsPart() const;
+  // Packs every part into the replacement file.
   bool pack(std::string& error);
 
   std::vector<std::unique_ptr<Sheet>> sheets_;
@@ -71,16 +76,5 @@ class WorkbookWriter {
   std::string text_;  // a cell text repaired to valid UTF-8
   std::vector<std::string> columnNames_;
 };
-
-// True when text is an integer written the way a number would read back:
-// "0" or an optional minus and up to 15 digits without a leading zero.
-bool IsPlainInteger(std::string_view text);
-
-// A cell text as a worksheet part stores it: the XML special characters as
-// references, and each control character XML cannot hold, as well as any
-// text that would read as such an escape, as _xHHHH_.
-void AppendCellXml(std::string_view text, std::string& out);
-// The reverse of the _xHHHH_ escapes, applied to a string read from a part.
-void DecodeCellEscapes(std::string& text);
 
 }  // namespace tavrenol

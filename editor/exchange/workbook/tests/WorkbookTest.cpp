@@ -12,9 +12,9 @@
 
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
-#include "exchange/Workbook.h"
-#include "exchange/WorkbookReader.h"
-#include "exchange/WorkbookWriter.h"
+#include "exchange/workbook/Workbook.h"
+#include "exchange/workbook/WorkbookReader.h"
+#include "exchange/workbook/WorkbookWriter.h"
 #include "model/TemplateLoader.h"
 #include "model/TextRules.h"
 
@@ -702,7 +702,7 @@ TEST(XlsReader, ADamagedFileThatUpsetsItsLibraryIsReportedNotFatal) {
   const std::string xml = ChainTemplate();
   ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
   RecordTree tree(def);
-  const std::string path = std::string(EXCHANGE_TEST_DATA) + "/freexl-overread.xls";
+  const std::string path = std::string(WORKBOOK_TEST_DATA) + "/freexl-overread.xls";
   const ImportResult r = ImportWorkbook(def, tree, path);
   EXPECT_EQ(r.end, ImportResult::End::Stopped);
   EXPECT_EQ(r.message.rfind("Failed to open the workbook \"" + path + "\": it is damaged", 0), 0u)
