@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "bridge/LzmaAdapter.h"
-#include "bridge/ReplacementFile.h"
+#include "files/ReplacementFile.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 
@@ -391,7 +391,8 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
   // The library writes the temporary copy; its check of the existing image
   // reads the same bytes there as in the target.
   ReplacementFile file;
-  if (!file.prepare(path)) return Failure(BridgeFailure::ImageNotWritten, path);
+  if (!file.prepare(path, ReplacementFile::Start::CopyOfTarget))
+    return Failure(BridgeFailure::ImageNotWritten, path);
   LibraryTables tables;
   if (auto failed = OpenStorageTables(definition, file.path(), false, run, tables)) return *failed;
 

@@ -14,6 +14,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
+#include "files/ReplacementFile.h"
 #include "model/Settings.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
@@ -173,9 +174,12 @@ class CliSession {
     if (host_.messageCount() != before || session_.databasePath() != staged.string() ||
         !fs::is_regular_file(staged, ec))
       return fail("nothing was written to \"" + output + "\"");
-    if (fs::exists(st)) fs::permissions(staged, st.permissions(), ec);
-    fs::rename(staged, target, ec);
-    if (ec) return fail("cannot replace \"" + output + "\": " + ec.message());
+    // The finished file takes the replacement's place and then output's, as
+    // every file the editor saves does.
+    ReplacementFile replacement;
+    if (!replacement.prepare(target.string(), ReplacementFile::Start::Empty) ||
+        !replacement.adopt(staged.string()) || !replacement.commit())
+      return fail("cannot replace \"" + output + "\": " + replacement.error());
     if (StartsWith(session_.statusText(), kSavedPrefix)) savedSummary = session_.statusText();
     return true;
   }

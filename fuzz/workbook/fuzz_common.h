@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "exchange/WorkbookReader.h"
+#include "exchange/workbook/WorkbookReader.h"
 
 namespace tavrenol {
 

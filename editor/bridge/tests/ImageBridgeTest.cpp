@@ -203,12 +203,25 @@ TEST_F(SaveInPlace, KeepsPermissionsAndWritesThroughLinks) {
 }
 
 TEST_F(SaveInPlace, ARefusedTemporaryFileLeavesTheOldFile) {
-  // A folder that takes no new file: the image has nowhere to go.
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
-  const BridgeResult r = SaveImage(def_, small_, path_);
-  chmod(dir_.path().c_str(), 0755);
-  EXPECT_EQ(r.failure, BridgeFailure::ImageNotWritten);
+  // A process that may open no further file gets no temporary file, whoever
+  // runs it (permissions on the folder would not bind root): the image has
+  // nowhere to go.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int lowestFree = dup(STDIN_FILENO);
+    if (lowestFree < 0 || close(lowestFree) != 0) _exit(3);
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) _exit(3);
+    r.rlim_cur = rlim_t(lowestFree);
+    if (setrlimit(RLIMIT_NOFILE, &r) != 0) _exit(3);
+    const BridgeResult result = SaveImage(def_, small_, path_);
+    _exit(result.failure == BridgeFailure::ImageNotWritten && result.argument == path_ ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   ExpectOldImage();
 }
 

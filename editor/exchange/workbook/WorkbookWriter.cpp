@@ -1,7 +1,5 @@
-#include "exchange/WorkbookWriter.h"
+#include "exchange/workbook/WorkbookWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -12,8 +10,8 @@
 #include <filesystem>
 #include <map>
 
-#include "exchange/CodePage.h"
-#include "exchange/WorkbookReader.h"
+#include "exchange/workbook/CellEscapes.h"
+#include "exchange/workbook/WorkbookReader.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -36,23 +34,6 @@ constexpr std::string_view kWidestReference = "A1:XFD1048576";
 constexpr std::size_t kDimensionRoom = std::string_view("<dimension ref=\"\"/>").size() + 13;
 static_assert(kWidestReference.size() == 13);
 
-bool IsHex(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-// True when text starts with an escape of the form _xHHHH_.
-bool StartsWithEscape(std::string_view text) {
-  return text.size() >= 7 && text[0] == '_' && (text[1] == 'x' || text[1] == 'X') && IsHex(text[2]) &&
-         IsHex(text[3]) && IsHex(text[4]) && IsHex(text[5]) && text[6] == '_';
-}
-
-void AppendEscape(unsigned code, std::string& out) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  out += "_x";
-  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(code >> shift) & 0xF];
-  out += '_';
-}
-
 // The column's letters: 1 is A, 27 is AA, 16384 is XFD.
 std::string ColumnName(std::uint32_t column) {
   std::string name;
@@ -72,64 +53,71 @@ std::size_t Utf8Length(std::string_view text) {
       text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+constexpr std::string_view kRelationshipsStart =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+
+std::string RelationshipType(std::string_view kind) {
+  return std::string(kRelationshipNs) + "/" + std::string(kind);
+}
+
+// [Content_Types].xml: what each part holds.
+std::string ContentTypesPart(std::size_t sheets) {
+  std::string types(kXmlDeclaration);
+  types +=
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Override PartName=\"/xl/workbook.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+  for (std::size_t i = 1; i <= sheets; ++i)
+    types +=
+        "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
+        ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+  types +=
+      "<Override PartName=\"/xl/styles.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+      "<Override PartName=\"/xl/sharedStrings.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></"
+      "Types>";
+  return types;
+}
+
+// _rels/.rels: where the workbook part lies.
+std::string PackageRelationshipsPart() {
+  return std::string(kXmlDeclaration) + std::string(kRelationshipsStart) +
+         "<Relationship Id=\"rId1\" Type=\"" + RelationshipType("officeDocument") +
+         "\" Target=\"xl/workbook.xml\"/></Relationships>";
+}
+
+// xl/_rels/workbook.xml.rels: the worksheets as rId1 to rIdN, then the
+// styles and the shared strings.
+std::string WorkbookRelationshipsPart(std::size_t sheets) {
+  std::string links = std::string(kXmlDeclaration) + std::string(kRelationshipsStart);
+  for (std::size_t i = 1; i <= sheets; ++i) {
+    const std::string id = std::to_string(i);
+    links += "<Relationship Id=\"rId" + id + "\" Type=\"" + RelationshipType("worksheet") +
+             "\" Target=\"worksheets/sheet" + id + ".xml\"/>";
+  }
+  links += "<Relationship Id=\"rId" + std::to_string(sheets + 1) + "\" Type=\"" + RelationshipType("styles") +
+           "\" Target=\"styles.xml\"/><Relationship Id=\"rId" + std::to_string(sheets + 2) + "\" Type=\"" +
+           RelationshipType("sharedStrings") + "\" Target=\"sharedStrings.xml\"/></Relationships>";
+  return links;
+}
+
+// xl/styles.xml: the one plain style every cell uses.
+std::string StylesPart() {
+  return std::string(kXmlDeclaration) + "<styleSheet xmlns=\"" + std::string(kSpreadsheetNs) +
+         "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/>"
+         "</font></fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill>"
+         "<patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border><left/>"
+         "<right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf "
+         "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs "
+         "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+         "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+         "</cellStyles></styleSheet>";
+}
+
 }  // namespace
-
-bool IsPlainInteger(std::string_view text) {
-  if (text.starts_with("-")) text.remove_prefix(1);
-  if (text.empty() || text.size() > 15 || (text[0] == '0' && text.size() > 1)) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-void AppendCellXml(std::string_view text, std::string& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 && c != '\t' && c != '\n') {
-      // A carriage return is escaped too: a reader would turn CR LF into LF.
-      AppendEscape(u, out);
-    } else if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '"') {
-      out += "&quot;";  // so that the same form serves attribute values
-    } else if (c == '_' && StartsWithEscape(text.substr(i))) {
-      AppendEscape('_', out);  // so that the text reads back as itself
-    } else if (u == 0xEF && i + 2 < text.size() && text[i + 1] == '\xBF' &&
-               (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-      AppendEscape(text[i + 2] == '\xBE' ? 0xFFFE : 0xFFFF, out);  // not characters in XML
-      i += 2;
-    } else {
-      out += c;
-    }
-  }
-}
-
-void DecodeCellEscapes(std::string& text) {
-  std::size_t at = text.find("_x");
-  if (at == std::string::npos) at = text.find("_X");
-  if (at == std::string::npos) return;
-  std::string out(text, 0, at);
-  for (std::size_t i = at; i < text.size();) {
-    const std::string_view rest(text.data() + i, text.size() - i);
-    if (StartsWithEscape(rest)) {
-      unsigned code = 0;
-      std::from_chars(rest.data() + 2, rest.data() + 6, code, 16);
-      // A lone half of a surrogate pair is no character: it stays as written.
-      if (code < 0xD800 || code > 0xDFFF) {
-        AppendUtf8(out, code);
-        i += 7;
-        continue;
-      }
-    }
-    out += text[i++];
-  }
-  text = std::move(out);
-}
 
 struct WorkbookWriter::Sheet {
   std::string name;
@@ -151,41 +139,19 @@ void WorkbookWriter::discard() {
   sharedIndex_.clear();
   shared_.clear();
   sharedUses_ = 0;
-  if (!temporary_.empty()) {
-    std::remove(temporary_.c_str());
-    temporary_.clear();
-  }
+  file_.discard();
 }
 
 bool WorkbookWriter::create(const std::string& target, std::string& error) {
   discard();
-  target_ = target;
-  const std::filesystem::path path(target);
-  if (path.filename().empty()) {
+  if (std::filesystem::path(target).filename().empty()) {
     error = "the name is not a file name";
     return false;
   }
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
+  if (!file_.prepare(target, ReplacementFile::Start::Empty)) {
+    error = file_.error();
     return false;
   }
-  // The finished file gets the target's permissions, or those of a new file.
-  struct stat st;
-  mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  ::close(fd);
-  temporary_ = pattern;
   return true;
 }
 
@@ -194,7 +160,7 @@ bool WorkbookWriter::addSheet(const std::string& name, std::string& error) {
     error = "the worksheet \"" + name + "\" cannot be added: " + why;
     return false;
   };
-  if (temporary_.empty()) return refuse("no workbook");
+  if (file_.path().empty()) return refuse("no workbook");
   if (name.empty() || Utf8Length(name) > kMaxSheetNameChars) return refuse("a name has 1 to 31 characters");
   if (name.find_first_of("[]:*?/\\") != std::string::npos) return refuse("a name has none of []:*?/\\");
   if (name.front() == '\'' || name.back() == '\'') return refuse("a name neither starts nor ends with '");
@@ -356,68 +322,21 @@ bool WorkbookWriter::finishSheet(Sheet& sheet, std::string& error) {
   return ok;
 }
 
-bool WorkbookWriter::pack(std::string& error) {
-  // The small parts, kept alive until the archive is closed.
-  std::vector<std::pair<std::string, std::string>> parts;
-  const std::size_t n = sheets_.size();
-
-  std::string types(kXmlDeclaration);
-  types +=
-      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-      "<Override PartName=\"/xl/workbook.xml\" "
-      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-  for (std::size_t i = 1; i <= n; ++i)
-    types +=
-        "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
-        ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-  types +=
-      "<Override PartName=\"/xl/styles.xml\" "
-      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-      "<Override PartName=\"/xl/sharedStrings.xml\" "
-      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></"
-      "Types>";
-  parts.emplace_back("[Content_Types].xml", std::move(types));
-
-  const std::string relationships =
-      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-  const std::string relationshipType = std::string(kRelationshipNs) + "/";
-  parts.emplace_back("_rels/.rels", std::string(kXmlDeclaration) + relationships +
-                                        "<Relationship Id=\"rId1\" Type=\"" + relationshipType +
-                                        "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-
+std::string WorkbookWriter::workbookPart() const {
   std::string workbook(kXmlDeclaration);
   workbook += "<workbook xmlns=\"" + std::string(kSpreadsheetNs) + "\" xmlns:r=\"" +
               std::string(kRelationshipNs) + "\"><bookViews><workbookView/></bookViews><sheets>";
-  std::string links = std::string(kXmlDeclaration) + relationships;
-  for (std::size_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 1; i <= sheets_.size(); ++i) {
     const std::string id = std::to_string(i);
     workbook += "<sheet name=\"";
     AppendCellXml(sheets_[i - 1]->name, workbook);
     workbook += "\" sheetId=\"" + id + "\" r:id=\"rId" + id + "\"/>";
-    links += "<Relationship Id=\"rId" + id + "\" Type=\"" + relationshipType +
-             "worksheet\" Target=\"worksheets/sheet" + id + ".xml\"/>";
   }
   workbook += "</sheets></workbook>";
-  links += "<Relationship Id=\"rId" + std::to_string(n + 1) + "\" Type=\"" + relationshipType +
-           "styles\" Target=\"styles.xml\"/><Relationship Id=\"rId" + std::to_string(n + 2) + "\" Type=\"" +
-           relationshipType + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>";
-  parts.emplace_back("xl/workbook.xml", std::move(workbook));
-  parts.emplace_back("xl/_rels/workbook.xml.rels", std::move(links));
+  return workbook;
+}
 
-  parts.emplace_back(
-      "xl/styles.xml",
-      std::string(kXmlDeclaration) + "<styleSheet xmlns=\"" + std::string(kSpreadsheetNs) +
-          "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/>"
-          "</font></fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill>"
-          "<patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border><left/>"
-          "<right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf "
-          "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs "
-          "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-          "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
-          "</cellStyles></styleSheet>");
-
+std::string WorkbookWriter::sharedStringsPart() const {
   std::string strings(kXmlDeclaration);
   strings += "<sst xmlns=\"" + std::string(kSpreadsheetNs) + "\" count=\"";
   AppendNumber(sharedUses_, strings);
@@ -431,10 +350,24 @@ bool WorkbookWriter::pack(std::string& error) {
     strings += "</t></si>";
   }
   strings += "</sst>";
-  parts.emplace_back("xl/sharedStrings.xml", std::move(strings));
+  return strings;
+}
 
+bool WorkbookWriter::pack(std::string& error) {
+  const std::size_t n = sheets_.size();
+  // The small parts, kept alive until the archive is closed.
+  std::vector<std::pair<std::string, std::string>> parts;
+  parts.emplace_back("[Content_Types].xml", ContentTypesPart(n));
+  parts.emplace_back("_rels/.rels", PackageRelationshipsPart());
+  parts.emplace_back("xl/workbook.xml", workbookPart());
+  parts.emplace_back("xl/_rels/workbook.xml.rels", WorkbookRelationshipsPart(n));
+  parts.emplace_back("xl/styles.xml", StylesPart());
+  parts.emplace_back("xl/sharedStrings.xml", sharedStringsPart());
+
+  // The archive writes a file of its own and renames it over the replacement
+  // file, which takes it as it is.
   int status = 0;
-  zip_t* zip = zip_open(temporary_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &status);
+  zip_t* zip = zip_open(file_.path().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &status);
   if (!zip) {
     zip_error_t e;
     zip_error_init_with_code(&e, status);
@@ -470,7 +403,7 @@ bool WorkbookWriter::pack(std::string& error) {
 }
 
 bool WorkbookWriter::commit(std::string& error) {
-  if (temporary_.empty()) {
+  if (file_.path().empty()) {
     error = "no workbook";
     return false;
   }
@@ -483,12 +416,11 @@ bool WorkbookWriter::commit(std::string& error) {
     discard();
     return false;
   }
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    error = std::strerror(errno);
+  if (!file_.commit()) {
+    error = file_.error();
     discard();
     return false;
   }
-  temporary_.clear();
   discard();
   return true;
 }

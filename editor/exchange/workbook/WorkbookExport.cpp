@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "exchange/Exchange.h"
-#include "exchange/Workbook.h"
-#include "exchange/WorkbookReader.h"
-#include "exchange/WorkbookWriter.h"
+#include "exchange/workbook/Workbook.h"
+#include "exchange/workbook/WorkbookReader.h"
+#include "exchange/workbook/WorkbookWriter.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

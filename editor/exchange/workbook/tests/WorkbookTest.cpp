@@ -12,9 +12,9 @@
 
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
-#include "exchange/Workbook.h"
-#include "exchange/WorkbookReader.h"
-#include "exchange/WorkbookWriter.h"
+#include "exchange/workbook/Workbook.h"
+#include "exchange/workbook/WorkbookReader.h"
+#include "exchange/workbook/WorkbookWriter.h"
 #include "model/TemplateLoader.h"
 #include "model/TextRules.h"
 
@@ -553,6 +553,23 @@ TEST_F(Workbook, AnExportReplacesAnyFileAndOpensAgainWhateverItsName) {
   }
 }
 
+// The archive library writes a file of its own; the replacement still gives
+// it the target's permissions and writes through a link.
+TEST_F(Workbook, AnExportKeepsTheTargetsPermissionsAndItsLink) {
+  Add(Root(0), {"0", "Astra", "C:1"});
+  const std::string target = dir_.file("kept.xlsx", "an older file");
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  const std::string link = dir_.path("link.xlsx");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(ExportWorkbook(def_, tree_, link).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+  RecordTree back(def_);
+  const ImportResult r = ImportWorkbook(def_, back, target);
+  EXPECT_EQ(r.end, ImportResult::End::Completed) << r.message;
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 1, SatTransponder = 0, SatService = 0");
+}
+
 // Texts that XML cannot hold as they stand, or that look like its escapes,
 // come back byte for byte through our reader and as the same characters
 // through openpyxl; the worksheet says which range it uses.
@@ -702,7 +719,7 @@ TEST(XlsReader, ADamagedFileThatUpsetsItsLibraryIsReportedNotFatal) {
   const std::string xml = ChainTemplate();
   ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
   RecordTree tree(def);
-  const std::string path = std::string(EXCHANGE_TEST_DATA) + "/freexl-overread.xls";
+  const std::string path = std::string(WORKBOOK_TEST_DATA) + "/freexl-overread.xls";
   const ImportResult r = ImportWorkbook(def, tree, path);
   EXPECT_EQ(r.end, ImportResult::End::Stopped);
   EXPECT_EQ(r.message.rfind("Failed to open the workbook \"" + path + "\": it is damaged", 0), 0u)

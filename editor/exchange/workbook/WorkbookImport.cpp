@@ -7,8 +7,8 @@
 
 #include "exchange/Exchange.h"
 #include "exchange/ValueRange.h"
-#include "exchange/Workbook.h"
-#include "exchange/WorkbookReader.h"
+#include "exchange/workbook/Workbook.h"
+#include "exchange/workbook/WorkbookReader.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

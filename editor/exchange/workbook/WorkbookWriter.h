@@ -1,6 +1,6 @@
-// Writes an .xlsx workbook row by row. The workbook goes to a temporary file
-// beside the target and replaces the target only when it is complete, so a
-// failed export leaves the target as it was.
+// Writes an .xlsx workbook row by row. The workbook goes to a replacement
+// file beside the target and replaces the target only when it is complete, so
+// a failed export leaves the target as it was.
 //
 // The parts are written here rather than through a general spreadsheet
 // library: a list of 65,535 services is some 80 MB of worksheet XML, and
@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "files/ReplacementFile.h"
 
 namespace tavrenol {
 
@@ -53,6 +55,11 @@ class WorkbookWriter {
   void appendCell(std::uint32_t row, std::uint32_t column, std::string_view text);
   std::uint32_t sharedIndex(std::string_view text);
   bool finishSheet(Sheet& sheet, std::string& error);
+  // The parts that depend on what was written; the worksheets are written
+  // as they go.
+  std::string workbookPart() const;
+  std::string sharedStringsPart() const;
+  // Packs every part into the replacement file.
   bool pack(std::string& error);
 
   std::vector<std::unique_ptr<Sheet>> sheets_;
@@ -64,22 +71,10 @@ class WorkbookWriter {
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> sharedIndex_;
   std::vector<const std::string*> shared_;
   std::uint64_t sharedUses_ = 0;
-  std::string target_;
-  std::string temporary_;
+  ReplacementFile file_;
   std::string line_;  // the XML of the row being written, kept from row to row
   std::string text_;  // a cell text repaired to valid UTF-8
   std::vector<std::string> columnNames_;
 };
-
-// True when text is an integer written the way a number would read back:
-// "0" or an optional minus and up to 15 digits without a leading zero.
-bool IsPlainInteger(std::string_view text);
-
-// A cell text as a worksheet part stores it: the XML special characters as
-// references, and each control character XML cannot hold, as well as any
-// text that would read as such an escape, as _xHHHH_.
-void AppendCellXml(std::string_view text, std::string& out);
-// The reverse of the _xHHHH_ escapes, applied to a string read from a part.
-void DecodeCellEscapes(std::string& text);
 
 }  // namespace tavrenol

@@ -1,4 +1,4 @@
-#include "exchange/WorkbookReader.h"
+#include "exchange/workbook/WorkbookReader.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -95,5 +95,15 @@ std::unique_ptr<WorkbookReader> OpenXlsxFromMemory(const void* data, std::size_t
 // The text of a numeric cell: the value rounded to an integer, without
 // decimals.
 std::string NumberCellText(double value);
+// True when text is an integer written the way a number would read back:
+// "0" or an optional minus and up to 15 digits without a leading zero. The
+// writer stores such a text as a number, the reader takes it as it stands.
+inline bool IsPlainInteger(std::string_view text) {
+  if (text.starts_with("-")) text.remove_prefix(1);
+  if (text.empty() || text.size() > 15 || (text[0] == '0' && text.size() > 1)) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 }  // namespace tavrenol

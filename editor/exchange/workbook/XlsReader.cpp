@@ -15,7 +15,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "exchange/WorkbookReader.h"
+#include "exchange/workbook/WorkbookReader.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -1,0 +1,60 @@
+// A file written beside its target and moved over it only once complete, so
+// that a crash, a full disk or a killed process never leaves the target
+// half-written. Every file the editor saves (images, workbooks, the command
+// line's outputs) is replaced this way.
+#pragma once
+
+#include <string>
+
+namespace tavrenol {
+
+class ReplacementFile {
+ public:
+  // What the temporary file holds once prepared.
+  enum class Start {
+    CopyOfTarget,  // the target's bytes, for a writer that reads the old file there
+    Empty,         // nothing, for a writer that writes the whole file
+  };
+
+  ReplacementFile() = default;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  // Removes the temporary file unless it was committed.
+  ~ReplacementFile();
+
+  // Creates a temporary file in the target's folder (empty when the target
+  // does not exist yet). Through a symbolic link the file it names is the
+  // target, not the link. Refuses a target that exists but is no regular
+  // file or may not be written.
+  bool prepare(const std::string& target, Start start);
+  const std::string& path() const { return temporary_; }
+
+  // Moves finished, a complete file on the target's file system, into the
+  // temporary file's place, for a writer that cannot write at path().
+  bool adopt(const std::string& finished);
+
+  // Flushes the file at path() to disk (the one prepared, or one the writer
+  // renamed into its place), gives it the target's permissions and owner (a
+  // new file gets the usual permissions), renames it over the target and
+  // flushes the folder, so that the rename too survives a crash.
+  bool commit();
+
+  // Removes the temporary file, leaving the target as it was.
+  void discard();
+
+  // Why the last prepare(), adopt() or commit() failed, as the system says it.
+  std::string error() const;
+
+ private:
+  bool fail();
+
+  std::string target_;
+  std::string temporary_;
+  bool targetExisted_ = false;
+  unsigned mode_ = 0;
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
+  int error_ = 0;
+};
+
+}  // namespace tavrenol
