@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchTiming.h"
+#include "PerParentScan.h"
 #include "bridge/ImageBridge.h"
 #include "model/FieldCodec.h"
 #include "model/TemplateLoader.h"
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
   scanned.reset();
   const double c0 = CpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
-  const BridgeResult r = OpenImage(def, scanned, image, ReadMethod::PerParentScan);
+  const BridgeResult r = test::OpenImageByScan(def, scanned, image);
   const double scan = Seconds(t0);
   const double scanCpu = CpuSeconds() - c0;
   const bool same =

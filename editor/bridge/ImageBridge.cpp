@@ -19,14 +19,6 @@ namespace {
 
 constexpr std::uint32_t kStorageTypeFile = 1;
 
-std::uint32_t WordAt(const std::uint8_t* record, std::size_t length, std::size_t offset) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (offset + i < length) v |= std::uint32_t(record[offset + i]) << (8 * i);
-  }
-  return v;
-}
-
 void PutWord(std::uint8_t* buffer, std::size_t offset, std::uint32_t v) {
   if (offset + 4 > std::size_t(kMaxRecordLength)) return;
   for (std::size_t i = 0; i < 4; ++i) buffer[offset + i] = std::uint8_t(v >> (8 * i));
@@ -37,28 +29,24 @@ void CopyName(char (&to)[QS_DB_NAME_LEN], const std::string& from) {
   std::memcpy(to, from.data(), std::min(from.size(), sizeof to - 1));
 }
 
-// The table whose records hang under parent, or -1.
-int TableUnder(const DataDefinition& definition, const RecordTree& tree, RecordParent parent) {
-  if (parent.record != nullptr) {
-    const TableDefinition* own = definition.table(tree.tableOf(parent.record));
-    return own != nullptr && own->hasChildTable() && definition.validTable(own->childTable) ? own->childTable
-                                                                                            : -1;
+}  // namespace
+
+std::uint32_t RecordWord(const std::uint8_t* record, std::size_t length, std::size_t offset) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (offset + i < length) v |= std::uint32_t(record[offset + i]) << (8 * i);
   }
-  if (parent.node != nullptr && definition.validTable(parent.node->rootTable)) return parent.node->rootTable;
-  return -1;
+  return v;
 }
 
 bool FiltersByParent(const TableDefinition& t) {
   return t.parentLinkField != 0 && t.parentLinkField < t.fieldCount;
 }
 
-// A root table's records carry the parent-link value its template declares.
 std::uint32_t RootParentValue(const TableDefinition& t) {
   if (t.parentLinkField < 0 || t.parentLinkField >= int(t.fields.size())) return 0;
   return ReadUnsigned32(t.fields[std::size_t(t.parentLinkField)].defaultText);
 }
-
-}  // namespace
 
 QS_DB_INIT_ATTR InitAttr(const DataDefinition& definition) {
   const TableDefinition& t0 = definition.tables[0];
@@ -201,15 +189,13 @@ TableRecordReader::TableRecordReader(const DataDefinition& definition, const Lib
                                      RecordTree& tree)
     : definition_(definition), tables_(tables), tree_(tree) {}
 
-TableRecordReader::~TableRecordReader() {
-  for (Group* g : groups_) delete g;
-}
+TableRecordReader::~TableRecordReader() = default;
 
 const TableRecordReader::Group& TableRecordReader::groupFor(int table) {
   const TableDefinition& t = definition_.tables[std::size_t(table)];
   void* handle = tables_[std::size_t(table)];
   const int linkOffset = FiltersByParent(t) ? 4 * t.parentLinkField : -1;
-  for (Group* g : groups_) {
+  for (const std::unique_ptr<Group>& g : groups_) {
     if (g->handle == handle && g->recordLength == t.recordLength && g->linkOffset == linkOffset) return *g;
   }
   auto g = std::make_unique<Group>();
@@ -239,7 +225,7 @@ const TableRecordReader::Group& TableRecordReader::groupFor(int table) {
     g->first.reserve(g->count);
     last.reserve(g->count);
     for (std::uint32_t i = 0; i < g->count; ++i) {
-      const std::uint32_t word = WordAt(g->record(i), length, std::size_t(linkOffset));
+      const std::uint32_t word = RecordWord(g->record(i), length, std::size_t(linkOffset));
       auto [tail, inserted] = last.try_emplace(word, i);
       if (inserted) {
         g->first.emplace(word, i);
@@ -249,12 +235,12 @@ const TableRecordReader::Group& TableRecordReader::groupFor(int table) {
       }
     }
   }
-  groups_.push_back(g.release());
+  groups_.push_back(std::move(g));
   return *groups_.back();
 }
 
 void TableRecordReader::ReadTableRecords(RecordParent parent, std::uint32_t parentValue) {
-  const int table = TableUnder(definition_, tree_, parent);
+  const int table = tree_.childTableOf(parent);
   if (table < 0) return;
   const Group& g = groupFor(table);
   if (g.count == 0) return;
@@ -266,7 +252,7 @@ void TableRecordReader::ReadTableRecords(RecordParent parent, std::uint32_t pare
     FieldTexts texts;
     DecodeRecord(definition_, table, record, length, texts);
     if (RecordNode* added = tree_.insertRecord(parent, texts)) {
-      ReadTableRecords(RecordParent(added), WordAt(record, length, 0));
+      ReadTableRecords(RecordParent(added), RecordWord(record, length, 0));
     }
   };
   if (g.linkOffset < 0) {
@@ -278,30 +264,6 @@ void TableRecordReader::ReadTableRecords(RecordParent parent, std::uint32_t pare
   for (std::uint32_t i = chain->second; i != Group::kEnd; i = g.next[i]) take(i);
 }
 
-void ReadTableRecordsByScan(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree,
-                            RecordParent parent, std::uint32_t parentValue) {
-  const int table = TableUnder(definition, tree, parent);
-  if (table < 0) return;
-  const TableDefinition& t = definition.tables[std::size_t(table)];
-  void* handle = tables[std::size_t(table)];
-  const std::uint16_t n = UsedRecords(handle);
-  if (n == 0) return;
-  if (t.isRoot == 1) parentValue = RootParentValue(t);
-  for (std::uint16_t i = 0; i < n; ++i) {
-    std::uint8_t buffer[kMaxRecordLength] = {};
-    QS_SVR_DB_Table_GetByPos(handle, i, 1, std::uint16_t(t.recordLength), buffer, nullptr);
-    if (FiltersByParent(t) &&
-        WordAt(buffer, sizeof buffer, 4 * std::size_t(t.parentLinkField)) != parentValue) {
-      continue;
-    }
-    FieldTexts texts;
-    DecodeRecord(definition, table, buffer, std::size_t(t.recordLength), texts);
-    if (RecordNode* added = tree.insertRecord(parent, texts)) {
-      ReadTableRecordsByScan(definition, tables, tree, RecordParent(added), WordAt(buffer, sizeof buffer, 0));
-    }
-  }
-}
-
 // ---------------------------------------------------------------- writing
 
 TableRecordWriter::TableRecordWriter(const DataDefinition& definition, const LibraryTables& tables,
@@ -309,7 +271,7 @@ TableRecordWriter::TableRecordWriter(const DataDefinition& definition, const Lib
     : definition_(definition), tables_(tables), tree_(tree) {}
 
 void TableRecordWriter::WriteTableRecords(RecordParent parent, std::uint32_t parentRowId) {
-  const int table = TableUnder(definition_, tree_, parent);
+  const int table = tree_.childTableOf(parent);
   if (table < 0) return;
   const TableDefinition& t = definition_.tables[std::size_t(table)];
   void* handle = tables_[std::size_t(table)];
@@ -336,8 +298,14 @@ void TableRecordWriter::WriteTableRecords(RecordParent parent, std::uint32_t par
 
 // ---------------------------------------------------------------- open and save
 
+void ReadAllRecords(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree) {
+  TableRecordReader reader(definition, tables, tree);
+  for (const RootTableEntry& root : definition.rootTables)
+    reader.ReadTableRecords(RecordParent(root.node), 0);
+}
+
 BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                       ReadMethod method) {
+                       RecordsReader read) {
   if (definition.tableCount <= 0) return Failure(BridgeFailure::LibraryNotStarted, {});
   const QS_DB_INIT_ATTR init = InitAttr(definition);
   if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS) return Failure(BridgeFailure::LibraryNotStarted, {});
@@ -345,15 +313,7 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
   LibraryTables tables;
   if (auto failed = OpenStorageTables(definition, path, true, run, tables)) return *failed;
 
-  if (method == ReadMethod::PerParentScan) {
-    for (const RootTableEntry& root : definition.rootTables) {
-      ReadTableRecordsByScan(definition, tables, tree, RecordParent(root.node), 0);
-    }
-  } else {
-    TableRecordReader reader(definition, tables, tree);
-    for (const RootTableEntry& root : definition.rootTables)
-      reader.ReadTableRecords(RecordParent(root.node), 0);
-  }
+  read(definition, tables, tree);
 
   BridgeResult result;
   for (const RootTableEntry& root : definition.rootTables) {

@@ -6,7 +6,9 @@
 
 #include <qs_svr_db.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,16 @@ QS_DB_TABLE_ATTR TableAttr(const TableDefinition& t);
 // during one open or save (tables with equal names share one handle).
 using LibraryTables = std::vector<void*>;
 
+// How a library record is linked: the little-endian word at offset (the row
+// id at 0, the parent's at 4 x the table's parent-link field). Bytes past
+// length read as zero.
+std::uint32_t RecordWord(const std::uint8_t* record, std::size_t length, std::size_t offset);
+// True when the table's records belong only to the parent their link word
+// names; otherwise every record belongs to every parent.
+bool FiltersByParent(const TableDefinition& t);
+// The link word a root table's records carry, as its template declares it.
+std::uint32_t RootParentValue(const TableDefinition& t);
+
 // Reads the records of parent's table (the root table of an outline node, or
 // the child table of a record) into the tree, recursively into child tables.
 // Each library table is read once and grouped by parent-link word, so a whole
@@ -69,13 +81,8 @@ class TableRecordReader {
   const DataDefinition& definition_;
   const LibraryTables& tables_;
   RecordTree& tree_;
-  std::vector<Group*> groups_;
+  std::vector<std::unique_ptr<Group>> groups_;
 };
-
-// The same result by scanning the whole child table once per parent record:
-// quadratic. Kept as the benchmark's baseline and the reader's reference.
-void ReadTableRecordsByScan(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree,
-                            RecordParent parent, std::uint32_t parentValue);
 
 // Inserts the records under parent into their library table in tree order,
 // recursively, filling each record's parent-link words from the row ids the
@@ -94,12 +101,17 @@ class TableRecordWriter {
   std::uint32_t deliveryRowId_ = 0;
 };
 
-enum class ReadMethod { Grouped, PerParentScan };
+// Reads every root table's records, and theirs below, from the library
+// tables of one open into the (empty) tree.
+using RecordsReader = void (*)(const DataDefinition& definition, const LibraryTables& tables,
+                               RecordTree& tree);
+// The reader an open uses: a TableRecordReader over every root table.
+void ReadAllRecords(const DataDefinition& definition, const LibraryTables& tables, RecordTree& tree);
 
-// Opens the image at path and appends its records to the (empty) tree. On a
-// failure the tree is left empty.
+// Opens the image at path and appends its records to the (empty) tree with
+// read. On a failure the tree is left empty.
 BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                       ReadMethod method = ReadMethod::Grouped);
+                       RecordsReader read = &ReadAllRecords);
 
 // Writes the tree as an image at path. The new image is written completely
 // beside path, flushed to disk and only then renamed over it, so any failure

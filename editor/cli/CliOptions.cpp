@@ -5,7 +5,7 @@
 namespace tavrenol::cli {
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
   const char* name;
   std::size_t operands;
   bool usesTemplate;  // --template and --verbose
@@ -14,7 +14,7 @@ struct CommandSpec {
   const char* help;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"convert", 2, true, false, false,
      "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--verbose]\n"
      "\n"
@@ -97,8 +97,8 @@ constexpr CommandSpec kCommands[] = {
      "  -h, --help        show this help\n"},
 };
 
-const CommandSpec* FindCommand(const std::string& name) {
-  for (const CommandSpec& c : kCommands)
+const CommandEntry* FindCommand(const std::string& name) {
+  for (const CommandEntry& c : kCommands)
     if (name == c.name) return &c;
   return nullptr;
 }
@@ -141,12 +141,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     o.version = true;
     return true;
   }
-  const CommandSpec* spec = FindCommand(first);
-  if (!spec) {
+  const CommandEntry* entry = FindCommand(first);
+  if (!entry) {
     error = first.starts_with("-") ? "unknown option " + first : "unknown command \"" + first + "\"";
     return false;
   }
-  o.command = spec->name;
+  o.command = entry->name;
   bool optionsEnded = false;
   std::string format;
   bool formatGiven = false;
@@ -160,17 +160,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
       o.help = true;
-    } else if (spec->usesTemplate && TakeValue(args, i, "--template", o.templatePath, error)) {
+    } else if (entry->usesTemplate && TakeValue(args, i, "--template", o.templatePath, error)) {
       if (!error.empty()) return false;
       if (o.templatePath.empty()) {
         error = "option --template needs a file";
         return false;
       }
-    } else if (spec->usesTemplate && a == "--verbose") {
+    } else if (entry->usesTemplate && a == "--verbose") {
       o.verbose = true;
-    } else if (spec->usesRemoveMissing && a == "--remove-missing") {
+    } else if (entry->usesRemoveMissing && a == "--remove-missing") {
       o.removeMissing = true;
-    } else if (spec->usesFormat && TakeValue(args, i, "--format", format, error)) {
+    } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
     } else {
@@ -189,10 +189,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       return false;
     }
   }
-  if (o.operands.size() != spec->operands) {
+  if (o.operands.size() != entry->operands) {
     static const char* const kCounts[] = {"no file", "one file", "two files", "three files"};
-    error =
-        o.command + " takes " + kCounts[spec->operands] + ", " + std::to_string(o.operands.size()) + " given";
+    error = o.command + " takes " + kCounts[entry->operands] + ", " + std::to_string(o.operands.size()) +
+            " given";
     return false;
   }
   return true;
@@ -220,9 +220,9 @@ void PrintProgramHelp(std::ostream& out) {
 }
 
 bool PrintCommandHelp(const std::string& command, std::ostream& out) {
-  const CommandSpec* spec = FindCommand(command);
-  if (!spec) return false;
-  out << spec->help;
+  const CommandEntry* entry = FindCommand(command);
+  if (!entry) return false;
+  out << entry->help;
   return true;
 }
 

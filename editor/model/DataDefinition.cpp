@@ -88,7 +88,6 @@ int DataDefinition::addTable(const TableDefinition& tokens) {
   t.labelColumn = 0;
   t.shownCount = 0;
   t.recordLength = 0;
-  t.libraryTable = nullptr;
   tables.push_back(std::move(t));
   return tableCount++;
 }

@@ -77,7 +77,6 @@ struct TableDefinition {
   std::int32_t isRoot = 0;
   std::int32_t childTable = 0;  // 0 = none; a child always has a higher index than its parent
   std::int32_t parentLinkField = 0;
-  void* libraryTable = nullptr;  // run time only, inside an open or save
 
   bool hasChildTable() const { return childTable > 0; }
 };
@@ -107,6 +106,11 @@ class DataDefinition {
   std::vector<std::unique_ptr<OutlineNode>> outline;
   std::uint32_t maxImageSize = kDefaultMaxImageSize;
 
+  // A table's place in its chain, read from its index alone since templates
+  // chain three tables at a time: 0 delivery, 1 transponder, 2 service.
+  // Rules hang on it: a delivery record is keyed by its label, the others by
+  // their key field, and a service record also carries its delivery's row id
+  // in a second link word, which the layout must leave room for.
   static int chainLevel(int table) { return table % 3; }
   std::vector<int> shownFields(int table) const;
   // The table's first field with this role, or -1.

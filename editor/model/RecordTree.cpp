@@ -74,16 +74,20 @@ const RecordTree::RootList* RecordTree::rootListOf(const OutlineNode* node) cons
   return nullptr;
 }
 
-int RecordTree::tableFor(RecordParent parent) const {
+int RecordTree::childTableOf(const DataDefinition& definition, RecordParent parent) {
+  int table = -1;
   if (parent.node) {
-    const RootList* r = rootListOf(parent.node);
-    return r ? r->table : -1;
+    table = parent.node->rootTable;
+  } else if (parent.record) {
+    const TableDefinition* t = definition.table(parent.record->table_);
+    if (t && t->hasChildTable()) table = t->childTable;
   }
-  if (parent.record) {
-    const TableDefinition* t = definition_.table(parent.record->table_);
-    return t && t->hasChildTable() ? t->childTable : -1;
-  }
-  return -1;
+  return definition.validTable(table) ? table : -1;
+}
+
+int RecordTree::tableFor(RecordParent parent) const {
+  if (parent.node && !rootListOf(parent.node)) return -1;
+  return childTableOf(definition_, parent);
 }
 
 bool RecordTree::textsCover(int table, const FieldTexts& texts) const {

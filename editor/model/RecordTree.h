@@ -151,7 +151,12 @@ class RecordTree {
   static std::unique_ptr<RecordNode> copyRecord(const RecordNode& record);
   // True when record is ancestor or one of its descendants.
   static bool isWithin(const RecordNode* record, const RecordNode* ancestor);
-  // The table a parent's records belong to; -1 for no valid parent.
+  // The table whose records hang under parent in a tree of definition: a
+  // root outline node's root table, a record's child table; -1 when there is
+  // none or it lies outside the definition.
+  static int childTableOf(const DataDefinition& definition, RecordParent parent);
+  // The same in this tree, where an outline node must also be one of its
+  // root lists (a detached tree has none).
   int childTableOf(RecordParent parent) const { return tableFor(parent); }
 
   const RecordList& children(RecordParent parent) const;

@@ -14,14 +14,7 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 int ChildTableOf(const DataDefinition& definition, RecordParent node) {
-  int table = -1;
-  if (node.node) {
-    table = node.node->rootTable;
-  } else if (node.record) {
-    const TableDefinition* t = definition.table(node.record->table());
-    if (t && t->hasChildTable()) table = t->childTable;
-  }
-  return table >= 0 && table < kMaxTables && definition.validTable(table) ? table : -1;
+  return RecordTree::childTableOf(definition, node);
 }
 
 int ChildTableNumber(const DataDefinition& definition, RecordParent node) {

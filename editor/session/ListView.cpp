@@ -5,22 +5,10 @@
 #include <numeric>
 #include <set>
 
+#include "model/TextRules.h"
+
 namespace tavrenol {
 namespace {
-
-// ASCII letters to lower case, every other byte as it is.
-struct FoldTable {
-  unsigned char to[256];
-  FoldTable() {
-    for (int c = 0; c < 256; ++c)
-      to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-};
-const FoldTable kFold;
-
-inline unsigned char Fold(char c) {
-  return kFold.to[static_cast<unsigned char>(c)];
-}
 
 // A text that reads wholly as a decimal number, blanks around allowed.
 bool ReadNumber(std::string_view text, double& value) {
@@ -73,20 +61,18 @@ bool RowMatches(const ListContent& content, std::size_t row, std::string_view ne
 }  // namespace
 
 std::string FoldCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(Fold(c));
-  return out;
+  return LowerAscii(text);
 }
 
 bool ContainsFolded(std::string_view text, std::string_view needle) {
   if (needle.empty()) return true;
   if (text.size() < needle.size()) return false;
-  const auto first = static_cast<unsigned char>(needle[0]);
+  const char first = needle[0];
   const std::size_t lastStart = text.size() - needle.size();
   for (std::size_t i = 0; i <= lastStart; ++i) {
-    if (Fold(text[i]) != first) continue;
+    if (LowerAscii(text[i]) != first) continue;
     std::size_t k = 1;
-    while (k < needle.size() && Fold(text[i + k]) == static_cast<unsigned char>(needle[k])) ++k;
+    while (k < needle.size() && LowerAscii(text[i + k]) == needle[k]) ++k;
     if (k == needle.size()) return true;
   }
   return false;
@@ -119,7 +105,7 @@ void SortRows(const ListContent& content, std::vector<std::size_t>& rows, int co
     k.isNumber = ReadNumber(k.text, k.number);
     if (k.isNumber) continue;
     k.folded = folded.size();
-    for (char c : k.text) folded += static_cast<char>(Fold(c));
+    for (char c : k.text) folded += LowerAscii(c);
   }
   std::vector<std::size_t> index(rows.size());
   std::iota(index.begin(), index.end(), std::size_t{0});

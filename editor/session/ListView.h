@@ -14,8 +14,9 @@ namespace tavrenol {
 
 enum class SortOrder { Ascending, Descending };
 
-// ASCII letters folded to lower case; every other byte (UTF-8 sequences
-// included) is kept, so letters beyond ASCII match only in the same case.
+// ASCII letters folded to lower case by LowerAscii; every other byte (UTF-8
+// sequences included) is kept, so letters beyond ASCII match only in the
+// same case.
 std::string FoldCase(std::string_view text);
 // True when text contains needle ignoring ASCII case; needle is already
 // folded. An empty needle is in every text.

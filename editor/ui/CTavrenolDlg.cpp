@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <optional>
 #include <unordered_set>
 
 #include "quality/QualityCommands.h"
@@ -56,47 +57,84 @@ class Panes : public QWidget {
   QWidget* list_;
 };
 
-struct CommandSpec {
+void ShowAbout(QWidget* parent) {
+  CAboutDlg about(parent);
+  about.exec();
+}
+
+// What a command does, given the records it acts on.
+using Perform = void (*)(CTavrenolDlg& window, EditorSession& session, const CommandTarget& target);
+
+struct CommandEntry {
   CTavrenolDlg::Command command;
   const char* name;  // object name and icon name
   const char* text;  // menu text, a tab, the key hint
   QKeySequence key;
   const char* icon;
   const char* toolTip;
+  // The number the context menus give the same command, where they offer it.
+  std::optional<RecordCommand> contextCommand;
+  Perform perform;
 };
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {CTavrenolDlg::Command::Open, "actionOpen", "Open DB(&O)...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O),
-     "open", "Open Database Ctrl+O"},
+     "open", "Open Database Ctrl+O", std::nullopt,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandOpen(); }},
     {CTavrenolDlg::Command::Save, "actionSave", "Save DB(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S),
-     "save", "Save Database Ctrl+S"},
+     "save", "Save Database Ctrl+S", std::nullopt,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSave(); }},
     {CTavrenolDlg::Command::SaveAs, "actionSaveAs", "Save DB As...(&S)\tAlt+S",
-     QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr},
+     QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr, std::nullopt,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSaveAs(); }},
     {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate", "Load Template(&L)...\tCtrl+L",
-     QKeySequence(Qt::CTRL | Qt::Key_L), "template", "Load Data Template Ctrl+L"},
+     QKeySequence(Qt::CTRL | Qt::Key_L), "template", "Load Data Template Ctrl+L", std::nullopt,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandLoadTemplate(); }},
     {CTavrenolDlg::Command::Add, "actionAdd", "Add(&A)...\tCtrl+A", QKeySequence(Qt::CTRL | Qt::Key_A), "add",
-     "Add Record Ctrl+A"},
+     "Add Record Ctrl+A", RecordCommand::Add,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandAdd(); }},
     {CTavrenolDlg::Command::Modify, "actionModify", "Modify(&M)...\tCtrl+M",
-     QKeySequence(Qt::CTRL | Qt::Key_M), "modify", "Modify Record Ctrl+M"},
+     QKeySequence(Qt::CTRL | Qt::Key_M), "modify", "Modify Record Ctrl+M", RecordCommand::Modify,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
+       session.commandModify(target);
+     }},
     {CTavrenolDlg::Command::Delete, "actionDelete", "Delete(&D)\tDelete", QKeySequence(Qt::Key_Delete),
-     "delete", "Delete Record Delete"},
+     "delete", "Delete Record Delete", RecordCommand::Delete,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
+       session.commandDelete(target);
+     }},
     {CTavrenolDlg::Command::MoveUp, "actionMoveUp", "MoveUp Record(&-)\t-",
-     QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up", "(-)MoveUp Record"},
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up", "(-)MoveUp Record", RecordCommand::MoveUp,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
+       session.commandMoveUp(target);
+     }},
     {CTavrenolDlg::Command::MoveDown, "actionMoveDown", "MoveDown Record(&+)\t+",
-     QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down", "(+)MoveDown Record"},
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down", "(+)MoveDown Record", RecordCommand::MoveDown,
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
+       session.commandMoveDown(target);
+     }},
     {CTavrenolDlg::Command::Exit, "actionExit", "Exit(&X)\tAlt+F4", QKeySequence(Qt::ALT | Qt::Key_F4),
-     nullptr, nullptr},
-    {CTavrenolDlg::Command::About, "actionAbout", "About Tavrenol(&A)...", QKeySequence(), nullptr, nullptr},
+     nullptr, nullptr, std::nullopt,
+     [](CTavrenolDlg& window, EditorSession&, const CommandTarget&) { window.close(); }},
+    {CTavrenolDlg::Command::About, "actionAbout", "About Tavrenol(&A)...", QKeySequence(), nullptr, nullptr,
+     std::nullopt, [](CTavrenolDlg& window, EditorSession&, const CommandTarget&) { ShowAbout(&window); }},
 };
 
-struct EditSpec {
+// The entry of a context menu's item.
+const CommandEntry* EntryOf(RecordCommand command) {
+  for (const CommandEntry& entry : kCommands)
+    if (entry.contextCommand == command) return &entry;
+  return nullptr;
+}
+
+struct EditEntry {
   CTavrenolDlg::EditCommand command;
   const char* name;
   const char* text;
   QList<QKeySequence> keys;
 };
 
-const EditSpec kEditCommands[] = {
+const EditEntry kEditCommands[] = {
     {CTavrenolDlg::EditCommand::Undo, "actionUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {CTavrenolDlg::EditCommand::Redo,
      "actionRedo",
@@ -166,29 +204,29 @@ void CTavrenolDlg::setPrompter(Prompter* prompter) {
 }
 
 void CTavrenolDlg::createActions() {
-  for (const CommandSpec& spec : kCommands) {
-    auto* a = new QAction(QString::fromUtf8(spec.text), this);
-    a->setObjectName(spec.name);
-    if (!spec.key.isEmpty()) a->setShortcut(spec.key);
+  for (const CommandEntry& entry : kCommands) {
+    auto* a = new QAction(QString::fromUtf8(entry.text), this);
+    a->setObjectName(entry.name);
+    if (!entry.key.isEmpty()) a->setShortcut(entry.key);
     // The key works wherever the focus is in the window, the tree and the
     // list included.
     a->setShortcutContext(Qt::WindowShortcut);
-    if (spec.icon) a->setIcon(CommandIcon(spec.icon));
-    if (spec.toolTip) a->setToolTip(spec.toolTip);
-    const Command c = spec.command;
-    connect(a, &QAction::triggered, this, [this, c] { run(c); });
-    actions_[static_cast<std::size_t>(c)] = a;
+    if (entry.icon) a->setIcon(CommandIcon(entry.icon));
+    if (entry.toolTip) a->setToolTip(entry.toolTip);
+    connect(a, &QAction::triggered, this,
+            [this, &entry] { entry.perform(*this, *session_, commandTarget()); });
+    actions_[static_cast<std::size_t>(entry.command)] = a;
     addAction(a);
   }
 }
 
 void CTavrenolDlg::createEditActions() {
-  for (const EditSpec& spec : kEditCommands) {
-    auto* a = new QAction(spec.text, this);
-    a->setObjectName(spec.name);
-    a->setShortcuts(spec.keys);
+  for (const EditEntry& entry : kEditCommands) {
+    auto* a = new QAction(entry.text, this);
+    a->setObjectName(entry.name);
+    a->setShortcuts(entry.keys);
     a->setShortcutContext(Qt::WindowShortcut);
-    const EditCommand c = spec.command;
+    const EditCommand c = entry.command;
     connect(a, &QAction::triggered, this, [this, c] { runEdit(c); });
     editActions_[static_cast<std::size_t>(c)] = a;
     addAction(a);
@@ -234,7 +272,7 @@ void CTavrenolDlg::createMenus() {
   helpMenu_->addSeparator();
   QAction* windowAbout = helpMenu_->addAction("&About Tavrenol...");
   windowAbout->setObjectName("actionWindowAbout");
-  connect(windowAbout, &QAction::triggered, this, &CTavrenolDlg::showAbout);
+  connect(windowAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void CTavrenolDlg::createToolBar() {
@@ -278,7 +316,27 @@ void CTavrenolDlg::updateLockPanes() {
 void CTavrenolDlg::createViews() {
   treeModel_ = new RecordTreeModel(session_->tree());
   listModel_ = new RecordListModel(session_->tree());
+  createTree();
+  createList();
+  createFilterBox();
 
+  // The filter box and its count above the list.
+  auto* listPane = new QWidget;
+  listPane->setObjectName("listPane");
+  auto* column = new QVBoxLayout(listPane);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->setContentsMargins(0, 2, 4, 0);
+  filterRow->addWidget(filter_, 1);
+  filterRow->addWidget(filterCount_);
+  column->addLayout(filterRow);
+  column->addWidget(list_, 1);
+
+  setCentralWidget(new Panes(tree_, listPane, this));
+}
+
+void CTavrenolDlg::createTree() {
   tree_ = new QTreeView;
   tree_->setObjectName("recordTree");
   tree_->setModel(treeModel_);
@@ -296,8 +354,11 @@ void CTavrenolDlg::createViews() {
   // Long labels scroll sideways instead of being cut.
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The list follows the node first, then the editing items follow both.
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { treeCurrentChanged(current); });
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CTavrenolDlg::updateEditActions);
   connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     const auto items = treeMenuAt(pos);
     CommandTarget target;
@@ -306,7 +367,9 @@ void CTavrenolDlg::createViews() {
     target.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
     popUp(tree_->viewport(), pos, items, target);
   });
+}
 
+void CTavrenolDlg::createList() {
   list_ = new QTableView;
   list_->setObjectName("recordList");
   listModel_->setSession(session_.get());
@@ -348,10 +411,9 @@ void CTavrenolDlg::createViews() {
   connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::listWasReset);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CTavrenolDlg::updateEditActions);
-  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &CTavrenolDlg::updateEditActions);
+}
 
-  // The filter box and its count above the list.
+void CTavrenolDlg::createFilterBox() {
   filter_ = new QLineEdit;
   filter_->setObjectName("filterBox");
   filter_->setPlaceholderText("Filter (Ctrl+F)");
@@ -360,19 +422,6 @@ void CTavrenolDlg::createViews() {
   connect(filter_, &QLineEdit::textChanged, this, &CTavrenolDlg::filterEdited);
   filterCount_ = new QLabel;
   filterCount_->setObjectName("filterCount");
-  auto* listPane = new QWidget;
-  listPane->setObjectName("listPane");
-  auto* column = new QVBoxLayout(listPane);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(2);
-  auto* filterRow = new QHBoxLayout;
-  filterRow->setContentsMargins(0, 2, 4, 0);
-  filterRow->addWidget(filter_, 1);
-  filterRow->addWidget(filterCount_);
-  column->addLayout(filterRow);
-  column->addWidget(list_, 1);
-
-  setCentralWidget(new Panes(tree_, listPane, this));
 }
 
 void CTavrenolDlg::listWasReset() {
@@ -480,64 +529,6 @@ void CTavrenolDlg::fitColumns() {
   }
 }
 
-void CTavrenolDlg::run(Command command) {
-  switch (command) {
-    case Command::LoadTemplate:
-      session_->commandLoadTemplate();
-      break;
-    case Command::Exit:
-      close();
-      break;
-    case Command::About:
-      showAbout();
-      break;
-    case Command::Add:
-      session_->commandAdd();
-      break;
-    case Command::Modify:
-      session_->commandModify(commandTarget());
-      break;
-    case Command::Delete:
-      session_->commandDelete(commandTarget());
-      break;
-    case Command::MoveUp:
-      session_->commandMoveUp(commandTarget());
-      break;
-    case Command::MoveDown:
-      session_->commandMoveDown(commandTarget());
-      break;
-    case Command::Open:
-      session_->commandOpen();
-      break;
-    case Command::Save:
-      session_->commandSave();
-      break;
-    case Command::SaveAs:
-      session_->commandSaveAs();
-      break;
-  }
-}
-
-void CTavrenolDlg::runRecordCommand(RecordCommand command, const CommandTarget& target) {
-  switch (command) {
-    case RecordCommand::Add:
-      session_->commandAdd();
-      break;
-    case RecordCommand::Modify:
-      session_->commandModify(target);
-      break;
-    case RecordCommand::Delete:
-      session_->commandDelete(target);
-      break;
-    case RecordCommand::MoveUp:
-      session_->commandMoveUp(target);
-      break;
-    case RecordCommand::MoveDown:
-      session_->commandMoveDown(target);
-      break;
-  }
-}
-
 CommandTarget CTavrenolDlg::commandTarget() const {
   CommandTarget t;
   const QWidget* focus = QApplication::focusWidget();
@@ -583,7 +574,9 @@ void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector
   for (const ContextMenuItem& item : items)
     menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(item.command));
   const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
-  if (chosen) runRecordCommand(static_cast<RecordCommand>(chosen->data().toInt()), target);
+  if (!chosen) return;
+  if (const CommandEntry* entry = EntryOf(static_cast<RecordCommand>(chosen->data().toInt())))
+    entry->perform(*this, *session_, target);
 }
 
 void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
@@ -595,11 +588,6 @@ void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
   CommandTarget target = commandTarget();
   target.treeHasFocus = false;
   session_->commandModify(target);
-}
-
-void CTavrenolDlg::showAbout() {
-  CAboutDlg about(this);
-  about.exec();
 }
 
 void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {

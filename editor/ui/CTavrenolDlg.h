@@ -115,9 +115,11 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   void createMenus();
   void createToolBar();
   void createStatusBar();
+  // The tree on the left, the list with its filter box on the right.
   void createViews();
-  void run(Command command);
-  void runRecordCommand(RecordCommand command, const CommandTarget& target);
+  void createTree();
+  void createList();
+  void createFilterBox();
   // Pops the menu up at the viewport point and runs what is chosen.
   void popUp(QWidget* viewport, const QPoint& pos, const std::vector<ContextMenuItem>& items,
              const CommandTarget& target);
@@ -127,7 +129,6 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   int listTableNumber() const;
   void treeCurrentChanged(const QModelIndex& current);
   void fitColumns();
-  void showAbout();
   Prompter& prompter() { return prompter_ ? *prompter_ : dialogs_; }
 
   std::unique_ptr<EditorSession> session_;

@@ -44,7 +44,7 @@ void RecordListModel::show(RecordParent node) {
   shown_.clear();
   // While detached the node may name an outline that is gone.
   if (!tree_.attached()) return;
-  table_ = ChildTableOf(tree_.definition(), node);
+  table_ = RecordTree::childTableOf(tree_.definition(), node);
   if (table_ < 0) return;
   node_ = node;
   for (const ListColumn& c : ListColumnsOf(tree_.definition(), table_)) {

@@ -43,15 +43,7 @@ RecordParent RecordTreeModel::nodeAt(const QModelIndex& index) const {
 }
 
 bool RecordTreeModel::recordsAreItems(RecordParent parent) const {
-  const DataDefinition& def = tree_.definition();
-  int table = -1;
-  if (parent.node) {
-    table = parent.node->rootTable;
-  } else if (parent.record) {
-    const TableDefinition* t = def.table(parent.record->table());
-    table = t && t->hasChildTable() ? t->childTable : -1;
-  }
-  const TableDefinition* t = def.table(table);
+  const TableDefinition* t = tree_.definition().table(tree_.childTableOf(parent));
   return t && t->hasChildTable();
 }
 

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <random>
 
+#include "PerParentScan.h"
 #include "RandomRecords.h"
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
@@ -87,8 +88,8 @@ TEST(TableRecordReader, BuildsTheTreeThePerParentScanBuilds) {
       RecordTree grouped(def), scanned(def);
       grouped.reset();
       scanned.reset();
-      const BridgeResult a = OpenImage(def, grouped, path, ReadMethod::Grouped);
-      const BridgeResult b = OpenImage(def, scanned, path, ReadMethod::PerParentScan);
+      const BridgeResult a = OpenImage(def, grouped, path);
+      const BridgeResult b = test::OpenImageByScan(def, scanned, path);
       ASSERT_TRUE(a.ok()) << int(a.failure);
       EXPECT_EQ(a.summary, b.summary);
       EXPECT_EQ(a.firstFilled, b.firstFilled);

@@ -85,6 +85,37 @@ TEST_F(Tree, RefusalsLeaveTheTreeAsItWas) {
   EXPECT_EQ(tree_.label(sat), "Astra");
 }
 
+TEST_F(Tree, ChildTableOfEveryKindOfParent) {
+  RecordNode* sat = AddSat("Astra");
+  RecordNode* tp = AddTp(sat, "11362");
+  RecordNode* service = nullptr;
+  tree_.insertRecord(tp, {"0", "0", "0", "Das Erste"}, &service);
+  ASSERT_NE(service, nullptr);
+  const struct {
+    const char* what;
+    RecordParent parent;
+    int table;
+  } cases[] = {
+      {"root outline node", sats_, 0},
+      {"second root outline node", favs_, 3},
+      {"outline node without a root table", sats_->parent, -1},
+      {"delivery record", sat, 1},
+      {"transponder record", tp, 2},
+      {"leaf record", service, -1},
+      {"no parent", RecordParent(), -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RecordTree::childTableOf(def_, c.parent), c.table);
+    EXPECT_EQ(tree_.childTableOf(c.parent), c.table);
+  }
+  // A detached tree has no root lists to hang records under; the rule
+  // itself still reads the definition.
+  tree_.detach();
+  EXPECT_EQ(tree_.childTableOf(sats_), -1);
+  EXPECT_EQ(RecordTree::childTableOf(def_, sats_), 0);
+}
+
 TEST_F(Tree, DerivedTexts) {
   RecordNode* sat = AddSat("Astra");
   RecordNode* tp = AddTp(sat, "11362");
