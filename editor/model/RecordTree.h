@@ -175,9 +175,6 @@ class RecordTree {
   // tree. Usually constant time.
   long rowOf(const RecordNode* record) const;
 
-  bool modified() const { return modified_; }
-  void setModified(bool modified) { modified_ = modified; }
-
   const DataDefinition& definition() const { return definition_; }
 
  private:
@@ -201,7 +198,6 @@ class RecordTree {
   const DataDefinition& definition_;
   std::vector<RootList> roots_;
   bool attached_ = false;
-  bool modified_ = false;
   std::vector<RecordTreeObserver*> observers_;
   int notifying_ = 0;
 };

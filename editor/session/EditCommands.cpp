@@ -52,7 +52,7 @@ std::string CheckMove(const EditorSession& session, const std::vector<RecordNode
                       RecordParent destination) {
   const RecordTree& tree = session.tree();
   if (records.empty()) return "Nothing to move";
-  const int table = ChildTableOf(session.definition(), destination);
+  const int table = RecordTree::childTableOf(session.definition(), destination);
   if (table < 0) return "Records cannot go there";
   const RecordParent source = tree.parentOf(records.front());
   for (const RecordNode* r : records) {
@@ -164,7 +164,7 @@ void CutRecords(EditorSession& session, RecordClipboard& clipboard, const Comman
 
 bool CanPaste(const EditorSession& session, const RecordClipboard& clipboard) {
   return !clipboard.empty() && clipboard.table() >= 0 &&
-         ChildTableOf(session.definition(), session.currentNode()) == clipboard.table();
+         RecordTree::childTableOf(session.definition(), session.currentNode()) == clipboard.table();
 }
 
 void PasteRecords(EditorSession& session, const RecordClipboard& clipboard) {

@@ -463,7 +463,7 @@ void EditorSession::leaveRecords(const std::vector<RecordNode*>& leaving, Record
 }
 
 bool EditorSession::treeSelectionChanged(RecordParent node) {
-  if (ChildTableOf(definition_, node) < 0) return false;
+  if (RecordTree::childTableOf(definition_, node) < 0) return false;
   currentNode_ = node;
   listDirty_ = true;
   return true;

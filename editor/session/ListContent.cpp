@@ -13,12 +13,8 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-int ChildTableOf(const DataDefinition& definition, RecordParent node) {
-  return RecordTree::childTableOf(definition, node);
-}
-
 int ChildTableNumber(const DataDefinition& definition, RecordParent node) {
-  return ChildTableOf(definition, node) + 1;
+  return RecordTree::childTableOf(definition, node) + 1;
 }
 
 bool IsRootOutlineNode(RecordParent node) {
@@ -43,7 +39,7 @@ std::string ListContent::cell(std::size_t row, std::size_t column) const {
 
 ListContent ListContentOf(const DataDefinition& definition, const RecordTree& tree, RecordParent node) {
   ListContent c;
-  c.table = ChildTableOf(definition, node);
+  c.table = RecordTree::childTableOf(definition, node);
   if (c.table < 0) return c;
   c.columns = ListColumnsOf(definition, c.table);
   // Rows without a column to show them in are not listed.

@@ -10,10 +10,6 @@
 
 namespace tavrenol {
 
-// The table whose records are the node's children, by RecordTree's rule:
-// -1 for an outline node without a root table, a record of a leaf table, or
-// an index outside the definition.
-int ChildTableOf(const DataDefinition& definition, RecordParent node);
 // The child table's index plus 1 (1 to 60), 0 when the node has none. The
 // context menus choose their texts by it.
 int ChildTableNumber(const DataDefinition& definition, RecordParent node);

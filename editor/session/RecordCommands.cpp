@@ -93,7 +93,7 @@ void AddRecord(EditorSession& session) {
   RecordTree& tree = session.tree();
   const DataDefinition& definition = session.definition();
   const RecordParent parent = session.currentNode();
-  const int t = ChildTableOf(definition, parent);
+  const int t = RecordTree::childTableOf(definition, parent);
   if (t < 0) return;
   const auto results = RunForm(session, t, kAddCaption, {});
   if (!results || results->empty()) return;
@@ -134,7 +134,7 @@ void ModifyRecord(EditorSession& session, const CommandTarget& target) {
   RecordNode* record = target.treeSelection.record;
   if (!record) return;
   const RecordParent parent = tree.parentOf(record);
-  const int t = ChildTableOf(definition, parent);
+  const int t = RecordTree::childTableOf(definition, parent);
   if (t < 0) return;
   const std::size_t shown = ListColumnsOf(definition, t).size();
   if (shown == 0) return;

@@ -53,7 +53,6 @@ TEST_F(Tree, InsertBuildsTheHierarchy) {
   EXPECT_EQ(tree_.parentOf(service).record, tp);
   EXPECT_EQ(tree_.parentOf(astra).node, sats_);
   EXPECT_EQ(tree_.recordsOf(0).size(), 1u);
-  EXPECT_FALSE(tree_.modified());  // only the record commands set it
 }
 
 TEST_F(Tree, RefusalsLeaveTheTreeAsItWas) {
