@@ -62,6 +62,24 @@ void RecordTree::clearRecords() {
   notify([](RecordTreeObserver& o) { o.recordsCleared(); });
 }
 
+bool RecordTree::replaceRecords(RecordTree& source) {
+  if (&source == this || &source.definition_ != &definition_ || !attached_ || !source.attached_ ||
+      source.roots_.size() != roots_.size())
+    return false;
+  for (std::size_t i = 0; i < roots_.size(); ++i)
+    if (roots_[i].node != source.roots_[i].node) return false;
+  notify([](RecordTreeObserver& o) { o.recordsAboutToBeCleared(); });
+  source.notify([](RecordTreeObserver& o) { o.recordsAboutToBeCleared(); });
+  // Root records hang on the shared outline nodes, so they move as they are.
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    roots_[i].records.swap(source.roots_[i].records);
+    source.roots_[i].records.clear();
+  }
+  source.notify([](RecordTreeObserver& o) { o.recordsCleared(); });
+  notify([](RecordTreeObserver& o) { o.recordsCleared(); });
+  return true;
+}
+
 RecordTree::RootList* RecordTree::rootListOf(const OutlineNode* node) {
   for (RootList& r : roots_)
     if (r.node == node) return &r;

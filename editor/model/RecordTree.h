@@ -104,6 +104,11 @@ class RecordTree {
 
   // Removes every record under every root table.
   void clearRecords();
+  // Replaces every record with source's, leaving source empty: a document
+  // read aside goes in only once the whole read has succeeded. Both trees
+  // must be attached to this tree's definition; false (nothing changes)
+  // otherwise. Observers hear it as the records being cleared.
+  bool replaceRecords(RecordTree& source);
 
   // Appends a record to parent. Returns the record when its table has a child
   // table, nullptr when it is a leaf or the insertion is refused (bad parent,

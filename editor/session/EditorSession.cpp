@@ -175,6 +175,9 @@ void EditorSession::commandOpen() {
     showMessage("No valid template!");
     return;
   }
+  // Unsaved work is offered for saving first, as on closing; a failed or
+  // cancelled save cancels the open.
+  if (!closeRequested([this] { return commandSave(); })) return;
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
@@ -187,30 +190,33 @@ void EditorSession::commandOpen() {
   const std::string ext = LowerExtension(path);
   if (ext != "bin" && ext != "xml" && ext != "ini" && ext != "xlsx" && ext != "xls") return;
 
-  // The old document goes before the new one is read; the current database
-  // stays until the new one has loaded.
-  tree_.clearRecords();
-  host_.listCleared();
-  setStatusText(kStatusReady);
-  showTitle(std::string(kProductName) + "(" + templateName_ + ")");
-  currentNode_ = {};
-
+  // The file is read into a document of its own; the open one, with its
+  // path, title and history, is replaced only when the read succeeded.
+  RecordTree incoming(definition_);
+  incoming.reset();
   if (ext == "xml") {
-    applyImport(path, ImportXmlSatelliteList(definition_, tree_, path));
+    applyImport(path, ImportXmlSatelliteList(definition_, incoming, path), incoming);
   } else if (ext == "ini") {
-    applyImport(path, ImportIniSatelliteList(definition_, tree_, path));
+    applyImport(path, ImportIniSatelliteList(definition_, incoming, path), incoming);
   } else if (ext == "xlsx" || ext == "xls") {
-    applyImport(path, ImportWorkbook(definition_, tree_, path));
+    applyImport(path, ImportWorkbook(definition_, incoming, path), incoming);
   } else {
-    const BridgeResult r = OpenImage(definition_, tree_, path);
+    const BridgeResult r = OpenImage(definition_, incoming, path);
     if (!r.ok()) {
       showMessage(OpenFailureText(r));
       return;
     }
+    replaceDocument(incoming);
     if (r.firstFilled->parent) expandNode(RecordParent(r.firstFilled->parent));
     expandNode(RecordParent(r.firstFilled));
     finishLoad(path, r.summary);
   }
+}
+
+void EditorSession::replaceDocument(RecordTree& incoming) {
+  host_.listCleared();
+  currentNode_ = {};
+  tree_.replaceRecords(incoming);
 }
 
 bool EditorSession::readyToSave() {
@@ -329,17 +335,24 @@ void EditorSession::finishLoad(const std::string& path, const std::string& summa
   selectNode(RecordParent(first));
 }
 
-void EditorSession::applyImport(const std::string& path, const ImportResult& result) {
+void EditorSession::applyImport(const std::string& path, const ImportResult& result, RecordTree& incoming) {
   if (!result.message.empty()) showMessage(result.message);
   switch (result.end) {
     case ImportResult::End::Nothing:
-    case ImportResult::End::Stopped:
-      break;
     case ImportResult::End::Abandoned:
-      // Reloading the remembered template discards every imported record.
-      loadTemplate(ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey));
+      // Nothing usable was read: the open document stays as it was.
+      break;
+    case ImportResult::End::Stopped:
+      // A stop with a message is a failed read; one without (a template
+      // that ends the import early) keeps what was read, unannounced.
+      if (result.message.empty()) {
+        replaceDocument(incoming);
+        setStatusText(kStatusReady);
+        showTitle(std::string(kProductName) + "(" + templateName_ + ")");
+      }
       break;
     case ImportResult::End::Completed:
+      replaceDocument(incoming);
       finishLoad(path, result.summary);
       break;
   }

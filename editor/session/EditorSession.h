@@ -97,7 +97,9 @@ class EditorSession : public RecordReveal {
   // first root table's outline node expanded (with its parent) and selected.
   void finishLoad(const std::string& path, const std::string& summary);
   // Acts on what an importer returned for the file at path.
-  void applyImport(const std::string& path, const ImportResult& result);
+  void applyImport(const std::string& path, const ImportResult& result, RecordTree& incoming);
+  // Puts a document read aside in place of the open one.
+  void replaceDocument(RecordTree& incoming);
 
   // The tree's selection moved to node (by the person or after selectNode):
   // a node with a valid child table becomes the current node and the list

@@ -1,6 +1,6 @@
 // The list importers as the Open command drives them: the session acts on
-// what they return (messages, the finish steps, the reload after a range
-// failure).
+// what they return (messages, the finish steps), and a list that fails to
+// read leaves the open document as it was.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,12 +32,18 @@ class ListImportSession : public ::testing::Test {
     ASSERT_TRUE(session_->startUp());
     host_ = test::ScriptedHost();
   }
-  // What the Open command does for a list.
+  // The Open command choosing path; an unsaved document is not saved.
   void Open(const std::string& path) {
-    EditorSession& s = *session_;
-    const std::string ext = fs::path(path).extension().string();
-    s.applyImport(path, ext == ".ini" ? ImportIniSatelliteList(s.definition(), s.tree(), path)
-                                      : ImportXmlSatelliteList(s.definition(), s.tree(), path));
+    host_.fileAnswers.push_back(path);
+    if (session_->modified()) host_.yesNoCancelAnswers.push_back(YesNoCancel::No);
+    session_->commandOpen();
+  }
+  // An opened document of one satellite "Old" with an unsaved change.
+  void OpenOldDocument() {
+    Open(dir_.file("old.ini", "[SATTYPE]\n2=Old\n[DVB]\n0=1\n1=10714,H,22000,23\n"));
+    ASSERT_EQ(Satellites().size(), 1u);
+    test::MakeUnsavedChange(*session_);
+    host_ = test::ScriptedHost();
   }
   const RecordList& Satellites() const { return session_->tree().recordsOf(0); }
   const OutlineNode* FirstRoot() const { return session_->definition().rootTables.front().node; }
@@ -58,10 +64,7 @@ TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
             R"(</sat><sat name="5.0W" flags="0" position="-50"/></satellites>)",
             "Imported Tables: Satellite = 2, SatTransponder = 1"}}) {
     SetUp();
-    FieldTexts old = test::DefaultTexts(session_->definition().tables[0]);
-    old[1] = "Old";
-    ASSERT_NE(session_->tree().insertRecord(FirstRoot(), old), nullptr);
-    test::MakeUnsavedChange(*session_);
+    OpenOldDocument();
     const std::string path = dir_.file(name, text);
     Open(path);
     EXPECT_TRUE(host_.messages.empty()) << name;
@@ -79,28 +82,64 @@ TEST_F(ListImportSession, ACompletedImportRunsTheFinishSteps) {
   }
 }
 
-TEST_F(ListImportSession, ARangeFailureReloadsTheTemplateAndLeavesNothing) {
-  const std::string path =
-      dir_.file("bad.xml", R"(<satellites><sat name="Good" flags="0" position="192"><tp f="10714000"/>)"
-                           R"(</sat><sat name="Bad" flags="300" position="0"/></satellites>)");
-  Open(path);
-  EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{R"(Satellite:Bad "Scan Flags" must be 0-255)"});
-  EXPECT_TRUE(session_->hasTemplate());
-  EXPECT_TRUE(Satellites().empty());  // the first satellite went with the reload
-  EXPECT_EQ(session_->statusText(), "Ready");
-  EXPECT_EQ(session_->title(), "Tavrenol(datadefinition_m520)");
-  EXPECT_EQ(session_->databasePath(), "");
+// A list that fails to read, whichever way, leaves the open document with
+// its path, title, modified state and history.
+TEST_F(ListImportSession, AFailedImportKeepsTheOpenDocument) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::string message;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"range.xml",
+                          R"(<satellites><sat name="Good" flags="0" position="192"><tp f="10714000"/>)"
+                          R"(</sat><sat name="Bad" flags="300" position="0"/></satellites>)",
+                          R"(Satellite:Bad "Scan Flags" must be 0-255)"},
+                         {"stopped.ini", "[SATTYPE]\n2=NSS 6\n[DVB]\n0=0", kMsgIniNoTransponders},
+                         {"nosat.ini", "[DVB]\n0=1\n", kMsgIniNoSatellite},
+                         {"other.xml", "<channels/>", kMsgXmlInvalid}}) {
+    SetUp();
+    OpenOldDocument();
+    const std::string before = session_->title();
+    const std::string path = session_->databasePath();
+    const std::string undo = session_->undoMenuText();
+    Open(dir_.file(c.name, c.text));
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestion}) << c.name;
+    EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+    ASSERT_EQ(Satellites().size(), 1u) << c.name;
+    EXPECT_EQ(Satellites().front()->texts()[1], "Old") << c.name;
+    EXPECT_EQ(session_->title(), before) << c.name;
+    EXPECT_EQ(session_->databasePath(), path) << c.name;
+    EXPECT_TRUE(session_->modified()) << c.name;
+    EXPECT_EQ(session_->undoMenuText(), undo) << c.name;
+    session_->commandUndo();
+    EXPECT_FALSE(session_->modified()) << c.name;
+  }
 }
 
-TEST_F(ListImportSession, AStoppedImportKeepsItsRecordsAndTheWindow) {
-  const std::string path = dir_.file("empty.ini", "[SATTYPE]\n2=NSS 6\n[DVB]\n0=0");
-  Open(path);
-  EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{kMsgIniNoTransponders});
-  ASSERT_EQ(Satellites().size(), 1u);
-  EXPECT_TRUE(host_.statuses.empty());
-  EXPECT_TRUE(host_.titles.empty());
-  EXPECT_EQ(session_->databasePath(), "");
-  EXPECT_TRUE(host_.selected.empty());
+// The question before an open: Cancel, or a save that does not happen,
+// leaves everything; No opens the file.
+TEST_F(ListImportSession, OpeningOverUnsavedWorkAsksFirst) {
+  const std::string list = dir_.file("new.ini", "[SATTYPE]\n2=New\n[DVB]\n0=1\n1=11000,V,27500,34\n");
+  struct Case {
+    YesNoCancel answer;
+    bool opens;
+  };
+  for (const Case& c :
+       {Case{YesNoCancel::Cancel, false}, Case{YesNoCancel::Yes, false}, Case{YesNoCancel::No, true}}) {
+    SetUp();
+    OpenOldDocument();
+    host_.yesNoCancelAnswers.push_back(c.answer);
+    // Yes saves over old.ini's name through Save As, which is cancelled here.
+    if (c.answer == YesNoCancel::Yes) host_.fileAnswers.push_back(std::nullopt);
+    host_.fileAnswers.push_back(list);
+    session_->commandOpen();
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestion});
+    ASSERT_EQ(Satellites().size(), 1u);
+    EXPECT_EQ(Satellites().front()->texts()[1], c.opens ? "New" : "Old");
+    EXPECT_EQ(session_->modified(), !c.opens);
+    EXPECT_EQ(host_.fileAnswers.empty(), c.opens);
+  }
 }
 
 TEST_F(ListImportSession, TheLargestRealListOpens) {

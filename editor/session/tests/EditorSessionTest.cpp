@@ -161,32 +161,50 @@ TEST_F(Session, SettingsFolderThatCannotBeWrittenDoesNotUndoTheLoad) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
-// What the session does with each way an import can end.
+// What the session does with each way an import can end. The importer fills
+// a document of its own; the open one is replaced only when the read counts.
 TEST_F(Session, ImportEndsAsTheImporterSays) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.loadTemplate(kSmall));
   const OutlineNode* satellites = s.definition().rootTables.front().node;
-  const auto importOne = [&] {
+  RecordTree incoming(s.definition());
+  incoming.reset();
+  const auto importOne = [&](const char* name) {
     satellites = s.definition().rootTables.front().node;
-    s.tree().insertRecord(RecordParent(satellites), {"0", "Astra", "Ku"});
+    incoming.insertRecord(RecordParent(satellites), {"0", name, "Ku"});
   };
+  const auto shownName = [&] { return s.tree().recordsOf(0).at(0)->texts()[1]; };
 
-  importOne();
-  s.applyImport("/lists/a.xml", {ImportResult::End::Stopped, "Found not valid transponder information!", ""});
+  importOne("Astra");
+  s.applyImport("/lists/a.xml", ImportResult::Completed("Imported Tables: Sat = 1, TP = 0"), incoming);
+  ASSERT_EQ(s.tree().recordsOf(0).size(), 1u);
+  EXPECT_FALSE(incoming.hasRecords());  // the records moved, not copied
+
+  // A stop with a message and an abandoned import are failed reads.
+  importOne("Hotbird");
+  s.applyImport("/lists/b.xml", ImportResult::Stopped("Found not valid transponder information!"), incoming);
   EXPECT_EQ(host_.messageTexts().back(), "Found not valid transponder information!");
-  EXPECT_EQ(s.tree().recordsOf(0).size(), 1u);  // what was inserted stays
-  EXPECT_EQ(s.databasePath(), "");
-  EXPECT_EQ(s.statusText(), "Ready");
-
-  s.applyImport("/lists/a.xml", {ImportResult::End::Abandoned, "Satellite:A \"Band\" must be 0-1", ""});
+  EXPECT_EQ(shownName(), "Astra");
+  EXPECT_EQ(s.databasePath(), "/lists/a.xml");
+  s.applyImport("/lists/b.xml", ImportResult::Abandoned("Satellite:A \"Band\" must be 0-1"), incoming);
   EXPECT_EQ(host_.messageTexts().back(), "Satellite:A \"Band\" must be 0-1");
-  EXPECT_FALSE(s.tree().hasRecords());  // the template was loaded again
+  EXPECT_EQ(shownName(), "Astra");
   EXPECT_EQ(s.templatePath(), kSmall);
 
-  importOne();
-  test::MakeUnsavedChange(s);
+  // A stop without a message keeps what was read, unannounced.
   host_.messages.clear();
-  s.applyImport("/lists/a.xml", {ImportResult::End::Completed, "", "Imported Tables: Sat = 1, TP = 0"});
+  s.applyImport("/lists/b.xml", ImportResult::Stopped({}), incoming);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(shownName(), "Hotbird");
+  EXPECT_EQ(s.statusText(), "Ready");
+  EXPECT_EQ(s.title(), "Tavrenol(small_template)");
+
+  test::MakeUnsavedChange(s);
+  importOne("Astra");
+  host_.messages.clear();
+  host_.expanded.clear();
+  host_.selected.clear();
+  s.applyImport("/lists/a.xml", ImportResult::Completed("Imported Tables: Sat = 1, TP = 0"), incoming);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(s.statusText(), "Imported Tables: Sat = 1, TP = 0");
   EXPECT_EQ(s.databasePath(), "/lists/a.xml");

@@ -122,7 +122,9 @@ class OpenSave : public ::testing::Test {
     host_.fileAnswers.push_back(path);
     s().commandSaveAs();
   }
+  // Open choosing path; unsaved changes, when there are any, are not saved.
   void Open(const std::string& path) {
+    if (s().modified()) host_.yesNoCancelAnswers.push_back(YesNoCancel::No);
     host_.fileAnswers.push_back(path);
     s().commandOpen();
   }
@@ -278,8 +280,7 @@ TEST_F(OpenSave, OpenShowsTheFirstFilledRootAndItsSummary) {
   EXPECT_EQ(o.filter, "*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||");
   EXPECT_TRUE(o.hideReadOnly);
   EXPECT_TRUE(o.overwritePrompt);
-  EXPECT_EQ(host_.statuses,
-            (std::vector<std::string>{"Ready", "Imported Tables: Sat = 1, TP = 1, Service = 1"}));
+  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"Imported Tables: Sat = 1, TP = 1, Service = 1"}));
   EXPECT_EQ(s().title(), "box.bin - Tavrenol(chain)");
   // The root with records (expanded while reading), then the first root again.
   ASSERT_EQ(host_.expanded.size(), 2u);
@@ -321,7 +322,8 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   EXPECT_EQ(host_.fileDialogs.back().filter, "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||");
   EXPECT_EQ(host_.fileDialogs.back().defaultExtension, "bin");
 
-  // Lists and workbooks go to their importers after the document is emptied.
+  // Lists and workbooks go to their importers; one that fails to read leaves
+  // the document as it was.
   for (const char* name : {"list.XML", "list.ini", "book.xlsx", "book.Xls"}) {
     SCOPED_TRACE(name);
     s().tree().clearRecords();
@@ -329,7 +331,8 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
     Open(File(name));  // does not exist
     for (const std::string& m : host_.messageTexts())
       EXPECT_EQ(m.find("Found not the table"), std::string::npos);
-    EXPECT_EQ(s().tree().recordsOf(0).size(), 0u);
+    ASSERT_EQ(s().tree().recordsOf(0).size(), 1u);
+    EXPECT_EQ(s().tree().recordsOf(0).at(0)->texts()[1], "Left over");
   }
 }
 
@@ -402,7 +405,7 @@ TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
 
 // Each failing open: its message, an empty document, the bare title, "Ready",
 // and the previous database kept.
-TEST_F(OpenSave, EveryOpenFailureLeavesAnEmptyDocument) {
+TEST_F(OpenSave, EveryOpenFailureKeepsTheDocument) {
   struct Case {
     const char* what;
     std::string templateXml;  // the session's template
@@ -447,16 +450,22 @@ TEST_F(OpenSave, EveryOpenFailureLeavesAnEmptyDocument) {
     Add(Root(), {"0", "Left over"});
     test::MakeUnsavedChange(s());
     host_.messages.clear();
+    const std::string status = s().statusText();
     Open(image);
     const std::string expected = c.message.empty() ? "Failed to load the " + image + " file!" : c.message;
     EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{expected});
     EXPECT_EQ(host_.messages.at(0).caption, "Tavrenol");
-    EXPECT_FALSE(s().tree().hasRecords());
-    EXPECT_FALSE(s().modified());
-    EXPECT_EQ(s().title(), "Tavrenol(case)");
-    EXPECT_EQ(host_.titles.back(), "Tavrenol(case)");
-    EXPECT_EQ(s().statusText(), "Ready");
+    // The document read so far is dropped; the open one stays whole, with
+    // its history.
+    ASSERT_EQ(s().tree().recordsOf(0).size(), 1u);
+    EXPECT_EQ(s().tree().recordsOf(0).at(0)->texts()[1], "Left over");
+    EXPECT_TRUE(s().modified());
+    EXPECT_EQ(s().title(), "old.bin - Tavrenol(case)");
+    EXPECT_EQ(host_.titles.back(), "old.bin - Tavrenol(case)");
+    EXPECT_EQ(s().statusText(), status);
     EXPECT_EQ(s().databasePath(), "/earlier/old.bin");
+    s().commandUndo();
+    EXPECT_FALSE(s().modified());
     EXPECT_EQ(ReadAll(image), bytes);  // opening never writes
   }
 }
