@@ -90,8 +90,20 @@ struct TemporaryName {
   bool matches(const std::string& file) const {
     if (file.size() != prefix.size() + kRandomChars + suffix.size()) return false;
     if (!file.starts_with(prefix) || !file.ends_with(suffix)) return false;
-    return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       file.begin() + static_cast<std::ptrdiff_t>(prefix.size() + kRandomChars),
+    return RandomAt(file, prefix.size());
+  }
+  // A file a writer of ours made beside a temporary file to rename over it
+  // (the zip library does): the temporary file's name, a dot, six random
+  // characters. Empty unless file is one.
+  std::string ownerOf(const std::string& file) const {
+    if (file.size() <= kRandomChars + 1) return {};
+    const std::string owner = file.substr(0, file.size() - kRandomChars - 1);
+    if (file[owner.size()] != '.' || !matches(owner) || !RandomAt(file, owner.size() + 1)) return {};
+    return owner;
+  }
+  static bool RandomAt(const std::string& file, std::size_t at) {
+    return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(at),
+                       file.begin() + static_cast<std::ptrdiff_t>(at + kRandomChars),
                        [](unsigned char c) { return std::isalnum(c) != 0; });
   }
 };
@@ -119,27 +131,46 @@ void Hold(int fd, bool on) {
   }
 }
 
-// Removes the temporary files of name in folder that no process holds: a
-// writer keeps its own locked until it ends, however it ends, so one that
-// can be locked was left by a process that is gone.
+// Whether the regular file fd was left by a process that is gone: a writer
+// keeps its own locked until it ends, however it ends, so one that can be
+// locked is stale. The lock taken holds until fd is closed.
+bool Unheld(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !IsHeld(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes the temporary files of name in folder that no process holds (and
+// the files their writers made beside them), never a running writer's.
 void RemoveStale(const fs::path& folder, const TemporaryName& name) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const int dirFd = ::dirfd(dir);
+  const auto open = [dirFd](const std::string& file) {
+    return ::openat(dirFd, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  };
   while (const dirent* entry = ::readdir(dir)) {
     const std::string file = entry->d_name;
-    if (!name.matches(file)) continue;
-    const int fd = ::openat(dirFd, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool own = name.matches(file);
+    const std::string owner = own ? std::string() : name.ownerOf(file);
+    if (!own && owner.empty()) continue;
+    const int fd = open(file);
     if (fd < 0) continue;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !IsHeld(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // Still the file that was locked: a name of this pattern is never
-      // reused while it exists.
-      struct stat now {};
-      if (::fstatat(dirFd, file.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev &&
-          now.st_ino == st.st_ino)
-        ::unlinkat(dirFd, file.c_str(), 0);
+    bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (stale && own) {
+      stale = Unheld(fd);
+    } else if (stale) {
+      // Stale with its temporary file: gone or no longer held.
+      const int ownerFd = open(owner);
+      stale = ownerFd < 0 ? errno == ENOENT : Unheld(ownerFd);
+      if (ownerFd >= 0) ::close(ownerFd);
     }
+    // Still the file looked at: a name of these patterns is never reused
+    // while it exists.
+    struct stat now {};
+    if (stale && ::fstatat(dirFd, file.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev &&
+        now.st_ino == st.st_ino)
+      ::unlinkat(dirFd, file.c_str(), 0);
     ::close(fd);
   }
   ::closedir(dir);
@@ -223,26 +254,27 @@ bool ReplacementFile::createTemporary(Start start) {
   // A file made here is locked before anything is written to it; should a
   // save elsewhere have taken it for a stale one in between, it is gone and
   // another name is tried.
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
+  for (int attempt = 0;; ++attempt) {
     std::string pattern = (folder / (name.prefix + "XXXXXX" + name.suffix)).string();
-    fd = ::mkostemps(pattern.data(), static_cast<int>(name.suffix.size()), O_CLOEXEC);
+    const int fd = ::mkostemps(pattern.data(), static_cast<int>(name.suffix.size()), O_CLOEXEC);
     if (fd < 0) return fail();
-    struct stat mine {
-    }, named{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 &&
-        ::stat(pattern.c_str(), &named) == 0 && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    struct stat mine {};
+    struct stat named {};
+    const bool present = ::fstat(fd, &mine) == 0 && ::stat(pattern.c_str(), &named) == 0 &&
+                         mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+    if (locked && present) {
       temporary_ = pattern;
+      lock_ = fd;
       break;
     }
+    if (present) ::unlink(pattern.c_str());
     ::close(fd);
-    fd = -1;
     if (attempt == 8) {
       errno = EAGAIN;
       return fail();
     }
   }
-  lock_ = fd;
   Hold(lock_, true);
 
   bool ok = true;

@@ -398,11 +398,14 @@ TEST_F(CliConversionTest, FailedWritesLeaveNothingBehind) {
   }
 }
 
-// A killed save leaves its temporary file; the next save beside it removes
-// it, but never one that a running writer holds (locked).
+// A killed save leaves its temporary file (and the zip library's beside
+// it); the next save there removes them, but never those of a running
+// writer, which holds its temporary file locked.
 TEST_F(CliConversionTest, StaleTemporariesAreRemovedHeldOnesKept) {
   const std::string stale = dir_.file(".out.a1B2c3.bin", "killed"),
+                    staleZip = dir_.file(".out.a1B2c3.bin.kkrnvq", "killed"),
                     held = dir_.file(".out.d4E5f6.bin", "being written"),
+                    heldZip = dir_.file(".out.d4E5f6.bin.zzrnvq", "being written"),
                     otherTarget = dir_.file(".other.g7H8i9.bin", "another file's");
   const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(lock, 0);
@@ -410,7 +413,9 @@ TEST_F(CliConversionTest, StaleTemporariesAreRemovedHeldOnesKept) {
   convertToImage(list("channelscan-0192.ini"), dir_.path("out.bin"));
   ::close(lock);
   EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(staleZip));
   EXPECT_EQ(ReadFile(held), "being written");
+  EXPECT_EQ(ReadFile(heldZip), "being written");
   EXPECT_EQ(ReadFile(otherTarget), "another file's");
 }
 
