@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 #include "bridge/LzmaAdapter.h"
@@ -34,9 +36,7 @@ int RunInfo(const std::string& path, std::ostream& out, std::ostream& err) {
   return kExitFailure;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CliOptions o;
   std::string error;
   if (!ParseCommandLine(args, o, error)) {
@@ -60,6 +60,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);
   return RunDump(o, out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  const int status = RunCommand(args, out, err);
+  out.flush();
+  if (out) return status;
+  // A reader that went away (dump | head) or a full disk: what was written
+  // is incomplete.
+  const int why = errno;
+  const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
+  err << kProgramName << ": cannot write to standard output"
+      << (known ? std::string(": ") + std::strerror(why) : "") << std::endl;
+  return kExitFailure;
 }
 
 }  // namespace tavrenol::cli

@@ -1,10 +1,13 @@
 #include "cli/ImageReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -47,18 +50,23 @@ std::string Format(const char* fmt, auto... args) {
 
 class FileSource : public ByteSource {
  public:
-  explicit FileSource(std::ifstream& in, std::uint64_t size) : in_(in), size_(size) {}
+  FileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
   std::uint64_t size() const override { return size_; }
   bool read(std::uint64_t offset, std::size_t length, std::uint8_t* out) override {
     if (offset > size_ || length > size_ - offset) return false;
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(length));
-    return in_.gcount() == static_cast<std::streamsize>(length);
+    while (length > 0) {
+      const ssize_t n = ::pread(fd_, out, length, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      out += n;
+      offset += static_cast<std::uint64_t>(n);
+      length -= static_cast<std::size_t>(n);
+    }
+    return true;
   }
 
  private:
-  std::ifstream& in_;
+  int fd_;
   std::uint64_t size_;
 };
 
@@ -229,19 +237,22 @@ ImageReport InspectImage(ByteSource& source, UncompressFn uncompress) {
 
 bool InspectImageFile(const std::string& path, ImageReport& report, std::string& error,
                       UncompressFn uncompress) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Opened once, without waiting: a pipe or a device is refused, not read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot open \"" + path + "\"";
     return false;
   }
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  if (end < 0) {
-    error = "cannot read \"" + path + "\"";
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "cannot open \"" + path +
+            "\": " + (S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+    ::close(fd);
     return false;
   }
-  FileSource source(in, static_cast<std::uint64_t>(end));
+  FileSource source(fd, static_cast<std::uint64_t>(st.st_size));
   report = InspectImage(source, uncompress);
+  ::close(fd);
   return true;
 }
 

@@ -5,17 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
 #include "files/ReplacementFile.h"
-#include "model/Settings.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
@@ -61,53 +57,26 @@ class LibraryOutput {
   int saved_ = -1;
 };
 
-// A folder of our own, made with mkdtemp inside parent and removed with all it
-// holds when it goes.
-class PrivateFolder {
- public:
-  explicit PrivateFolder(const fs::path& parent) {
-    std::string pattern = (parent / ".tavrenol-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) {
-      path_ = pattern;
-    } else {
-      error_ = errno;
-    }
-  }
-  ~PrivateFolder() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-  bool made() const { return !path_.empty(); }
-  const fs::path& path() const { return path_; }
-  int error() const { return error_; }
-
- private:
-  fs::path path_;
-  int error_ = 0;
-};
-
-fs::path TempRoot() {
+// Why path cannot be read as an input ("it is a folder", ...); empty when it
+// can. Only regular files are read: a pipe or a device would block the
+// readers or never end.
+std::string InputProblem(const std::string& path) {
   std::error_code ec;
-  fs::path p = fs::temp_directory_path(ec);
-  return ec ? fs::path("/tmp") : p;
+  const fs::file_status st = fs::status(path, ec);
+  if (!fs::exists(st)) return "no such file";
+  if (fs::is_directory(st)) return "it is a folder";
+  if (!fs::is_regular_file(st)) return "it is not a regular file";
+  return {};
 }
 
 // The editor's session with a host that reads the command line. The template
-// remembered by a template load goes to a settings file in a private
-// temporary folder: a conversion never writes DaduVidedi.ini beside the
-// program or into the person's configuration folder.
+// remembered by a template load stays in memory: a conversion never writes
+// DaduVidedi.ini beside the program, into the person's configuration folder
+// or anywhere else.
 class CliSession {
  public:
   CliSession(const CliOptions& options, std::ostream& err)
-      : options_(options),
-        err_(err),
-        host_(err, kProgramName),
-        settings_(TempRoot()),
-        session_(host_, Paths(settings_)) {
+      : options_(options), err_(err), host_(err, kProgramName), session_(host_, Paths()) {
     // Problems found before a save are warned about; the save goes on.
     InstallSaveGuard(session_, host_);
   }
@@ -115,6 +84,8 @@ class CliSession {
   bool loadTemplate() {
     const std::string path =
         options_.templatePath.empty() ? session_.defaultTemplatePath() : options_.templatePath;
+    if (const std::string problem = InputProblem(path); problem == "it is not a regular file")
+      return fail("cannot use the template \"" + path + "\": " + problem);
     if (session_.loadTemplate(path)) return true;
     fail("cannot use the template \"" + path + "\"");
     return false;
@@ -122,11 +93,9 @@ class CliSession {
 
   // The Open command on input; false after saying why.
   bool open(const std::string& input) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(input, ec);
-    if (!fs::exists(st)) return fail("cannot open \"" + input + "\": no such file");
-    if (fs::is_directory(st)) return fail("cannot open \"" + input + "\": it is a folder");
-    if (!std::ifstream(input, std::ios::binary)) return fail("cannot read \"" + input + "\"");
+    if (const std::string problem = InputProblem(input); !problem.empty())
+      return fail("cannot open \"" + input + "\": " + problem);
+    if (::access(input.c_str(), R_OK) != 0) return fail("cannot read \"" + input + "\"");
 
     const int before = host_.messageCount();
     host_.setNextOpenChoice(input);
@@ -142,8 +111,8 @@ class CliSession {
     return fail("cannot open \"" + input + "\"");
   }
 
-  // The Save As command on output, through a file of the same name in a
-  // private folder beside it: output is replaced only by a complete file.
+  // The Save As command on output, into the hidden temporary file beside it
+  // that then replaces it: output is replaced only by a complete file.
   bool saveAs(const std::string& output, std::string& savedSummary) {
     std::error_code ec;
     fs::path target = output;
@@ -154,32 +123,32 @@ class CliSession {
     }
     const fs::file_status st = fs::status(target, ec);
     if (fs::is_directory(st)) return fail("cannot write \"" + output + "\": it is a folder");
+    // A pipe or a device is written to, never replaced by a file.
+    if (fs::exists(st) && !fs::is_regular_file(st))
+      return fail("cannot write \"" + output + "\": it is not a regular file");
     if (target.filename().empty()) return fail("cannot write \"" + output + "\": no file name");
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec))
       return fail("cannot write \"" + output + "\": the folder \"" + folder.string() + "\" does not exist");
-    PrivateFolder staging(folder);
-    if (!staging.made())
-      return fail("cannot write into the folder \"" + folder.string() +
-                  "\": " + std::strerror(staging.error()));
-    const fs::path staged = staging.path() / target.filename();
+    ReplacementFile replacement;
+    if (!replacement.prepare(target.string(), ReplacementFile::Start::Empty)) {
+      if (fs::exists(st) && ::access(target.c_str(), W_OK) != 0)
+        return fail("cannot replace \"" + output + "\": " + replacement.error());
+      return fail("cannot write into the folder \"" + folder.string() + "\": " + replacement.error());
+    }
+    const std::string staged = replacement.path();
 
     const int before = host_.messageCount();
-    host_.setNextSaveChoice(staged.string());
+    host_.setNextSaveChoice(staged);
     {
       LibraryOutput library(options_.verbose);
       session_.commandSaveAs();
     }
-    if (host_.messageCount() != before || session_.databasePath() != staged.string() ||
+    if (host_.messageCount() != before || session_.databasePath() != staged ||
         !fs::is_regular_file(staged, ec))
       return fail("nothing was written to \"" + output + "\"");
-    // The finished file takes the replacement's place and then output's, as
-    // every file the editor saves does.
-    ReplacementFile replacement;
-    if (!replacement.prepare(target.string(), ReplacementFile::Start::Empty) ||
-        !replacement.adopt(staged.string()) || !replacement.commit())
-      return fail("cannot replace \"" + output + "\": " + replacement.error());
+    if (!replacement.commit()) return fail("cannot replace \"" + output + "\": " + replacement.error());
     if (StartsWith(session_.statusText(), kSavedPrefix)) savedSummary = session_.statusText();
     return true;
   }
@@ -188,11 +157,10 @@ class CliSession {
   EditorSession& session() { return session_; }
 
  private:
-  static SessionPaths Paths(const PrivateFolder& settings) {
+  static SessionPaths Paths() {
     SessionPaths p;
     p.programDirectory = ExecutableDirectory();
-    if (settings.made()) p.settingsFile = (settings.path() / kSettingsFileName).string();
-    return p;
+    return p;  // no settings file: remembered in memory
   }
 
   bool fail(const std::string& text) {
@@ -203,7 +171,6 @@ class CliSession {
   const CliOptions& options_;
   std::ostream& err_;
   CliHost host_;
-  PrivateFolder settings_;
   EditorSession session_;
 };
 
@@ -242,6 +209,10 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
   if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
   const std::string& list = options.operands[1];
+  if (const std::string problem = InputProblem(list); problem == "it is not a regular file") {
+    err << kProgramName << ": cannot merge \"" << list << "\": " << problem << std::endl;
+    return kExitFailure;
+  }
   MergeOptions merge;
   merge.removeMissing = options.removeMissing;
   MergePlan plan;

@@ -2,6 +2,12 @@
 // that a crash, a full disk or a killed process never leaves the target
 // half-written. Every file the editor saves (images, workbooks, the command
 // line's outputs) is replaced this way.
+//
+// The temporary file is hidden, named after the target with its extension
+// kept (".name.XXXXXX.ext", so that a writer choosing by extension writes the
+// same kind of file there), and locked while it is in use. One that a killed
+// process left behind is not locked, and the next replacement in its folder
+// removes it.
 #pragma once
 
 #include <string>
@@ -25,7 +31,9 @@ class ReplacementFile {
   // Creates a temporary file in the target's folder (empty when the target
   // does not exist yet). Through a symbolic link the file it names is the
   // target, not the link. Refuses a target that exists but is no regular
-  // file or may not be written.
+  // file or may not be written. A target that is itself the temporary file of
+  // a replacement in this process is written in place: the outer replacement
+  // already keeps the real target whole.
   bool prepare(const std::string& target, Start start);
   const std::string& path() const { return temporary_; }
 
@@ -47,9 +55,14 @@ class ReplacementFile {
 
  private:
   bool fail();
+  bool createTemporary(Start start);
+  bool relock();
+  void release();
 
   std::string target_;
   std::string temporary_;
+  int lock_ = -1;         // holds the lock on the temporary file
+  bool inPlace_ = false;  // the target is this process's own temporary file
   bool targetExisted_ = false;
   unsigned mode_ = 0;
   unsigned owner_ = 0;

@@ -4,6 +4,8 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <list>
 #include <system_error>
@@ -12,6 +14,13 @@ namespace tavrenol {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Section and key as one name, ignoring case as the file does.
+std::string MemoryKey(const std::string& section, const std::string& key) {
+  std::string k = section + "\n" + key;
+  std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return k;
+}
 
 void Configure(CSimpleIniA& ini) {
   ini.SetUnicode(false);
@@ -46,6 +55,19 @@ bool WriteProfileString(const std::string& path, const std::string& section, con
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   return ini.SaveFile(path.c_str(), false) >= 0;
+}
+
+std::string Settings::read(const std::string& section, const std::string& key,
+                           const std::string& defaultValue, std::size_t maxChars) const {
+  if (!path_.empty()) return ReadProfileString(path_, section, key, defaultValue, maxChars);
+  const auto it = memory_.find(MemoryKey(section, key));
+  return (it == memory_.end() ? defaultValue : it->second).substr(0, maxChars);
+}
+
+bool Settings::write(const std::string& section, const std::string& key, const std::string& value) {
+  if (!path_.empty()) return WriteProfileString(path_, section, key, value);
+  memory_[MemoryKey(section, key)] = value;
+  return true;
 }
 
 }  // namespace tavrenol

@@ -130,7 +130,7 @@ std::string EditorSession::defaultTemplatePath() const {
 }
 
 bool EditorSession::startUp() {
-  const std::string remembered = ReadProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey);
+  const std::string remembered = settings_.read(kSettingsSection, kTemplatePathKey);
   if (!remembered.empty() && loadTemplate(remembered)) return true;
   return loadTemplate(defaultTemplatePath());
 }
@@ -150,7 +150,7 @@ bool EditorSession::loadTemplate(const std::string& path) {
   }
   // Remembering is a convenience: a settings file that cannot be written
   // does not undo the load.
-  WriteProfileString(paths_.settingsFile, kSettingsSection, kTemplatePathKey, path);
+  settings_.write(kSettingsSection, kTemplatePathKey, path);
   templatePath_ = path;
   templateName_ = TemplateDisplayName(path);
   // The records of the open database went with the old definition.

@@ -10,6 +10,7 @@
 #include "exchange/Exchange.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
+#include "model/Settings.h"
 #include "session/CommandTarget.h"
 #include "session/EditCommands.h"
 #include "session/EditorHost.h"
@@ -24,7 +25,7 @@ inline constexpr const char* kSaveQuestion = "Do you want to save?";
 
 struct SessionPaths {
   std::string programDirectory;  // where the default template lies
-  std::string settingsFile;      // DaduVidedi.ini
+  std::string settingsFile;      // DaduVidedi.ini; empty: remembered in memory only
   // The running program's folder and the settings file's place for it.
   static SessionPaths ForRunningProgram();
 };
@@ -211,6 +212,7 @@ class EditorSession : public RecordReveal {
 
   EditorHost& host_;
   SessionPaths paths_;
+  Settings settings_{paths_.settingsFile};
   DataDefinition definition_;
   RecordTree tree_{definition_};
   std::string templatePath_;

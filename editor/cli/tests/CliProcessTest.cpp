@@ -1,5 +1,9 @@
 // The program as a build script runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,8 +122,12 @@ class CliConversionTest : public CliProcessTest {
     fs::create_directories(home_);
   }
   std::string list(const char* name) const { return (lists_ / name).string(); }
-  ProgramRun run(const std::vector<std::string>& args) {
-    return test::RunProgram(args, dir_.path(), {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/.config"});
+  ProgramRun run(const std::vector<std::string>& args) { return run(args, {}); }
+  // With a TMPDIR of the test's own, so that anything left there shows.
+  ProgramRun run(const std::vector<std::string>& args, test::ChildSetup setup) {
+    setup.env.insert(setup.env.end(),
+                     {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/.config", "TMPDIR=" + tmp_.path()});
+    return test::RunProgram(args, dir_.path(), setup);
   }
   // Converts input to output and checks the summary lines: every table
   // imported is saved whole.
@@ -147,8 +155,17 @@ class CliConversionTest : public CliProcessTest {
     return run({"dump", image, "--format", format});
   }
 
+  // The names in the test's folder, sorted.
+  std::vector<std::string> filesHere() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   fs::path lists_;
   std::string home_;
+  tavrenol::test::TempDir tmp_;
 };
 
 TEST_F(CliConversionTest, XmlAndIniListsToImages) {
@@ -186,6 +203,7 @@ TEST_F(CliConversionTest, XmlAndIniListsToImages) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"home", "ini.bin", "xml.bin"}));
   EXPECT_TRUE(fs::is_empty(home_));
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_FALSE(fs::exists(fs::path(TAVRENOL_CLI).parent_path() / "DaduVidedi.ini"));
 }
 
@@ -339,6 +357,121 @@ TEST_F(CliConversionTest, UnwritableOutputFolder) {
   EXPECT_TRUE(Contains(r.err, "cannot write into the folder \"" + locked + "\"")) << r.err;
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_FALSE(fs::exists(output));
+}
+
+// A reader that goes away and a file-size limit: the write fails, the program
+// says so and ends with status 1, OUTPUT is as it was and nothing is left
+// beside it or in TMPDIR.
+TEST_F(CliConversionTest, FailedWritesLeaveNothingBehind) {
+  const std::string image = dir_.path("image.bin");
+  convertToImage(list("channelscan-0192.ini"), image);
+  const std::string existingImage = dir_.file("existing.bin", "keep me");
+  const std::string existingWorkbook = dir_.file("existing.xlsx", "keep me");
+  const std::vector<std::string> before = filesHere();
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    test::ChildSetup setup;
+    const char* message;
+  };
+  test::ChildSetup closed, limited;
+  closed.closedOutput = true;
+  limited.fileSizeLimit = 4096;  // the image of this list is ten times larger
+  const std::vector<Case> cases = {
+      {"dump into a closed pipe", {"dump", image}, closed, "cannot write to standard output: Broken pipe"},
+      {"info into a closed pipe", {"info", image}, closed, "cannot write to standard output: Broken pipe"},
+      {"image over the size limit",
+       {"convert", list("oe-alliance-2013_satellites.xml"), existingImage},
+       limited,
+       "nothing was written to"},
+      {"workbook over the size limit", {"convert", image, existingWorkbook}, limited, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun r = run(c.args, c.setup);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+    EXPECT_EQ(ReadFile(existingImage), "keep me");
+    EXPECT_EQ(ReadFile(existingWorkbook), "keep me");
+    EXPECT_EQ(filesHere(), before);
+    EXPECT_TRUE(fs::is_empty(tmp_.path()));
+  }
+}
+
+// A killed save leaves its temporary file (and the zip library's beside
+// it); the next save there removes them, but never those of a running
+// writer, which holds its temporary file locked.
+TEST_F(CliConversionTest, StaleTemporariesAreRemovedHeldOnesKept) {
+  const std::string stale = dir_.file(".out.a1B2c3.bin", "killed"),
+                    staleZip = dir_.file(".out.a1B2c3.bin.kkrnvq", "killed"),
+                    held = dir_.file(".out.d4E5f6.bin", "being written"),
+                    heldZip = dir_.file(".out.d4E5f6.bin.zzrnvq", "being written"),
+                    otherTarget = dir_.file(".other.g7H8i9.bin", "another file's");
+  const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  convertToImage(list("channelscan-0192.ini"), dir_.path("out.bin"));
+  ::close(lock);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(staleZip));
+  EXPECT_EQ(ReadFile(held), "being written");
+  EXPECT_EQ(ReadFile(heldZip), "being written");
+  EXPECT_EQ(ReadFile(otherTarget), "another file's");
+}
+
+// A pipe or a device is neither read nor replaced: refused at once, not
+// waited on.
+TEST_F(CliConversionTest, SpecialFilesAreRefused) {
+  const std::string fifo = dir_.path("fifo.xlsx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string image = dir_.path("image.bin");
+  convertToImage(list("channelscan-0192.ini"), image);
+  const std::string list0192 = list("channelscan-0192.ini");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"convert", list0192, fifo}, "cannot write \"" + fifo + "\": it is not a regular file"},
+      {{"convert", list0192, "/dev/null"}, "cannot write \"/dev/null\": it is not a regular file"},
+      {{"info", fifo}, "cannot open \"" + fifo + "\": it is not a regular file"},
+      {{"convert", fifo, dir_.path("out.bin")}, "cannot open \"" + fifo + "\": it is not a regular file"},
+      {{"dump", "/dev/zero"}, "cannot open \"/dev/zero\": it is not a regular file"},
+      {{"merge", image, fifo, dir_.path("out.bin")},
+       "cannot merge \"" + fifo + "\": it is not a regular file"},
+      {{"check", image, "--template", fifo},
+       "cannot use the template \"" + fifo + "\": it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const ProgramRun r = run(c.args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_FALSE(fs::exists(dir_.path("out.bin")));
+}
+
+// An OUTPUT replaced keeps its owner, group and permissions (root only can
+// give a file away).
+TEST_F(CliConversionTest, ReplacedOutputKeepsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  const std::string image = dir_.path("image.bin");
+  convertToImage(list("channelscan-0192.ini"), image);
+  for (const char* name : {"theirs.bin", "theirs.xlsx"}) {
+    SCOPED_TRACE(name);
+    const std::string output = dir_.file(name, "old");
+    ASSERT_EQ(::chown(output.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(output.c_str(), 0640), 0);
+    const ProgramRun r = run({"convert", image, output});
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(output.c_str(), &st), 0);
+    EXPECT_NE(ReadFile(output), "old");
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
 }
 
 }  // namespace

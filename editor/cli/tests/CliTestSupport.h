@@ -3,15 +3,19 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qs_svr_db.h"
@@ -105,30 +109,60 @@ struct ProgramRun {
   std::string out, err;
 };
 
+// How the program's process is set up besides its arguments.
+struct ChildSetup {
+  std::vector<std::string> env;  // "NAME=value" settings
+  bool closedOutput = false;     // standard output a pipe no one reads
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
 // Runs the built program with args, standard output and error captured in
-// files under scratch; env holds "NAME=value" settings for the program.
+// files under scratch. A program still running after half a minute is
+// killed (status -1): a test never hangs on one that blocks.
 inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& scratch,
-                             const std::vector<std::string>& env = {}) {
+                             const ChildSetup& setup = {}) {
   const std::string outPath = scratch + "/.stdout", errPath = scratch + "/.stderr";
   std::vector<std::string> argv{TAVRENOL_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (std::string& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
+  int pipeFds[2] = {-1, -1};
+  if (setup.closedOutput && ::pipe(pipeFds) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int o = pipeFds[1];
+    if (!setup.closedOutput) o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (o < 0 || e < 0) ::_exit(126);
+    if (setup.closedOutput) ::close(pipeFds[0]);
     ::dup2(o, STDOUT_FILENO);
     ::dup2(e, STDERR_FILENO);
-    for (const std::string& v : env) ::putenv(const_cast<char*>(v.c_str()));
+    // As a shell starts a program: signals at their defaults.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
+    if (setup.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    for (const std::string& v : setup.env) ::putenv(const_cast<char*>(v.c_str()));
     ::execv(cargv[0], cargv.data());
     ::_exit(127);
   }
+  if (setup.closedOutput) {
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+  }
   ProgramRun run;
   int ws = 0;
-  if (pid > 0 && ::waitpid(pid, &ws, 0) == pid && WIFEXITED(ws)) run.status = WEXITSTATUS(ws);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  pid_t done = 0;
+  while (pid > 0 && (done = ::waitpid(pid, &ws, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (pid > 0 && done == 0) {
+    ::kill(pid, SIGKILL);
+    done = ::waitpid(pid, &ws, 0);
+    ws = 0xff;  // not a normal exit
+  }
+  if (done == pid && WIFEXITED(ws)) run.status = WEXITSTATUS(ws);
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   ::unlink(outPath.c_str());

@@ -89,6 +89,40 @@ TEST_F(ReplacementFileTest, StartsAsAskedAndReplacesOnlyOnCommit) {
   }
 }
 
+// A replacement of a temporary file this process holds (a saver handed the
+// path of another replacement) writes in place: one temporary file, hidden,
+// with the target's extension, and the outer commit replaces the target.
+TEST_F(ReplacementFileTest, AReplacementOfAHeldTemporaryWritesInPlace) {
+  const fs::path target = dir_ / "target.xlsx";
+  Write(target, "old bytes");
+  ReplacementFile outer;
+  ASSERT_TRUE(outer.prepare(target, ReplacementFile::Start::Empty)) << outer.error();
+  const std::string name = fs::path(outer.path()).filename();
+  EXPECT_TRUE(name.starts_with(".target.") && name.ends_with(".xlsx")) << name;
+  {
+    ReplacementFile inner;
+    ASSERT_TRUE(inner.prepare(outer.path(), ReplacementFile::Start::CopyOfTarget)) << inner.error();
+    EXPECT_EQ(inner.path(), outer.path());
+    Write(inner.path(), "new bytes");
+    ASSERT_TRUE(inner.commit()) << inner.error();
+  }
+  EXPECT_EQ(Files(), (std::vector<std::string>{name, "target.xlsx"}));
+  ASSERT_TRUE(outer.commit()) << outer.error();
+  EXPECT_EQ(Read(target), "new bytes");
+  EXPECT_EQ(Files(), std::vector<std::string>{"target.xlsx"});
+
+  // An inner failure leaves the outer temporary file to the outer replacement.
+  ASSERT_TRUE(outer.prepare(target, ReplacementFile::Start::Empty)) << outer.error();
+  {
+    ReplacementFile inner;
+    ASSERT_TRUE(inner.prepare(outer.path(), ReplacementFile::Start::Empty)) << inner.error();
+  }
+  EXPECT_TRUE(fs::exists(outer.path()));
+  outer.discard();
+  EXPECT_EQ(Files(), std::vector<std::string>{"target.xlsx"});
+  EXPECT_EQ(Read(target), "new bytes");
+}
+
 // A writer that writes a file of its own and renames it into the temporary
 // file's place, or hands over a finished file, gets the same replacement:
 // the target's permissions, through a link to the file the link names.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "TemplateText.h"
@@ -37,6 +39,25 @@ TEST(Settings, WriteKeepsOtherKeysAndReadsBack) {
   const std::string fresh = dir.path("sub/folder/DaduVidedi.ini");
   ASSERT_TRUE(WriteProfileString(fresh, kSettingsSection, kTemplatePathKey, "/x.xml"));
   EXPECT_EQ(ReadProfileString(fresh, kSettingsSection, kTemplatePathKey), "/x.xml");
+}
+
+// The same keys on a file and in memory read back alike: names ignore case,
+// values are cut as the file's readers cut them.
+TEST(Settings, InMemoryReadsAsTheFileDoes) {
+  test::TempDir dir;
+  Settings file(dir.path("DaduVidedi.ini")), memory;
+  const std::string longPath = "/" + std::string(300, 'p') + ".xml";
+  for (Settings* s : {&file, &memory}) {
+    SCOPED_TRACE(s->path().empty() ? "memory" : "file");
+    EXPECT_EQ(s->read(kSettingsSection, kTemplatePathKey, "dflt"), "dflt");
+    ASSERT_TRUE(s->write(kSettingsSection, kTemplatePathKey, "/first.xml"));
+    ASSERT_TRUE(s->write("TAVRENOL", "templatepath", "/second.xml"));
+    EXPECT_EQ(s->read(kSettingsSection, kTemplatePathKey), "/second.xml");
+    EXPECT_EQ(s->read("Other", kTemplatePathKey), "");
+    ASSERT_TRUE(s->write(kSettingsSection, kTemplatePathKey, longPath));
+    EXPECT_EQ(s->read(kSettingsSection, kTemplatePathKey), longPath.substr(0, 259));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.path("DaduVidedi.ini")));
 }
 
 }  // namespace
