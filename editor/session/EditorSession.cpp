@@ -136,6 +136,16 @@ bool EditorSession::startUp() {
 }
 
 bool EditorSession::loadTemplate(const std::string& path) {
+  // Tried aside first: a template that does not load leaves the open one,
+  // and the records that hang on it, in place.
+  {
+    DataDefinition trial;
+    const TemplateLoadResult tried = LoadTemplate(path, trial);
+    if (!tried.ok) {
+      showMessage(tried.message);
+      return false;
+    }
+  }
   const TemplateLoadResult r = LoadTemplate(path, definition_, [this] {
     // Records hang on the old outline: drop them before it goes.
     tree_.detach();
@@ -161,6 +171,8 @@ bool EditorSession::loadTemplate(const std::string& path) {
 }
 
 void EditorSession::commandLoadTemplate() {
+  // A new template drops the records: unsaved work is offered for saving.
+  if (!closeRequested([this] { return commandSave(); })) return;
   FileDialogOptions o;
   o.defaultExtension = "xml";
   o.initialName = "unnamed";

@@ -103,24 +103,49 @@ TEST_F(Session, EarlyFailureLeavesRecordsTitleAndStatus) {
   EXPECT_EQ(Remembered(), kSmall);
 }
 
-TEST_F(Session, LaterFailureLeavesNoTemplateAndNoRecords) {
+// A template that fails late (after its root element was accepted) is
+// found out before anything changes: the open template, records, history
+// and status stay.
+TEST_F(Session, LaterFailureKeepsTheTemplateAndRecords) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.loadTemplate(kSmall));
   s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
   test::MakeUnsavedChange(s);
   s.setStatusText("something");
+  const int clears = host_.listClears;
   const std::string noRoots = dir_.file("noroots.xml", "<tavrenoldatadef><g name=\"G\"/></tavrenoldatadef>");
   EXPECT_FALSE(s.loadTemplate(noRoots));
   EXPECT_EQ(host_.messages.back().text, "Failed to read the data config file!");
-  EXPECT_FALSE(s.hasTemplate());
-  EXPECT_FALSE(s.tree().hasRecords());
-  EXPECT_FALSE(s.modified());
-  EXPECT_EQ(s.statusText(), "Ready");
-  EXPECT_EQ(host_.listClears, 2);
+  EXPECT_TRUE(s.hasTemplate());
+  EXPECT_EQ(s.templatePath(), kSmall);
+  ASSERT_TRUE(s.tree().hasRecords());
+  EXPECT_EQ(s.tree().recordsOf(0).at(0)->texts()[1], "Astra");
+  EXPECT_TRUE(s.modified());
+  EXPECT_EQ(s.statusText(), "something");
+  EXPECT_EQ(host_.listClears, clears);
   EXPECT_EQ(Remembered(), kSmall);
-  // Loading a good template again works on the emptied state.
-  ASSERT_TRUE(s.loadTemplate(kSmall));
-  EXPECT_NE(s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Hotbird", "C:1"}), nullptr);
+  s.commandUndo();
+  EXPECT_FALSE(s.modified());
+}
+
+// Load Template over unsaved work asks first; Cancel keeps everything and
+// shows no file dialog, No loads the chosen template.
+TEST_F(Session, LoadTemplateAsksBeforeDroppingUnsavedWork) {
+  for (const YesNoCancel answer : {YesNoCancel::Cancel, YesNoCancel::No}) {
+    EditorSession s(host_, paths_);
+    ASSERT_TRUE(s.loadTemplate(kSmall));
+    s.tree().insertRecord(s.definition().rootTables[0].node, {"0", "Astra", "Ku:0"});
+    test::MakeUnsavedChange(s);
+    host_ = test::ScriptedHost();
+    host_.yesNoCancelAnswers.push_back(answer);
+    host_.fileAnswers.push_back(kSmall);
+    s.commandLoadTemplate();
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestion});
+    const bool loaded = answer == YesNoCancel::No;
+    EXPECT_EQ(host_.fileAnswers.empty(), loaded);
+    EXPECT_EQ(s.tree().hasRecords(), !loaded);
+    EXPECT_EQ(s.modified(), !loaded);
+  }
 }
 
 TEST_F(Session, SuccessfulLoadDiscardsRecordsAndTheOpenDatabase) {
