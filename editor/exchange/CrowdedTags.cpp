@@ -1,7 +1,7 @@
 #include "exchange/CrowdedTags.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <vector>
 
 namespace tavrenol {
@@ -9,16 +9,20 @@ namespace {
 
 // tinyxml2's character classes: white space is isspace in the C locale; any
 // byte from 0x80 may start or continue a name.
-bool IsWhite(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool IsNameStart(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 0x80 || std::isalpha(u) || c == ':' || c == '_';
-}
-bool IsNameChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return IsNameStart(c) || std::isdigit(u) || c == '.' || c == '-';
+constexpr unsigned char kWhite = 1, kNameStart = 2, kName = 4;
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> c{};
+  for (char b : {' ', '\t', '\n', '\v', '\f', '\r'}) c[static_cast<unsigned char>(b)] = kWhite;
+  for (int i = 'A'; i <= 'Z'; ++i) c[i] = kNameStart | kName;
+  for (int i = 'a'; i <= 'z'; ++i) c[i] = kNameStart | kName;
+  for (int i = 0x80; i < 0x100; ++i) c[i] = kNameStart | kName;
+  for (char b : {':', '_'}) c[static_cast<unsigned char>(b)] = kNameStart | kName;
+  for (char b : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-'})
+    c[static_cast<unsigned char>(b)] = kName;
+  return c;
+}();
+bool Is(char c, unsigned char what) {
+  return kClasses[static_cast<unsigned char>(c)] & what;
 }
 
 std::string_view LocalName(std::string_view name) {
@@ -78,14 +82,14 @@ class Trimmer {
   }
 
   void skipWhite(std::size_t& p) const {
-    while (p < xml_.size() && IsWhite(xml_[p])) ++p;
+    while (p < xml_.size() && Is(xml_[p], kWhite)) ++p;
   }
 
   // A name at p, empty when none starts there.
   std::string_view name(std::size_t& p) const {
     const std::size_t begin = p;
-    if (p < xml_.size() && IsNameStart(xml_[p]))
-      while (p < xml_.size() && IsNameChar(xml_[p])) ++p;
+    if (p < xml_.size() && Is(xml_[p], kNameStart))
+      while (p < xml_.size() && Is(xml_[p], kName)) ++p;
     return xml_.substr(begin, p - begin);
   }
 
