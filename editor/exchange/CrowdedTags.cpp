@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace tavrenol {
@@ -49,16 +51,19 @@ class Trimmer {
     while (true) {
       const std::size_t lt = xml_.find('<', pos);
       if (lt == std::string_view::npos) break;
-      const std::string_view rest = xml_.substr(lt);
+      // Checked a byte at a time: most '<' start an element.
+      const char next = lt + 1 < xml_.size() ? xml_[lt + 1] : '\0';
       std::size_t end = std::string_view::npos;
-      if (rest.starts_with("<?")) {
+      if (next == '?') {
         end = Past(lt + 2, "?>");
-      } else if (rest.starts_with("<!--")) {
-        end = Past(lt + 4, "-->");
-      } else if (rest.starts_with("<![CDATA[")) {
-        end = Past(lt + 9, "]]>");
-      } else if (rest.starts_with("<!")) {
-        end = Past(lt + 2, ">");
+      } else if (next == '!') {
+        const std::string_view rest = xml_.substr(lt);
+        if (rest.starts_with("<!--"))
+          end = Past(lt + 4, "-->");
+        else if (rest.starts_with("<![CDATA["))
+          end = Past(lt + 9, "]]>");
+        else
+          end = Past(lt + 2, ">");
       } else {
         const Tag t = tag(lt);
         if (t == Tag::Refused) return CrowdedTags::Refused;
@@ -122,8 +127,10 @@ class Trimmer {
     tagEnd_ = p + (xml_[p] == '>' ? 1 : 2);
     if (attributes_.size() <= limit_) return Tag::Read;
     // tinyxml2 refuses a repeated name, compared byte for byte.
+    // Sorted by a hash first, so that names are compared only where two
+    // hashes agree.
     names_.clear();
-    for (const Attribute& a : attributes_) names_.push_back(a.name);
+    for (const Attribute& a : attributes_) names_.emplace_back(std::hash<std::string_view>()(a.name), a.name);
     std::sort(names_.begin(), names_.end());
     if (std::adjacent_find(names_.begin(), names_.end()) != names_.end()) return Tag::Refused;
     if (copied_ == 0) out_.clear();
@@ -160,7 +167,7 @@ class Trimmer {
   const std::size_t limit_;
   std::string& out_;
   std::vector<Attribute> attributes_;
-  std::vector<std::string_view> names_;
+  std::vector<std::pair<std::size_t, std::string_view>> names_;
   std::vector<bool> seen_;
   std::size_t tagEnd_ = 0;
   std::size_t copied_ = 0;  // how much of xml is in out; 0 until a tag is trimmed

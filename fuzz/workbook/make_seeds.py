@@ -50,9 +50,14 @@ hostile = ('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/20
            '</sheetData></worksheet>')
 with zipfile.ZipFile(os.path.join(xlsx_dir, "hostile.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr("_rels/.rels", root)
-    z.writestr("xl/workbook.xml", wbx)
-    z.writestr("xl/_rels/workbook.xml.rels", rels)
+    # Only the first worksheet is hostile, so that each run reads it once.
+    z.writestr("xl/workbook.xml", wbx.replace('sheetId="2" r:id="rId1"', 'sheetId="2" r:id="rId3"')
+               .replace('sheetId="3" r:id="rId1"', 'sheetId="3" r:id="rId3"'))
+    z.writestr("xl/_rels/workbook.xml.rels", rels.replace("</Relationships>",
+               '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+               'relationships/worksheet" Target="worksheets/empty.xml"/></Relationships>'))
     z.writestr("xl/worksheets/sheet1.xml", hostile)
+    z.writestr("xl/worksheets/empty.xml", '<worksheet><sheetData/></worksheet>')
     z.writestr("xl/sharedStrings.xml", '<sst><si>' + runs + '</si></sst>')
 
 book = xlwt.Workbook()
