@@ -2,11 +2,13 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "exchange/CodePage.h"
+#include "exchange/CrowdedTags.h"
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
 #include "model/TextRules.h"
@@ -189,6 +191,25 @@ ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std
   if (!bytes.starts_with(kUtf8Bom) && IsWesternSingleByteEncoding(DeclaredEncoding(bytes))) {
     converted = Windows1252ToUtf8(bytes);
     bytes = converted;
+  }
+  // The reader looks at attributes by position only, the first one naming
+  // the satellite.
+  std::size_t positions = 1;
+  for (const TableDefinition* table :
+       {definition.table(definition.rootTables.front().table), &definition.tables[1]})
+    if (table)
+      for (const FieldDefinition& f : table->fields)
+        positions = std::max(positions, static_cast<std::size_t>(std::max(f.xmlAttributeIndex, 0)));
+  std::string trimmed;
+  switch (TrimCrowdedTags(bytes, {positions, {}}, trimmed)) {
+    case CrowdedTags::None:
+      break;
+    case CrowdedTags::Trimmed:
+      std::string().swap(converted);
+      bytes = trimmed;
+      break;
+    case CrowdedTags::Refused:
+      return ImportResult::Stopped(kMsgXmlOpenFailed);
   }
   tinyxml2::XMLDocument doc;
   if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)

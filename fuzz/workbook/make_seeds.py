@@ -40,6 +40,26 @@ with zipfile.ZipFile(os.path.join(xlsx_dir, "handmade.xlsx"), "w", zipfile.ZIP_D
     z.writestr("xl/worksheets/sheet1.xml", sheet)
     z.writestr("xl/sharedStrings.xml", sst)
 
+# Hostile shapes at a reduced size: a row and a cell with 10,000 attributes,
+# and texts longer than a cell keeps, in runs inline and shared.
+crowd = "".join(' a%d="%d"' % (i, i % 10) for i in range(10000))
+runs = "<r><t>ab</t></r>" * 20000
+hostile = ('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+           '<row r="1"' + crowd + '><c r="A1" t="inlineStr"' + crowd + '><is><t>Name</t></is></c></row>'
+           '<row r="2"><c r="A2" t="inlineStr"><is>' + runs + '</is></c><c r="B2" t="s"><v>0</v></c></row>'
+           '</sheetData></worksheet>')
+with zipfile.ZipFile(os.path.join(xlsx_dir, "hostile.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("_rels/.rels", root)
+    # Only the first worksheet is hostile, so that each run reads it once.
+    z.writestr("xl/workbook.xml", wbx.replace('sheetId="2" r:id="rId1"', 'sheetId="2" r:id="rId3"')
+               .replace('sheetId="3" r:id="rId1"', 'sheetId="3" r:id="rId3"'))
+    z.writestr("xl/_rels/workbook.xml.rels", rels.replace("</Relationships>",
+               '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+               'relationships/worksheet" Target="worksheets/empty.xml"/></Relationships>'))
+    z.writestr("xl/worksheets/sheet1.xml", hostile)
+    z.writestr("xl/worksheets/empty.xml", '<worksheet><sheetData/></worksheet>')
+    z.writestr("xl/sharedStrings.xml", '<sst><si>' + runs + '</si></sst>')
+
 book = xlwt.Workbook()
 for name, data in (("Satellites", rows), ("Terrestrials", []), ("Cables", [[None, "x"]])):
     ws = book.add_sheet(name)

@@ -102,6 +102,37 @@ TEST(XmlSatelliteList, TransponderAttributesByPosition) {
   }
 }
 
+TEST(XmlSatelliteList, CrowdedElementsReadByPositionOrAreRefused) {
+  // Thousands of attributes after the ones read by position change nothing;
+  // a repeated name or a fault among them refuses the document, and a
+  // crowded tag in a comment is no tag.
+  std::string crowd;
+  for (int i = 0; i < 10000; ++i) crowd += " a" + std::to_string(i) + "=\"" + std::to_string(i % 7) + "\"";
+  const std::string tp =
+      R"(<tp f="11362000" s="22000000" p="1" w="2000000000" l="12345" g="-50" h="" i="" o="3")";
+  {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, "<satellites><sat n=\"Crowd\" f=\"7\" p=\"192\"" + crowd + ">" + tp +
+                                         crowd + "/><!-- <tp" + crowd + " a1=\"\"> --></sat></satellites>");
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << r.message;
+    ASSERT_EQ(t.satellites().size(), 1u);
+    const FieldTexts& sat = t.satellites()[0]->texts();
+    EXPECT_EQ(FieldTexts(sat.begin() + 1, sat.begin() + 4), (FieldTexts{"Crowd", "192", "7"}));
+    ASSERT_EQ(t.satellites()[0]->children().size(), 1u);
+    const FieldTexts& texts = t.satellites()[0]->children()[0]->texts();
+    EXPECT_EQ(FieldTexts(texts.begin() + 2, texts.end()),
+              (FieldTexts{"11362000", "22000", "Vertical:1", "2", "12345", "-50", "3", "s"}));
+  }
+  for (const std::string& tag : {tp + crowd + " a9=\"again\"/>", tp + crowd + " b=1/>",
+                                 tp + crowd + " b=\"1\"", tp + crowd + "></tp" + crowd + " a0=\"\">"}) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, "<satellites><sat n=\"A\">" + tag + "</sat></satellites>");
+    EXPECT_EQ(r.end, ImportResult::End::Stopped) << tag.substr(tag.size() - 20);
+    EXPECT_EQ(r.message, kMsgXmlOpenFailed) << tag.substr(tag.size() - 20);
+    EXPECT_FALSE(t.tree->hasRecords());
+  }
+}
+
 TEST(XmlSatelliteList, AValueOutsideItsRangeAbandonsTheImport) {
   const struct {
     std::string templateText;

@@ -10,10 +10,12 @@
 
 namespace tavrenol::xlsx {
 
-// Rows are parsed in batches of about this much XML, and no single row may
-// hold more.
+// Rows are parsed in batches of about this much XML, and no single row (or
+// shared string) may hold more than the second figure: tinyxml2 takes some
+// 25 bytes of memory for each byte of tiny elements, and even a row of full
+// cells in rich text per character stays below it.
 inline constexpr std::size_t kBatchBytes = 1u << 20;
-inline constexpr std::size_t kMaxBatchBytes = 64u << 20;
+inline constexpr std::size_t kMaxBatchBytes = 4u << 20;
 
 class ChildScanner {
  public:

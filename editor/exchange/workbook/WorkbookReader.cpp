@@ -11,6 +11,14 @@
 
 namespace tavrenol {
 
+std::string_view CellTextPrefix(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++characters > kCellMaxCharacters)
+      return text.substr(0, i);
+  return text;
+}
+
 bool TextTable::add(std::string_view text) {
   if (text.size() > std::numeric_limits<std::uint32_t>::max() - pool_.size()) return false;
   pool_.append(text);
@@ -27,6 +35,7 @@ std::string_view SheetGrid::text(const Cell& cell) const {
 }
 
 bool SheetGrid::addText(std::uint32_t row, std::uint32_t column, std::string_view text) {
+  text = CellTextPrefix(text);
   if (text.empty()) return true;
   if (text.size() > std::numeric_limits<std::uint32_t>::max() - pool_.size()) return false;
   Cell c;

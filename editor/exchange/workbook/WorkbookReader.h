@@ -16,6 +16,14 @@ namespace tavrenol {
 inline constexpr std::uint32_t kSheetMaxRows = 1048576;   // the last row of a worksheet
 inline constexpr std::uint32_t kSheetMaxColumns = 16384;  // column XFD
 
+// A cell holds at most this many characters, as in the spreadsheet programs.
+// A longer text is cut there, at a character boundary, and its rest is
+// never put together.
+inline constexpr std::size_t kCellMaxCharacters = 32767;
+// The first kCellMaxCharacters characters of a UTF-8 text (a byte that
+// does not continue a sequence starts a character).
+std::string_view CellTextPrefix(std::string_view text);
+
 // Texts kept end to end in one buffer: many short texts without one
 // allocation each.
 class TextTable {

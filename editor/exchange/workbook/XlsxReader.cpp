@@ -8,11 +8,13 @@
 #include <tinyxml2.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <map>
 #include <optional>
 
+#include "exchange/CrowdedTags.h"
 #include "exchange/workbook/CellEscapes.h"
 #include "exchange/workbook/ChildScanner.h"
 #include "exchange/workbook/RowTokenizer.h"
@@ -79,23 +81,31 @@ typename Dom::Element Child(const Dom& dom, typename Dom::Element parent, std::s
   return nullptr;
 }
 
+// Enough of a stored text for the characters a cell keeps: an escape
+// (_xHHHH_) is the longest form of one character.
+constexpr std::size_t kCellMaxStoredBytes = 8 * (kCellMaxCharacters + 1);
+
 // The text of a rich or plain string item (<si> or <is>): its <t>, or the
-// <t> of each run; phonetic runs are not part of the text.
+// <t> of each run; phonetic runs are not part of the text. Runs past what a
+// cell keeps are not added.
 template <class Dom>
 void AppendStringItem(const Dom& dom, typename Dom::Element item, std::string& out) {
   std::string text;
+  const auto add = [&text](std::string_view s) {
+    text.append(s.substr(0, kCellMaxStoredBytes - std::min(text.size(), kCellMaxStoredBytes)));
+  };
   for (typename Dom::Element e = dom.firstChild(item); e; e = dom.next(e)) {
     const std::string_view name = dom.name(e);
     if (name == "t") {
-      if (const auto t = dom.text(e)) text += *t;
+      if (const auto t = dom.text(e)) add(*t);
     } else if (name == "r") {
       if (const typename Dom::Element t = Child(dom, e, "t"))
-        if (const auto s = dom.text(t)) text += *s;
+        if (const auto s = dom.text(t)) add(*s);
     }
   }
   // Characters that XML cannot hold come as _xHHHH_ escapes.
   DecodeCellEscapes(text);
-  out += text;
+  out += CellTextPrefix(text);
 }
 
 // "A1" style reference: up to three letters (to XFD) and a row number.
@@ -149,16 +159,27 @@ void ReserveLikeTheStart(SheetGrid& grid, std::uint64_t read, std::uint64_t size
 }
 
 // Parses a batch of elements cut out by the scanner. A NUL byte is no XML
-// character; tinyxml2 would take it for the end and skip the rest.
-bool ParseBatch(tinyxml2::XMLDocument& doc, std::string_view xml) {
+// character; tinyxml2 would take it for the end and skip the rest. Of a tag
+// with a crowd of attributes only those the cells are read from stay.
+bool ParseBatch(tinyxml2::XMLDocument& doc, std::string_view xml, std::string& trimmed) {
   doc.Clear();
   if (xml.find('\0') != std::string_view::npos) return false;
+  switch (TrimCrowdedTags(xml, {0, {"r", "t"}}, trimmed)) {
+    case CrowdedTags::None:
+      break;
+    case CrowdedTags::Trimmed:
+      xml = trimmed;
+      break;
+    case CrowdedTags::Refused:
+      return false;
+  }
   return doc.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS;
 }
 
 // Adds a text in UTF-8 with any invalid byte replaced; plain ASCII, the
 // usual case, is added as it is.
 bool AddValidText(SheetGrid& grid, std::uint32_t row, std::uint32_t column, std::string_view text) {
+  text = CellTextPrefix(text);
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return grid.addText(row, column, SanitizeUtf8(text));
   return grid.addText(row, column, text);
@@ -389,8 +410,9 @@ class XlsxReader : public WorkbookReader {
     zip_file_t* file = openPart(name, kMaxPartBytes, error, false, &size);
     if (!file) return false;
     tinyxml2::XMLDocument doc;
+    std::string trimmed;
     const ChildScanner::Batch batch = [&](std::string_view text) {
-      if (!ParseBatch(doc, text)) return false;
+      if (!ParseBatch(doc, text, trimmed)) return false;
       for (const tinyxml2::XMLElement* r = doc.FirstChildElement(); r; r = r->NextSiblingElement())
         if (!addRow(TinyDom(), r, at, grid, why)) return false;
       return true;
@@ -454,14 +476,15 @@ class XlsxReader : public WorkbookReader {
     if (!sharedPart_.empty()) {
       tinyxml2::XMLDocument doc;
       std::string text;
+      std::string trimmed;
       const auto batch = [&](std::string_view xml) {
-        if (!ParseBatch(doc, xml)) return false;
+        if (!ParseBatch(doc, xml, trimmed)) return false;
         for (const tinyxml2::XMLElement* si = doc.FirstChildElement(); si; si = si->NextSiblingElement()) {
           if (LocalName(si->Name()) != "si") continue;
           if (table->size() >= kMaxSharedStrings) return false;
           text.clear();
           AppendStringItem(TinyDom(), si, text);
-          if (!table->add(SanitizeUtf8(text))) return false;
+          if (!table->add(CellTextPrefix(SanitizeUtf8(text)))) return false;
         }
         return true;
       };

@@ -458,6 +458,74 @@ make("long.xlsx", "".join('<row r="%d"><c r="A%d" t="inlineStr"><is><t>name %d</
   }
 }
 
+TEST_F(Workbook, CrowdedTagsAndLongCellsReadCheaply) {
+  // A tag with thousands of attributes keeps the ones cells are read from,
+  // wherever they stand; a cell longer than a spreadsheet allows is cut at
+  // 32,767 characters (counted after escapes, cut between characters); a
+  // row or shared string longer than any real one is refused.
+  const std::string script = R"(
+import zipfile
+wbx = '<workbook xmlns:r="r"><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>'
+rels = ('<Relationships><Relationship Id="rId1" Type="http://x/worksheet" Target="worksheets/s.xml"/>'
+        '<Relationship Id="rId2" Type="http://x/sharedStrings" Target="sst.xml"/></Relationships>')
+def make(name, rows, shared=''):
+    with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("xl/workbook.xml", wbx)
+        z.writestr("xl/_rels/workbook.xml.rels", rels)
+        z.writestr("xl/worksheets/s.xml", '<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row>'
+                   + rows + '</sheetData></worksheet>')
+        z.writestr("xl/sst.xml", '<sst>' + shared + '</sst>')
+crowd = "".join(' a%d="%d"' % (i, i % 7) for i in range(10000))
+make("crowd.xlsx", '<row' + crowd + ' r="3"><c' + crowd + ' x:t="inlineStr" r="B3" t="n"><is><t>crowd</t></is>'
+     '</c></row><row><c' + crowd + ' r="C4" t="s"><v>0</v></c></row>', '<si><t>first</t></si>')
+make("repeated.xlsx", '<row' + crowd + ' r="3" a5="again"><c r="B3"><v>2</v></c></row>')
+make("unquoted.xlsx", '<row' + crowd + ' r=3><c r="B3"><v>2</v></c></row>')
+make("comment.xlsx", '<row r="3"><!-- <c' + crowd + ' a1="1"> --><c r="B3"><v>2</v></c></row>')
+make("long.xlsx", '<row r="2"><c r="A2" t="inlineStr"><is>' + '<r><t>\u00e9\u00e9</t></r>' * 20000 + '</is></c>'
+     '<c r="B2" t="s"><v>0</v></c><c r="C2" t="s"><v>1</v></c><c r="D2" t="str"><v>' + 'v' * 40000 + '</v></c></row>',
+     '<si><t>' + '_x0041_' * 40000 + '</t></si><si>' + '<r><t>r</t></r>' * 40000 + '</si>')
+make("over-row.xlsx", '<row r="2"><c r="A2" t="inlineStr"><is>' + '<r><t>x</t></r>' * 300000 + '</is></c></row>')
+make("over-shared.xlsx", '<row r="2"><c r="A2" t="s"><v>0</v></c></row>',
+     '<si>' + '<r><t>x</t></r>' * 300000 + '</si>')
+)";
+  Python(dir_, "import os\nos.chdir('" + dir_.path() + "')\n" + script);
+  using Cells = std::map<std::pair<std::uint32_t, std::uint32_t>, std::string>;
+  const auto read = [&](const std::string& file, std::string& error) {
+    auto reader = OpenWorkbook(dir_.path(file), error);
+    Cells cells;
+    SheetGrid grid;
+    if (!reader || !reader->readSheet(0, grid, error)) return cells;
+    for (const SheetGrid::Cell& c : grid.cells()) cells[{c.row, c.column}] = std::string(grid.text(c));
+    return cells;
+  };
+  std::string error;
+  // The first attribute of a local name counts: x:t before t.
+  EXPECT_EQ(read("crowd.xlsx", error), (Cells{{{1, 1}, "1"}, {{3, 2}, "crowd"}, {{4, 3}, "first"}})) << error;
+  EXPECT_EQ(read("comment.xlsx", error), (Cells{{{1, 1}, "1"}, {{3, 2}, "2"}})) << error;
+  std::string e_acute;
+  for (std::size_t i = 0; i < kCellMaxCharacters; ++i) e_acute += "\u00e9";
+  EXPECT_EQ(read("long.xlsx", error), (Cells{{{1, 1}, "1"},
+                                             {{2, 1}, e_acute},
+                                             {{2, 2}, std::string(kCellMaxCharacters, 'A')},
+                                             {{2, 3}, std::string(kCellMaxCharacters, 'r')},
+                                             {{2, 4}, std::string(kCellMaxCharacters, 'v')}}))
+      << error;
+  const struct {
+    const char* file;
+    const char* error;
+  } refused[] = {
+      {"repeated.xlsx", "worksheet \"S\" is not well-formed"},
+      {"unquoted.xlsx", "worksheet \"S\" is not well-formed"},
+      {"over-row.xlsx", "worksheet \"S\" is not well-formed"},
+      {"over-shared.xlsx", "its shared strings are damaged or too many"},
+  };
+  for (const auto& c : refused) {
+    error.clear();
+    EXPECT_TRUE(read(c.file, error).empty()) << c.file;
+    EXPECT_EQ(error, c.error) << c.file;
+  }
+}
+
 // Our export, read back by openpyxl: one line per cell, "sheet|row|col|type|value".
 std::vector<std::string> ReadBack(const TempDir& dir, const std::string& path) {
   const std::string out = Python(dir, R"(
