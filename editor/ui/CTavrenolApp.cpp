@@ -16,9 +16,12 @@ CTavrenolApp::CTavrenolApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 int CTavrenolApp::run() {
   SingleInstance instance;
+  const QStringList args = arguments();
+  const QString file = args.size() > 1 ? args.at(1) : QString();
   if (!instance.claim()) {
-    // Whether or not the running copy was reached, this one shows nothing.
-    instance.activateRunning();
+    // Whether or not the running copy was reached, this one shows nothing;
+    // a file named here goes to the running copy to open.
+    instance.activateRunning(file);
     return 0;
   }
   SessionPaths paths = SessionPaths::ForRunningProgram();
@@ -27,11 +30,14 @@ int CTavrenolApp::run() {
 
   CTavrenolDlg window(std::move(paths));
   connect(&instance, &SingleInstance::activationRequested, &window, &CTavrenolDlg::restoreAndRaise);
+  // Queued: the open may ask questions, which must not run inside the
+  // socket's own notification.
+  connect(&instance, &SingleInstance::openRequested, &window, &CTavrenolDlg::openNamedFile,
+          Qt::QueuedConnection);
   window.show();
   window.startUp();
   // A file named on the command line ("Open with") opens as Open would.
-  const QStringList args = arguments();
-  if (args.size() > 1 && !args.at(1).isEmpty()) window.openAtStart(args.at(1));
+  if (!file.isEmpty()) window.openNamedFile(file);
   return exec();
 }
 

@@ -646,7 +646,7 @@ std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
   return prompter().editRecord(this, form);
 }
 
-void CTavrenolDlg::openAtStart(const QString& path) {
+void CTavrenolDlg::openNamedFile(const QString& path) {
   startFile_ = path;
   session_->commandOpen();
   startFile_.reset();

@@ -42,8 +42,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // The part of start-up that reads the settings and loads the template.
   void startUp();
   // Opens a file as if it had been chosen in the Open command's dialog (a
-  // file named on the command line).
-  void openAtStart(const QString& path);
+  // file named on the command line, or handed over by a later copy).
+  void openNamedFile(const QString& path);
   // Brings the window back from the task bar and to the front.
   void restoreAndRaise();
 
@@ -158,7 +158,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.
   bool selecting_ = false;
-  // The file openAtStart answers the Open dialog with.
+  // The file openNamedFile answers the Open dialog with.
   std::optional<QString> startFile_;
 };
 

@@ -11,7 +11,12 @@
 namespace tavrenol {
 namespace {
 constexpr char kActivate[] = "activate\n";
-}
+// Followed by a UTF-8 path and a newline; paths with a newline are not
+// passed on.
+constexpr char kOpen[] = "open ";
+// A path longer than any the system accepts ends the conversation.
+constexpr qint64 kMaxLine = 64 * 1024;
+}  // namespace
 
 QString SingleInstance::DefaultKey() {
   const QString override = qEnvironmentVariable("TAVRENOL_INSTANCE_KEY");
@@ -50,14 +55,24 @@ void SingleInstance::listen() {
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* s = server_->nextPendingConnection()) {
       connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      s->setReadBufferSize(kMaxLine);
       connect(s, &QLocalSocket::readyRead, this, [this, s] {
-        if (s->canReadLine() && s->readLine() == kActivate) emit activationRequested();
+        while (s->canReadLine()) {
+          const QByteArray line = s->readLine(kMaxLine);
+          if (line == kActivate) {
+            emit activationRequested();
+          } else if (line.startsWith(kOpen) && line.endsWith('\n')) {
+            const QString path = QString::fromUtf8(line.mid(int(sizeof kOpen) - 1).chopped(1));
+            if (QDir::isAbsolutePath(path)) emit openRequested(path);
+          }
+        }
+        if (s->bytesAvailable() >= kMaxLine) s->abort();
       });
     }
   });
 }
 
-bool SingleInstance::activateRunning() {
+bool SingleInstance::activateRunning(const QString& path) {
   // The first copy may be starting up still: give it a moment to listen.
   QElapsedTimer waited;
   waited.start();
@@ -68,7 +83,11 @@ bool SingleInstance::activateRunning() {
     if (waited.elapsed() > 2000) return false;
     QThread::msleep(50);
   }
-  socket.write(kActivate);
+  QByteArray request(kActivate);
+  // Relative to this copy's folder, which the running copy does not share.
+  const QString absolute = path.isEmpty() ? QString() : QDir::current().absoluteFilePath(path);
+  if (!absolute.isEmpty() && !absolute.contains('\n')) request += kOpen + absolute.toUtf8() + '\n';
+  socket.write(request);
   const bool sent = socket.waitForBytesWritten(1000);
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(500);

@@ -1,6 +1,7 @@
 // One running editor per user. The first copy holds a lock file and listens
 // on a local socket; a later copy finds the lock taken, asks the first over
-// the socket to restore and raise its window, and ends.
+// the socket to restore and raise its window (and to open the file it was
+// given, if any), and ends.
 #pragma once
 
 #include <QLockFile>
@@ -23,9 +24,9 @@ class SingleInstance : public QObject {
   // True when this is the first copy (or when the lock cannot be made at all,
   // in which case the editor runs unguarded). False when another copy runs.
   bool claim();
-  // For a later copy: asks the running one to show itself. False when it
-  // could not be reached.
-  bool activateRunning();
+  // For a later copy: asks the running one to show itself and, when path is
+  // not empty, to open that file. False when it could not be reached.
+  bool activateRunning(const QString& path = {});
 
   // "Tavrenol-" and the user; TAVRENOL_INSTANCE_KEY replaces it, so that
   // separate copies (tests, several profiles) can run side by side.
@@ -34,6 +35,8 @@ class SingleInstance : public QObject {
  signals:
   // A later copy asked this one to come to the front.
   void activationRequested();
+  // ... and to open this file (an absolute path), after activationRequested.
+  void openRequested(const QString& path);
 
  private:
   void listen();

@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,7 +318,7 @@ class MainWindowTest : public QObject {
     auto again = std::make_unique<CTavrenolDlg>(paths());
     again->setPrompter(&prompter_);
     again->startUp();
-    again->openAtStart(image);
+    again->openNamedFile(image);
     QCOMPARE(again->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
     QCOMPARE(again->listModel()->rowCount(), window_->listModel()->rowCount());
     const QModelIndexList found = again->listModel()->match(again->listModel()->index(0, 0), Qt::DisplayRole,
@@ -493,6 +494,37 @@ class MainWindowTest : public QObject {
     // Within this process too, a later claim finds the first.
     SingleInstance later(key);
     QVERIFY(!later.claim());
+  }
+
+  // A later copy given a file hands it to the running copy, which opens it
+  // through Open (a path relative to the later copy's folder included); the
+  // later copy shows nothing.
+  void aSecondCopyHandsItsFileToTheFirst() {
+    window_->show();
+    window_->startUp();
+    const QString key = QString("tavrenol-test-file-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(key);
+    QVERIFY(first.claim());
+    connect(&first, &SingleInstance::openRequested, window_.get(), &CTavrenolDlg::openNamedFile,
+            Qt::QueuedConnection);
+    QVERIFY(QDir().mkpath(QString::fromStdString(dir_->path("lists"))));
+    dir_->file("lists/handed.ini", "[SATTYPE]\n2=Handed\n[DVB]\n0=1\n1=10714,H,22000,23\n");
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRENOL_INSTANCE_KEY", key);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(dir_->path("lists")));
+    second.start(TAVRENOL_EXE, {"handed.ini"});
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QString("handed.ini - Tavrenol(datadefinition_m520)"),
+                              5000);
+    QCOMPARE(window_->session().databasePath(), dir_->path("lists/handed.ini"));
+    QVERIFY(prompter_.fileDialogs.empty());
+    QVERIFY(prompter_.messages.isEmpty());
   }
 
   void aCopyStartsNormallyOnceTheFirstHasEnded() {
