@@ -46,14 +46,25 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
     auto* item = new QTreeWidgetItem(
         {Text(p.table < 0 ? "Database" : p.tableName), Text(p.label), Text(p.fieldName), Text(p.message)});
     item->setData(0, Qt::UserRole, static_cast<int>(i));
+    // Long problem texts (a capacity overflow names every count) are shown
+    // whole: in full as the tooltip, and below the list for the current one.
+    item->setToolTip(3, item->text(3));
     list->addTopLevelItem(item);
   }
   list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  auto* whole = new QLabel(&dialog);
+  whole->setObjectName("problemText");
+  whole->setWordWrap(true);
+  whole->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QObject::connect(list, &QTreeWidget::currentItemChanged, whole,
+                   [whole](QTreeWidgetItem* item) { whole->setText(item ? item->text(3) : QString()); });
+  if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&](QTreeWidgetItem* item) {
     const Problem& p = problems[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())];
     if (jump && p.path.valid()) jump(p.path);
   });
   layout->addWidget(list);
+  layout->addWidget(whole);
   auto* buttons = new QDialogButtonBox(&dialog);
   if (beforeSave) {
     buttons->addButton(kSaveAnywayText, QDialogButtonBox::AcceptRole)->setObjectName("saveAnyway");

@@ -101,6 +101,10 @@ class QualityDialogsTest : public QObject {
       auto* list = d->findChild<QTreeWidget*>("problemList");
       QCOMPARE(list->topLevelItemCount(), 1);
       QCOMPARE(list->topLevelItem(0)->text(2), QString("Satellite Name"));
+      // The whole problem text stays readable however long it is.
+      QVERIFY(!list->topLevelItem(0)->text(3).isEmpty());
+      QCOMPARE(list->topLevelItem(0)->toolTip(3), list->topLevelItem(0)->text(3));
+      QCOMPARE(d->findChild<QLabel*>("problemText")->text(), list->topLevelItem(0)->text(3));
       emit list->itemDoubleClicked(list->topLevelItem(0), 0);
       d->findChild<QPushButton*>("saveAnyway")->click();
     });
