@@ -171,8 +171,8 @@ bool EditorSession::loadTemplate(const std::string& path) {
 }
 
 void EditorSession::commandLoadTemplate() {
-  // A new template drops the records: unsaved work is offered for saving.
-  if (!closeRequested([this] { return commandSave(); })) return;
+  // A new template drops the records.
+  if (!offerToSave()) return;
   FileDialogOptions o;
   o.defaultExtension = "xml";
   o.initialName = "unnamed";
@@ -187,9 +187,8 @@ void EditorSession::commandOpen() {
     showMessage("No valid template!");
     return;
   }
-  // Unsaved work is offered for saving first, as on closing; a failed or
-  // cancelled save cancels the open.
-  if (!closeRequested([this] { return commandSave(); })) return;
+  // A failed or cancelled save cancels the open.
+  if (!offerToSave()) return;
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
@@ -550,6 +549,10 @@ bool EditorSession::canPaste() const {
 
 std::string EditorSession::clipboardText() const {
   return clipboard_.text(tree_);
+}
+
+bool EditorSession::offerToSave() {
+  return closeRequested([this] { return commandSave(); });
 }
 
 bool EditorSession::closeRequested(const std::function<bool()>& save) {

@@ -192,6 +192,9 @@ class EditorSession : public RecordReveal {
   // Yes, No and Cancel; Yes runs save, which returns whether it saved. True
   // when the window may close: nothing to save, No, or a successful save.
   bool closeRequested(const std::function<bool()>& save);
+  // The same question with Save as Yes's answer, before anything replaces
+  // the document (close, Open, Load Template). True when it may go ahead.
+  bool offerToSave();
 
   // Messages in the form every command uses: caption "Tavrenol", OK button.
   void showMessage(const std::string& text, MessageIcon icon = MessageIcon::Warning);

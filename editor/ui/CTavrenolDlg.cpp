@@ -599,7 +599,7 @@ void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
 
 void CTavrenolDlg::closeEvent(QCloseEvent* event) {
   // Yes saves first; a failed or cancelled save, like Cancel, keeps the window.
-  if (session_->closeRequested([this] { return session_->commandSave(); }))
+  if (session_->offerToSave())
     event->accept();
   else
     event->ignore();

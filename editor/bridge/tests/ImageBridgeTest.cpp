@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -129,6 +130,23 @@ class SaveInPlace : public ::testing::Test {
     EXPECT_EQ(test::Describe(def_, back), test::Describe(def_, small_));
   }
 
+  // Saves tree in a child process after limit() narrowed what it may do, and
+  // expects the save refused as not written, with the old image in place.
+  void ExpectRefusedSaveInChild(const RecordTree& tree, const std::function<bool()>& limit) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!limit()) _exit(3);
+      const BridgeResult result = SaveImage(def_, tree, path_);
+      _exit(result.failure == BridgeFailure::ImageNotWritten && result.argument == path_ ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectOldImage();
+  }
+
   DataDefinition def_;
   RecordTree small_{def_};
   test::TempDir dir_;
@@ -143,20 +161,11 @@ TEST_F(SaveInPlace, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
   test::FillRandomTree(def_, big, rng, 9);
   // The copy of the old image fits under the limit, the new image does not.
   const rlim_t limit = rlim_t(oldBytes_.size() + 512);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  ExpectRefusedSaveInChild(big, [limit] {
     signal(SIGXFSZ, SIG_IGN);
     rlimit r{limit, limit};
-    if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(3);
-    const BridgeResult result = SaveImage(def_, big, path_);
-    _exit(result.failure == BridgeFailure::ImageNotWritten && result.argument == path_ ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectOldImage();
+    return setrlimit(RLIMIT_FSIZE, &r) == 0;
+  });
   // Without the limit the same save goes through.
   ASSERT_TRUE(SaveImage(def_, big, path_).ok());
   EXPECT_GT(ReadAll(path_).size(), std::size_t(limit));
@@ -207,23 +216,14 @@ TEST_F(SaveInPlace, ARefusedTemporaryFileLeavesTheOldFile) {
   // A process that may open no further file gets no temporary file, whoever
   // runs it (permissions on the folder would not bind root): the image has
   // nowhere to go.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  ExpectRefusedSaveInChild(small_, [] {
     const int lowestFree = dup(STDIN_FILENO);
-    if (lowestFree < 0 || close(lowestFree) != 0) _exit(3);
+    if (lowestFree < 0 || close(lowestFree) != 0) return false;
     rlimit r{};
-    if (getrlimit(RLIMIT_NOFILE, &r) != 0) _exit(3);
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return false;
     r.rlim_cur = rlim_t(lowestFree);
-    if (setrlimit(RLIMIT_NOFILE, &r) != 0) _exit(3);
-    const BridgeResult result = SaveImage(def_, small_, path_);
-    _exit(result.failure == BridgeFailure::ImageNotWritten && result.argument == path_ ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectOldImage();
+    return setrlimit(RLIMIT_NOFILE, &r) == 0;
+  });
 }
 
 }  // namespace
