@@ -4,7 +4,70 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/TextRules.h"
+
 namespace tavrenol {
+
+namespace {
+
+struct RoleName {
+  FieldRole role;
+  const char* name;
+};
+
+constexpr RoleName kRoleNames[] = {
+    {FieldRole::Longitude, "longitude"},
+    {FieldRole::CountryCode, "country_code"},
+    {FieldRole::Frequency, "frequency"},
+    {FieldRole::Polarization, "polarization"},
+    {FieldRole::SymbolRate, "symbol_rate"},
+    {FieldRole::Fec, "fec"},
+    {FieldRole::System, "system"},
+    {FieldRole::Modulation, "modulation"},
+    {FieldRole::Pilot, "pilot"},
+    {FieldRole::RollOff, "roll_off"},
+    {FieldRole::Inversion, "inversion"},
+    {FieldRole::StreamId, "stream_id"},
+    {FieldRole::PlsMode, "pls_mode"},
+    {FieldRole::PlsCode, "pls_code"},
+    {FieldRole::T2miPlpId, "t2mi_plp_id"},
+    {FieldRole::T2miPid, "t2mi_pid"},
+    {FieldRole::Bandwidth, "bandwidth"},
+    {FieldRole::TransmissionMode, "transmission_mode"},
+    {FieldRole::GuardInterval, "guard_interval"},
+    {FieldRole::Hierarchy, "hierarchy"},
+    {FieldRole::PlpId, "plp_id"},
+    {FieldRole::OriginalNetworkId, "original_network_id"},
+    {FieldRole::TransportStreamId, "transport_stream_id"},
+    {FieldRole::ServiceId, "service_id"},
+    {FieldRole::ServiceName, "service_name"},
+    {FieldRole::ProviderName, "provider_name"},
+    {FieldRole::ServiceType, "service_type"},
+    {FieldRole::VideoPid, "video_pid"},
+    {FieldRole::VideoType, "video_type"},
+    {FieldRole::AudioPid, "audio_pid"},
+    {FieldRole::AudioType, "audio_type"},
+    {FieldRole::PcrPid, "pcr_pid"},
+    {FieldRole::TeletextPid, "teletext_pid"},
+    {FieldRole::Scrambled, "scrambled"},
+    {FieldRole::ChannelNumber, "channel_number"},
+};
+
+}  // namespace
+
+FieldRole FieldRoleFromName(std::string_view name) {
+  const std::string lower = LowerAscii(name);
+  if (lower == "polarisation") return FieldRole::Polarization;
+  for (const RoleName& r : kRoleNames)
+    if (lower == r.name) return r.role;
+  return FieldRole::None;
+}
+
+const char* FieldRoleName(FieldRole role) {
+  for (const RoleName& r : kRoleNames)
+    if (r.role == role) return r.name;
+  return "";
+}
 
 std::int64_t LayoutFields(const std::vector<FieldDefinition>& fields,
                           std::vector<FieldPlacement>* placements) {

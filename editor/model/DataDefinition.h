@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrenol {
@@ -19,9 +20,55 @@ inline constexpr std::size_t kMaxTextBytes = 128;  // 127 characters and a termi
 inline constexpr int kMaxRecordLength = 1024;
 inline constexpr std::uint32_t kDefaultMaxImageSize = 0x200000;
 
-// What a field means to the rules that compare records across lists (the
-// duplicate finder, the list merge). Older templates name no roles.
-enum class FieldRole { None, Frequency, Polarization, Longitude };
+// What a field means to the code that reads, compares and shows records by
+// meaning rather than by position: the list importers, the duplicate finder,
+// the list merge. Older templates name no roles and work by position alone.
+enum class FieldRole {
+  None,
+  // Delivery records
+  Longitude,
+  CountryCode,
+  // Transponders
+  Frequency,
+  Polarization,
+  SymbolRate,
+  Fec,
+  System,
+  Modulation,
+  Pilot,
+  RollOff,
+  Inversion,
+  StreamId,
+  PlsMode,
+  PlsCode,
+  T2miPlpId,
+  T2miPid,
+  Bandwidth,
+  TransmissionMode,
+  GuardInterval,
+  Hierarchy,
+  PlpId,
+  OriginalNetworkId,
+  TransportStreamId,
+  // Services
+  ServiceId,
+  ServiceName,
+  ProviderName,
+  ServiceType,
+  VideoPid,
+  VideoType,
+  AudioPid,
+  AudioType,
+  PcrPid,
+  TeletextPid,
+  Scrambled,
+  ChannelNumber,
+};
+
+// The name a template writes in a field's role attribute ("symbol_rate"),
+// and back; an unknown name is FieldRole::None.
+FieldRole FieldRoleFromName(std::string_view name);
+const char* FieldRoleName(FieldRole role);
 
 struct FieldDefinition {
   std::string name;
@@ -31,6 +78,10 @@ struct FieldDefinition {
   std::int32_t display = 0;  // 0 hidden, 1 shown, 2 shown and the record's label
   std::int32_t unique = 0;
   std::int32_t xmlAttributeIndex = 0;
+  // The attribute's name in a satellites.xml element ("symbol_rate"). When
+  // set, the attribute is found by name wherever it stands; otherwise by
+  // its position xmlAttributeIndex.
+  std::string xmlName;
   std::int32_t iniTokenIndex = 0;
   std::int32_t sheetColumn = 0;
   std::string defaultText;

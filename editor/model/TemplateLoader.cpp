@@ -100,17 +100,12 @@ bool SplitDefinition(const std::string& s, DefinitionTokens& out) {
   return true;
 }
 
-// The optional attributes "role" and "unit" of a field element. A template
-// that names no role, or one this editor does not know, loads as before.
+// The optional attributes "role", "unit" and "xmlName" of a field element. A
+// template that names no role, or one this editor does not know, loads as
+// before.
 void ReadRole(const XMLElement& fieldElement, FieldDefinition& f) {
-  if (const char* role = fieldElement.Attribute("role")) {
-    if (EqualsIgnoringCase(role, "frequency"))
-      f.role = FieldRole::Frequency;
-    else if (EqualsIgnoringCase(role, "polarization") || EqualsIgnoringCase(role, "polarisation"))
-      f.role = FieldRole::Polarization;
-    else if (EqualsIgnoringCase(role, "longitude"))
-      f.role = FieldRole::Longitude;
-  }
+  if (const char* role = fieldElement.Attribute("role")) f.role = FieldRoleFromName(role);
+  if (const char* xmlName = fieldElement.Attribute("xmlName")) f.xmlName = xmlName;
   if (const char* unit = fieldElement.Attribute("unit")) {
     if (EqualsIgnoringCase(unit, "Hz"))
       f.unitHz = 1;

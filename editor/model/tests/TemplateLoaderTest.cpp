@@ -299,11 +299,15 @@ TEST(TemplateLoader, FieldRolesAreOptionalAttributes) {
       "<field label=\"Pol\" role=\"polarisation\"><p v=\"0\"/><p v=\"1\"/></field>"
       "<field label=\"Pos\" role=\"longitude\"><p v=\"0\"/><p v=\"2\"/></field>"
       "<field label=\"Odd\" role=\"colour\" unit=\"parsec\"><p v=\"0\"/><p v=\"1\"/></field>" +
-      Field("Plain", {"0", "1"});
+      Field("Plain", {"0", "1"}) +
+      "<field label=\"SR\" role=\"Symbol_Rate\" xmlName=\"symbol_rate\"><p v=\"0\"/><p v=\"4\"/></field>";
   DataDefinition def;
   ASSERT_TRUE(LoadText(Document(RootTable("Sats", "Sat:10:0:db:0:4:4:2:1", fields)), def).ok);
   const std::vector<FieldDefinition>& f = def.tables[0].fields;
-  ASSERT_EQ(f.size(), 6u);
+  ASSERT_EQ(f.size(), 7u);
+  EXPECT_EQ(f[6].role, FieldRole::SymbolRate);
+  EXPECT_EQ(f[6].xmlName, "symbol_rate");
+  EXPECT_TRUE(f[5].xmlName.empty());
   EXPECT_EQ(f[1].name, "Freq(K)");
   EXPECT_EQ(f[1].role, FieldRole::Frequency);
   EXPECT_EQ(f[1].unitHz, 1u);
@@ -321,6 +325,18 @@ TEST(TemplateLoader, FieldRolesAreOptionalAttributes) {
   ASSERT_TRUE(LoadTemplate(kData + "/small_template.xml", small).ok);
   for (const TableDefinition& t : small.tables)
     for (const FieldDefinition& field : t.fields) EXPECT_EQ(field.role, FieldRole::None) << field.name;
+}
+
+TEST(TemplateLoader, EveryRoleNameReadsBackAsItsRole) {
+  for (int r = static_cast<int>(FieldRole::Longitude); r <= static_cast<int>(FieldRole::ChannelNumber); ++r) {
+    const FieldRole role = static_cast<FieldRole>(r);
+    const std::string name = FieldRoleName(role);
+    ASSERT_FALSE(name.empty()) << r;
+    EXPECT_EQ(FieldRoleFromName(name), role) << name;
+  }
+  EXPECT_EQ(FieldRoleFromName("POLARISATION"), FieldRole::Polarization);
+  EXPECT_EQ(FieldRoleFromName("colour"), FieldRole::None);
+  EXPECT_EQ(FieldRoleFromName(""), FieldRole::None);
 }
 
 }  // namespace
