@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/RecordTree.h"
+#include "model/TemplateLoader.h"
+#include "session/DisplayRules.h"
+
+namespace tavrenol {
+namespace {
+
+FieldDefinition Number(const std::string& name, FieldRole role, std::uint32_t unitHz = 1000) {
+  FieldDefinition f;
+  f.name = name;
+  f.size = 4;
+  f.role = role;
+  f.unitHz = unitHz;
+  return f;
+}
+
+FieldDefinition Choice(FieldRole role, std::vector<std::string> options) {
+  FieldDefinition f = Number("Choice", role);
+  f.size = 1;
+  f.options = std::move(options);
+  return f;
+}
+
+struct Case {
+  const char* what;
+  FieldDefinition field;
+  std::string stored;
+  std::string human;
+};
+
+TEST(DisplayRules, StoredTextsReadAsAPersonReadsThemAndBack) {
+  const FieldDefinition satFrequency = Number("Frequency", FieldRole::Frequency);
+  const FieldDefinition terFrequency = Number("Centre Frequency(K)", FieldRole::Frequency, 1);
+  const FieldDefinition symbolRate = Number("Symbol Rate", FieldRole::SymbolRate);
+  const FieldDefinition cableRate = Number("Symbol Rate(K)", FieldRole::SymbolRate);
+  const FieldDefinition longitude = Number("Longitude", FieldRole::Longitude);
+  const FieldDefinition fec =
+      Choice(FieldRole::Fec, {"Auto:0", "One half:1", "Three quarters:3", "Nine tenths:9"});
+  const FieldDefinition polarization = Choice(FieldRole::Polarization, {"Horizontal:0", "Vertical:1"});
+  const std::vector<Case> cases = {
+      {"satellite kHz in MHz", satFrequency, "11494000", "11494"},
+      {"half MHz keeps its fraction", satFrequency, "12603500", "12603.5"},
+      {"kHz fraction", satFrequency, "10714250", "10714.25"},
+      {"terrestrial Hz shown in kHz", terFrequency, "474000", "474"},
+      {"symbol rate in kS/s", symbolRate, "22000000", "22000"},
+      {"odd symbol rate", symbolRate, "27500500", "27500.5"},
+      {"cable rate already in kS/s", cableRate, "6900", "6900"},
+      {"east", longitude, "192", "19.2E"},
+      {"whole degree east", longitude, "130", "13.0E"},
+      {"west", longitude, "1830", "177.0W"},
+      {"west with tenths", longitude, "3592", "0.8W"},
+      {"zero", longitude, "0", "0.0E"},
+      {"date line", longitude, "1800", "180.0E"},
+      {"choice by name", polarization, "Vertical:1", "Vertical"},
+      {"code rate as a fraction", fec, "Three quarters:3", "3/4"},
+      {"two-digit denominator", fec, "Nine tenths:9", "9/10"},
+      {"auto stays a word", fec, "Auto:0", "Auto"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HumanText(c.field, c.stored), c.human) << c.what;
+    EXPECT_EQ(StoredFromHuman(c.field, c.human), std::optional<std::string>(c.stored)) << c.what;
+  }
+}
+
+TEST(DisplayRules, TextsWithoutAHumanFormPassThrough) {
+  FieldDefinition plain = Number("Network ID", FieldRole::None);
+  EXPECT_FALSE(HasHumanForm(plain));
+  EXPECT_EQ(HumanText(plain, "1234"), "1234");
+  EXPECT_EQ(StoredFromHuman(plain, "1234"), std::nullopt);
+
+  const FieldDefinition fec = Choice(FieldRole::Fec, {"Auto:0", "One half:1"});
+  EXPECT_EQ(HumanText(fec, "7"), "7") << "a value without a choice keeps its number";
+  EXPECT_EQ(StoredFromHuman(fec, "one HALF"), std::optional<std::string>("One half:1"));
+
+  const FieldDefinition longitude = Number("Longitude", FieldRole::Longitude);
+  EXPECT_EQ(HumanText(longitude, "abc"), "abc");
+  EXPECT_EQ(StoredFromHuman(longitude, "5W"), std::optional<std::string>("3550"));
+  EXPECT_EQ(StoredFromHuman(longitude, "19.2"), std::optional<std::string>("192"));
+  // What cannot be read, or not exactly, is left for the caller as typed.
+  for (const char* typed : {"", "E", "190.0E", "19.25E", "x19E"})
+    EXPECT_EQ(StoredFromHuman(longitude, typed), std::nullopt) << typed;
+  const FieldDefinition satFrequency = Number("Frequency", FieldRole::Frequency);
+  for (const char* typed : {"11494.0005", "-1", "1e4", "11 494"})
+    EXPECT_EQ(StoredFromHuman(satFrequency, typed), std::nullopt) << typed;
+  EXPECT_EQ(HumanText(satFrequency, "4294967295"), "4294967.295");
+}
+
+TEST(DisplayRules, ATransponderIsLabelledByFrequencyPolarisationAndSymbolRate) {
+  DataDefinition def;
+  ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
+  RecordTree tree(def);
+  const int transponders = 1;
+  const TableDefinition& t = def.tables[transponders];
+  FieldTexts texts;
+  for (const FieldDefinition& f : t.fields) texts.push_back(f.defaultText);
+  texts[static_cast<std::size_t>(def.fieldWithRole(transponders, FieldRole::Frequency))] = "11494000";
+  texts[static_cast<std::size_t>(def.fieldWithRole(transponders, FieldRole::Polarization))] = "Horizontal:0";
+  texts[static_cast<std::size_t>(def.fieldWithRole(transponders, FieldRole::SymbolRate))] = "22000000";
+  FieldTexts satellite;
+  for (const FieldDefinition& f : def.tables[0].fields) satellite.push_back(f.defaultText);
+  RecordNode* sat = tree.insertRecord(RecordParent(def.rootTables[0].node), satellite);
+  ASSERT_NE(sat, nullptr);
+  RecordNode* tp = tree.insertRecord(RecordParent(sat), texts);
+  ASSERT_NE(tp, nullptr);
+  EXPECT_EQ(HumanLabel(def, *tp), "11494 H 22000");
+  EXPECT_EQ(HumanLabel(def, *sat), satellite[1]);
+}
+
+}  // namespace
+}  // namespace tavrenol
