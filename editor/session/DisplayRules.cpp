@@ -120,9 +120,13 @@ bool HasHumanForm(const FieldDefinition& f) {
 std::string HumanText(const FieldDefinition& f, std::string_view stored) {
   if (!HasHumanForm(f)) return std::string(stored);
   if (IsChoice(f)) {
-    // A stored value without a choice of its own shows as its number.
+    // The choice whose value the text holds ("Vertical:1" or a bare "1");
+    // a value without a choice of its own shows as its number.
     for (const std::string& option : f.options)
       if (option == stored) return ChoiceHumanName(f, option);
+    const std::string_view value = StoredPart(stored);
+    for (const std::string& option : f.options)
+      if (StoredPart(option) == value) return ChoiceHumanName(f, option);
     return std::string(stored);
   }
   const std::string_view digits = Trimmed(stored);

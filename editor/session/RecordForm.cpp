@@ -108,6 +108,7 @@ RecordForm::RecordForm(const DataDefinition& definition, int table, std::string 
     row.labelId = LabelControlId(row.field);
     row.editorId = EditorControlId(row.field);
     row.name = f.name;
+    row.definition = f;
     row.digitsOnly = !f.isText();
     row.enabled = !IsRelationField(f.name);
     if (f.optionCount() >= 2) {

@@ -39,7 +39,8 @@ struct FormRow {
   int field = 0;  // index among all the table's fields
   int labelId = 0;
   int editorId = 0;
-  std::string name;  // the field name, shown as the label
+  std::string name;            // the field name, shown as the label
+  FieldDefinition definition;  // for showing its texts the way a person reads them
   FormEditorKind kind = FormEditorKind::FreeEntry;
   bool digitsOnly = false;           // text boxes of number fields take digits only
   bool enabled = true;               // relation fields are shown but not editable

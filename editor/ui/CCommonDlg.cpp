@@ -10,6 +10,8 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "session/DisplayRules.h"
+
 namespace tavrenol {
 namespace {
 
@@ -38,7 +40,7 @@ QWidget* CCommonDlg::Row::editor() const {
   return box ? static_cast<QWidget*>(box) : static_cast<QWidget*>(choice);
 }
 
-CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent, bool human) : QDialog(parent), form_(form) {
   setWindowTitle(FromUtf8(form.caption()));
   const QFont font = FormFont(this->font());
   const QFontMetrics metrics(font);
@@ -56,6 +58,16 @@ CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent) : QDialog(parent
     widen(r.name);
     if (r.isTextBox()) {
       row.box = new QLineEdit(this);
+      row.human = human && HasHumanForm(r.definition);
+      if (row.human) {
+        // "11494.5" and "5.0W" are what the person reads, so they may be typed.
+        row.box->setText(FromUtf8(HumanText(r.definition, r.text)));
+        row.box->setCursorPosition(0);
+        widen(HumanText(r.definition, r.defaultText));
+        rows_.push_back(row);
+        finishEditor(r);
+        continue;
+      }
       if (r.digitsOnly) row.box->setValidator(new QRegularExpressionValidator(kDigits, row.box));
       row.box->setText(FromUtf8(r.text));
       row.box->setCursorPosition(0);
@@ -71,18 +83,15 @@ CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent) : QDialog(parent
       row.choice = new QComboBox(this);
       row.choice->setEditable(false);
       for (const std::string& option : r.options) {
-        row.choice->addItem(FromUtf8(option));
-        widen(option);
+        const std::string shown = human ? HumanText(r.definition, option) : option;
+        row.choice->addItem(FromUtf8(shown));
+        widen(shown);
       }
       row.choice->setCurrentIndex(r.choice);
       row.choice->setMaxVisibleItems(VisibleChoices(font));
     }
-    QWidget* editor = row.editor();
-    editor->setObjectName(QString::number(r.editorId));
-    editor->setFont(font);
-    // Relation fields show their text but cannot be changed or tabbed into.
-    editor->setEnabled(r.enabled);
     rows_.push_back(row);
+    finishEditor(r);
   }
 
   ok_ = new QPushButton(tr("OK"), this);
@@ -106,9 +115,17 @@ CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent) : QDialog(parent
   }
 }
 
-std::optional<FieldTexts> CCommonDlg::Edit(const RecordForm& form, QWidget* parent) {
+void CCommonDlg::finishEditor(const FormRow& r) {
+  QWidget* editor = rows_.back().editor();
+  editor->setObjectName(QString::number(r.editorId));
+  editor->setFont(rows_.back().label->font());
+  // Relation fields show their text but cannot be changed or tabbed into.
+  editor->setEnabled(r.enabled);
+}
+
+std::optional<FieldTexts> CCommonDlg::Edit(const RecordForm& form, QWidget* parent, bool human) {
   if (form.empty()) return std::nullopt;
-  CCommonDlg dialog(form, parent);
+  CCommonDlg dialog(form, parent, human);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.resultTexts();
 }
@@ -118,7 +135,13 @@ FieldTexts CCommonDlg::enteredTexts() const {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     const Row& row = rows_[k];
     if (row.box) {
-      texts.push_back(row.box->text().toStdString());
+      const std::string typed = row.box->text().toStdString();
+      if (row.human)
+        if (std::optional<std::string> stored = StoredFromHuman(form_.rows()[k].definition, typed)) {
+          texts.push_back(*stored);
+          continue;
+        }
+      texts.push_back(typed);
       continue;
     }
     // The option's own bytes, not a round trip through the widget's text.

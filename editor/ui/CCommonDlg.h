@@ -23,11 +23,13 @@ class CCommonDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CCommonDlg(const RecordForm& form, QWidget* parent = nullptr);
+  // human: editors show and take degrees, MHz and choice names (DisplayRules)
+  // where a field has such a form; the results are the stored texts as ever.
+  explicit CCommonDlg(const RecordForm& form, QWidget* parent = nullptr, bool human = false);
 
   // Runs the form modally. The accepted result texts, or nothing when the
   // person cancels or the table shows no field.
-  static std::optional<FieldTexts> Edit(const RecordForm& form, QWidget* parent);
+  static std::optional<FieldTexts> Edit(const RecordForm& form, QWidget* parent, bool human = false);
 
   // One text per row, filled only when OK passed every check.
   const FieldTexts& resultTexts() const { return results_; }
@@ -50,10 +52,13 @@ class CCommonDlg : public QDialog {
     QLabel* label = nullptr;
     QLineEdit* box = nullptr;
     QComboBox* choice = nullptr;
+    bool human = false;  // the box holds the human form of its text
     QWidget* editor() const;
   };
 
   void placeWidgets();
+  // Names, fonts and enables the editor of the row just added.
+  void finishEditor(const FormRow& r);
 
   const RecordForm form_;  // a copy: the dialog may outlive its caller's form
   std::vector<Row> rows_;

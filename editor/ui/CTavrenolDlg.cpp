@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -150,6 +151,10 @@ const EditEntry kEditCommands[] = {
      {QKeySequence(Qt::CTRL | Qt::Key_F)}},
 };
 
+// Window preferences live in the desktop's own settings (the XDG config
+// folder), apart from the program's DaduVidedi.ini.
+const QString kShowStoredValuesKey = QStringLiteral("view/showStoredValues");
+
 }  // namespace
 
 CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
@@ -164,6 +169,7 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   createToolBar();
   createStatusBar();
   createViews();
+  setShowStoredValues(QSettings().value(kShowStoredValuesKey, false).toBool());
   updateEditActions();
 
   auto* timer = new QTimer(this);
@@ -186,6 +192,17 @@ CTavrenolDlg::~CTavrenolDlg() {
   filter_ = nullptr;
   delete treeModel_;
   delete listModel_;
+}
+
+void CTavrenolDlg::setShowStoredValues(bool on) {
+  showStoredValues_->setChecked(on);
+  treeModel_->setHumanDisplay(!on);
+  listModel_->setHumanDisplay(!on);
+  dialogs_.humanDisplay = !on;
+}
+
+bool CTavrenolDlg::showStoredValues() const {
+  return showStoredValues_->isChecked();
 }
 
 void CTavrenolDlg::startUp() {
@@ -264,6 +281,16 @@ void CTavrenolDlg::createMenus() {
   addEdit("Check Database", "actionCheckDatabase", [this] { CommandCheckDatabase(*session_, *this); });
   addEdit("Find Duplicates...", "actionFindDuplicates", [this] { RunDuplicatesDialog(this, *session_); });
   addEdit("Merge Satellite List...", "actionMergeList", [this] { CommandMergeList(*session_, *this); });
+
+  viewMenu_ = menuBar()->addMenu("View(&V)");
+  viewMenu_->setObjectName("viewMenu");
+  showStoredValues_ = viewMenu_->addAction("Show &Stored Values");
+  showStoredValues_->setObjectName("actionShowStoredValues");
+  showStoredValues_->setCheckable(true);
+  connect(showStoredValues_, &QAction::toggled, this, [this](bool on) {
+    setShowStoredValues(on);
+    QSettings().setValue(kShowStoredValuesKey, on);
+  });
 
   helpMenu_ = menuBar()->addMenu("Help(&H)");
   helpMenu_->setObjectName("helpMenu");

@@ -62,6 +62,11 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // Undo, Redo, Cut, Copy, Paste, Sort Records by This Column, then Check
   // Database, Find Duplicates and Merge Satellite List.
   QMenu* editMenu() const { return editMenu_; }
+  QMenu* viewMenu() const { return viewMenu_; }
+  // View > Show Stored Values: the exact stored texts instead of degrees,
+  // MHz and choice names in the list, the tree and the form. Remembered.
+  void setShowStoredValues(bool on);
+  bool showStoredValues() const;
   // Status bar panes: 0 the text, 1 "CAP", 2 "NUM", 3 "SCRL".
   QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
   // Questions and file choices go to prompter (null: the platform's dialogs).
@@ -154,6 +159,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QAction* showStoredValues_ = nullptr;
   std::array<QLabel*, 4> panes_{};
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.

@@ -79,7 +79,7 @@ YesNoCancel DialogPrompter::yesNoCancel(QWidget* parent, const QString& text, co
 }
 
 std::optional<FieldTexts> DialogPrompter::editRecord(QWidget* parent, const RecordForm& form) {
-  return CCommonDlg::Edit(form, parent);
+  return CCommonDlg::Edit(form, parent, humanDisplay);
 }
 
 std::optional<QString> DialogPrompter::openFile(QWidget* parent, const FileDialogOptions& options) {

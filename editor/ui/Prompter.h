@@ -39,6 +39,8 @@ class Prompter {
 // Message boxes and file dialogs of the platform.
 class DialogPrompter : public Prompter {
  public:
+  // The record form shows degrees, MHz and choice names.
+  bool humanDisplay = false;
   void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override;
   bool yesNo(QWidget* parent, const QString& text, const QString& caption) override;
   YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "session/DisplayRules.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
 #include "ui/RecordDrag.h"
@@ -102,7 +103,11 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
   const RecordNode* r = recordAt(index.row());
   if (!r || static_cast<std::size_t>(index.column()) >= fields_.size()) return {};
   const auto field = static_cast<std::size_t>(fields_[static_cast<std::size_t>(index.column())]);
-  return field < r->texts().size() ? QString::fromStdString(r->texts()[field]) : QString();
+  if (field >= r->texts().size()) return QString();
+  const TableDefinition* t = humanDisplay_ ? tree_.definition().table(table_) : nullptr;
+  if (t && field < t->fields.size())
+    return QString::fromStdString(HumanText(t->fields[field], r->texts()[field]));
+  return QString::fromStdString(r->texts()[field]);
 }
 
 QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -303,6 +308,13 @@ void RecordListModel::treeAboutToBeReset() {
 
 void RecordListModel::treeReset() {
   recordsCleared();
+}
+
+void RecordListModel::setHumanDisplay(bool on) {
+  if (humanDisplay_ == on) return;
+  humanDisplay_ = on;
+  if (rowCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 }  // namespace tavrenol

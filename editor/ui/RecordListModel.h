@@ -33,6 +33,9 @@ class RecordListModel : public QAbstractTableModel, private RecordTreeObserver {
   void setSession(EditorSession* session);
   // The session's filter or sort changed: shows its rows anew.
   void refresh();
+  // Degrees, MHz and choice names instead of the stored texts.
+  void setHumanDisplay(bool on);
+  bool humanDisplay() const { return humanDisplay_; }
   // True while the rows are the session's filtered or sorted view.
   bool viewed() const { return viewed_; }
 
@@ -92,6 +95,7 @@ class RecordListModel : public QAbstractTableModel, private RecordTreeObserver {
   EditorSession* session_ = nullptr;
   RecordParent node_;
   bool viewed_ = false;
+  bool humanDisplay_ = false;
   std::vector<RecordNode*> shown_;  // the rows while viewed_
   int table_ = -1;
   std::vector<int> fields_;  // field index of each column

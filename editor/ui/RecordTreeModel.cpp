@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "session/DisplayRules.h"
 #include "session/EditorSession.h"
 #include "ui/RecordDrag.h"
 
@@ -106,8 +107,18 @@ QVariant RecordTreeModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   const RecordParent n = nodeAt(index);
   if (n.node) return QString::fromStdString(n.node->text);
-  if (n.record) return QString::fromStdString(tree_.label(n.record));
+  if (n.record)
+    return QString::fromStdString(humanDisplay_ ? HumanLabel(tree_.definition(), *n.record)
+                                                : tree_.label(n.record));
   return {};
+}
+
+void RecordTreeModel::setHumanDisplay(bool on) {
+  if (humanDisplay_ == on) return;
+  humanDisplay_ = on;
+  // Labels change all over the tree; the layout does not.
+  emit layoutAboutToBeChanged();
+  emit layoutChanged();
 }
 
 Qt::ItemFlags RecordTreeModel::flags(const QModelIndex& index) const {

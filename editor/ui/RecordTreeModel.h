@@ -29,6 +29,9 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   // The session that performs drops (its tree must be the model's); without
   // one nothing drags.
   void setSession(EditorSession* session) { session_ = session; }
+  // Transponders labelled "11494 H 22000" instead of their stored label.
+  void setHumanDisplay(bool on);
+  bool humanDisplay() const { return humanDisplay_; }
   // Record nodes drag; records (tree nodes or list rows) drop among their
   // siblings (row >= 0 under parent) or onto another parent of their table
   // (row -1, parent the new parent). canDropMimeData refuses what the
@@ -83,6 +86,7 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
 
   RecordTree& tree_;
   EditorSession* session_ = nullptr;
+  bool humanDisplay_ = false;
   // What the pending "about to" event began, so that its pair ends the same.
   enum class Pending { None, Insert, Remove, Move, Reset };
   Pending pending_ = Pending::None;

@@ -76,6 +76,7 @@ TEST(DisplayRules, TextsWithoutAHumanFormPassThrough) {
 
   const FieldDefinition fec = Choice(FieldRole::Fec, {"Auto:0", "One half:1"});
   EXPECT_EQ(HumanText(fec, "7"), "7") << "a value without a choice keeps its number";
+  EXPECT_EQ(HumanText(fec, "1"), "1/2") << "a bare value finds its choice";
   EXPECT_EQ(StoredFromHuman(fec, "one HALF"), std::optional<std::string>("One half:1"));
 
   const FieldDefinition longitude = Number("Longitude", FieldRole::Longitude);

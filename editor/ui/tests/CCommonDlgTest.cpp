@@ -162,6 +162,35 @@ class CCommonDlgTest : public QObject {
     QCOMPARE(dlg.resultTexts(), (FieldTexts{"Astra", "255"}));
   }
 
+  void aHumanFormShowsAndTakesDegreesAndChoiceNames() {
+    FieldDefinition longitude = MakeField("Longitude", 1, {"0-3599"}, "192");
+    longitude.role = FieldRole::Longitude;
+    FieldDefinition level = MakeField("Level", 1, {}, "7");
+    RecordingDlg dlg(
+        Form({longitude, MakeField("Polarization", 1, {"Horizontal:0", "Vertical:1"}, "1"), level}), nullptr,
+        true);
+    auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("54322"));
+    auto* choice = dlg.findChild<QComboBox*>(QStringLiteral("54324"));
+    auto* plain = dlg.findChild<QLineEdit*>(QStringLiteral("54326"));
+    auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("okButton"));
+    QVERIFY(box && choice && plain && ok);
+    QCOMPARE(box->text(), QStringLiteral("19.2E"));
+    QCOMPARE(choice->currentText(), QStringLiteral("Vertical"));
+    QCOMPARE(plain->text(), QStringLiteral("7"));
+    box->setText(QStringLiteral("5.0W"));
+    dlg.show();
+    ok->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.resultTexts(), (FieldTexts{"3550", "Vertical:1", "7"}));
+
+    // A stored text typed as it is still reads as itself, and is checked as ever.
+    RecordingDlg again(Form({longitude}), nullptr, true);
+    again.findChild<QLineEdit*>(QStringLiteral("54322"))->setText(QStringLiteral("3600"));
+    again.show();
+    again.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(again.errors, QStringList{QStringLiteral("The \"Longitude\" must be 0-3599!")});
+  }
+
   void cancelLeavesNoResult() {
     RecordingDlg dlg(Mixed());
     dlg.show();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -238,6 +239,38 @@ class MainWindowTest : public QObject {
     tree->setCurrentIndex(treeIndex({"M520 Channel Database", "Satellite"}));
     QCOMPARE(window_->session().currentNode().node, window_->treeModel()->nodeAt(sats).node);
     QCOMPARE(list->columnCount(), static_cast<int>(shown.size()));
+  }
+
+  void showsDegreesAndMegahertzUnlessStoredValuesAreChosen() {
+    startWithSatellites({"Astra"});
+    const TableDefinition& sat = window_->session().definition().tables[0];
+    const int longitude = window_->session().definition().fieldWithRole(0, FieldRole::Longitude);
+    const std::vector<int> shown = window_->session().definition().shownFields(0);
+    const int column = static_cast<int>(std::find(shown.begin(), shown.end(), longitude) - shown.begin());
+    QCOMPARE(sat.fields[static_cast<std::size_t>(longitude)].defaultText, std::string("192"));
+    QVERIFY(!window_->showStoredValues());
+    QCOMPARE(window_->listModel()->index(0, column).data().toString(), QString("19.2E"));
+
+    // A transponder under it reads "frequency polarisation symbol rate" in the tree.
+    const QModelIndex astraIndex = window_->treeModel()->index(0, 0, satellites());
+    RecordNode* record = window_->treeModel()->nodeAt(astraIndex).record;
+    QVERIFY(record);
+    FieldTexts tp = test::DefaultTexts(window_->session().definition().tables[1]);
+    window_->session().tree().insertRecord(RecordParent(record), tp);
+    QCOMPARE(test::TreeLabels(*window_, astraIndex), QStringList{"11362 H 22000"});
+
+    QAction* stored = window_->findChild<QAction*>("actionShowStoredValues");
+    QVERIFY(stored && stored->isCheckable());
+    QVERIFY(window_->viewMenu()->actions().contains(stored));
+    stored->trigger();
+    QCOMPARE(window_->listModel()->index(0, column).data().toString(), QString("192"));
+    QCOMPARE(test::TreeLabels(*window_, astraIndex), QStringList{"11362000"});
+
+    // The choice is remembered for the next window.
+    window_.reset();
+    window_ = std::make_unique<CTavrenolDlg>(paths());
+    QVERIFY(window_->showStoredValues());
+    window_->setShowStoredValues(false);  // and remembered again for the tests after this one
   }
 
   void panesSplitTheClientArea() {
