@@ -710,7 +710,10 @@ void CTavrenolDlg::statusChanged(const std::string& text) {
 }
 
 void CTavrenolDlg::titleChanged(const std::string& title) {
-  setWindowTitle(QString::fromStdString(title));
+  // The platform's marker shows unsaved changes; without them the title
+  // reads exactly as the session gives it.
+  setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
+  setWindowModified(session_->modified());
 }
 
 void CTavrenolDlg::nodeExpanded(RecordParent node) {
@@ -730,6 +733,7 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
 
 void CTavrenolDlg::historyChanged() {
   updateEditActions();
+  setWindowModified(session_->modified());
 }
 
 void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {

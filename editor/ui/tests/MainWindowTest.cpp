@@ -115,11 +115,11 @@ class MainWindowTest : public QObject {
   }
 
   void startsOnTheDefaultTemplate() {
-    QCOMPARE(window_->windowTitle(), QString("Tavrenol 2.9S"));
+    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol 2.9S"));
     QCOMPARE(window_->size(), QSize(800, 600));
     window_->show();
     window_->startUp();
-    QCOMPARE(window_->windowTitle(), QString("Tavrenol(datadefinition_m520)"));
+    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol(datadefinition_m520)"));
     QCOMPARE(window_->statusPane(0)->text(), QString("Ready"));
     QVERIFY(prompter_.messages.isEmpty());
     // The outline, with the three root tables' nodes under their delivery systems.
@@ -133,7 +133,7 @@ class MainWindowTest : public QObject {
   void aBrokenTemplateLeavesTheStartTitle() {
     QFile::remove(QString::fromStdString(dir_->path("datadefinition_m520.xml")));
     window_->startUp();
-    QCOMPARE(window_->windowTitle(), QString("Tavrenol 2.9S"));
+    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol 2.9S"));
     QCOMPARE(prompter_.messages.size(), 1);
   }
 
@@ -326,7 +326,7 @@ class MainWindowTest : public QObject {
     window_->treeView()->setFocus();
     QTest::keyClick(window_->treeView(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(prompter_.fileDialogs.size(), 1u);
-    QCOMPARE(window_->windowTitle(),
+    QCOMPARE(test::ShownTitle(*window_),
              QString("oe-alliance-2013_satellites.xml - Tavrenol(datadefinition_m520)"));
     // The satellites' root node is selected and lists them.
     QCOMPARE(window_->treeView()->currentIndex(), satellites());
@@ -338,6 +338,8 @@ class MainWindowTest : public QObject {
     // image); cancelling it keeps the window open, choosing one saves and closes.
     addSatellite("Test Satellite");
     QVERIFY(window_->session().modified());
+    QCOMPARE(test::ShownTitle(*window_),
+             QString("oe-alliance-2013_satellites.xml - Tavrenol(datadefinition_m520)*"));
     prompter_.answers = {YesNoCancel::Yes, YesNoCancel::Yes};
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
@@ -345,14 +347,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(prompter_.fileDialogs.size(), 3u);
     QVERIFY(QFile::exists(image));
     QVERIFY(!window_->session().modified());
-    QCOMPARE(window_->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+    QCOMPARE(test::ShownTitle(*window_), QString("box.bin - Tavrenol(datadefinition_m520)"));
 
     // The saved image opens again with the added satellite.
     auto again = std::make_unique<CTavrenolDlg>(paths());
     again->setPrompter(&prompter_);
     again->startUp();
     again->openNamedFile(image);
-    QCOMPARE(again->windowTitle(), QString("box.bin - Tavrenol(datadefinition_m520)"));
+    QCOMPARE(test::ShownTitle(*again), QString("box.bin - Tavrenol(datadefinition_m520)"));
     QCOMPARE(again->listModel()->rowCount(), window_->listModel()->rowCount());
     const QModelIndexList found = again->listModel()->match(again->listModel()->index(0, 0), Qt::DisplayRole,
                                                             "Test Satellite", 1, Qt::MatchExactly);
@@ -553,7 +555,7 @@ class MainWindowTest : public QObject {
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QString("handed.ini - Tavrenol(datadefinition_m520)"),
+    QTRY_COMPARE_WITH_TIMEOUT(test::ShownTitle(*window_), QString("handed.ini - Tavrenol(datadefinition_m520)"),
                               5000);
     QCOMPARE(window_->session().databasePath(), dir_->path("lists/handed.ini"));
     QVERIFY(prompter_.fileDialogs.empty());

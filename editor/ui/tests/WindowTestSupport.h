@@ -13,6 +13,14 @@
 
 namespace tavrenol::test {
 
+// The title as the window manager shows it: the modified marker "[*]"
+// becomes "*" while there are unsaved changes and vanishes otherwise.
+inline QString ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+  return title;
+}
+
 // The first column of the list, row by row.
 inline QStringList ListColumn(const CTavrenolDlg& window) {
   QStringList out;
