@@ -398,6 +398,8 @@ void EditorSession::commandUndo() {
   if (!step) return;
   historyMoved();
   step->afterUndo(tree_, *this);
+  // A summary of what was just undone must not stand as if it still held.
+  setStatusText("Undone: " + step->text());
 }
 
 void EditorSession::commandRedo() {
@@ -405,6 +407,7 @@ void EditorSession::commandRedo() {
   if (!step) return;
   historyMoved();
   step->afterRedo(tree_, *this);
+  setStatusText("Redone: " + step->text());
 }
 
 void EditorSession::markClean() {

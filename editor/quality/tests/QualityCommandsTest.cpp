@@ -162,6 +162,12 @@ TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
   EXPECT_TRUE(s().modified());
   ASSERT_EQ(tp1_->children().size(), 2u);
   EXPECT_EQ(s().tree().label(tp1_->children()[1].get()), "Two");
+
+  // The summary does not outlive its undo.
+  s().commandUndo();
+  EXPECT_EQ(s().statusText(), "Undone: Remove Duplicates");
+  s().commandRedo();
+  EXPECT_EQ(s().statusText(), "Redone: Remove Duplicates");
 }
 
 TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
