@@ -20,6 +20,10 @@ struct CommandTarget {
   // The selected rows of the list, which shows the current node's children;
   // rows outside the list are ignored.
   std::vector<int> selectedRows;
+  // Delete acts only on what the focused pane shows selected: with the list
+  // focused and no row selected it does nothing, rather than take the
+  // tree's node and everything under it.
+  bool listHasFocus = false;
 };
 
 }  // namespace tavrenol

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
+#include "model/TextRules.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
@@ -69,7 +72,57 @@ bool PassesUniqueness(EditorSession& session, int table, RecordParent parent, co
   return false;
 }
 
+// What a person calls a record of table: by what its fields mean, since
+// table names are the box's identifiers ("SatTransponder").
+std::string RecordNoun(const DataDefinition& definition, int table, bool plural) {
+  std::string noun = "record";
+  if (definition.fieldWithRole(table, FieldRole::ServiceId) >= 0)
+    noun = "service";
+  else if (definition.fieldWithRole(table, FieldRole::Frequency) >= 0)
+    noun = "transponder";
+  else if (definition.fieldWithRole(table, FieldRole::Longitude) >= 0)
+    noun = "satellite";
+  else if (const TableDefinition* t = definition.table(table); t && DataDefinition::chainLevel(table) == 0)
+    noun = LowerAscii(t->name);
+  return plural ? noun + "s" : noun;
+}
+
+std::string Counted(const DataDefinition& definition, int table, std::size_t n) {
+  return GroupedNumber(n) + " " + RecordNoun(definition, table, n != 1);
+}
+
+// Counts the records under records, level by level below them.
+void CountBelow(const RecordList& children, std::size_t level,
+                std::vector<std::pair<int, std::size_t>>& counts) {
+  for (const auto& child : children) {
+    if (counts.size() <= level) counts.emplace_back(child->table(), 0);
+    ++counts[level].second;
+    CountBelow(child->children(), level + 1, counts);
+  }
+}
+
 }  // namespace
+
+std::string GroupedNumber(std::size_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& tree,
+                           const std::vector<RecordNode*>& records) {
+  if (records.empty()) return kDeleteQuestion;
+  const int table = records.front()->table();
+  std::string what = records.size() == 1
+                         ? RecordNoun(definition, table, false) + " \"" + tree.label(records.front()) + "\""
+                         : Counted(definition, table, records.size());
+  std::vector<std::pair<int, std::size_t>> below;
+  for (const RecordNode* r : records) CountBelow(r->children(), 0, below);
+  for (std::size_t level = 0; level < below.size(); ++level)
+    what += (level == 0 ? " with " : " and ") + Counted(definition, below[level].first, below[level].second);
+  return std::string(kDeleteQuestion) + "\n" + what;
+}
 
 TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarget& target) {
   TargetedRecords t;
@@ -194,17 +247,23 @@ void DeleteRecords(EditorSession& session, const CommandTarget& target) {
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     if (!session.currentNode().record && !IsRootOutlineNode(session.currentNode())) return;
-    if (!session.host().askYesNo(kDeleteQuestion, kProductName)) return;
     const TargetedRecords targeted = RecordsTargeted(session, target);
     if (targeted.records.empty()) return;
+    if (!session.host().askYesNo(DeleteQuestion(session.definition(), tree, targeted.records), kProductName))
+      return;
     RemoveTargeted(session, targeted, "Delete");
     return;
   }
+  if (target.listHasFocus && !target.treeHasFocus) return;
   RecordNode* record = target.treeSelection.record;
   if (!record || !tree.shownInTree(record)) return;
-  if (!session.host().askYesNo(kDeleteQuestion, kProductName)) return;
-  const TargetedRecords targeted = RecordsTargeted(session, CommandTarget{true, record, {}});
+  CommandTarget onTree;
+  onTree.treeHasFocus = true;
+  onTree.treeSelection = record;
+  const TargetedRecords targeted = RecordsTargeted(session, onTree);
   if (targeted.records.empty()) return;
+  if (!session.host().askYesNo(DeleteQuestion(session.definition(), tree, targeted.records), kProductName))
+    return;
   RemoveTargeted(session, targeted, "Delete");
 }
 

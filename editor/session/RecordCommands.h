@@ -3,6 +3,7 @@
 // EditorSession's command... functions.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/RecordTree.h"
@@ -24,6 +25,14 @@ struct TargetedRecords {
   bool inTree = false;
 };
 TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarget& target);
+
+// "Are you sure to delete?" and, on a second line, what goes: "3
+// transponders", or "satellite "Astra" with 120 transponders and 1,450
+// services".
+std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& tree,
+                           const std::vector<RecordNode*>& records);
+// 1450 as "1,450".
+std::string GroupedNumber(std::size_t n);
 
 // Removes the targeted records as one step named verb ("Delete", "Cut"),
 // then selects the row or node that takes their place.

@@ -426,6 +426,7 @@ void CTavrenolDlg::createList() {
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     CommandTarget target = commandTarget();
     target.treeHasFocus = false;
+    target.listHasFocus = true;
     popUp(list_->viewport(), pos, listMenuAt(pos), target);
   });
   connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::fitColumns);
@@ -560,6 +561,7 @@ CommandTarget CTavrenolDlg::commandTarget() const {
   CommandTarget t;
   const QWidget* focus = QApplication::focusWidget();
   t.treeHasFocus = focus && (focus == tree_ || tree_->isAncestorOf(focus));
+  t.listHasFocus = focus && (focus == list_ || list_->isAncestorOf(focus));
   t.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
   for (const QModelIndex& row : list_->selectionModel()->selectedRows()) t.selectedRows.push_back(row.row());
   std::sort(t.selectedRows.begin(), t.selectedRows.end());

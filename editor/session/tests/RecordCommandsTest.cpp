@@ -8,6 +8,7 @@
 #include "UnsavedChange.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
+#include "session/RecordCommands.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol {
@@ -263,7 +264,35 @@ TEST_F(Commands, DeleteSelectedRowsAndSelectTheRowAfterThem) {
     EXPECT_EQ(host_.listSelections[0], c.selection);
     EXPECT_TRUE(session_.modified());
   }
-  EXPECT_EQ(host_.questions.back(), "Are you sure to delete?");
+  EXPECT_EQ(host_.questions.back(), "Are you sure to delete?\nservice \"5\"");
+}
+
+TEST_F(Commands, DeleteSaysWhatGoesAndActsOnTheFocusedPane) {
+  RecordNode* astra = Sat("Astra");
+  RecordNode* tp = Tp(astra, "11362000");
+  for (int i = 0; i < 3; ++i) Service(tp, std::to_string(i));
+  Tp(astra, "11494000");
+  Select(astra);
+
+  // The list has the focus and no row is selected: nothing goes, nothing is asked.
+  CommandTarget listFocused = TreeNode(astra);
+  listFocused.treeHasFocus = false;
+  listFocused.listHasFocus = true;
+  host_.questions.clear();
+  session_.commandDelete(listFocused);
+  EXPECT_TRUE(host_.questions.empty());
+  EXPECT_EQ(astra->children().size(), 2u);
+
+  host_.yesNoAnswers = {false, false};
+  session_.commandDelete(ListRows({0, 1}));
+  EXPECT_EQ(host_.questions.back(), "Are you sure to delete?\n2 transponders with 3 services");
+  session_.commandDelete(TreeNode(astra));
+  EXPECT_EQ(host_.questions.back(),
+            "Are you sure to delete?\nsatellite \"Astra\" with 2 transponders and 3 services");
+  EXPECT_FALSE(session_.modified());
+  EXPECT_EQ(GroupedNumber(1450), "1,450");
+  EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
+  EXPECT_EQ(GroupedNumber(999), "999");
 }
 
 TEST_F(Commands, DeleteAnsweredNoChangesNothing) {

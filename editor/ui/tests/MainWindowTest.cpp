@@ -401,8 +401,8 @@ class MainWindowTest : public QObject {
     QTest::keyClick(window_->treeView(), Qt::Key_Delete);
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra 19.2E", "Hotbird"}));
     QTest::keyClick(window_->treeView(), Qt::Key_Delete);
-    QCOMPARE(prompter_.questions,
-             QStringList({"Tavrenol: Are you sure to delete?", "Tavrenol: Are you sure to delete?"}));
+    const QString question = "Tavrenol: Are you sure to delete?\nsatellite \"Astra 19.2E\"";
+    QCOMPARE(prompter_.questions, QStringList({question, question}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Hotbird"}));
     QCOMPARE(window_->treeView()->currentIndex().data().toString(), QString("Hotbird"));
 
@@ -415,6 +415,16 @@ class MainWindowTest : public QObject {
     QTest::keyClick(window_->listView(), Qt::Key_Delete);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Eutelsat"}));
     QCOMPARE(test::SelectedRows(*window_), QList<int>({0}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat"}));
+    QCOMPARE(prompter_.questions.back(), QString("Tavrenol: Are you sure to delete?\n2 satellites"));
+
+    // With the list focused and no row selected, Delete leaves the tree's node alone.
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    window_->listView()->setFocus();
+    window_->listView()->clearSelection();
+    const qsizetype asked = prompter_.questions.size();
+    QTest::keyClick(window_->listView(), Qt::Key_Delete);
+    QCOMPARE(prompter_.questions.size(), asked);
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat"}));
   }
 
@@ -555,8 +565,8 @@ class MainWindowTest : public QObject {
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(test::ShownTitle(*window_), QString("handed.ini - Tavrenol(datadefinition_m520)"),
-                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(test::ShownTitle(*window_),
+                              QString("handed.ini - Tavrenol(datadefinition_m520)"), 5000);
     QCOMPARE(window_->session().databasePath(), dir_->path("lists/handed.ini"));
     QVERIFY(prompter_.fileDialogs.empty());
     QVERIFY(prompter_.messages.isEmpty());
