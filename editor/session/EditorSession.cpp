@@ -423,7 +423,8 @@ void EditorSession::clearHistory() {
 const ListView& EditorSession::listView() const {
   const bool sameRecords = !listDirty_ && listNode_ == currentNode_;
   if (!sameRecords || listViewStale_) {
-    const ListContent content = ListContentOf(definition_, tree_, currentNode_);
+    ListContent content = ListContentOf(definition_, tree_, currentNode_);
+    if (humanDisplay_) content.humanTable = definition_.table(content.table);
     // A column order means nothing for another table's columns.
     if (content.table != listView_.content().table) listView_.setSort(-1, SortOrder::Ascending);
     listView_.update(content, sameRecords);
@@ -432,6 +433,12 @@ const ListView& EditorSession::listView() const {
     listViewStale_ = false;
   }
   return listView_;
+}
+
+void EditorSession::setHumanDisplay(bool on) {
+  if (humanDisplay_ == on) return;
+  humanDisplay_ = on;
+  listViewStale_ = true;
 }
 
 void EditorSession::setListFilter(const std::string& text) {

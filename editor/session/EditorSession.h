@@ -142,6 +142,9 @@ class EditorSession : public RecordReveal {
   const ListView& listView() const;
   // Keeps only the rows whose shown texts contain text, ignoring case.
   void setListFilter(const std::string& text);
+  // The window shows degrees, MHz and choice names; the filter matches them.
+  void setHumanDisplay(bool on);
+  bool humanDisplay() const { return humanDisplay_; }
   // Orders the shown rows by a column (-1: the records' own order). The
   // order is forgotten when the list comes to show another table.
   void setListSort(int column, SortOrder order);
@@ -230,7 +233,8 @@ class EditorSession : public RecordReveal {
   RecordClipboard clipboard_;
   SaveGuard saveGuard_;
   mutable ListView listView_;
-  mutable bool listDirty_ = true;       // the records may have changed
+  mutable bool listDirty_ = true;  // the records may have changed
+  bool humanDisplay_ = false;
   mutable bool listViewStale_ = false;  // only the filter or the sort changed
   mutable RecordParent listNode_;
 };

@@ -30,6 +30,9 @@ struct ListContent {
   int table = -1;
   std::vector<ListColumn> columns;
   const RecordList* rows = nullptr;
+  // Set while the window shows human texts (DisplayRules): the filter then
+  // matches them as well as the stored texts.
+  const TableDefinition* humanTable = nullptr;
 
   std::size_t rowCount() const { return rows ? rows->size() : 0; }
   RecordNode* record(std::size_t row) const { return row < rowCount() ? (*rows)[row].get() : nullptr; }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/TextRules.h"
+#include "session/DisplayRules.h"
 
 namespace tavrenol {
 namespace {
@@ -53,7 +54,13 @@ bool RowMatches(const ListContent& content, std::size_t row, std::string_view ne
   const FieldTexts& texts = content.record(row)->texts();
   for (const ListColumn& c : content.columns) {
     const auto f = static_cast<std::size_t>(c.field);
-    if (f < texts.size() && ContainsFolded(texts[f], needle)) return true;
+    if (f >= texts.size()) continue;
+    if (ContainsFolded(texts[f], needle)) return true;
+    // What the person reads matches too: "19.2E", "Vertical".
+    if (content.humanTable && f < content.humanTable->fields.size() &&
+        HasHumanForm(content.humanTable->fields[f]) &&
+        ContainsFolded(HumanText(content.humanTable->fields[f], texts[f]), needle))
+      return true;
   }
   return false;
 }

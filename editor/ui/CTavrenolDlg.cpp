@@ -136,18 +136,23 @@ struct EditEntry {
 };
 
 const EditEntry kEditCommands[] = {
-    {CTavrenolDlg::EditCommand::Undo, "actionUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+    {CTavrenolDlg::EditCommand::Undo, "actionUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {CTavrenolDlg::EditCommand::Redo,
      "actionRedo",
-     "Redo",
+     "&Redo",
      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-    {CTavrenolDlg::EditCommand::Cut, "actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X)}},
-    {CTavrenolDlg::EditCommand::Copy, "actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-    {CTavrenolDlg::EditCommand::Paste, "actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-    {CTavrenolDlg::EditCommand::SortRecords, "actionSortRecords", "Sort Records by This Column", {}},
+    {CTavrenolDlg::EditCommand::Cut, "actionCut", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+    {CTavrenolDlg::EditCommand::Copy, "actionCopy", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+    {CTavrenolDlg::EditCommand::Paste, "actionPaste", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    // Ctrl+A is Add, as it always was here.
+    {CTavrenolDlg::EditCommand::SelectAll,
+     "actionSelectAll",
+     "Select &All",
+     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
+    {CTavrenolDlg::EditCommand::SortRecords, "actionSortRecords", "&Sort Records by This Column", {}},
     {CTavrenolDlg::EditCommand::Filter,
      "actionFilter",
-     "Filter Records",
+     "&Filter Records",
      {QKeySequence(Qt::CTRL | Qt::Key_F)}},
 };
 
@@ -199,6 +204,8 @@ void CTavrenolDlg::setShowStoredValues(bool on) {
   treeModel_->setHumanDisplay(!on);
   listModel_->setHumanDisplay(!on);
   dialogs_.humanDisplay = !on;
+  session_->setHumanDisplay(!on);
+  if (!filter_->text().isEmpty()) listModel_->refresh();
 }
 
 bool CTavrenolDlg::showStoredValues() const {
@@ -268,19 +275,25 @@ void CTavrenolDlg::createMenus() {
   editMenu_->setObjectName("editMenu");
   for (EditCommand c : {EditCommand::Undo, EditCommand::Redo}) editMenu_->addAction(action(c));
   editMenu_->addSeparator();
-  for (EditCommand c : {EditCommand::Cut, EditCommand::Copy, EditCommand::Paste})
+  for (EditCommand c : {EditCommand::Cut, EditCommand::Copy, EditCommand::Paste, EditCommand::SelectAll})
     editMenu_->addAction(action(c));
   editMenu_->addSeparator();
-  editMenu_->addAction(action(EditCommand::SortRecords));
+  for (EditCommand c : {EditCommand::SortRecords, EditCommand::Filter}) editMenu_->addAction(action(c));
   editMenu_->addSeparator();
-  const auto addEdit = [this](const char* text, const char* name, std::function<void()> run) {
+  const auto addEdit = [this](const char* text, const char* name, const QKeySequence& key,
+                              std::function<void()> run) {
     QAction* a = editMenu_->addAction(text);
     a->setObjectName(name);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
-  addEdit("Check Database", "actionCheckDatabase", [this] { CommandCheckDatabase(*session_, *this); });
-  addEdit("Find Duplicates...", "actionFindDuplicates", [this] { RunDuplicatesDialog(this, *session_); });
-  addEdit("Merge Satellite List...", "actionMergeList", [this] { CommandMergeList(*session_, *this); });
+  addEdit("C&heck Database", "actionCheckDatabase", QKeySequence(Qt::Key_F7),
+          [this] { CommandCheckDatabase(*session_, *this); });
+  addEdit("Find &Duplicates...", "actionFindDuplicates", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+          [this] { RunDuplicatesDialog(this, *session_); });
+  addEdit("&Merge Satellite List...", "actionMergeList", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+          [this] { CommandMergeList(*session_, *this); });
 
   viewMenu_ = menuBar()->addMenu("View(&V)");
   viewMenu_->setObjectName("viewMenu");
@@ -295,11 +308,6 @@ void CTavrenolDlg::createMenus() {
   helpMenu_ = menuBar()->addMenu("Help(&H)");
   helpMenu_->setObjectName("helpMenu");
   helpMenu_->addAction(action(Command::About));
-  // The window menu's entry on platforms that have one; here it joins Help.
-  helpMenu_->addSeparator();
-  QAction* windowAbout = helpMenu_->addAction("&About Tavrenol...");
-  windowAbout->setObjectName("actionWindowAbout");
-  connect(windowAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void CTavrenolDlg::createToolBar() {
@@ -517,6 +525,10 @@ void CTavrenolDlg::runEdit(EditCommand command) {
     case EditCommand::Paste:
       session_->commandPaste();
       break;
+    case EditCommand::SelectAll:
+      list_->setFocus(Qt::ShortcutFocusReason);
+      list_->selectAll();
+      break;
     case EditCommand::SortRecords:
       session_->commandSortRecords();
       break;
@@ -531,10 +543,10 @@ void CTavrenolDlg::runEdit(EditCommand command) {
 void CTavrenolDlg::updateEditActions() {
   if (!list_) return;
   QAction* undo = action(EditCommand::Undo);
-  undo->setText(QString::fromStdString(session_->undoMenuText()));
+  undo->setText("&" + QString::fromStdString(session_->undoMenuText()));
   undo->setEnabled(session_->canUndo());
   QAction* redo = action(EditCommand::Redo);
-  redo->setText(QString::fromStdString(session_->redoMenuText()));
+  redo->setText("&" + QString::fromStdString(session_->redoMenuText()));
   redo->setEnabled(session_->canRedo());
   const bool target =
       list_->selectionModel()->hasSelection() || treeModel_->nodeAt(tree_->currentIndex()).record != nullptr;
@@ -623,7 +635,17 @@ void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
   if (selecting_) return;
   const RecordParent node = treeModel_->nodeAt(current);
   // A node without records of its own leaves the list as it is.
-  if (session_->treeSelectionChanged(node)) listModel_->setNode(node);
+  if (session_->treeSelectionChanged(node)) showInList(node);
+}
+
+void CTavrenolDlg::showInList(RecordParent node) {
+  // A filter typed for one node's records means nothing for another's.
+  if (!(node == listModel_->node()) && !filter_->text().isEmpty()) {
+    const QSignalBlocker quiet(filter_);
+    filter_->clear();
+    session_->setListFilter({});
+  }
+  listModel_->setNode(node);
 }
 
 void CTavrenolDlg::closeEvent(QCloseEvent* event) {
@@ -729,7 +751,7 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
     tree_->setCurrentIndex(index);
     selecting_ = false;
   }
-  listModel_->setNode(node);
+  showInList(node);
   updateEditActions();
 }
 

@@ -33,8 +33,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   static constexpr int kCommandCount = 11;
   static constexpr const char* kStartTitle = "Tavrenol 2.9S";
   // The Edit menu's editing items and the key that focuses the filter box.
-  enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SortRecords, Filter };
-  static constexpr int kEditCommandCount = 7;
+  enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll, SortRecords, Filter };
+  static constexpr int kEditCommandCount = 8;
 
   explicit CTavrenolDlg(SessionPaths paths, QWidget* parent = nullptr);
   ~CTavrenolDlg() override;
@@ -133,6 +133,8 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // current node with a child table, at least one column), else 0.
   int listTableNumber() const;
   void treeCurrentChanged(const QModelIndex& current);
+  // Shows node's records in the list; another node's list starts unfiltered.
+  void showInList(RecordParent node);
   void fitColumns();
   Prompter& prompter() { return prompter_ ? *prompter_ : dialogs_; }
 

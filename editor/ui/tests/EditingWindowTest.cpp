@@ -103,8 +103,8 @@ class EditingWindowTest : public QObject {
 
   void undoRedoKeysAndTheirMenuTexts() {
     start({"Astra", "Hotbird", "Eutelsat"});
-    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo"));
-    QCOMPARE(edit(Edit::Redo)->text(), QString("Redo"));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo"));
+    QCOMPARE(edit(Edit::Redo)->text(), QString("&Redo"));
     QVERIFY(!edit(Edit::Undo)->isEnabled());
     QVERIFY(!edit(Edit::Redo)->isEnabled());
     QCOMPARE(edit(Edit::Undo)->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
@@ -115,7 +115,7 @@ class EditingWindowTest : public QObject {
     prompter_.answers.push_back(YesNoCancel::Yes);
     key(list(), Qt::Key_Delete, Qt::NoModifier);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
-    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Delete Satellite"));
     QVERIFY(edit(Edit::Undo)->isEnabled());
     QVERIFY(window_->session().modified());
 
@@ -126,7 +126,7 @@ class EditingWindowTest : public QObject {
       QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
       QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
       QVERIFY(!edit(Edit::Undo)->isEnabled());
-      QCOMPARE(edit(Edit::Redo)->text(), QString("Redo Delete Satellite"));
+      QCOMPARE(edit(Edit::Redo)->text(), QString("&Redo Delete Satellite"));
       QVERIFY(edit(Edit::Redo)->isEnabled());
       // Back at the state as it was loaded: nothing to save.
       QVERIFY(!window_->session().modified());
@@ -136,7 +136,7 @@ class EditingWindowTest : public QObject {
       QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
       QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
       QVERIFY(!edit(Edit::Redo)->isEnabled());
-      QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Delete Satellite"));
+      QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Delete Satellite"));
     }
   }
 
@@ -172,7 +172,7 @@ class EditingWindowTest : public QObject {
     window_->listSelectionChanged({1});
     key(list(), Qt::Key_X);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
-    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Cut Satellite"));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Cut Satellite"));
     key(list(), Qt::Key_V);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
@@ -252,7 +252,7 @@ class EditingWindowTest : public QObject {
 
     edit(Edit::SortRecords)->trigger();
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Astra", "Hotbird", "Amos"}));
-    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Sort Satellite"));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Sort Satellite"));
     key(list(), Qt::Key_Z);
     QCOMPARE(test::TreeLabels(*window_, satellites()), own);
 
@@ -274,7 +274,7 @@ class EditingWindowTest : public QObject {
     QCOMPARE(test::ListColumn(*window_), QStringList({"Hotbird", "Eutelsat", "Astra"}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
     QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
-    QCOMPARE(edit(Edit::Undo)->text(), QString("Undo Move Satellite"));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Move Satellite"));
     key(list(), Qt::Key_Z);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
 

@@ -145,8 +145,7 @@ class MainWindowTest : public QObject {
                           "Exit(&X)\tAlt+F4"}));
     QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
     QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
-    QCOMPARE(Texts(window_->helpMenu()->actions()),
-             QStringList({"About Tavrenol(&A)...", "-", "&About Tavrenol..."}));
+    QCOMPARE(Texts(window_->helpMenu()->actions()), QStringList({"About Tavrenol(&A)..."}));
 
     auto* bar = window_->findChild<QToolBar*>("toolBar");
     QVERIFY(bar);
@@ -501,19 +500,17 @@ class MainWindowTest : public QObject {
                  .match(stamp)
                  .hasMatch(),
              qPrintable(stamp));
-    // Both Help items open it.
+    // Help's one item opens it.
     window_->show();
-    for (const char* name : {"actionAbout", "actionWindowAbout"}) {
-      QString title;
-      QTimer::singleShot(0, [&title] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-          title = w->windowTitle();
-          w->close();
-        }
-      });
-      window_->findChild<QAction*>(name)->trigger();
-      QCOMPARE(title, QString("About Tavrenol"));
-    }
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        title = w->windowTitle();
+        w->close();
+      }
+    });
+    window_->findChild<QAction*>("actionAbout")->trigger();
+    QCOMPARE(title, QString("About Tavrenol"));
   }
 
   void aSecondCopyRaisesTheFirst() {

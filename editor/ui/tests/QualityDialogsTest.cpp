@@ -1,9 +1,11 @@
 // The Edit menu's quality commands and their dialogs, offscreen.
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -75,9 +77,17 @@ class QualityDialogsTest : public QObject {
   void editMenuHoldsTheEditingThenTheQualityCommands() {
     QStringList texts;
     for (const QAction* a : window_->editMenu()->actions()) texts << a->text();
-    QCOMPARE(texts,
-             QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "", "Sort Records by This Column", "",
-                          "Check Database", "Find Duplicates...", "Merge Satellite List..."}));
+    QCOMPARE(texts, QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "Select &All", "",
+                                 "&Sort Records by This Column", "&Filter Records", "", "C&heck Database",
+                                 "Find &Duplicates...", "&Merge Satellite List..."}));
+    // Each item has its own access letter, and the quality commands their keys.
+    QSet<QChar> letters;
+    for (const QString& t : texts)
+      if (!t.isEmpty()) letters.insert(t.at(t.indexOf('&') + 1).toLower());
+    QCOMPARE(letters.size(), static_cast<qsizetype>(texts.size() - 3));
+    QCOMPARE(window_->findChild<QAction*>("actionCheckDatabase")->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(window_->findChild<QAction*>("actionFindDuplicates")->shortcut(), QKeySequence("Ctrl+Shift+D"));
+    QCOMPARE(window_->findChild<QAction*>("actionMergeList")->shortcut(), QKeySequence("Ctrl+Shift+M"));
     QCOMPARE(window_->editMenu()->title(), QString("Edit(&E)"));
   }
 
