@@ -278,13 +278,15 @@ TEST_F(CliConversionTest, FailuresLeaveTheOutputAlone) {
        {"convert", dir_.file("list.txt", "10714,H,22000,23\n"), existing},
        "nothing was opened"},
       {"folder that does not exist", {"convert", list0192, dir_.path("nowhere/out.bin")}, "does not exist"},
+      {"folder that is a file", {"convert", list0192, existing + "/out.bin"}, "\" is not a folder"},
       {"output that is a folder", {"convert", list0192, dir_.path("folder.bin")}, "it is a folder"},
       {"template that is missing",
        {"convert", list0192, existing, "--template", dir_.path("none.xml")},
-       "Failed to open the data config file!"},
+       "Failed to open the data config file!\ntavrenol-cli: No such file or directory\n"},
       {"image that is no image",
        {"convert", dir_.file("text.bin", std::string(5000, 't')), existing},
-       "Failed to create the DB"},
+       "Failed to create the DB \"M520ChannelDB\"!\n"
+       "tavrenol-cli: the file does not begin with \"DAOL\": it is not a database image\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
