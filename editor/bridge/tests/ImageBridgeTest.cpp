@@ -325,6 +325,30 @@ TEST_F(SaveInPlace, AFailedOpenSaysWhatIsWrongWithTheFile) {
   EXPECT_EQ(r.cause, "the header's stamp is 520, the template's is 519");
 }
 
+// Any cut and any damaged byte is refused with a cause, never read as an
+// image; the diagnosis reads only inside the file, whatever its numbers say.
+TEST_F(SaveInPlace, EveryCutAndEveryDamagedByteIsExplained) {
+  std::mt19937 rng(19);
+  const std::string path = dir_.path("hurt.bin");
+  for (int round = 0; round < 160; ++round) {
+    std::string bytes = oldBytes_;
+    if (round % 2 == 0) {
+      bytes.resize(rng() % oldBytes_.size());
+    } else {
+      const std::size_t at = rng() % bytes.size();
+      bytes[at] = char(bytes[at] ^ (1 + rng() % 255));
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    RecordTree tree(def_);
+    tree.reset();
+    const BridgeResult r = OpenImage(def_, tree, path);
+    ASSERT_FALSE(r.ok()) << "round " << round;
+    EXPECT_FALSE(r.cause.empty()) << "round " << round;
+    // The file's fault is found, not only the library's status repeated.
+    EXPECT_EQ(r.cause.find("status"), std::string::npos) << r.cause;
+  }
+}
+
 TEST_F(SaveInPlace, AFailedSaveSaysWhy) {
   // A folder that is a regular file refuses the temporary file, whoever runs it.
   BridgeResult r = SaveImage(def_, small_, path_ + "/inner.bin");
