@@ -102,7 +102,9 @@ TEST_F(CliProcessTest, InfoRefusesADamagedImage) {
 TEST_F(CliProcessTest, InfoRefusesWhatIsNoImage) {
   const ProgramRun missing = run({"info", dir_.path("missing.bin")});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_TRUE(Contains(missing.err, "cannot open")) << missing.err;
+  EXPECT_TRUE(
+      Contains(missing.err, "cannot open \"" + dir_.path("missing.bin") + "\": No such file or directory"))
+      << missing.err;
   const ProgramRun text = run({"info", dir_.file("notes.bin", std::string(4000, 'n'))});
   EXPECT_EQ(text.status, 1);
   EXPECT_TRUE(Contains(text.err, "not a database image")) << text.err;
