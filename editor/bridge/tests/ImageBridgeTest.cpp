@@ -349,6 +349,34 @@ TEST_F(SaveInPlace, EveryCutAndEveryDamagedByteIsExplained) {
   }
 }
 
+// A file the user may not read and a folder the user may not write in:
+// the system's "Permission denied", run as nobody because permissions do
+// not bind root.
+TEST_F(SaveInPlace, PermissionsRefusedAreNamed) {
+  ASSERT_EQ(chmod(path_.c_str(), 0), 0);
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    RecordTree tree(def_);
+    tree.reset();
+    const BridgeResult opened = OpenImage(def_, tree, path_);
+    if (opened.ok() || opened.cause != "Permission denied") _exit(3);
+    const BridgeResult saved = SaveImage(def_, small_, dir_.path("new.bin"));
+    if (saved.failure != BridgeFailure::ImageNotWritten || saved.cause != "Permission denied") _exit(4);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "root may not become nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectOldImage();
+}
+
 TEST_F(SaveInPlace, AFailedSaveSaysWhy) {
   // A folder that is a regular file refuses the temporary file, whoever runs it.
   BridgeResult r = SaveImage(def_, small_, path_ + "/inner.bin");
