@@ -3,12 +3,14 @@
 #include <qs_svr_db.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "bridge/ImageDiagnosis.h"
 #include "bridge/LzmaAdapter.h"
 #include "files/ReplacementFile.h"
 #include "model/FieldCodec.h"
@@ -108,11 +110,63 @@ void AppendCount(std::string& summary, const TableDefinition& t, int index, int 
   summary += line;
 }
 
-BridgeResult Failure(BridgeFailure failure, std::string argument) {
+BridgeResult Failure(BridgeFailure failure, std::string argument, std::string cause = {}) {
   BridgeResult r;
   r.failure = failure;
   r.argument = std::move(argument);
+  r.cause = std::move(cause);
   return r;
+}
+
+std::string StatusText(std::int32_t status) {
+  char text[32];
+  std::snprintf(text, sizeof text, status < 0 ? "%d" : "0x%X", int(status));
+  return text;
+}
+
+// Why the library would not start with the template's limits.
+std::string InitCause(const DataDefinition& definition) {
+  const TableDefinition& t0 = definition.tables[0];
+  return "the library does not start with the template's limits: tables " + GroupedNumber(t0.maxTables) +
+         ", views " + GroupedNumber(t0.maxViews) + ", storages " + GroupedNumber(t0.maxStorages);
+}
+
+// Why table could not be created: tables of one name share a library table,
+// so the library holds as many tables as there are names.
+std::string TableNotCreatedCause(const DataDefinition& definition, int table, std::int32_t status) {
+  std::vector<std::string> names;
+  for (int i = 0; i <= table; ++i) {
+    const std::string& name = definition.tables[std::size_t(i)].name;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  const int limit = definition.tables[0].maxTables;
+  if (int(names.size()) > limit)
+    return "the template lets the library hold " + GroupedNumber(std::uint64_t(std::max(limit, 0))) +
+           " tables; this is table " + GroupedNumber(names.size());
+  return "the library refuses it with status " + StatusText(status);
+}
+
+// Reasons a file write fails that the system names; anything else left in
+// errno after the library's save is no word about the image.
+bool IsFileError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case EMFILE:
+    case ENFILE:
+    case ETXTBSY:
+      return true;
+    default:
+      return false;
+  }
 }
 
 BridgeFailure RecoveryFailure(std::int32_t status) {
@@ -145,21 +199,26 @@ std::optional<BridgeResult> OpenStorageTables(const DataDefinition& definition, 
   const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, path);
   if (QS_SVR_DB_Storage_Create(&storageAttr, &run.storage) != QS_DB_SUCCESS) {
     run.storage = nullptr;
-    return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName);
+    return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName,
+                   ForeignImageCause(definition, path));
   }
   tables.assign(std::size_t(definition.tableCount), nullptr);
   for (int i = 0; i < definition.tableCount; ++i) {
     const TableDefinition& t = definition.tables[std::size_t(i)];
     const QS_DB_TABLE_ATTR attr = TableAttr(t);
     void* handle = nullptr;
-    if (QS_SVR_DB_Table_Create(&attr, &handle) != QS_DB_SUCCESS ||
-        QS_SVR_DB_Storage_AddTable(run.storage, handle) != QS_DB_SUCCESS) {
-      return Failure(BridgeFailure::TableNotCreated, t.name);
-    }
+    std::int32_t status = QS_SVR_DB_Table_Create(&attr, &handle);
+    if (status == QS_DB_SUCCESS) status = QS_SVR_DB_Storage_AddTable(run.storage, handle);
+    if (status != QS_DB_SUCCESS)
+      return Failure(BridgeFailure::TableNotCreated, t.name, TableNotCreatedCause(definition, i, status));
     tables[std::size_t(i)] = handle;
     if (!recover) continue;
     const std::int32_t recovered = QS_SVR_DB_Table_Recover(handle);
-    if (recovered != QS_DB_SUCCESS) return Failure(RecoveryFailure(recovered), t.name);
+    if (recovered != QS_DB_SUCCESS) {
+      std::string cause = TableBlockCause(definition, path, i);
+      if (cause.empty()) cause = "the library refuses the block with status " + StatusText(recovered);
+      return Failure(RecoveryFailure(recovered), t.name, std::move(cause));
+    }
   }
   return std::nullopt;
 }
@@ -308,7 +367,8 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
                        RecordsReader read) {
   if (definition.tableCount <= 0) return Failure(BridgeFailure::LibraryNotStarted, {});
   const QS_DB_INIT_ATTR init = InitAttr(definition);
-  if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS) return Failure(BridgeFailure::LibraryNotStarted, {});
+  if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS)
+    return Failure(BridgeFailure::LibraryNotStarted, {}, InitCause(definition));
   LibraryRun run;
   LibraryTables tables;
   if (auto failed = OpenStorageTables(definition, path, true, run, tables)) return *failed;
@@ -323,14 +383,20 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
       break;
     }
   }
+  ForgetSharedHandles(tables);
   if (result.firstFilled == nullptr) {
     // Leaf records of a root table without child tables are not kept either:
     // the document is empty after a failed open.
     tree.clearRecords();
-    return Failure(BridgeFailure::NothingToShow, path);
+    std::uint64_t records = 0;
+    for (void* handle : tables)
+      if (handle != nullptr) records += UsedRecords(handle);
+    return Failure(BridgeFailure::NothingToShow, path,
+                   records == 0 ? "the image holds no records"
+                                : "none of the image's " + GroupedNumber(records) +
+                                      " records belongs to a root table of the template");
   }
 
-  ForgetSharedHandles(tables);
   result.summary = "Imported Tables:";
   for (int i = 0; i < definition.tableCount; ++i) {
     void* handle = tables[std::size_t(i)];
@@ -346,13 +412,14 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
 BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree, const std::string& path) {
   if (definition.tableCount <= 0) return Failure(BridgeFailure::LibraryNotStarted, {});
   const QS_DB_INIT_ATTR init = InitAttr(definition);
-  if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS) return Failure(BridgeFailure::LibraryNotStarted, {});
+  if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS)
+    return Failure(BridgeFailure::LibraryNotStarted, {}, InitCause(definition));
   LibraryRun run;
   // The library writes the temporary copy; its check of the existing image
   // reads the same bytes there as in the target.
   ReplacementFile file;
   if (!file.prepare(path, ReplacementFile::Start::CopyOfTarget))
-    return Failure(BridgeFailure::ImageNotWritten, path);
+    return Failure(BridgeFailure::ImageNotWritten, path, file.error());
   LibraryTables tables;
   if (auto failed = OpenStorageTables(definition, file.path(), false, run, tables)) return *failed;
 
@@ -368,9 +435,23 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
     if (handle == nullptr) continue;
     AppendCount(result.summary, definition.tables[std::size_t(i)], i, UsedRecords(handle));
   }
-  if (QS_SVR_DB_Storage_Save(run.storage) != QS_DB_SUCCESS || !file.commit()) {
-    return Failure(BridgeFailure::ImageNotWritten, path);
+  // The library reports a failed write only by its status; what the system
+  // said is still in errno.
+  errno = 0;
+  const std::int32_t saved = QS_SVR_DB_Storage_Save(run.storage);
+  const int why = errno;
+  if (saved != QS_DB_SUCCESS) {
+    std::string cause;
+    if (saved == QS_DB_ERR_NO_MEMORY)
+      cause = std::strerror(ENOMEM);
+    else if (IsFileError(why))
+      cause = std::strerror(why);
+    else
+      cause = "the image is larger than the template's largest image size (" +
+              GroupedNumber(definition.maxImageSize) + " bytes)";
+    return Failure(BridgeFailure::ImageNotWritten, path, std::move(cause));
   }
+  if (!file.commit()) return Failure(BridgeFailure::ImageNotWritten, path, file.error());
   return result;
 }
 

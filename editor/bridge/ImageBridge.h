@@ -37,6 +37,10 @@ struct BridgeResult {
   std::string summary;
   // Open: the first root table's outline node that received a tree item.
   const OutlineNode* firstFilled = nullptr;
+  // Why it failed, as far as can be told: the system's error text, or what
+  // is wrong in the file ("block 1 (\"TP\") fails its CRC check"). Empty
+  // when nothing more is known.
+  std::string cause;
   bool ok() const { return failure == BridgeFailure::None; }
 };
 

@@ -26,6 +26,14 @@ class CliHost : public EditorHost, public QualityHost {
   // Messages shown so far; a command that showed one has failed.
   int messageCount() const { return messages_; }
 
+  // While set, messages name shown wherever they name file: the session
+  // saves into a hidden temporary file, the person named OUTPUT. An empty
+  // file ends it.
+  void showFileAs(std::string file, std::string shown) {
+    hiddenFile_ = std::move(file);
+    shownFile_ = std::move(shown);
+  }
+
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption) override;
   std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
@@ -37,6 +45,8 @@ class CliHost : public EditorHost, public QualityHost {
   std::string program_;
   std::optional<std::string> nextOpen_;
   std::optional<std::string> nextSave_;
+  std::string hiddenFile_;
+  std::string shownFile_;
   int messages_ = 0;
 };
 

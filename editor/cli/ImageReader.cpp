@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -240,7 +241,7 @@ bool InspectImageFile(const std::string& path, ImageReport& report, std::string&
   // Opened once, without waiting: a pipe or a device is refused, not read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot open \"" + path + "\"";
+    error = "cannot open \"" + path + "\": " + std::strerror(errno);
     return false;
   }
   struct stat st {};

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -95,7 +96,8 @@ class CliSession {
   bool open(const std::string& input) {
     if (const std::string problem = InputProblem(input); !problem.empty())
       return fail("cannot open \"" + input + "\": " + problem);
-    if (::access(input.c_str(), R_OK) != 0) return fail("cannot read \"" + input + "\"");
+    if (::access(input.c_str(), R_OK) != 0)
+      return fail("cannot read \"" + input + "\": " + std::strerror(errno));
 
     const int before = host_.messageCount();
     host_.setNextOpenChoice(input);
@@ -130,7 +132,8 @@ class CliSession {
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec))
-      return fail("cannot write \"" + output + "\": the folder \"" + folder.string() + "\" does not exist");
+      return fail("cannot write \"" + output + "\": the folder \"" + folder.string() + "\"" +
+                  (fs::exists(folder, ec) ? " is not a folder" : " does not exist"));
     ReplacementFile replacement;
     if (!replacement.prepare(target.string(), ReplacementFile::Start::Empty)) {
       if (fs::exists(st) && ::access(target.c_str(), W_OK) != 0)
@@ -141,10 +144,12 @@ class CliSession {
 
     const int before = host_.messageCount();
     host_.setNextSaveChoice(staged);
+    host_.showFileAs(staged, output);
     {
       LibraryOutput library(options_.verbose);
       session_.commandSaveAs();
     }
+    host_.showFileAs({}, {});
     if (host_.messageCount() != before || session_.databasePath() != staged ||
         !fs::is_regular_file(staged, ec))
       return fail("nothing was written to \"" + output + "\"");

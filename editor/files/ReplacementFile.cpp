@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// error() for a target that exists but is no regular file: no errno says it.
+constexpr int kNotRegularFile = -1;
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -205,6 +208,8 @@ bool ReplacementFile::fail() {
 }
 
 std::string ReplacementFile::error() const {
+  if (error_ == kNotRegularFile) return "it is not a regular file";
+  if (error_ == 0) return "the file could not be written";
   return std::strerror(error_);
 }
 
@@ -226,9 +231,14 @@ bool ReplacementFile::prepare(const std::string& target, Start start) {
   if (!targetExisted_ && errno != ENOENT) return fail();
   if (targetExisted_) {
     // Renaming over a read-only file would replace it; writing must not.
-    if (!S_ISREG(st.st_mode)) {
-      errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
       return fail();
+    }
+    if (!S_ISREG(st.st_mode)) {
+      discard();
+      error_ = kNotRegularFile;
+      return false;
     }
     if (::access(target_.c_str(), W_OK) != 0) return fail();
     mode_ = st.st_mode & 07777;

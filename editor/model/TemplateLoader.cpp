@@ -1,8 +1,13 @@
 #include "model/TemplateLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -211,9 +216,65 @@ TemplateLoadResult Fail(const char* message, bool changed) {
   return r;
 }
 
+// The system's reason why the file at path cannot be read.
+std::string FileCause(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st {};
+  const int why = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  ::close(fd);
+  if (why != 0) return std::strerror(why);
+  return S_ISREG(st.st_mode) ? "the file cannot be read" : "it is not a regular file";
+}
+
+// Where and how the XML goes wrong, in words.
+std::string ParseCause(const XMLDocument& doc) {
+  const char* what = nullptr;
+  switch (doc.ErrorID()) {
+    case tinyxml2::XML_ERROR_EMPTY_DOCUMENT:
+      return "the file holds no XML";
+    case tinyxml2::XML_ERROR_MISMATCHED_ELEMENT:
+      what = "an element is not closed by its own end tag";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_ELEMENT:
+      what = "an element cannot be read";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_ATTRIBUTE:
+      what = "an attribute cannot be read";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_TEXT:
+      what = "text cannot be read";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_CDATA:
+      what = "a CDATA section cannot be read";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_COMMENT:
+      what = "a comment cannot be read";
+      break;
+    case tinyxml2::XML_ERROR_PARSING_DECLARATION:
+      what = "a declaration cannot be read";
+      break;
+    case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
+      what = "elements are nested too deeply";
+      break;
+    default:
+      what = "the XML is not well-formed";
+      break;
+  }
+  return "line " + std::to_string(doc.ErrorLineNum()) + ": " + what;
+}
+
 TemplateLoadResult LoadDocument(XMLDocument& doc, tinyxml2::XMLError parsed, DataDefinition& def,
-                                const std::function<void()>& beforeChange) {
-  if (parsed != tinyxml2::XML_SUCCESS) return Fail(kMsgTemplateOpenFailed, false);
+                                const std::function<void()>& beforeChange,
+                                const std::string* path = nullptr) {
+  if (parsed != tinyxml2::XML_SUCCESS) {
+    TemplateLoadResult r = Fail(kMsgTemplateOpenFailed, false);
+    const bool fileError = parsed == tinyxml2::XML_ERROR_FILE_NOT_FOUND ||
+                           parsed == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
+                           parsed == tinyxml2::XML_ERROR_FILE_READ_ERROR;
+    r.cause = fileError && path ? FileCause(*path) : ParseCause(doc);
+    return r;
+  }
   const XMLElement* root = doc.RootElement();
   if (!root) return Fail(kMsgTemplateReadFailed, false);
   if (!EqualsIgnoringCase(root->Name() ? root->Name() : "", "tavrenoldatadef") || !root->FirstChildElement())
@@ -255,7 +316,7 @@ TemplateLoadResult LoadTemplate(const std::string& path, DataDefinition& definit
                                 const std::function<void()>& beforeChange) {
   XMLDocument doc;
   const tinyxml2::XMLError parsed = doc.LoadFile(path.c_str());
-  return LoadDocument(doc, parsed, definition, beforeChange);
+  return LoadDocument(doc, parsed, definition, beforeChange, &path);
 }
 
 TemplateLoadResult LoadTemplateFromMemory(const char* data, std::size_t size, DataDefinition& definition,

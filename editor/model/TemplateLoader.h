@@ -18,6 +18,9 @@ struct TemplateLoadResult {
   bool ok = false;
   // The one message to show when the load failed.
   std::string message;
+  // Why the file could not be read: the system's error text, or the line
+  // where the XML goes wrong. Empty when the message says it all.
+  std::string cause;
   // False when the load failed before anything was changed: the definition
   // (and the caller's records) are exactly as they were.
   bool changed = false;

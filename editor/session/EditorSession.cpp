@@ -45,11 +45,17 @@ bool NamesWorkbook(const std::string& name) {
   return name.find(".xlsx", 1) != std::string::npos || name.find(".xls", 1) != std::string::npos;
 }
 
+// A message's cause goes on a line of its own below the message's text.
+std::string WithCause(std::string text, const std::string& cause) {
+  if (!cause.empty()) text += "\n" + cause;
+  return text;
+}
+
 std::string Quoted(const char* before, const std::string& argument) {
   return std::string(before) + "\"" + argument + "\"!";
 }
 
-std::string OpenFailureText(const BridgeResult& r) {
+std::string OpenFailureWhat(const BridgeResult& r) {
   switch (r.failure) {
     case BridgeFailure::LibraryNotStarted:
       return "Failed to initialize DB library!";
@@ -73,7 +79,11 @@ std::string OpenFailureText(const BridgeResult& r) {
   return Quoted("Failed to import the table ", r.argument);
 }
 
-std::string SaveFailureText(const BridgeResult& r) {
+std::string OpenFailureText(const BridgeResult& r) {
+  return WithCause(OpenFailureWhat(r), r.cause);
+}
+
+std::string SaveFailureWhat(const BridgeResult& r) {
   switch (r.failure) {
     case BridgeFailure::LibraryNotStarted:
       return "Failed to initialize DB interface library!";
@@ -84,6 +94,10 @@ std::string SaveFailureText(const BridgeResult& r) {
     default:
       return Quoted("Failed to save the database ", r.argument);
   }
+}
+
+std::string SaveFailureText(const BridgeResult& r) {
+  return WithCause(SaveFailureWhat(r), r.cause);
 }
 
 }  // namespace
@@ -142,7 +156,7 @@ bool EditorSession::loadTemplate(const std::string& path) {
     DataDefinition trial;
     const TemplateLoadResult tried = LoadTemplate(path, trial);
     if (!tried.ok) {
-      showMessage(tried.message);
+      showMessage(WithCause(tried.message, tried.cause));
       return false;
     }
   }
@@ -155,7 +169,7 @@ bool EditorSession::loadTemplate(const std::string& path) {
   });
   if (r.changed) tree_.reset();
   if (!r.ok) {
-    showMessage(r.message);
+    showMessage(WithCause(r.message, r.cause));
     return false;
   }
   // Remembering is a convenience: a settings file that cannot be written

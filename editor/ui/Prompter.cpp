@@ -55,6 +55,9 @@ QStringList NameFilters(const std::string& filter) {
 
 void DialogPrompter::message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, parent);
+  // A message's cause stands on its own line; a file name that looks like
+  // markup must neither be rendered nor join the lines.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -102,7 +102,9 @@ TEST_F(CliProcessTest, InfoRefusesADamagedImage) {
 TEST_F(CliProcessTest, InfoRefusesWhatIsNoImage) {
   const ProgramRun missing = run({"info", dir_.path("missing.bin")});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_TRUE(Contains(missing.err, "cannot open")) << missing.err;
+  EXPECT_TRUE(
+      Contains(missing.err, "cannot open \"" + dir_.path("missing.bin") + "\": No such file or directory"))
+      << missing.err;
   const ProgramRun text = run({"info", dir_.file("notes.bin", std::string(4000, 'n'))});
   EXPECT_EQ(text.status, 1);
   EXPECT_TRUE(Contains(text.err, "not a database image")) << text.err;
@@ -278,13 +280,15 @@ TEST_F(CliConversionTest, FailuresLeaveTheOutputAlone) {
        {"convert", dir_.file("list.txt", "10714,H,22000,23\n"), existing},
        "nothing was opened"},
       {"folder that does not exist", {"convert", list0192, dir_.path("nowhere/out.bin")}, "does not exist"},
+      {"folder that is a file", {"convert", list0192, existing + "/out.bin"}, "\" is not a folder"},
       {"output that is a folder", {"convert", list0192, dir_.path("folder.bin")}, "it is a folder"},
       {"template that is missing",
        {"convert", list0192, existing, "--template", dir_.path("none.xml")},
-       "Failed to open the data config file!"},
+       "Failed to open the data config file!\ntavrenol-cli: No such file or directory\n"},
       {"image that is no image",
        {"convert", dir_.file("text.bin", std::string(5000, 't')), existing},
-       "Failed to create the DB"},
+       "Failed to create the DB \"M520ChannelDB\"!\n"
+       "tavrenol-cli: the file does not begin with \"DAOL\": it is not a database image\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

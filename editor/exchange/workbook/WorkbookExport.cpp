@@ -112,8 +112,9 @@ class RowBuilder {
   WorkbookWriter::Row row_;
 };
 
+// What failed on the first line, why on the second.
 ExportResult Failed(const std::string& path, const std::string& why) {
-  return {false, "Failed to write the workbook \"" + path + "\": " + why};
+  return {false, "Failed to write the workbook \"" + path + "\"\n" + why};
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   if (definition.rootTables.empty() || definition.tableCount < 2) return {};
   std::string error;
   std::unique_ptr<WorkbookReader> reader = OpenWorkbook(path, error);
-  if (!reader) return ImportResult::Stopped("Failed to open the workbook \"" + path + "\": " + error);
+  if (!reader) return ImportResult::Stopped("Failed to open the workbook \"" + path + "\"\n" + error);
 
   const std::vector<std::string>& names = reader->sheetNames();
   std::array<std::size_t, 3> sheet{};
@@ -196,7 +196,7 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   for (int g = 0; g < chains; ++g) {
     const auto s = static_cast<std::size_t>(g);
     if (!reader->readSheet(sheet[s], grids[s], error))
-      return ImportResult::Stopped("Failed to read the workbook \"" + path + "\": " + error);
+      return ImportResult::Stopped("Failed to read the workbook \"" + path + "\"\n" + error);
   }
   reader.reset();
 

@@ -163,6 +163,11 @@ TEST_F(ReplacementFileTest, FailuresLeaveTheTargetAndNoTemporaryFile) {
   fs::create_directory(dir_ / "folder");
   EXPECT_FALSE(file.prepare(dir_ / "folder", ReplacementFile::Start::Empty));
   EXPECT_EQ(file.error(), "Is a directory");
+  EXPECT_FALSE(file.prepare(target / "inner.bin", ReplacementFile::Start::Empty));
+  EXPECT_EQ(file.error(), "Not a directory");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(file.prepare(dir_ / "pipe", ReplacementFile::Start::Empty));
+  EXPECT_EQ(file.error(), "it is not a regular file");
   EXPECT_FALSE(file.commit());
 
   // A file that is not there to adopt, or a temporary file that went away.
@@ -184,7 +189,7 @@ TEST_F(ReplacementFileTest, FailuresLeaveTheTargetAndNoTemporaryFile) {
     Write(abandoned.path(), "never");
   }
   EXPECT_EQ(Read(target), "keep me");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "keep.bin"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "keep.bin", "pipe"}));
 }
 
 // Renaming over a read-only file would replace it; a replacement must not.

@@ -165,11 +165,15 @@ TEST(TemplateLoader, EarlyFailuresChangeNothing) {
     const char* what;
     std::string path;
     const char* message;
+    std::string cause = {};  // why the file could not be read
   } cases[] = {
-      {"missing file", dir.path("absent.xml"), kMsgTemplateOpenFailed},
-      {"not well formed", dir.file("bad.xml", "<tavrenoldatadef><a></tavrenoldatadef>"),
-       kMsgTemplateOpenFailed},
-      {"empty file", dir.file("empty.xml", ""), kMsgTemplateOpenFailed},
+      {"missing file", dir.path("absent.xml"), kMsgTemplateOpenFailed, "No such file or directory"},
+      {"a folder", dir.path(), kMsgTemplateOpenFailed, "Is a directory"},
+      {"through a file", dir.file("plain.xml", "x") + "/inner.xml", kMsgTemplateOpenFailed,
+       "Not a directory"},
+      {"not well formed", dir.file("bad.xml", "<tavrenoldatadef>\n<a>\n</tavrenoldatadef>"),
+       kMsgTemplateOpenFailed, "line 2: an element is not closed by its own end tag"},
+      {"empty file", dir.file("empty.xml", ""), kMsgTemplateOpenFailed, "the file holds no XML"},
       {"no root element", dir.file("comment.xml", "<?xml version=\"1.0\"?><!-- nothing -->"),
        kMsgTemplateReadFailed},
       {"wrong root tag", dir.file("wrong.xml", "<datadef><a/></datadef>"), kMsgTemplateInvalid},
@@ -184,6 +188,7 @@ TEST(TemplateLoader, EarlyFailuresChangeNothing) {
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_FALSE(r.changed) << c.what;
     EXPECT_EQ(r.message, c.message) << c.what;
+    EXPECT_EQ(r.cause, c.cause) << c.what;
     EXPECT_EQ(resets, 0) << c.what;
     EXPECT_EQ(def.tableCount, 4) << c.what;
     EXPECT_EQ(def.outline.size(), 3u) << c.what;

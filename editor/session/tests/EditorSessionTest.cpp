@@ -68,7 +68,7 @@ TEST_F(Session, FallsBackToTheDefaultWhenTheRememberedOneFails) {
   EditorSession s(host_, paths_);
   ASSERT_TRUE(s.startUp());
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "Failed to open the data config file!");
+  EXPECT_EQ(host_.messages[0].text, "Failed to open the data config file!\nNo such file or directory");
   EXPECT_EQ(host_.messages[0].caption, "Tavrenol");
   EXPECT_EQ(s.templateName(), "datadefinition_m520");
   EXPECT_EQ(Remembered(), s.defaultTemplatePath());
@@ -78,8 +78,8 @@ TEST_F(Session, RunsWithoutTemplateWhenTheDefaultFailsToo) {
   Remember(dir_.path("gone.xml"));
   EditorSession s(host_, paths_);
   EXPECT_FALSE(s.startUp());
-  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{"Failed to open the data config file!",
-                                                            "Failed to open the data config file!"}));
+  const std::string missing = "Failed to open the data config file!\nNo such file or directory";
+  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{missing, missing}));
   EXPECT_FALSE(s.hasTemplate());
   EXPECT_EQ(Remembered(), dir_.path("gone.xml"));  // replaced only by a load that works
 }

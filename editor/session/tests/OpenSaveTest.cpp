@@ -427,19 +427,31 @@ TEST_F(OpenSave, EveryOpenFailureKeepsTheDocument) {
   smaller.tpMax = 400;
   const std::vector<Case> cases = {
       {"library refuses to start", noViews.xml(), [&] { return ImageFrom(good.xml(), "a.bin"); },
-       "Failed to initialize DB library!"},
+       "Failed to initialize DB library!\n"
+       "the library does not start with the template's limits: tables 16, views 200, storages 2"},
       {"another stamp", good.xml(), [&] { return ImageFrom(otherStamp.xml(), "b.bin"); },
-       "Failed to create the DB \"db\"!"},
+       "Failed to create the DB \"db\"!\nthe header's stamp is 8, the template's is 7"},
       {"table registry full", fewTables.xml(), [&] { return ImageFrom(good.xml(), "c.bin"); },
-       "Failed to create the table \"Service\"!"},
+       "Failed to create the table \"Service\"!\nthe template lets the library hold 2 tables; this is table "
+       "3"},
       {"missing table block", good.xml(), [&] { return ImageFrom(twoTables.xml(), "d.bin"); },
-       "Found not the table \"Service\"!"},
-      {"no file at all", good.xml(), [&] { return File("gone.bin"); }, "Found not the table \"Sat\"!"},
+       "Found not the table \"Service\"!\nthe image's item table names only \"Sat\", \"TP\""},
+      {"no file at all", good.xml(), [&] { return File("gone.bin"); },
+       "Found not the table \"Sat\"!\nNo such file or directory"},
       {"other record size", longer.xml(), [&] { return ImageFrom(good.xml(), "e.bin"); },
-       "Invalid record length in the table \"TP\"!"},
+       "Invalid record length in the table \"TP\"!\nthe image's records of \"TP\" are 12 bytes long, the "
+       "template's are 16"},
       {"more records than room", smaller.xml(), [&] { return ImageFrom(good.xml(), "f.bin"); },
-       "Invalid max record number in the table \"TP\"!"},
+       "Invalid max record number in the table \"TP\"!\nthe image's table \"TP\" holds up to 500 records, "
+       "the template's up to 400"},
       {"no records to show", good.xml(), [&] { return ImageFrom(good.xml(), "g.bin", false); }, ""},
+      {"cut short", good.xml(),
+       [&] {
+         const std::string image = ImageFrom(good.xml(), "h.bin");
+         fs::resize_file(image, 812);
+         return image;
+       },
+       "Found not the table \"Sat\"!\nthe file ends at byte 812; the header needs 3,644"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -452,7 +464,8 @@ TEST_F(OpenSave, EveryOpenFailureKeepsTheDocument) {
     host_.messages.clear();
     const std::string status = s().statusText();
     Open(image);
-    const std::string expected = c.message.empty() ? "Failed to load the " + image + " file!" : c.message;
+    const std::string expected =
+        c.message.empty() ? "Failed to load the " + image + " file!\nthe image holds no records" : c.message;
     EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{expected});
     EXPECT_EQ(host_.messages.at(0).caption, "Tavrenol");
     // The document read so far is dropped; the open one stays whole, with
@@ -497,6 +510,7 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
     Chain chain;
     bool targetHoldsOtherStorage;
     std::string message;
+    std::string saveTo = {};  // empty: the target
   };
   Chain noViews;
   noViews.maxViews = 200;
@@ -506,10 +520,20 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
   tiny.maxImage = "0xF00";  // the header and barely one block
   const std::string target = File("target.bin");
   const std::vector<Case> cases = {
-      {"library refuses to start", noViews, false, "Failed to initialize DB interface library!"},
-      {"another storage's image", Chain(), true, "Failed to create the database \"db\"!"},
-      {"table registry full", fewTables, false, "Failed to create the table \"Service\"!"},
-      {"image larger than allowed", tiny, false, "Failed to save the database \"" + target + "\"!"},
+      {"library refuses to start", noViews, false,
+       "Failed to initialize DB interface library!\n"
+       "the library does not start with the template's limits: tables 16, views 200, storages 2"},
+      {"another storage's image", Chain(), true,
+       "Failed to create the database \"db\"!\nthe header's stamp is 99, the template's is 7"},
+      {"table registry full", fewTables, false,
+       "Failed to create the table \"Service\"!\nthe template lets the library hold 2 tables; this is table "
+       "3"},
+      {"image larger than allowed", tiny, false,
+       "Failed to save the database \"" + target +
+           "\"!\nthe image is larger than the template's largest image size (3,840 bytes)"},
+      // A folder that is a regular file: no temporary file, whoever runs the test.
+      {"no folder to write in", Chain(), true,
+       "Failed to save the database \"" + target + "/inner.bin\"!\nNot a directory", target + "/inner.bin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -525,7 +549,7 @@ TEST_F(OpenSave, EverySaveFailureKeepsTheDocumentAndTheOldFile) {
     test::MakeUnsavedChange(s());
     s().setDatabase("/earlier/old.bin");
     host_.messages.clear();
-    SaveAs(target);
+    SaveAs(c.saveTo.empty() ? target : c.saveTo);
     EXPECT_EQ(host_.messageTexts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(s().modified());
     EXPECT_EQ(s().databasePath(), "/earlier/old.bin");

@@ -330,11 +330,14 @@ TEST_F(Workbook, FilesThatAreNoUsableWorkbookStopWithTheirOwnMessage) {
       {noSatellites, "Invalid excel file"},
       {noCables, "The workbook \"" + noCables + "\" has no worksheet named \"Cables\""},
       {text,
-       "Failed to open the workbook \"" + text + "\": the file is neither an .xlsx nor an .xls workbook"},
+       "Failed to open the workbook \"" + text + "\"\nthe file is neither an .xlsx nor an .xls workbook"},
       {damaged, "Failed to open the workbook \"" + damaged +
-                    "\": it is not a readable zip container: Not a zip archive"},
+                    "\"\nit is not a readable zip container: Not a zip archive"},
       {dir_.path("missing.xlsx"),
-       "Failed to open the workbook \"" + dir_.path("missing.xlsx") + "\": No such file or directory"},
+       "Failed to open the workbook \"" + dir_.path("missing.xlsx") + "\"\nNo such file or directory"},
+      {dir_.path(), "Failed to open the workbook \"" + dir_.path() + "\"\nIs a directory"},
+      {dir_.path("t.xlsx/inner.xlsx"),
+       "Failed to open the workbook \"" + dir_.path("t.xlsx/inner.xlsx") + "\"\nNot a directory"},
   };
   for (const Case& c : cases) {
     const ImportResult r = ImportWorkbook(def_, tree_, c.path);
@@ -389,7 +392,7 @@ make("bomb.xlsx", None, big=True)
   for (const Case& c : cases) {
     const ImportResult r = ImportWorkbook(def_, tree_, dir_.path(c.file));
     EXPECT_EQ(r.end, ImportResult::End::Stopped) << c.file;
-    EXPECT_EQ(r.message, "Failed to read the workbook \"" + dir_.path(c.file) + "\": " + c.why);
+    EXPECT_EQ(r.message, "Failed to read the workbook \"" + dir_.path(c.file) + "\"\n" + c.why);
   }
 }
 
@@ -594,7 +597,7 @@ TEST_F(Workbook, ExportFailuresLeaveTheTargetAsItWas) {
   const ExportResult unwritable = ExportWorkbook(def_, tree_, nowhere);
   EXPECT_FALSE(unwritable.ok);
   EXPECT_EQ(unwritable.message,
-            "Failed to write the workbook \"" + nowhere + "\": No such file or directory");
+            "Failed to write the workbook \"" + nowhere + "\"\nNo such file or directory");
   // Nothing but the target is ever left in the folder.
   std::vector<std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
@@ -790,7 +793,7 @@ TEST(XlsReader, ADamagedFileThatUpsetsItsLibraryIsReportedNotFatal) {
   const std::string path = std::string(WORKBOOK_TEST_DATA) + "/freexl-overread.xls";
   const ImportResult r = ImportWorkbook(def, tree, path);
   EXPECT_EQ(r.end, ImportResult::End::Stopped);
-  EXPECT_EQ(r.message.rfind("Failed to open the workbook \"" + path + "\": it is damaged", 0), 0u)
+  EXPECT_EQ(r.message.rfind("Failed to open the workbook \"" + path + "\"\nit is damaged", 0), 0u)
       << r.message;
   EXPECT_FALSE(tree.hasRecords());
 }
