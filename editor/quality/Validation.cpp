@@ -427,8 +427,10 @@ std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const Re
       p.message = row + " holds no value for it; a workbook reads it back as part of \"" +
                   tree.label(m.into) + "\" (row " + std::to_string(m.intoRow) + ")";
     else
-      p.message = row + " repeats row " + std::to_string(m.intoRow) + " (\"" + tree.label(m.into) +
-                  "\") in every column; a workbook reads the two back as one record";
+      // A row of a record above can stand before it at its level, with no record of its own there.
+      p.message = row + " repeats row " + std::to_string(m.intoRow) +
+                  (m.into ? " (\"" + tree.label(m.into) + "\")" : std::string()) +
+                  " in every column; a workbook reads the two back as one record";
     problems.push_back(std::move(p));
   }
   return problems;

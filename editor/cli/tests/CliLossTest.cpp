@@ -3,6 +3,7 @@
 // template whose tables hold only a few records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "CliTestSupport.h"
@@ -184,6 +185,40 @@ TEST_F(CliLoss, WorkbookRowsThatReadBackMerged) {
   const std::string again = dir_.path("again.bin");
   ASSERT_EQ(run({"convert", workbook, again}).status, 0);
   EXPECT_EQ(dumped(again, "SatTransponder,").size(), 2u);
+}
+
+// A real list through an image and a workbook: the records named as merged
+// are exactly those the workbook loses (none, once every transponder
+// differs somewhere).
+TEST_F(CliLoss, RealListThroughAWorkbookLosesWhatWasNamed) {
+  const char* shared = std::getenv("TAVRENOL_SHARED_DATA");
+  const fs::path list = fs::path(shared ? shared : "") / "more-lists/openpli-tuxbox-xml_satellites.xml";
+  if (!shared || !fs::is_regular_file(list)) GTEST_SKIP() << "real lists not found";
+  const auto transponders = [&](const std::string& image) {
+    const ProgramRun d = test::RunProgram({"dump", image}, dir_.path());
+    EXPECT_EQ(d.status, 0) << d.err;
+    std::size_t n = 0;
+    for (std::size_t at = d.out.find("\nSatTransponder,"); at != std::string::npos;
+         at = d.out.find("\nSatTransponder,", at + 1))
+      ++n;
+    return n;
+  };
+  const std::string image = dir_.path("real.bin"), workbook = dir_.path("real.xlsx"),
+                    back = dir_.path("back.bin");
+  ASSERT_EQ(test::RunProgram({"convert", list.string(), image}, dir_.path()).status, 0);
+  const ProgramRun strict = test::RunProgram({"convert", image, workbook}, dir_.path());
+  std::size_t named = 0;
+  if (strict.status != 0) {
+    const std::string marker = "would be left out";
+    const std::size_t at = strict.err.find(marker);
+    ASSERT_NE(at, std::string::npos) << strict.err;
+    const std::size_t number = strict.err.rfind(": ", at) + 2;
+    named = std::stoul(strict.err.substr(number));
+    EXPECT_FALSE(fs::exists(workbook));
+    ASSERT_EQ(test::RunProgram({"convert", image, workbook, "--allow-loss"}, dir_.path()).status, 0);
+  }
+  ASSERT_EQ(test::RunProgram({"convert", workbook, back}, dir_.path()).status, 0);
+  EXPECT_EQ(transponders(back) + named, transponders(image));
 }
 
 TEST_F(CliLoss, AllowLossIsAnOptionOfConvertAndMergeOnly) {
