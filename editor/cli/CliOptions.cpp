@@ -11,17 +11,24 @@ struct CommandEntry {
   bool usesTemplate;  // --template and --verbose
   bool usesFormat;    // --format
   bool usesRemoveMissing;
+  bool usesAllowLoss;
   const char* help;
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"convert", 2, true, false, false,
-     "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--verbose]\n"
+    {"convert", 2, true, false, false, true,
+     "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--allow-loss] [--verbose]\n"
      "\n"
      "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
      "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini) or a\n"
      "workbook (.xlsx, .xls). OUTPUT is a workbook when its name contains \".xlsx\" or \".xls\",\n"
      "and a database image otherwise.\n"
+     "\n"
+     "A satellite list's record with a value outside its range is left out (a satellite with\n"
+     "its transponders). When OUTPUT would not hold every record (such a record, a table\n"
+     "holding more records than it has room for, or workbook rows that would read back as one\n"
+     "record), the records left out are named on standard error and nothing is written: the\n"
+     "exit status is 1, unless --allow-loss is given.\n"
      "\n"
      "Prints the editor's summary lines (\"Imported Tables: ...\", then \"Saved Tables: ...\"\n"
      "for an image) on standard output. OUTPUT is replaced only by a complete file: on any\n"
@@ -29,9 +36,10 @@ constexpr CommandEntry kCommands[] = {
      "\n"
      "Options:\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --allow-loss     write OUTPUT without the records it cannot hold, still naming them\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"info", 1, false, false, false,
+    {"info", 1, false, false, false, false,
      "Usage: tavrenol-cli info IMAGE\n"
      "\n"
      "Shows a database image's header (storage name, version tag, compress flag, image stamp,\n"
@@ -43,7 +51,7 @@ constexpr CommandEntry kCommands[] = {
      "\n"
      "Options:\n"
      "  -h, --help       show this help\n"},
-    {"dump", 1, true, true, false,
+    {"dump", 1, true, true, false, false,
      "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--verbose]\n"
      "\n"
      "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
@@ -59,7 +67,7 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"check", 1, true, false, false,
+    {"check", 1, true, false, false, false,
      "Usage: tavrenol-cli check FILE [--template FILE] [--verbose]\n"
      "\n"
      "Opens FILE as the editor's Open command does and prints every problem that would make a\n"
@@ -67,7 +75,9 @@ constexpr CommandEntry kCommands[] = {
      "field and what is wrong (a value outside its range, a text that is none of its field's\n"
      "choices, an empty text, a unique field repeated under one parent, a text longer than its\n"
      "field, a table holding more records than it has room for, an image larger than the\n"
-     "template allows). The editor runs the same checks before it saves.\n"
+     "template allows). The editor runs the same checks before it saves. Then the records that\n"
+     "a workbook export would not give back, one a line: a record whose row repeats the row of\n"
+     "the record before it in every column is read back as part of that record.\n"
      "\n"
      "Exit status 0 when there is no problem, 1 when there is any or FILE cannot be opened.\n"
      "\n"
@@ -75,8 +85,9 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"merge", 3, true, false, true,
-     "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--verbose]\n"
+    {"merge", 3, true, false, true, true,
+     "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--allow-loss]\n"
+     "                          [--verbose]\n"
      "\n"
      "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
      "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
@@ -84,14 +95,19 @@ constexpr CommandEntry kCommands[] = {
      "satellite's name), transponders within a satellite by polarisation and a frequency within\n"
      "2 MHz. Matched records take the list's values for the fields the list gives and keep\n"
      "everything else, services included; new satellites and transponders are added in the\n"
-     "list's order. A value outside its range skips its record, which is named on standard\n"
-     "error.\n"
+     "list's order. A value outside its range leaves its record out.\n"
+     "\n"
+     "When OUTPUT would not hold every record (a record of LIST left out for its value, a table\n"
+     "holding more records than it has room for, or workbook rows that would read back as one\n"
+     "record), the records left out are named on standard error and nothing is written: the\n"
+     "exit status is 1, unless --allow-loss is given.\n"
      "\n"
      "Prints the counts (added, changed, removed, skipped) and the editor's \"Saved Tables: ...\"\n"
      "line on standard output. OUTPUT is replaced only by a complete file.\n"
      "\n"
      "Options:\n"
      "  --remove-missing  remove the transponders of matched satellites that LIST does not hold\n"
+     "  --allow-loss      write OUTPUT without the records it cannot hold, still naming them\n"
      "  --template FILE   the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose         pass the database library's own diagnostics to standard error\n"
      "  -h, --help        show this help\n"},
@@ -170,6 +186,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       o.verbose = true;
     } else if (entry->usesRemoveMissing && a == "--remove-missing") {
       o.removeMissing = true;
+    } else if (entry->usesAllowLoss && a == "--allow-loss") {
+      o.allowLoss = true;
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
@@ -215,8 +233,11 @@ void PrintProgramHelp(std::ostream& out) {
          "  -h, --help             show this help; COMMAND --help shows a command's\n"
          "  --version              show the version\n"
          "\n"
-         "Exit status: 0 on success, 1 when the command failed, the image is damaged or check\n"
-         "found a problem, 2 when the command line is wrong.\n";
+         "convert and merge write nothing when OUTPUT would leave records out; --allow-loss\n"
+         "writes the rest (the records left out are named either way).\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the command failed, records would be left out, the\n"
+         "image is damaged or check found a problem, 2 when the command line is wrong.\n";
 }
 
 bool PrintCommandHelp(const std::string& command, std::ostream& out) {

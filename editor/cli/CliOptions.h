@@ -16,6 +16,7 @@ struct CliOptions {
   DumpFormat format = DumpFormat::Csv;
   bool verbose = false;        // the library's own diagnostics go to standard error
   bool removeMissing = false;  // merge: transponders the list does not hold go
+  bool allowLoss = false;      // convert, merge: write even when records are left out
   bool help = false;           // for the program (command empty) or for the command
   bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,102 @@ std::string InputProblem(const std::string& path) {
   return {};
 }
 
+std::string LowerExtension(const std::string& path) {
+  const std::string name = LastPathComponent(path);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos) return {};
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+// Save As exports a workbook for a name that carries ".xlsx" or ".xls" after
+// its first character, and writes an image for any other.
+bool NamesWorkbook(const std::string& path) {
+  const std::string name = LastPathComponent(path);
+  return name.find(".xlsx", 1) != std::string::npos || name.find(".xls", 1) != std::string::npos;
+}
+
+// The records OUTPUT would not hold, gathered before anything is written and
+// named on standard error: one a line, or a count and the first few when
+// there are many.
+class LossReport {
+ public:
+  explicit LossReport(std::ostream& err) : err_(err) {}
+
+  void addSkipped(const std::string& list, const std::vector<SkippedListRecord>& skipped) {
+    if (skipped.empty()) return;
+    std::vector<std::string> lines;
+    for (const SkippedListRecord& k : skipped) lines.push_back(list + ": " + DescribeSkip(k));
+    addGroup(list + ": " + Count(skipped.size()) + " left out for values outside their ranges", lines,
+             skipped.size());
+  }
+
+  // What saving the session's records to output would leave out.
+  void addOutput(const EditorSession& session, const std::string& output) {
+    const DataDefinition& def = session.definition();
+    if (NamesWorkbook(output)) {
+      const std::vector<Problem> merged = ReadBackProblems(def, session.tree());
+      std::vector<std::string> lines;
+      for (const Problem& p : merged) lines.push_back(FormatProblem(p));
+      addGroup(Count(merged.size()) + " would read back merged into the record before them", lines,
+               merged.size());
+      return;
+    }
+    for (const LeftOutRecords& l : RecordsLeftOut(def, session.tree())) {
+      if (!l.records.empty()) {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < l.records.size(); ++i)
+          lines.push_back(l.tableName + " \"" + session.tree().label(l.records[i]) +
+                          "\": left out, the table has room for " + std::to_string(l.capacity));
+        addGroup(l.tableName + ": " + Count(l.records.size()) + " left out of " + std::to_string(l.inTree) +
+                     ", the table has room for " + std::to_string(l.capacity),
+                 lines, l.records.size());
+      }
+      if (l.withParent > 0) {
+        lines_.push_back(l.tableName + ": " + Count(l.withParent) + " left out with the records above them");
+        total_ += l.withParent;
+      }
+    }
+  }
+
+  // Names what is left out; true when the output is to be written all the same.
+  bool settle(const std::string& output, bool allowLoss) {
+    if (total_ == 0) return true;
+    for (const std::string& line : lines_) err_ << kProgramName << ": " << line << "\n";
+    if (!allowLoss) {
+      err_ << kProgramName << ": nothing was written to \"" << output << "\": " << Count(total_)
+           << " would be left out (--allow-loss writes the rest)" << std::endl;
+      return false;
+    }
+    err_ << kProgramName << ": warning: " << Count(total_) << " left out of \"" << output << "\""
+         << std::endl;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kAllNamedUpTo = 10;
+  static constexpr std::size_t kFirstNamed = 5;
+
+  static std::string Count(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
+
+  void addGroup(const std::string& heading, const std::vector<std::string>& lines, std::uint64_t count) {
+    if (count == 0) return;
+    total_ += count;
+    if (lines.size() <= kAllNamedUpTo) {
+      lines_.insert(lines_.end(), lines.begin(), lines.end());
+      return;
+    }
+    lines_.push_back(heading + ", among them:");
+    for (std::size_t i = 0; i < kFirstNamed; ++i) lines_.push_back("  " + lines[i]);
+    lines_.push_back("  ... and " + std::to_string(lines.size() - kFirstNamed) + " more");
+  }
+
+  std::ostream& err_;
+  std::vector<std::string> lines_;
+  std::uint64_t total_ = 0;
+};
+
 // The editor's session with a host that reads the command line. The template
 // remembered by a template load stays in memory: a conversion never writes
 // DaduVidedi.ini beside the program, into the person's configuration folder
@@ -113,6 +210,27 @@ class CliSession {
     return fail("cannot open \"" + input + "\"");
   }
 
+  // Open for the lists that ReadSatelliteList reads: a record with a value
+  // outside its range is left out and listed in skipped instead of refusing
+  // the list. Any other file is opened as open() does.
+  bool openLeaving(const std::string& input, std::vector<SkippedListRecord>& skipped) {
+    const std::string ext = LowerExtension(input);
+    if (ext != "xml" && ext != "ini") return open(input);
+    if (const std::string problem = InputProblem(input); !problem.empty())
+      return fail("cannot open \"" + input + "\": " + problem);
+    if (::access(input.c_str(), R_OK) != 0) return fail("cannot read \"" + input + "\"");
+    RecordTree incoming(session_.definition());
+    incoming.reset();
+    ImportResult read;
+    {
+      LibraryOutput library(options_.verbose);
+      read = ReadSatelliteList(session_.definition(), incoming, input, skipped);
+    }
+    session_.applyImport(input, read, incoming);
+    if (session_.databasePath() == input && StartsWith(session_.statusText(), kImportedPrefix)) return true;
+    return fail("cannot open \"" + input + "\"");
+  }
+
   // The Save As command on output, into the hidden temporary file beside it
   // that then replaces it: output is replaced only by a complete file.
   bool saveAs(const std::string& output, std::string& savedSummary) {
@@ -142,16 +260,17 @@ class CliSession {
     }
     const std::string staged = replacement.path();
 
-    const int before = host_.messageCount();
     host_.setNextSaveChoice(staged);
     host_.showFileAs(staged, output);
+    bool written = false;
     {
       LibraryOutput library(options_.verbose);
-      session_.commandSaveAs();
+      written = session_.commandSaveAs();
     }
     host_.showFileAs({}, {});
-    if (host_.messageCount() != before || session_.databasePath() != staged ||
-        !fs::is_regular_file(staged, ec))
+    // A written export may still show a warning, so only what the command
+    // returns and the current database tell whether it wrote.
+    if (!written || session_.databasePath() != staged || !fs::is_regular_file(staged, ec))
       return fail("nothing was written to \"" + output + "\"");
     if (!replacement.commit()) return fail("cannot replace \"" + output + "\": " + replacement.error());
     if (StartsWith(session_.statusText(), kSavedPrefix)) savedSummary = session_.statusText();
@@ -183,8 +302,14 @@ class CliSession {
 
 int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
-  if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
+  const std::string& input = options.operands[0];
+  std::vector<SkippedListRecord> skipped;
+  if (!cli.loadTemplate() || !cli.openLeaving(input, skipped)) return kExitFailure;
   const std::string imported = cli.session().statusText();
+  LossReport loss(err);
+  loss.addSkipped(input, skipped);
+  loss.addOutput(cli.session(), options.operands[1]);
+  if (!loss.settle(options.operands[1], options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.saveAs(options.operands[1], saved)) return kExitFailure;
   out << imported << "\n";
@@ -204,7 +329,9 @@ int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
   if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
-  const std::vector<Problem> problems = Validate(cli.session().definition(), cli.session().tree());
+  std::vector<Problem> problems = Validate(cli.session().definition(), cli.session().tree());
+  for (Problem& p : ReadBackProblems(cli.session().definition(), cli.session().tree()))
+    problems.push_back(std::move(p));
   for (const Problem& p : problems) out << FormatProblem(p) << "\n";
   out.flush();
   return problems.empty() && out ? kExitOk : kExitFailure;
@@ -229,9 +356,11 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
     err << kProgramName << ": cannot merge \"" << list << "\": " << plan.message << std::endl;
     return kExitFailure;
   }
-  for (const SkippedListRecord& skip : plan.skipped)
-    err << kProgramName << ": " << list << ": " << DescribeSkip(skip) << std::endl;
   const MergeCounts counts = ApplyMergePlan(cli.session(), plan);
+  LossReport loss(err);
+  loss.addSkipped(list, plan.skipped);
+  loss.addOutput(cli.session(), options.operands[2]);
+  if (!loss.settle(options.operands[2], options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.saveAs(options.operands[2], saved)) return kExitFailure;
   out << SummarizeMerge(counts) << "\n";

@@ -31,6 +31,8 @@ struct ImportResult {
 struct ExportResult {
   bool ok = false;
   std::string message;  // shown with an OK button when not ok; empty for none
+  // Written, but some records will not read back apart: shown after the export.
+  std::string warning;
 };
 
 // Each importer fills an empty tree from the file at path.

@@ -9,6 +9,7 @@
 
 #include "exchange/ValueRange.h"
 #include "model/TextRules.h"
+#include "quality/Validation.h"
 
 namespace tavrenol {
 namespace {
@@ -86,9 +87,7 @@ class Planner {
                   "\"!");
 
     plan_.list = std::make_shared<RecordTree>(def_);
-    const ImportResult r = kind == ListKind::Xml
-                               ? ImportXmlSatelliteList(def_, *plan_.list, path, plan_.skipped)
-                               : ImportIniSatelliteList(def_, *plan_.list, path);
+    const ImportResult r = ReadSatelliteList(def_, *plan_.list, path, plan_.skipped);
     if (r.end != ImportResult::End::Completed) {
       plan_.list.reset();
       plan_.skipped.clear();
@@ -101,7 +100,6 @@ class Planner {
     if (longitude >= 0 &&
         std::find(satelliteFields_.begin(), satelliteFields_.end(), longitude) != satelliteFields_.end())
       longitudeField_ = longitude;
-    if (kind == ListKind::Ini) checkIniRanges();
     return true;
   }
 
@@ -110,14 +108,12 @@ class Planner {
     const RecordList& listed = plan_.list->children(RecordParent(def_.rootTables.front().node));
     for (std::size_t s = 0; s < listed.size(); ++s) {
       const RecordNode& l = *listed[s];
-      if (dropped_.count(&l)) continue;
       SatelliteMerge m;
       m.listed = &l;
       m.label = plan_.list->label(&l);
       m.existing = matchSatellite(l);
       if (!m.existing) {
-        for (const std::unique_ptr<RecordNode>& tp : l.children())
-          if (!dropped_.count(tp.get())) m.added.push_back(tp.get());
+        for (const std::unique_ptr<RecordNode>& tp : l.children()) m.added.push_back(tp.get());
         ++plan_.counts.satellitesAdded;
         plan_.counts.transpondersAdded += static_cast<int>(m.added.size());
         plan_.satellites.push_back(std::move(m));
@@ -134,35 +130,13 @@ class Planner {
       if (!m.empty()) plan_.satellites.push_back(std::move(m));
     }
     plan_.counts.skipped = static_cast<int>(plan_.skipped.size());
+    findOverflows();
   }
 
  private:
   bool fail(std::string message) {
     plan_.message = std::move(message);
     return false;
-  }
-
-  // INI lists carry no range checks of their own; their values are held to
-  // the ranges the record form holds them to.
-  void checkIniRanges() {
-    const TableDefinition& t = def_.tables[static_cast<std::size_t>(transponderTable_)];
-    const RecordList& sats = plan_.list->children(RecordParent(def_.rootTables.front().node));
-    for (std::size_t s = 0; s < sats.size(); ++s) {
-      const RecordNode& sat = *sats[s];
-      for (std::size_t i = 0; i < sat.children().size(); ++i) {
-        const RecordNode& tp = *sat.children()[i];
-        for (const int f : transponderFields_) {
-          const FieldDefinition& fd = t.fields[static_cast<std::size_t>(f)];
-          if (fd.optionCount() != 1 || fd.options.front().empty()) continue;
-          if (IsValueInRange(TextAt(tp, f), fd.options.front())) continue;
-          plan_.skipped.push_back({plan_.list->label(&sat), static_cast<int>(s), static_cast<int>(i), fd.name,
-                                   TextAt(tp, f), fd.options.front()});
-          dropped_.emplace(&tp, true);
-          heldSatellites_.emplace(&sat, true);
-          break;
-        }
-      }
-    }
   }
 
   void indexSatellites() {
@@ -172,7 +146,7 @@ class Planner {
       else
         byName_.emplace(LowerAscii(tree_.label(s.get())), s.get());
     }
-    if (kind_ == ListKind::Xml) {
+    {
       const RecordList& sats = plan_.list->children(RecordParent(def_.rootTables.front().node));
       std::vector<const RecordNode*> inserted;
       for (const auto& s : sats) inserted.push_back(s.get());
@@ -224,7 +198,6 @@ class Planner {
     std::unordered_map<const RecordNode*, bool> matched;
     for (const std::unique_ptr<RecordNode>& owned : listed.children()) {
       const RecordNode& l = *owned;
-      if (dropped_.count(&l)) continue;
       const std::int64_t hz = FrequencyHz(def_, l);
       RecordNode* found = nullptr;
       if (hz >= 0) {
@@ -257,6 +230,36 @@ class Planner {
     }
   }
 
+  void countRecords(const RecordNode& r, std::int64_t sign, std::vector<std::int64_t>& count) const {
+    if (def_.validTable(r.table())) count[static_cast<std::size_t>(r.table())] += sign;
+    for (const std::unique_ptr<RecordNode>& c : r.children()) countRecords(*c, sign, count);
+  }
+
+  // What each image table would hold once the plan is applied, against its
+  // capacity.
+  void findOverflows() {
+    std::vector<std::int64_t> count(static_cast<std::size_t>(std::max(def_.tableCount, 0)), 0);
+    for (const RootTableEntry& root : def_.rootTables)
+      for (const std::unique_ptr<RecordNode>& r : tree_.children(RecordParent(root.node)))
+        countRecords(*r, 1, count);
+    for (const SatelliteMerge& m : plan_.satellites) {
+      if (!m.existing && def_.validTable(m.listed->table()))
+        ++count[static_cast<std::size_t>(m.listed->table())];
+      for (const RecordNode* a : m.added) countRecords(*a, 1, count);
+      for (const RecordNode* r : m.removed) countRecords(*r, -1, count);
+    }
+    std::vector<std::int64_t> image(count.size(), 0);
+    for (int t = 0; t < def_.tableCount; ++t)
+      image[static_cast<std::size_t>(ImageTableOf(def_, t))] += count[static_cast<std::size_t>(t)];
+    for (int t = 0; t < def_.tableCount; ++t) {
+      const std::int64_t held = image[static_cast<std::size_t>(t)];
+      const std::uint64_t capacity = ImageTableCapacity(def_, t);
+      if (ImageTableOf(def_, t) != t || held <= 0 || static_cast<std::uint64_t>(held) <= capacity) continue;
+      plan_.overflows.push_back(
+          {t, def_.tables[static_cast<std::size_t>(t)].name, capacity, static_cast<std::uint64_t>(held)});
+    }
+  }
+
   const DataDefinition& def_;
   const RecordTree& tree_;
   const MergeOptions& options_;
@@ -269,11 +272,60 @@ class Planner {
   std::vector<int> transponderFields_;
   std::multimap<std::int64_t, RecordNode*> byLongitude_;
   std::multimap<std::string, RecordNode*> byName_;
-  std::unordered_map<const RecordNode*, bool> dropped_;
   std::unordered_map<const RecordNode*, bool> heldSatellites_;
 };
 
+// Holds an INI list's records to their fields' ranges: a record with a
+// value outside its range goes (a satellite with its transponders).
+void LeaveOutOfRangeRecords(const DataDefinition& def, RecordTree& tree,
+                            std::vector<SkippedListRecord>& skipped) {
+  // The first shown field whose text is outside its range; -1 for none.
+  const auto outOfRange = [&](const RecordNode& r) {
+    const TableDefinition* t = def.table(r.table());
+    for (int i = 0; t && i < t->fieldCount; ++i) {
+      const FieldDefinition& f = t->fields[static_cast<std::size_t>(i)];
+      if (f.display == 0 || f.optionCount() != 1 || f.options.front().empty()) continue;
+      if (!IsValueInRange(TextAt(r, i), f.options.front())) return i;
+    }
+    return -1;
+  };
+  const auto skip = [&](const RecordNode& r, const std::string& satellite, std::size_t s, int t, int field) {
+    const FieldDefinition& f =
+        def.tables[static_cast<std::size_t>(r.table())].fields[static_cast<std::size_t>(field)];
+    skipped.push_back({satellite, static_cast<int>(s), t, f.name, TextAt(r, field), f.options.front()});
+  };
+  std::vector<RecordNode*> gone;
+  const RecordList& sats = tree.children(RecordParent(def.rootTables.front().node));
+  for (std::size_t s = 0; s < sats.size(); ++s) {
+    RecordNode& sat = *sats[s];
+    const std::string label = tree.label(&sat);
+    if (const int field = outOfRange(sat); field >= 0) {
+      skip(sat, label, s, -1, field);
+      gone.push_back(&sat);
+      continue;
+    }
+    for (std::size_t i = 0; i < sat.children().size(); ++i) {
+      RecordNode& tp = *sat.children()[i];
+      if (const int field = outOfRange(tp); field >= 0) {
+        skip(tp, label, s, static_cast<int>(i), field);
+        gone.push_back(&tp);
+      }
+    }
+  }
+  for (RecordNode* r : gone) tree.removeRecord(r);
+}
+
 }  // namespace
+
+ImportResult ReadSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
+                               std::vector<SkippedListRecord>& skipped) {
+  const ListKind kind = KindOf(path);
+  if (kind == ListKind::Xml) return ImportXmlSatelliteList(definition, tree, path, skipped);
+  if (kind != ListKind::Ini || definition.rootTables.empty()) return {};
+  ImportResult r = ImportIniSatelliteList(definition, tree, path);
+  if (r.end == ImportResult::End::Completed) LeaveOutOfRangeRecords(definition, tree, skipped);
+  return r;
+}
 
 MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
                     const MergeOptions& options) {
@@ -317,7 +369,21 @@ std::vector<std::string> DescribeMerge(const MergePlan& plan) {
     if (m.removalHeld) lines.push_back("  missing transponders kept: some of the list's were skipped");
   }
   for (const SkippedListRecord& s : plan.skipped) lines.push_back(DescribeSkip(s));
+  for (const TableOverflow& o : plan.overflows) lines.push_back(DescribeOverflow(o));
   return lines;
+}
+
+std::string DescribeOverflow(const TableOverflow& o) {
+  return o.tableName + ": " + std::to_string(o.over()) + (o.over() == 1 ? " record" : " records") +
+         " would not fit (capacity " + std::to_string(o.capacity) + ")";
+}
+
+std::string SummarizeMerge(const MergePlan& plan) {
+  std::string text = SummarizeMerge(plan.counts);
+  for (std::size_t i = 0; i < plan.overflows.size(); ++i)
+    text += (i ? ", " : "; would not fit: ") + plan.overflows[i].tableName + " " +
+            std::to_string(plan.overflows[i].over());
+  return text;
 }
 
 std::string SummarizeMerge(const MergeCounts& c) {

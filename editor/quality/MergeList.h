@@ -6,6 +6,7 @@
 // the plan says.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,16 @@ struct MergeCounts {
   }
 };
 
+// A table (as the image holds it) that would hold more records after the
+// merge than it has room for: a saved image leaves the rest out.
+struct TableOverflow {
+  int table = -1;
+  std::string tableName;
+  std::uint64_t capacity = 0;
+  std::uint64_t records = 0;  // what the tree would hold after the merge
+  std::uint64_t over() const { return records > capacity ? records - capacity : 0; }
+};
+
 struct MergePlan {
   bool ok = false;
   std::string message;  // why there is no plan
@@ -75,9 +86,20 @@ struct MergePlan {
   std::vector<SatelliteMerge> satellites;
   std::vector<SkippedListRecord> skipped;
   MergeCounts counts;
+  // Tables the merged records would not fit, in table order.
+  std::vector<TableOverflow> overflows;
   // Holds the list's records that the plan points to.
   std::shared_ptr<RecordTree> list;
 };
+
+// Reads the satellite list at path (".xml" or ".ini", any case) into tree
+// leniently: a record with a value outside its field's range is left out (a
+// satellite with its transponders) and listed in skipped; the rest is read
+// as the importer reads it. INI lists, which the importer does not hold to
+// ranges, are held to the ranges the record form holds them to. A path of
+// another kind gives End::Nothing.
+ImportResult ReadSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
+                               std::vector<SkippedListRecord>& skipped);
 
 // Reads the list at path (".xml" or ".ini", any case) and plans its merge
 // into tree. Values outside their ranges skip their record (a satellite with
@@ -89,10 +111,16 @@ MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, co
                     const MergeOptions& options = {});
 
 // The preview in lines: per satellite what is added, changed (old and new
-// values) and removed, then the skipped records.
+// values) and removed, then the skipped records, then per table how many
+// records would not fit.
 std::vector<std::string> DescribeMerge(const MergePlan& plan);
 // "Satellites: 2 added, 5 changed; transponders: ... ; skipped: 1".
 std::string SummarizeMerge(const MergeCounts& counts);
+// The same for a plan, followed by the tables it would overfill:
+// "...; skipped: 1; would not fit: Satellite 31".
+std::string SummarizeMerge(const MergePlan& plan);
+// "Satellite: 31 records would not fit (capacity 256)".
+std::string DescribeOverflow(const TableOverflow& overflow);
 // One line for a skipped record.
 std::string DescribeSkip(const SkippedListRecord& skip);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "exchange/ValueRange.h"
+#include "exchange/workbook/Workbook.h"
 #include "model/TextRules.h"
 #include "session/RecordForm.h"
 
@@ -96,6 +97,7 @@ class Validator {
     written_.assign(plans_.size(), 0);
     inTree_.assign(plans_.size(), 0);
     firstLeftOut_.assign(plans_.size(), Position{});
+    leftOut_.assign(plans_.size(), LeftOutRecords{});
   }
 
   std::vector<Problem> run() {
@@ -133,16 +135,8 @@ class Validator {
       p.fields.push_back(c);
       if (f.unique != 0) p.uniqueFields.push_back(i);
     }
-    const std::string_view name = std::string_view(table.name).substr(0, kLibraryNameChars);
-    p.library = t;
-    for (int other = 0; other < t; ++other) {
-      if (std::string_view(def_.tables[static_cast<std::size_t>(other)].name).substr(0, kLibraryNameChars) ==
-          name) {
-        p.library = plans_[static_cast<std::size_t>(other)].library;
-        break;
-      }
-    }
-    p.capacity = static_cast<std::uint16_t>(def_.tables[static_cast<std::size_t>(p.library)].maxRecords);
+    p.library = ImageTableOf(def_, t);
+    p.capacity = ImageTableCapacity(def_, t);
   }
 
   // The records of one parent, in the order a save writes them.
@@ -161,10 +155,17 @@ class Validator {
       const auto lib = static_cast<std::size_t>(p.library);
       ++inTree_[lib];
       const bool written = parentWritten && written_[lib] < p.capacity;
-      if (written)
+      if (written) {
         ++written_[lib];
-      else if (!firstLeftOut_[lib].record)
-        firstLeftOut_[lib] = {r, path_};
+      } else {
+        if (!firstLeftOut_[lib].record) firstLeftOut_[lib] = {r, path_};
+        if (parentWritten) {
+          leftOut_[lib].records.push_back(r);
+          leftOut_[lib].paths.push_back(path_);
+        } else {
+          ++leftOut_[lib].withParent;
+        }
+      }
       if (!r->children().empty()) {
         // The children's uniqueness is checked among themselves.
         std::vector<std::unordered_map<std::string, const RecordNode*>> saved = std::move(uniqueSeen_);
@@ -283,6 +284,20 @@ class Validator {
   }
 
  public:
+  std::vector<LeftOutRecords> leftOut() {
+    std::vector<LeftOutRecords> out;
+    for (std::size_t lib = 0; lib < plans_.size(); ++lib) {
+      LeftOutRecords& l = leftOut_[lib];
+      if (l.total() == 0) continue;
+      l.table = static_cast<int>(lib);
+      l.tableName = def_.tables[lib].name;
+      l.capacity = plans_[lib].capacity;
+      l.inTree = inTree_[lib];
+      out.push_back(std::move(l));
+    }
+    return out;
+  }
+
   std::uint64_t estimate() const {
     if (def_.tableCount <= 0) return 0;
     const bool compressed = def_.tables[0].compress != 0;
@@ -312,12 +327,31 @@ class Validator {
   std::vector<std::uint64_t> written_;
   std::vector<std::uint64_t> inTree_;
   std::vector<Position> firstLeftOut_;
+  std::vector<LeftOutRecords> leftOut_;
   std::vector<std::unordered_map<std::string, const RecordNode*>> uniqueSeen_;
   RecordPath path_;
   std::vector<Problem> problems_;
 };
 
 }  // namespace
+
+int ImageTableOf(const DataDefinition& definition, int table) {
+  if (!definition.validTable(table)) return table;
+  const std::string_view name =
+      std::string_view(definition.tables[static_cast<std::size_t>(table)].name).substr(0, kLibraryNameChars);
+  for (int other = 0; other < table; ++other)
+    if (std::string_view(definition.tables[static_cast<std::size_t>(other)].name)
+            .substr(0, kLibraryNameChars) == name)
+      return other;
+  return table;
+}
+
+std::uint64_t ImageTableCapacity(const DataDefinition& definition, int table) {
+  const int image = ImageTableOf(definition, table);
+  if (!definition.validTable(image)) return 0;
+  // The library keeps a table's capacity in 16 bits.
+  return static_cast<std::uint16_t>(definition.tables[static_cast<std::size_t>(image)].maxRecords);
+}
 
 RecordPath PathOf(const RecordTree& tree, const RecordNode* record) {
   RecordPath path;
@@ -366,6 +400,40 @@ std::string FormatProblem(const Problem& p) {
 std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree) {
   if (!tree.attached()) return {};
   return Validator(definition, tree).run();
+}
+
+std::vector<LeftOutRecords> RecordsLeftOut(const DataDefinition& definition, const RecordTree& tree) {
+  if (!tree.attached()) return {};
+  Validator v(definition, tree);
+  v.run();
+  return v.leftOut();
+}
+
+std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const RecordTree& tree) {
+  std::vector<Problem> problems;
+  for (const MergedRow& m : FindMergedRows(definition, tree)) {
+    Problem p;
+    p.kind = ProblemKind::MergedOnReadBack;
+    p.table = m.record->table();
+    p.tableName = definition.tables[static_cast<std::size_t>(p.table)].name;
+    p.record = m.record;
+    p.path = PathOf(tree, m.record);
+    p.label = tree.label(m.record);
+    const std::string row =
+        "row " + std::to_string(m.row) + " of the worksheet \"" + kWorkbookSheetNames[m.sheet] + "\"";
+    if (m.noValue && !m.into)
+      p.message = row + " holds no value for it; a workbook does not read it back";
+    else if (m.noValue)
+      p.message = row + " holds no value for it; a workbook reads it back as part of \"" +
+                  tree.label(m.into) + "\" (row " + std::to_string(m.intoRow) + ")";
+    else
+      // A row of a record above can stand before it at its level, with no record of its own there.
+      p.message = row + " repeats row " + std::to_string(m.intoRow) +
+                  (m.into ? " (\"" + tree.label(m.into) + "\")" : std::string()) +
+                  " in every column; a workbook reads the two back as one record";
+    problems.push_back(std::move(p));
+  }
+  return problems;
 }
 
 std::uint64_t EstimateImageSize(const DataDefinition& definition, const RecordTree& tree) {

@@ -36,6 +36,9 @@ enum class ProblemKind {
   TextTooLong,     // a text longer than its field: cut on saving
   TooManyRecords,  // a table holding more records than its capacity: the rest is left out
   ImageTooLarge,   // the image would exceed the template's largest image size
+  // Not a problem of the image: a workbook export would give the record back
+  // merged into the one before it (ReadBackProblems).
+  MergedOnReadBack,
 };
 
 struct Problem {
@@ -58,6 +61,31 @@ std::string FormatProblem(const Problem& problem);
 
 // Every problem in tree order, record checks before table-wide ones.
 std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree);
+
+// Tables whose names agree in their first 31 characters are one table in
+// the image and share its capacity: the first of them, and its capacity.
+int ImageTableOf(const DataDefinition& definition, int table);
+std::uint64_t ImageTableCapacity(const DataDefinition& definition, int table);
+
+// The records a saved image leaves out for lack of room, per image table.
+struct LeftOutRecords {
+  int table = -1;  // the image table (ImageTableOf)
+  std::string tableName;
+  std::uint64_t capacity = 0;
+  std::uint64_t inTree = 0;  // the records the tree holds for it
+  // Left out because the table was full, in tree order, each with its path.
+  std::vector<const RecordNode*> records;
+  std::vector<RecordPath> paths;
+  // Left out only because a record above them was.
+  std::uint64_t withParent = 0;
+  std::uint64_t total() const { return records.size() + withParent; }
+};
+std::vector<LeftOutRecords> RecordsLeftOut(const DataDefinition& definition, const RecordTree& tree);
+
+// The records an export to a workbook and an import of it would merge into
+// the record before them (FindMergedRows), one problem each, naming the
+// worksheet rows.
+std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const RecordTree& tree);
 
 // What the image for this tree would take at most, in bytes: exact for an
 // uncompressed image (tables keep room for their capacity); for a compressed

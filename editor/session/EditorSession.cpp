@@ -310,6 +310,7 @@ bool EditorSession::exportWorkbook(const std::string& path) {
   // The workbook is now the current database; the title stays as it is.
   databasePath_ = path;
   databaseName_ = LastPathComponent(path);
+  if (!r.warning.empty()) showMessage(r.warning);
   return true;
 }
 

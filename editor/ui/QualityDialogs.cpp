@@ -109,7 +109,7 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
     QString lines;
     for (const std::string& line : DescribeMerge(p)) lines += Text(line) + "\n";
     preview->setPlainText(lines.isEmpty() ? QString("The list changes nothing.") : lines);
-    summary->setText(p.ok ? Text(SummarizeMerge(p.counts)) : Text(p.message));
+    summary->setText(p.ok ? Text(SummarizeMerge(p)) : Text(p.message));
     merge->setEnabled(p.ok && p.counts.any());
   };
   QObject::connect(removeMissing, &QCheckBox::toggled, &dialog, [&](bool on) {

@@ -2,9 +2,13 @@
 // real lists from others.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "QualityFixture.h"
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
+#include "model/TemplateLoader.h"
 #include "quality/MergeList.h"
 #include "quality/QualityCommands.h"
 #include "quality/Validation.h"
@@ -170,6 +174,75 @@ TEST_F(MergeList, IniListsMatchTheirSatelliteByName) {
       (std::vector<std::string>{"Satellite 19.2E Astra", "  changed 11494000: Frequency 11494000 -> 11495000",
                                 "Satellite:19.2e astra, transponder 3 skipped: \"Frequency\" is 99999000, "
                                 "must be 2000000-22000000"}));
+}
+
+// The preview says per table how many records the merge would leave without
+// room, counting what it adds and removes; under the default template's
+// chain with room for 2 satellites and 3 transponders.
+TEST(MergeCapacity, PreviewNamesTheTablesThatWouldOverflow) {
+  std::ifstream in(DEFAULT_TEMPLATE);
+  std::string xml((std::istreambuf_iterator<char>(in)), {});
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Satellite:256:", "\"Satellite:2:"},
+                                 {"\"SatTransponder:8192:", "\"SatTransponder:3:"}}) {
+    const std::size_t at = xml.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    xml.replace(at, from.size(), to);
+  }
+  DataDefinition def;
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
+  test::TempDir dir;
+  const auto list = [&](const std::string& body) {
+    return dir.file("list.xml", "<satellites>" + body + "</satellites>");
+  };
+  RecordTree tree(def);
+  tree.reset();
+  ASSERT_EQ(
+      ImportXmlSatelliteList(def, tree, list(Sat("Astra", "192", Tp("11362000", "0") + Tp("11494000", "0"))))
+          .end,
+      ImportResult::End::Completed);
+
+  const struct {
+    const char* name;
+    std::string list;
+    bool removeMissing;
+    std::vector<std::string> lines;  // the preview's last lines
+    std::string summaryEnd;
+  } cases[] = {
+      {"what fits says nothing",
+       Sat("Hot Bird", "130", Tp("10719000", "1")),
+       false,
+       {"  added 10719000"},
+       "skipped: 0"},
+      {"a satellite and a transponder too many",
+       Sat("Hot Bird", "130", Tp("10719000", "1")) + Sat("Eutelsat", "100", Tp("10721000", "1")),
+       false,
+       {"Satellite: 1 record would not fit (capacity 2)",
+        "SatTransponder: 1 record would not fit (capacity 3)"},
+       "skipped: 0; would not fit: Satellite 1, SatTransponder 1"},
+      {"removed transponders make room",
+       Sat("Astra", "192", Tp("10714000", "0") + Tp("10729000", "0")),
+       true,
+       {"  removed 11494000"},
+       "skipped: 0"},
+      {"added ones without removal do not fit",
+       Sat("Astra", "192", Tp("10714000", "0") + Tp("10729000", "0")),
+       false,
+       {"SatTransponder: 1 record would not fit (capacity 3)"},
+       "would not fit: SatTransponder 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MergeOptions options;
+    options.removeMissing = c.removeMissing;
+    const MergePlan plan = PlanMerge(def, tree, list(c.list), options);
+    ASSERT_TRUE(plan.ok) << plan.message;
+    const std::vector<std::string> lines = DescribeMerge(plan);
+    ASSERT_GE(lines.size(), c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.lines.size()), lines.end()),
+              c.lines);
+    EXPECT_TRUE(SummarizeMerge(plan).ends_with(c.summaryEnd)) << SummarizeMerge(plan);
+    EXPECT_TRUE(SummarizeMerge(plan).starts_with(SummarizeMerge(plan.counts)));
+  }
 }
 
 // Real lists: a newer satellites.xml into an image made from an older one,

@@ -161,6 +161,15 @@ TEST(ValidationImage, CapacityAndSizeAgreeWithTheSavedImage) {
   EXPECT_EQ(problems[0].path, (RecordPath{0, {1, 1}}));
   EXPECT_EQ(problems[0].tableName, "TP");
   EXPECT_NE(problems[0].message.find("holds 4 records but has room for 2: 2 of them"), std::string::npos);
+  // The records left out, by name: the two beyond the room.
+  const std::vector<LeftOutRecords> leftOut = RecordsLeftOut(def, tree);
+  ASSERT_EQ(leftOut.size(), 1u);
+  EXPECT_EQ(leftOut[0].tableName, "TP");
+  EXPECT_EQ(leftOut[0].capacity, 2u);
+  EXPECT_EQ(leftOut[0].inTree, 4u);
+  EXPECT_EQ(leftOut[0].records, (std::vector<const RecordNode*>{third, b->children()[2].get()}));
+  EXPECT_EQ(leftOut[0].paths.front(), (RecordPath{0, {1, 1}}));
+  EXPECT_EQ(leftOut[0].withParent, 0u);
 
   test::TempDir dir;
   const std::string path = dir.path("image.bin");

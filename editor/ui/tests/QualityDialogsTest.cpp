@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -161,6 +162,24 @@ class QualityDialogsTest : public QObject {
     QVERIFY(chosen.has_value());
     QVERIFY(chosen->removeMissing);
     QCOMPARE(asked, (std::vector<bool>{false, true}));
+  }
+
+  void mergePreviewStatesWhatWouldNotFit() {
+    const auto plan = [](const MergeOptions&) {
+      MergePlan p;
+      p.ok = true;
+      p.counts.satellitesAdded = 31;
+      p.overflows.push_back({0, "Satellite", 256, 287});
+      return p;
+    };
+    WhenShown("mergeDialog", [](QDialog* d) {
+      const QString preview = d->findChild<QPlainTextEdit*>("mergePreview")->toPlainText();
+      QVERIFY2(preview.contains("Satellite: 31 records would not fit (capacity 256)"), qPrintable(preview));
+      const QString summary = d->findChild<QLabel*>("mergeSummary")->text();
+      QVERIFY2(summary.endsWith("; would not fit: Satellite 31"), qPrintable(summary));
+      d->reject();
+    });
+    QVERIFY(!RunMergePreview(window_.get(), "list.xml", MergeOptions{}, plan).has_value());
   }
 };
 

@@ -579,6 +579,77 @@ TEST_F(Workbook, ExportWritesTheLayoutThatOpenpyxlReads) {
   EXPECT_EQ(ReadBack(dir_, path), expected);
 }
 
+// Records whose first row repeats the row before at their level (ignoring
+// case), or holds nothing there, read back as part of the record before:
+// FindMergedRows names exactly those the import then loses.
+TEST_F(Workbook, RowsThatReadBackMergedAreFoundBeforeTheExport) {
+  RecordNode* d1 = Add(Root(0), {"0", "Astra", "Ku:0"});
+  RecordNode* t1 = Add(d1, {"0", "0", "12345", "22"});
+  RecordNode* s1 = Add(t1, {"0", "0", "0", "One", "1", "n", "B:1"});
+  RecordNode* s2 = Add(t1, {"0", "0", "0", "One", "1", "n", "B:1"});
+  RecordNode* empty = Add(t1, {"0", "0", "0", "", "", "n", ""});
+  RecordNode* t2 = Add(d1, {"0", "0", "12345", "22"});  // its service joins t1's
+  Add(t2, {"0", "0", "0", "Two", "2", "n", "B:1"});
+  RecordNode* t3 = Add(d1, {"0", "0", "11", "33"});
+  RecordNode* d2 = Add(Root(0), {"0", "ASTRA", "Ku:0"});
+  RecordNode* t4 = Add(d2, {"0", "0", "11", "33"});
+  Add(Root(1), {"0", "Astra", "Ku:0"});  // another worksheet starts afresh
+
+  struct Expected {
+    const RecordNode* record;
+    const RecordNode* into;
+    bool noValue;
+    std::uint32_t row, intoRow;
+  };
+  const std::vector<Expected> expected = {
+      {s2, s1, false, 3, 2}, {empty, s1, true, 4, 2}, {t2, t1, false, 5, 2},
+      {d2, d1, false, 7, 2}, {t4, t3, false, 7, 6},
+  };
+  const std::vector<MergedRow> merged = FindMergedRows(def_, tree_);
+  ASSERT_EQ(merged.size(), expected.size());
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(merged[i].record, expected[i].record);
+    EXPECT_EQ(merged[i].into, expected[i].into);
+    EXPECT_EQ(merged[i].noValue, expected[i].noValue);
+    EXPECT_EQ(merged[i].sheet, 0);
+    EXPECT_EQ(merged[i].row, expected[i].row);
+    EXPECT_EQ(merged[i].intoRow, expected[i].intoRow);
+  }
+
+  // The export itself is unchanged and says how many.
+  const std::string path = dir_.path("merged.xlsx");
+  const ExportResult r = ExportWorkbook(def_, tree_, path);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.warning,
+            "4 records repeat the record before them in every exported column and will read back merged into "
+            "it.\n1 record has no exported value and will not read back.");
+  RecordTree back(def_);
+  back.reset();
+  ASSERT_EQ(ImportWorkbook(def_, back, path).end, ImportResult::End::Completed);
+  std::function<std::size_t(const RecordList&)> count = [&](const RecordList& list) {
+    std::size_t n = list.size();
+    for (const auto& r : list) n += count(r->children());
+    return n;
+  };
+  std::size_t before = 0, after = 0;
+  for (int g = 0; g < 3; ++g) {
+    before += count(tree_.children(RecordParent(Root(g))));
+    after += count(back.children(RecordParent(Root(g))));
+  }
+  EXPECT_EQ(after + merged.size(), before);
+
+  // Records that differ somewhere read back apart, and the export says nothing.
+  tree_.clearRecords();
+  RecordNode* d = Add(Root(0), {"0", "Astra", "Ku:0"});
+  Add(d, {"0", "0", "12345", "22"});
+  Add(d, {"0", "0", "12345", "23"});
+  EXPECT_TRUE(FindMergedRows(def_, tree_).empty());
+  const ExportResult clean = ExportWorkbook(def_, tree_, path);
+  ASSERT_TRUE(clean.ok) << clean.message;
+  EXPECT_EQ(clean.warning, "");
+}
+
 TEST_F(Workbook, ExportFailuresLeaveTheTargetAsItWas) {
   RecordNode* d = Add(Root(0), {"0", "Astra", "C:1"});
   Add(d, {"0", "0", "-5", "22"});
