@@ -208,11 +208,6 @@ std::string TableContentsCause(const TableDefinition& t, const std::string& bloc
 
 }  // namespace
 
-std::string GroupedNumber(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
-  return digits;
-}
 
 std::string UnreadableFileCause(const std::string& path) {
   return ImageFile(path).problem();

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "model/DataDefinition.h"
+#include "model/TextRules.h"
 
 namespace tavrenol {
-
-// n with a comma between groups of three digits: 1060 gives "1,060".
-std::string GroupedNumber(std::uint64_t n);
 
 // The system's reason why path cannot be read as a file ("No such file or
 // directory", "Is a directory", "Permission denied"); empty when it can.

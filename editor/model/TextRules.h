@@ -42,6 +42,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string_view StoredPart(std::string_view text);
 bool HasDigit(std::string_view text);
 
+// n with a comma between groups of three digits: 1060 gives "1,060".
+std::string GroupedNumber(std::uint64_t n);
+
 // Replaces every invalid UTF-8 sequence with U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);
 // The longest prefix of a valid UTF-8 text of at most maxBytes bytes that does

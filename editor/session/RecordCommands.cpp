@@ -103,13 +103,6 @@ void CountBelow(const RecordList& children, std::size_t level,
 
 }  // namespace
 
-std::string GroupedNumber(std::size_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& tree,
                            const std::vector<RecordNode*>& records) {
   if (records.empty()) return kDeleteQuestion;

@@ -31,8 +31,6 @@ TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarge
 // services".
 std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& tree,
                            const std::vector<RecordNode*>& records);
-// 1450 as "1,450".
-std::string GroupedNumber(std::size_t n);
 
 // Removes the targeted records as one step named verb ("Delete", "Cut"),
 // then selects the row or node that takes their place.

@@ -8,6 +8,7 @@
 #include "UnsavedChange.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
+#include "model/TextRules.h"
 #include "session/RecordCommands.h"
 #include "session/RecordForm.h"
 
