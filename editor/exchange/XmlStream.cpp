@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace tavrenol {
@@ -29,6 +30,9 @@ bool Is(char c, unsigned char what) {
 
 // Up to this many attributes a tag's names are compared pair by pair.
 constexpr std::size_t kPairwiseNames = 16;
+
+// tinyxml2's limit on nesting, which also bounds the stack of open elements.
+constexpr std::size_t kMaxOpenElements = 98;
 
 class Reader {
  public:
@@ -170,6 +174,8 @@ class Reader {
       open_.pop_back();
       return Step::Next;
     }
+    if (!empty && open_.size() >= kMaxOpenElements)
+      return failTag(lt, "elements nested deeper than " + std::to_string(kMaxOpenElements));
     if (handler_ && !handler_->element(static_cast<int>(open_.size()), element, attributes_))
       return Step::Stopped;
     if (!empty) open_.push_back(element);

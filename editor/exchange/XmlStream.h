@@ -8,8 +8,8 @@
 // declarations only before anything else, comments, CDATA and other "<!"
 // sections, element names of letters, digits, ".", "-", "_", ":" and any byte
 // from 0x80, attribute values in either quote, no attribute name twice in a
-// tag, end tags that name their element. Like it, it ends the document at
-// an end tag with no open element.
+// tag, end tags that name their element, at most 98 open elements. Like it,
+// it ends the document at an end tag with no open element.
 #pragma once
 
 #include <cstddef>
