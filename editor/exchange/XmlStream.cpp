@@ -34,6 +34,10 @@ constexpr std::size_t kPairwiseNames = 16;
 // tinyxml2's limit on nesting, which also bounds the stack of open elements.
 constexpr std::size_t kMaxOpenElements = 98;
 
+// Far beyond any real tag, and where tinyxml2 would take minutes for the
+// names it compares; it bounds the memory a tag takes.
+constexpr std::size_t kMaxAttributes = 65536;
+
 class Reader {
  public:
   Reader(std::string_view doc, XmlTagHandler* handler, XmlStreamError& error)
@@ -159,6 +163,9 @@ class Reader {
       const std::size_t close = doc_.find(doc_[pos_], pos_ + 1);
       if (close == std::string_view::npos)
         return failTag(at, "the value of \"" + std::string(attribute) + "\" is not closed");
+      if (attributes_.size() == kMaxAttributes)
+        return failTag(lt, "the tag <" + std::string(element) + "> has more than " +
+                               std::to_string(kMaxAttributes) + " attributes");
       attributes_.push_back({attribute, doc_.substr(pos_ + 1, close - pos_ - 1)});
       pos_ = close + 1;
     }

@@ -9,7 +9,9 @@
 // sections, element names of letters, digits, ".", "-", "_", ":" and any byte
 // from 0x80, attribute values in either quote, no attribute name twice in a
 // tag, end tags that name their element, at most 98 open elements. Like it,
-// it ends the document at an end tag with no open element.
+// it ends the document at an end tag with no open element. Unlike it, it
+// refuses a tag of more than 65,536 attributes, which no list has and whose
+// names tinyxml2 would take minutes to compare.
 #pragma once
 
 #include <cstddef>

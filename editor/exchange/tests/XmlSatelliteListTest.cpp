@@ -297,6 +297,16 @@ TEST(XmlSatelliteList, AMalformedDocumentNamesTheLineAndTheFault) {
     EXPECT_EQ(FirstLine(r.message), kMsgXmlOpenFailed) << c.text;
     EXPECT_EQ(SecondLine(r.message), c.cause) << c.text;
   }
+  // A tag of more attributes than any list has is refused as it is read,
+  // whatever it holds.
+  std::string crowd;
+  for (int i = 0; i <= 65536; ++i) crowd += " a" + std::to_string(i) + "=''";
+  {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, "<satellites>\n<sat" + crowd + "/></satellites>");
+    EXPECT_EQ(r.message,
+              std::string(kMsgXmlOpenFailed) + "\nline 2: the tag <sat> has more than 65536 attributes");
+  }
   // A fault after a value out of range: the document is refused as a whole,
   // before any record or range is looked at.
   LoadedTemplate t(ListTemplate());
