@@ -14,6 +14,6 @@ with open(out, "w") as f:
         if i % 1000 == 0:
             if i:
                 f.write("</sat>\n")
-            f.write('<sat name="S%d" position="%d">\n' % (i // 1000, (i // 1000) % 3600))
+            f.write('<sat name="S%d" flags="0" position="%d">\n' % (i // 1000, (i // 1000) % 3600))
         f.write('<t f="%d"/>\n' % (10700000 + i % 1000))
     f.write("</sat>\n</satellites>\n")

@@ -4,12 +4,13 @@
 # into the default template and saved as an image.
 #   list_memory.sh [tavrenol-cli] [transponders]
 #
-# Measured on the development machine (Debian 12, RelWithDebInfo):
+# Measured on the development machine (Debian 12, RelWithDebInfo, two cores
+# shared with other builds, so wall times are loose):
 #   before (the whole document as a tinyxml2 tree, every record built):
-#     peak 2,302,316 KiB, 14.6 s
+#     peak 2,296,248 KiB, 4.3 s user, 75 s wall
 #   after (a streaming reader checking, then reading the document; records
 #   past twice a table's capacity counted, not built):
-#     peak    86,000 KiB,  1.3 s
+#     peak    75,812 KiB, 1.0 s user, 13 s wall
 # The goal is under 200 MB for any list up to the reader's 64 MiB limit.
 set -e
 cli=${1:-build/editor/cli/tavrenol-cli}
@@ -22,5 +23,5 @@ echo "list: $(wc -c < "$work/large.xml") bytes, $count transponders"
 # The list is far over the tables' capacity: the conversion says so, and
 # may refuse to write; only its memory matters here.
 /usr/bin/time -v "$cli" convert "$work/large.xml" "$work/large.bin" > "$work/out" 2> "$work/err" || true
-grep -E "Maximum resident set size|Elapsed \(wall clock\)" "$work/err"
+grep -E "Maximum resident set size|User time|Elapsed \(wall clock\)" "$work/err"
 grep -v -E "^\s" "$work/err" | head -5
