@@ -124,6 +124,9 @@ class ListReader : public XmlTagHandler {
     satelliteTable_ = satelliteTable;
     satellitePlan_ = PlanTable(*satelliteTable);
     transponderPlan_ = PlanTable(definition_.tables[1]);
+    for (const TableDefinition* t : {satelliteTable, &definition_.tables[1]})
+      for (const FieldDefinition& f : t->fields)
+        valueBytes_ = std::max(valueBytes_, static_cast<std::size_t>(std::max(f.size, 0)));
     XmlStreamError error;
     // The document was read once already; only the import stops it now.
     if (ReadXmlStream(document, this, error) == XmlStreamEnd::Stopped) return std::move(result_);
@@ -209,17 +212,27 @@ class ListReader : public XmlTagHandler {
     }
   }
 
-  // An attribute's value as UTF-8 text.
+  // An attribute's value as UTF-8 text, cut to the longest a field of the
+  // template can use (at a character's start), so that the values of a
+  // hostile list cannot take more memory than its records.
   std::string value(int attribute) {
     std::string_view raw = (*attributes_)[static_cast<std::size_t>(attribute)].value;
+    // Decoding never makes a value more than three times as long.
+    raw = raw.substr(0, 3 * valueBytes_);
     if (western_) {
       converted_ = Windows1252ToUtf8(raw);
       raw = converted_;
     }
     std::string v;
     DecodeXmlValue(raw, v);
+    if (v.size() > valueBytes_) {
+      std::size_t cut = valueBytes_;
+      while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;
+      v.resize(cut);
+    }
     // Character references can name code points UTF-8 cannot carry.
-    return IsValidUtf8(v) ? v : SanitizeUtf8(v);
+    if (!IsValidUtf8(v)) v = SanitizeUtf8(v);
+    return v;
   }
 
   // The satellite's name in messages: the attribute of the field that names
@@ -312,7 +325,8 @@ class ListReader : public XmlTagHandler {
   std::size_t leftSatellites_ = 0, leftTransponders_ = 0;
 
   const std::vector<XmlRawAttribute>* attributes_ = nullptr;
-  std::vector<int> sources_;  // per field, the attribute it takes, or -1
+  std::vector<int> sources_;      // per field, the attribute it takes, or -1
+  std::size_t valueBytes_ = 256;  // or the template's widest field
   std::string converted_;
   FieldTexts texts_;
   std::string satelliteName_;

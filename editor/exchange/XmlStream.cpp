@@ -130,7 +130,7 @@ class Reader {
     const std::size_t lt = pos_;
     ++pos_;
     skipWhite();
-    const bool closing = pos_ < doc_.size() && doc_[pos_] == '/';
+    bool closing = pos_ < doc_.size() && doc_[pos_] == '/';
     if (closing) ++pos_;
     const std::string_view element = name();
     if (element.empty()) return failTag(lt, "a tag without a name");
@@ -144,9 +144,11 @@ class Reader {
         ++pos_;
         break;
       }
-      if (c == '/' && pos_ + 1 < doc_.size() && doc_[pos_ + 1] == '>' && !closing) {
+      if (c == '/' && pos_ + 1 < doc_.size() && doc_[pos_ + 1] == '>') {
+        // tinyxml2 takes "</a/>" for an empty element a, as it does "<a/>".
         pos_ += 2;
         empty = true;
+        closing = false;
         break;
       }
       const std::size_t at = pos_;

@@ -435,6 +435,20 @@ TEST(XmlSatelliteList, NamesComeOutAsCharactersWhateverTheFileDeclares) {
     ASSERT_EQ(r.end, ImportResult::End::Completed) << c.text << ": " << r.message;
     EXPECT_EQ(t.satellites()[0]->texts()[1], c.name) << c.text;
   }
+  // A value longer than any field of the template is cut at a character's
+  // start: 128 "é" fill the 256 bytes, 85 "€" (from Windows-1252 0x80) 255.
+  std::string e, euros, cp1252;
+  for (int i = 0; i < 128; ++i) e += "\xC3\xA9";
+  for (int i = 0; i < 85; ++i) euros += "\xE2\x82\xAC";
+  for (const auto& [text, name] :
+       {std::pair{"<satellites><s n=\"" + e + e + "\"/></satellites>", e},
+        std::pair{"<?xml version=\"1.0\" encoding=\"windows-1252\"?><satellites><s n=\"" +
+                      std::string(1000, '\x80') + "\"/></satellites>",
+                  euros}}) {
+    LoadedTemplate t(ListTemplate());
+    ASSERT_EQ(Import(t, text).end, ImportResult::End::Completed);
+    EXPECT_EQ(t.satellites()[0]->texts()[1], name);
+  }
   // A character reference to a surrogate never reaches the tree as bytes
   // that are not UTF-8.
   LoadedTemplate t(ListTemplate());

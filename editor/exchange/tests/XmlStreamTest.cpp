@@ -74,6 +74,8 @@ TEST(XmlStream, AcceptsAndReadsWhatTinyxml2Does) {
       "<a x='1/>",
       "<a x/>",
       "<a/ >",
+      "<a></b/></a>",
+      "</t/>text</s>",
       "<1a/>",
       "<a:b c:d='1' _e.f-g='2'/>",
       "<a\xC3\xA9 \xC3\xA9='\xC3\xA9'/>",
