@@ -344,9 +344,13 @@ ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std
   // refuses it before any record is built, as a parser of the whole would.
   RootName root;
   XmlStreamError error;
-  if (ReadXmlStream(bytes, &root, error) != XmlStreamEnd::Read)
+  if (ReadXmlStream(bytes, &root, error) != XmlStreamEnd::Read) {
+    // The reason quotes names from the document, in its own encoding.
+    std::string reason = western ? Windows1252ToUtf8(error.reason) : error.reason;
+    if (!IsValidUtf8(reason)) reason = SanitizeUtf8(reason);
     return ImportResult::Stopped(std::string(kMsgXmlOpenFailed) + "\nline " + std::to_string(error.line) +
-                                 ": " + error.reason);
+                                 ": " + reason);
+  }
   if (!root.found) return ImportResult::Stopped(kMsgXmlReadFailed);
   if (root.root != kXmlRootName) return ImportResult::Stopped(kMsgXmlInvalid);
   return ListReader(definition, tree, western, skipped).read(bytes);

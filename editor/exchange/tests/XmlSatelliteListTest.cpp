@@ -289,6 +289,10 @@ TEST(XmlSatelliteList, AMalformedDocumentNamesTheLineAndTheFault) {
       {"<satellites>\r\n<?xml version=\"1.0\"?></satellites>",
        "line 2: a declaration stands after the document's start"},
       {"  \n ", "line 2: the document is empty"},
+      // Names quoted from the document come out as characters.
+      {"<satellites><T\xFCrksat>", "line 1: the element <T\xEF\xBF\xBDrksat> is not closed"},
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<satellites><T\xFCrksat>",
+       "line 2: the element <T\xC3\xBCrksat> is not closed"},
   };
   for (const auto& c : cases) {
     LoadedTemplate t(ListTemplate());
