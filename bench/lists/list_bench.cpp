@@ -5,7 +5,6 @@
 //   list_bench [folder of the real lists] [repetitions, default 21]
 #include <sys/resource.h>
 #include <time.h>
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "exchange/FileBytes.h"
 #include "exchange/IniSatelliteList.h"
 #include "exchange/XmlSatelliteList.h"
+#include "exchange/XmlStream.h"
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
 
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
       std::string again;
       if (!ReadFileBytes(path, 64u << 20, again)) return false;
       if (row.xml) {
-        tinyxml2::XMLDocument doc;
-        return doc.Parse(again.data(), again.size()) == tinyxml2::XML_SUCCESS;
+        XmlStreamError error;
+        return ReadXmlStream(again, nullptr, error) == XmlStreamEnd::Read;
       }
       std::size_t lines = 0;
       for (char c : again) lines += c == '\n';

@@ -1,7 +1,15 @@
 // XML satellite lists: a "satellites" root, one child element per satellite
-// and one grandchild per transponder, values taken from attributes by their
-// position. ImportXmlSatelliteList (Exchange.h) reads a file; this header
-// adds the reading from memory.
+// and one grandchild per transponder, values taken from attributes by the
+// field's xmlName, or by position for a field without one.
+// ImportXmlSatelliteList (Exchange.h) reads a file; this header adds the
+// reading from memory.
+//
+// The document is read as a stream, twice (once to check it, once to build
+// records), so memory stays bounded by the records kept: records past twice
+// a table's capacity are counted and named in the result's message, not
+// built. A document that cannot be read or is not well-formed gives the
+// message's first line, then the cause (the system's words, or the line and
+// the fault).
 #pragma once
 
 #include <string>

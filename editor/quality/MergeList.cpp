@@ -42,7 +42,7 @@ std::vector<int> ProvidedFields(const TableDefinition& t, ListKind kind, bool sa
   for (int i = 0; i < t.fieldCount; ++i) {
     const FieldDefinition& f = t.fields[static_cast<std::size_t>(i)];
     if (f.display == 0) continue;
-    const bool given = kind == ListKind::Xml ? f.xmlAttributeIndex > 0
+    const bool given = kind == ListKind::Xml ? f.xmlAttributeIndex > 0 || !f.xmlName.empty()
                                              : (satellite ? f.iniTokenIndex == 1 : f.iniTokenIndex > 0);
     if (given) out.push_back(i);
   }

@@ -45,7 +45,10 @@ inline void CheckImport(const DataDefinition& def, const RecordTree& tree, const
       if (r.message.empty() || !r.summary.empty()) std::abort();
       break;
     case ImportResult::End::Completed:
-      if (!r.message.empty() || !std::string_view(r.summary).starts_with("Imported Tables: ")) std::abort();
+      // A message only says how many records past the tables' room were
+      // left out.
+      if (!std::string_view(r.summary).starts_with("Imported Tables: ")) std::abort();
+      if (!r.message.empty() && r.message.find("left out.") == std::string::npos) std::abort();
       break;
   }
   if (!IsValidUtf8(r.message) || !IsValidUtf8(r.summary)) std::abort();

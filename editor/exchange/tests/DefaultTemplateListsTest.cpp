@@ -6,6 +6,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "ListTestSupport.h"
 #include "exchange/IniSatelliteList.h"
@@ -71,6 +74,18 @@ TEST(DefaultTemplateLists, XmlAndIniListsStoreTheSameTransponder) {
   }
 }
 
+// The multistream and T2-MI attributes, with what a transponder without
+// one stores.
+const struct {
+  const char* field;
+  const char* attribute;
+  std::uint32_t none;
+} kOptional[] = {{"Input Stream ID", "is_id", 256},
+                 {"PLS Mode", "pls_mode", 3},
+                 {"PLS Code", "pls_code", 262144},
+                 {"T2-MI PLP ID", "t2mi_plp_id", 256},
+                 {"T2-MI PID", "t2mi_pid", 8191}};
+
 // Every transponder of the real lists, read back from its encoded record,
 // against the attributes read by name with a parser of their own.
 TEST(DefaultTemplateLists, RealXmlListsStoreWhatTheirAttributesSay) {
@@ -78,6 +93,7 @@ TEST(DefaultTemplateLists, RealXmlListsStoreWhatTheirAttributesSay) {
   const std::string lists[] = {root + "/satellite-lists/oe-alliance-2013_satellites.xml",
                                root + "/more-lists/openpli-tuxbox-xml_satellites.xml"};
   if (root.empty() || !std::filesystem::exists(lists[0])) GTEST_SKIP() << "real lists not found";
+  std::size_t carriers = 0;  // transponders with a multistream or T2-MI attribute
   for (const std::string& path : lists) {
     auto t = LoadedTemplate::Default();
     ASSERT_EQ(ImportXmlSatelliteList(t->definition, *t->tree, path).end, ImportResult::End::Completed);
@@ -91,6 +107,9 @@ TEST(DefaultTemplateLists, RealXmlListsStoreWhatTheirAttributesSay) {
       EXPECT_EQ(Stored(*t, satellite, "Longitude"),
                 static_cast<std::uint32_t>((ReadInt32(sat->Attribute("position")) + 3600) % 3600));
       EXPECT_EQ(Stored(*t, satellite, "Scan Flags"), ReadUnsigned32(sat->Attribute("flags")));
+      // Transponders whose attributes differ stay different records.
+      std::set<std::vector<std::pair<std::string, std::string>>> elements;
+      std::set<FieldTexts> records;
       std::size_t n = 0;
       for (const auto* tp = sat->FirstChildElement(); tp; tp = tp->NextSiblingElement(), ++n) {
         ASSERT_LT(n, satellite.children().size());
@@ -103,10 +122,88 @@ TEST(DefaultTemplateLists, RealXmlListsStoreWhatTheirAttributesSay) {
                                                {"Modulation", "modulation"}})
           EXPECT_EQ(Stored(*t, record, field), ReadUnsigned32(tp->Attribute(attribute)))
               << path << " " << sat->Attribute("name") << " #" << n << " " << field;
+        bool optional = false;
+        for (const auto& o : kOptional) {
+          const char* given = tp->Attribute(o.attribute);
+          optional |= given != nullptr;
+          EXPECT_EQ(Stored(*t, record, o.field), given ? ReadUnsigned32(given) : o.none)
+              << path << " " << sat->Attribute("name") << " #" << n << " " << o.field;
+        }
+        carriers += optional;
+        std::vector<std::pair<std::string, std::string>> attributes;
+        for (const auto* a = tp->FirstAttribute(); a; a = a->Next())
+          attributes.emplace_back(a->Name(), a->Value());
+        std::sort(attributes.begin(), attributes.end());
+        elements.insert(attributes);
+        records.insert(record.texts());
       }
       EXPECT_EQ(n, satellite.children().size());
+      EXPECT_EQ(records.size(), elements.size()) << path << " " << sat->Attribute("name");
     }
     EXPECT_EQ(s, t->satellites().size());
+  }
+  // The current list's multistream and T2-MI carriers, as its notes count them.
+  EXPECT_EQ(carriers, 251u);
+}
+
+// Attributes in another order, and optional ones before the others: the
+// same records as the list as published.
+TEST(DefaultTemplateLists, ARealListWithReorderedAttributesReadsTheSame) {
+  const std::string root = test::SharedData();
+  const std::string path = root + "/more-lists/openpli-tuxbox-xml_satellites.xml";
+  if (root.empty() || !std::filesystem::exists(path)) GTEST_SKIP() << "real lists not found";
+  std::ifstream in(path, std::ios::binary);
+  const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Each sat and transponder tag with its attributes in reverse order.
+  std::string reordered;
+  std::size_t at = 0;
+  std::size_t tags = 0;
+  while (true) {
+    const std::size_t lt = original.find('<', at);
+    if (lt == std::string::npos) break;
+    const std::size_t gt = original.find('>', lt);
+    const std::string tag = original.substr(lt, gt - lt);
+    reordered.append(original, at, lt - at);
+    at = gt;
+    if (!tag.starts_with("<sat ") && !tag.starts_with("<transponder ")) {
+      reordered += tag;
+      continue;
+    }
+    const std::size_t space = tag.find(' ');
+    std::vector<std::string> attributes;
+    for (std::size_t p = space; (p = tag.find('"', p)) != std::string::npos;) {
+      const std::size_t close = tag.find('"', p + 1);
+      const std::size_t begin = tag.rfind(' ', p) + 1;
+      attributes.push_back(tag.substr(begin, close + 1 - begin));
+      p = close + 1;
+    }
+    std::reverse(attributes.begin(), attributes.end());
+    reordered += tag.substr(0, space);
+    for (const std::string& a : attributes) reordered += " " + a;
+    if (tag.ends_with("/")) reordered += " /";
+    ++tags;
+  }
+  reordered.append(original, at);
+  ASSERT_GT(tags, 3000u);
+  ASSERT_NE(reordered.find(R"(<sat position="-1771" flags="1" name="177.0W C-band NSS 9">)"),
+            std::string::npos);
+  ASSERT_NE(reordered.find(R"(modulation="1" system="1" fec_inner="0" polarization="3")"), std::string::npos);
+
+  auto published = LoadedTemplate::Default();
+  auto turned = LoadedTemplate::Default();
+  ASSERT_EQ(ImportXmlSatelliteList(published->definition, *published->tree, path).end,
+            ImportResult::End::Completed);
+  const ImportResult r = ImportXmlSatelliteListFromBytes(turned->definition, *turned->tree, reordered);
+  ASSERT_EQ(r.end, ImportResult::End::Completed) << r.message;
+  ASSERT_EQ(turned->satellites().size(), published->satellites().size());
+  for (std::size_t s = 0; s < published->satellites().size(); ++s) {
+    const RecordNode& a = *published->satellites()[s];
+    const RecordNode& b = *turned->satellites()[s];
+    EXPECT_EQ(a.texts(), b.texts());
+    ASSERT_EQ(a.children().size(), b.children().size());
+    for (std::size_t i = 0; i < a.children().size(); ++i)
+      EXPECT_EQ(a.children()[i]->texts(), b.children()[i]->texts())
+          << published->text(a, "Satellite Name") << " #" << i;
   }
 }
 

@@ -50,6 +50,41 @@ ImportResult Import(LoadedTemplate& t, const std::string& text) {
   return ImportXmlSatelliteListFromBytes(t.definition, *t.tree, text);
 }
 
+// A message's first line: the fixed text; the cause follows on the second.
+std::string FirstLine(const std::string& message) {
+  return message.substr(0, message.find('\n'));
+}
+std::string SecondLine(const std::string& message) {
+  const std::size_t nl = message.find('\n');
+  return nl == std::string::npos ? std::string() : message.substr(nl + 1);
+}
+
+// The field element with an xmlName attribute.
+std::string Named(const std::string& field, const std::string& xmlName) {
+  const std::size_t close = field.find('>');
+  return field.substr(0, close) + " xmlName=\"" + xmlName + "\"" + field.substr(close);
+}
+
+// Satellite and transponder fields found by name; Rank and Note keep their
+// positions (3 and 2), which named attributes count in like any other.
+std::string NamedTemplate() {
+  const std::string sat =
+      test::RowId() + Named(Field("Name", {"1", "64", "0", "2", "1", "9", "0", "0", "New"}), "name") +
+      Named(Field("Longitude", {"0", "2", "0", "1", "0", "1", "0", "0", "192", "0-3599"}), "position") +
+      Named(Field("Flags", {"0", "1", "0", "1", "0", "0", "0", "0", "7", "0-255"}), "flags") +
+      Field("Rank", {"0", "1", "0", "1", "0", "3", "0", "0", "0"});
+  const std::string tp =
+      test::RowId() + Field("Link", {"0", "4", "0", "0"}) +
+      Named(Field("Freq", {"0", "4", "0", "2", "0", "0", "0", "0", "11362000", "2000000-22000000"}),
+            "frequency") +
+      Named(Field("Rate(K)", {"0", "4", "0", "1", "0", "0", "0", "0", "22000"}), "symbol_rate") +
+      Named(Field("Pol", {"0", "1", "0", "1", "0", "0", "0", "0", "0", "Horizontal:0", "Vertical:1"}),
+            "polarization") +
+      Named(Field("Stream", {"0", "2", "0", "1", "0", "0", "0", "0", "999", "0-256"}), "is_id") +
+      Field("Note", {"0", "4", "0", "1", "0", "2", "0", "0", "0"});
+  return test::Document(test::RootTable("Satellites", kRoot, sat, test::Table(kChild, tp)));
+}
+
 TEST(XmlSatelliteList, SatelliteAttributesByPosition) {
   const struct {
     const char* attributes;
@@ -128,7 +163,7 @@ TEST(XmlSatelliteList, CrowdedElementsReadByPositionOrAreRefused) {
     LoadedTemplate t(ListTemplate());
     const ImportResult r = Import(t, "<satellites><sat n=\"A\">" + tag + "</sat></satellites>");
     EXPECT_EQ(r.end, ImportResult::End::Stopped) << tag.substr(tag.size() - 20);
-    EXPECT_EQ(r.message, kMsgXmlOpenFailed) << tag.substr(tag.size() - 20);
+    EXPECT_EQ(FirstLine(r.message), kMsgXmlOpenFailed) << tag.substr(tag.size() - 20);
     EXPECT_FALSE(t.tree->hasRecords());
   }
 }
@@ -213,16 +248,152 @@ TEST(XmlSatelliteList, DocumentMessagesAndSummaries) {
     LoadedTemplate t(ListTemplate());
     const ImportResult r = Import(t, c.text);
     EXPECT_EQ(r.end, c.end) << c.text;
-    EXPECT_EQ(r.message, c.message) << c.text;
+    EXPECT_EQ(FirstLine(r.message), c.message) << c.text;
     EXPECT_EQ(r.summary, c.summary) << c.text;
     if (r.end != ImportResult::End::Completed) {
       EXPECT_TRUE(t.satellites().empty()) << c.text;
     }
   }
+}
+
+TEST(XmlSatelliteList, AFileThatCannotBeReadSaysWhyOnASecondLine) {
   LoadedTemplate t(ListTemplate());
   test::TempDir dir;
-  EXPECT_EQ(ImportXmlSatelliteList(t.definition, *t.tree, dir.path("gone.xml")).message, kMsgXmlOpenFailed);
-  EXPECT_EQ(ImportXmlSatelliteList(t.definition, *t.tree, dir.path()).message, kMsgXmlOpenFailed);
+  const struct {
+    std::string path;
+    const char* cause;
+  } cases[] = {
+      {dir.path("gone.xml"), "No such file or directory"},
+      {dir.path(), "Is a directory"},
+      {dir.path("gone/list.xml"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const ImportResult r = ImportXmlSatelliteList(t.definition, *t.tree, c.path);
+    EXPECT_EQ(r.end, ImportResult::End::Stopped) << c.path;
+    EXPECT_EQ(r.message, std::string(kMsgXmlOpenFailed) + "\n" + c.cause) << c.path;
+  }
+}
+
+TEST(XmlSatelliteList, AMalformedDocumentNamesTheLineAndTheFault) {
+  const struct {
+    std::string text;
+    const char* cause;
+  } cases[] = {
+      {"<satellites>\n  <sat name=\"A\">\n  </sate>\n</satellites>",
+       "line 3: the end tag </sate> does not close <sat>"},
+      {"<satellites>\n<sat name=\"A\" name=\"B\"/>\n</satellites>",
+       "line 2: the tag <sat> repeats the attribute \"name\""},
+      {"<satellites>\n\n<sat name=A/>", "line 3: the value of \"name\" is not quoted"},
+      {"<satellites>\n<sat>\n", "line 3: the element <sat> is not closed"},
+      {"<satellites/>\n<!-- open", "line 2: a comment is not closed"},
+      {"<satellites>\r\n<?xml version=\"1.0\"?></satellites>",
+       "line 2: a declaration stands after the document's start"},
+      {"  \n ", "line 2: the document is empty"},
+      // Names quoted from the document come out as characters.
+      {"<satellites><T\xFCrksat>", "line 1: the element <T\xEF\xBF\xBDrksat> is not closed"},
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<satellites><T\xFCrksat>",
+       "line 2: the element <T\xC3\xBCrksat> is not closed"},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, c.text);
+    EXPECT_EQ(r.end, ImportResult::End::Stopped) << c.text;
+    EXPECT_EQ(FirstLine(r.message), kMsgXmlOpenFailed) << c.text;
+    EXPECT_EQ(SecondLine(r.message), c.cause) << c.text;
+  }
+  // A tag of more attributes than any list has is refused as it is read,
+  // whatever it holds.
+  std::string crowd;
+  for (int i = 0; i <= 65536; ++i) crowd += " a" + std::to_string(i) + "=''";
+  {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, "<satellites>\n<sat" + crowd + "/></satellites>");
+    EXPECT_EQ(r.message,
+              std::string(kMsgXmlOpenFailed) + "\nline 2: the tag <sat> has more than 65536 attributes");
+  }
+  // A fault after a value out of range: the document is refused as a whole,
+  // before any record or range is looked at.
+  LoadedTemplate t(ListTemplate());
+  const ImportResult r = Import(t, R"(<satellites><sat n="A" f="256"/><sat></satellites>)");
+  EXPECT_EQ(FirstLine(r.message), kMsgXmlOpenFailed);
+  EXPECT_FALSE(t.tree->hasRecords());
+}
+
+TEST(XmlSatelliteList, NamedAttributesAreFoundWhereverTheyStand) {
+  const struct {
+    const char* sat;
+    const char* tp;
+    FieldTexts satTexts;  // Name, Longitude, Flags, Rank
+    FieldTexts tpTexts;   // Freq, Rate(K), Pol, Stream, Note
+  } cases[] = {
+      {R"(name="A" flags="1" position="192")",
+       R"(frequency="11000000" symbol_rate="27500000" polarization="1")",
+       {"A", "192", "1", "192"},
+       {"11000000", "27500", "Vertical:1", "999", "27500000"}},
+      // Another order reads the same; the position of an unnamed field
+      // counts every attribute, named or not.
+      {R"(flags="1" position="192" name="A")",
+       R"(polarization="1" is_id="5" symbol_rate="27500000" frequency="11000000")",
+       {"A", "192", "1", "A"},
+       {"11000000", "27500", "Vertical:1", "5", "5"}},
+      // A missing attribute gives the default: checked for a satellite (the
+      // default 7 passes), unchecked for a transponder (999 is outside 0-256).
+      {R"(position="-50" other="x")",
+       R"(frequency="12000000")",
+       {"New", "3550", "7", "0"},
+       {"12000000", "22000", "0", "999", "0"}},
+      // Names are compared as written.
+      {R"(Name="B" name="A")",
+       R"(FREQUENCY="1" frequency="12000000" Is_Id="4")",
+       {"A", "192", "7", "0"},
+       {"12000000", "22000", "0", "999", "12000000"}},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(NamedTemplate());
+    const ImportResult r = Import(
+        t, std::string("<satellites><sat ") + c.sat + "><transponder " + c.tp + "/></sat></satellites>");
+    ASSERT_EQ(r.end, ImportResult::End::Completed) << c.sat << ": " << r.message;
+    const FieldTexts& sat = t.satellites()[0]->texts();
+    EXPECT_EQ(FieldTexts(sat.begin() + 1, sat.end()), c.satTexts) << c.sat;
+    ASSERT_EQ(t.satellites()[0]->children().size(), 1u);
+    const FieldTexts& tp = t.satellites()[0]->children()[0]->texts();
+    EXPECT_EQ(FieldTexts(tp.begin() + 2, tp.end()), c.tpTexts) << c.tp;
+  }
+  // Range failures name the satellite by its named label field, wherever it stands.
+  LoadedTemplate t(NamedTemplate());
+  const ImportResult r = Import(t, R"(<satellites><sat flags="256" name="Astra"/></satellites>)");
+  EXPECT_EQ(r.end, ImportResult::End::Abandoned);
+  EXPECT_EQ(r.message, R"(Satellite:Astra "Flags" must be 0-255)");
+}
+
+TEST(XmlSatelliteList, RecordsPastTwiceTheCapacityAreCountedNotBuilt) {
+  // Room for 3 satellites and 4 transponders: at least 1,024 of each are
+  // kept, so that the save can say how many it leaves out.
+  const std::string templ =
+      test::Document(test::RootTable("Satellites", "Sat:3:0:db:0:10:4:2:7", SatelliteFields(),
+                                     test::Table("Tp:4:1:db:0:10:4:2:7", TransponderFields())));
+  std::string list = "<satellites>";
+  for (int s = 0; s < 1030; ++s) list += "<sat n=\"S" + std::to_string(s) + "\"/>";
+  list += "<sat n=\"Last\">";
+  for (int i = 0; i < 1500; ++i) list += "<tp f=\"11000000\"/>";
+  list += "</sat></satellites>";
+  LoadedTemplate t(templ);
+  const ImportResult r = Import(t, list);
+  ASSERT_EQ(r.end, ImportResult::End::Completed) << r.message;
+  EXPECT_EQ(r.summary, "Imported Tables: Sat = 1031, Tp = 1500");
+  EXPECT_EQ(t.satellites().size(), 1024u);
+  EXPECT_TRUE(t.tree->recordsOf(1).empty());  // their satellite was left out
+  EXPECT_EQ(r.message,
+            "\"Sat\" has room for 3 records: the first 1024 of the list were read, the other 7 left out.\n"
+            "\"Tp\" has room for 4 records: the first 0 of the list were read, the other 1500 left out.");
+
+  LoadedTemplate few(templ);
+  const ImportResult fewer = Import(few, "<satellites><sat n=\"Last\">" + list.substr(list.find("<tp")));
+  ASSERT_EQ(fewer.end, ImportResult::End::Completed) << fewer.message;
+  ASSERT_EQ(few.satellites().size(), 1u);
+  EXPECT_EQ(few.satellites()[0]->children().size(), 1024u);
+  EXPECT_EQ(fewer.message,
+            "\"Tp\" has room for 4 records: the first 1024 of the list were read, the other 476 left out.");
 }
 
 TEST(XmlSatelliteList, TemplatesItCannotFill) {
@@ -267,6 +438,20 @@ TEST(XmlSatelliteList, NamesComeOutAsCharactersWhateverTheFileDeclares) {
     const ImportResult r = Import(t, c.text);
     ASSERT_EQ(r.end, ImportResult::End::Completed) << c.text << ": " << r.message;
     EXPECT_EQ(t.satellites()[0]->texts()[1], c.name) << c.text;
+  }
+  // A value longer than any field of the template is cut at a character's
+  // start: 128 "é" fill the 256 bytes, 85 "€" (from Windows-1252 0x80) 255.
+  std::string e, euros, cp1252;
+  for (int i = 0; i < 128; ++i) e += "\xC3\xA9";
+  for (int i = 0; i < 85; ++i) euros += "\xE2\x82\xAC";
+  for (const auto& [text, name] :
+       {std::pair{"<satellites><s n=\"" + e + e + "\"/></satellites>", e},
+        std::pair{"<?xml version=\"1.0\" encoding=\"windows-1252\"?><satellites><s n=\"" +
+                      std::string(1000, '\x80') + "\"/></satellites>",
+                  euros}}) {
+    LoadedTemplate t(ListTemplate());
+    ASSERT_EQ(Import(t, text).end, ImportResult::End::Completed);
+    EXPECT_EQ(t.satellites()[0]->texts()[1], name);
   }
   // A character reference to a surrogate never reaches the tree as bytes
   // that are not UTF-8.

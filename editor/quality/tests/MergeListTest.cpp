@@ -150,7 +150,7 @@ TEST_F(MergeList, RefusedLists) {
     std::string message;
   } cases[] = {
       {dir_.file("list.txt", "x"), "Choose an XML or INI satellite list!"},
-      {dir_.path("missing.xml"), "Failed to open the xml data file!"},
+      {dir_.path("missing.xml"), "Failed to open the xml data file!\nNo such file or directory"},
       {dir_.file("wrong.xml", "<Satellites/>"), "Invalid the XML file!"},
       {dir_.file("empty.ini", "[DVB]\n0=1\n"), "Found not valid satellite information"},
   };

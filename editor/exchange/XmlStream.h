@@ -1,0 +1,57 @@
+// A forward-only reader of XML documents for the list import: element tags
+// with their attributes, in document order, in one pass. Its memory is
+// bounded by the deepest nesting and the largest tag, never by the size of
+// the document, and its time is linear in the document.
+//
+// It accepts what tinyxml2 (which reads the templates) accepts, and refuses
+// what it refuses: text up to the first NUL byte, a UTF-8 byte-order mark,
+// declarations only before anything else, comments, CDATA and other "<!"
+// sections, element names of letters, digits, ".", "-", "_", ":" and any byte
+// from 0x80, attribute values in either quote, no attribute name twice in a
+// tag, end tags that name their element, at most 98 open elements. Like it,
+// it ends the document at an end tag with no open element. Unlike it, it
+// refuses a tag of more than 65,536 attributes, which no list has and whose
+// names tinyxml2 would take minutes to compare.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrenol {
+
+// One attribute as it stands in the document: its value still holds its
+// references (&amp; ...) and line ends.
+struct XmlRawAttribute {
+  std::string_view name;
+  std::string_view value;
+};
+
+class XmlTagHandler {
+ public:
+  virtual ~XmlTagHandler() = default;
+  // A start tag or an empty-element tag at depth (0 for a top-level element).
+  // Returning false stops the reading.
+  virtual bool element(int depth, std::string_view name, const std::vector<XmlRawAttribute>& attributes) = 0;
+};
+
+struct XmlStreamError {
+  std::size_t line = 0;  // from 1
+  std::string reason;
+};
+
+enum class XmlStreamEnd {
+  Read,       // the whole document was read (it may hold no element)
+  Stopped,    // the handler stopped the reading
+  Malformed,  // error says where and why
+};
+
+XmlStreamEnd ReadXmlStream(std::string_view document, XmlTagHandler* handler, XmlStreamError& error);
+
+// An attribute value as the document means it: the five named references and
+// character references replaced, "\r\n" and "\r" turned into "\n". A
+// reference it does not know stays as written.
+void DecodeXmlValue(std::string_view raw, std::string& out);
+
+}  // namespace tavrenol

@@ -1,0 +1,55 @@
+// The list's streaming XML reader against tinyxml2: the same documents
+// accepted, the same elements and attribute names.
+#include <tinyxml2.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "exchange/XmlStream.h"
+
+using namespace tavrenol;
+
+namespace {
+
+struct Collect : XmlTagHandler {
+  bool element(int depth, std::string_view name, const std::vector<XmlRawAttribute>& attributes) override {
+    std::string line = std::to_string(depth) + " " + std::string(name);
+    for (const XmlRawAttribute& a : attributes) line += " " + std::string(a.name);
+    lines.push_back(line);
+    return true;
+  }
+  std::vector<std::string> lines;
+};
+
+void Walk(const tinyxml2::XMLElement* e, int depth, std::vector<std::string>& out) {
+  for (; e; e = e->NextSiblingElement()) {
+    std::string line = std::to_string(depth) + " " + e->Name();
+    for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next())
+      line += std::string(" ") + a->Name();
+    out.push_back(line);
+    Walk(e->FirstChildElement(), depth + 1, out);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // tinyxml2 compares every attribute's name with the earlier ones: keep
+  // its side cheap.
+  if (size > 4096) return 0;
+  const std::string_view doc(reinterpret_cast<const char*>(data), size);
+  Collect ours;
+  XmlStreamError error;
+  const XmlStreamEnd end = ReadXmlStream(doc, &ours, error);
+  tinyxml2::XMLDocument tiny;
+  const bool tinyOk = tiny.Parse(doc.data(), doc.size()) == tinyxml2::XML_SUCCESS;
+  if ((end == XmlStreamEnd::Read) != tinyOk) std::abort();
+  if (end == XmlStreamEnd::Malformed && (error.reason.empty() || error.line == 0)) std::abort();
+  if (!tinyOk) return 0;
+  std::vector<std::string> theirs;
+  Walk(tiny.FirstChildElement(), 0, theirs);
+  if (ours.lines != theirs) std::abort();
+  return 0;
+}
