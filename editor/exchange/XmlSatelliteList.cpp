@@ -138,7 +138,7 @@ class ListReader {
       const FieldDefinition& f = *p.field;
       const bool fromFile = p.shown && p.position >= 1 && p.position <= static_cast<int>(attributes_.size());
       if (!p.shown || (!fromFile && !satellite)) {
-        texts.push_back(f.defaultText);
+        texts.push_back(StartingText(f));
         continue;
       }
       std::string v = fromFile ? attributes_[static_cast<std::size_t>(p.position - 1)] : f.defaultText;
