@@ -123,8 +123,9 @@ int TransponderCount(std::string_view value) {
 // label that says it, or, in a choice list whose labels name none of the
 // values a table knows, by the value satellites.xml lists give it.
 struct KnownValue {
-  std::string_view shown;                  // in the summary: "9/10", "8PSK"
-  std::array<std::string_view, 2> labels;  // compared as NormalName gives them
+  std::string_view shown;  // in the summary: "9/10", "8PSK"
+  // As NormalName gives them: the shown name, then another label or none.
+  std::array<std::string_view, 2> labels;
   int listValue;
 };
 
@@ -163,12 +164,15 @@ std::string NormalName(std::string_view text) {
   return out;
 }
 
+bool Names(const KnownValue& v, std::string_view normalName) {
+  return !normalName.empty() && (v.labels[0] == normalName || v.labels[1] == normalName);
+}
+
 template <std::size_t N>
 const KnownValue* Known(const KnownValue (&table)[N], std::string_view token) {
   const std::string name = NormalName(token);
   for (const KnownValue& v : table)
-    if (NormalName(v.shown) == name || v.labels[0] == name || (!v.labels[1].empty() && v.labels[1] == name))
-      return &v;
+    if (Names(v, name)) return &v;
   return nullptr;
 }
 
@@ -189,12 +193,8 @@ const std::string* ChoiceFor(const FieldDefinition& f, const KnownValue (&table)
     if (option.find(':') == std::string::npos) continue;
     const std::string label = NormalName(LabelOf(option));
     if (label.empty()) continue;
-    if (label == wanted) return &option;
-    if (known &&
-        (label == known->labels[0] || label == known->labels[1] || label == NormalName(known->shown)))
-      return &option;
-    for (const KnownValue& v : table)
-      if (label == v.labels[0] || label == v.labels[1] || label == NormalName(v.shown)) labelsKnown = true;
+    if (label == wanted || (known && Names(*known, label))) return &option;
+    for (const KnownValue& v : table) labelsKnown = labelsKnown || Names(v, label);
   }
   if (!known || labelsKnown) return nullptr;
   return ChoiceWithValue(f, std::to_string(known->listValue));
@@ -279,9 +279,6 @@ class RoleMapping {
     active_ = longitude_ >= 0 || fec_ >= 0 || system_ >= 0 || modulation_ >= 0;
   }
 
-  // False for a template that names none of the roles: its lines are read
-  // by position alone.
-  bool active() const { return active_; }
   // True when the field takes its value here rather than by its position.
   bool takesTransponderField(std::size_t i) const {
     const int f = static_cast<int>(i);
@@ -295,7 +292,7 @@ class RoleMapping {
     int east = TenthsEast(position);
     if (east < 0 && !Trim(degrees).empty()) east = TenthsEastFromDegrees(degrees, direction);
     if (east < 0) {
-      if (!position.empty()) notHeld("position \"" + std::string(position) + "\"");
+      if (!position.empty()) notHeld("position \"" + std::string(CutCharacters(position, 20)) + "\"");
       return;
     }
     const std::string value = std::to_string(east);
@@ -327,18 +324,17 @@ class RoleMapping {
       std::string_view fifth = tokens[4];
       const std::size_t semi5 = fifth.find(';');
       const std::string_view head = Trim(fifth.substr(0, semi5));
-      if (Known(kSystems, head) || Known(kModulations, head)) {
-        const bool isSystem = Known(kSystems, head) != nullptr;
-        systemNamed = isSystem;
-        (isSystem ? system : modulation) = head;
+      if (Known(kSystems, head)) {
+        system = head;
+        systemNamed = true;
         if (semi5 != std::string_view::npos) {
-          std::string_view rest = fifth.substr(semi5 + 1);
+          const std::string_view rest = fifth.substr(semi5 + 1);
           const std::size_t semi6 = rest.find(';');
-          if (isSystem) modulation = Trim(rest.substr(0, semi6));
-          if (semi6 != std::string_view::npos || !isSystem) {
-            streamId = Trim(isSystem ? rest.substr(semi6 + 1) : rest);
-          }
+          modulation = Trim(rest.substr(0, semi6));
+          if (semi6 != std::string_view::npos) streamId = Trim(rest.substr(semi6 + 1));
         }
+      } else if (semi5 == std::string_view::npos && Known(kModulations, head)) {
+        modulation = head;
       } else if (!heldByPosition(5)) {
         notHeld("\"" + std::string(CutCharacters(Trim(fifth), 40)) + "\"");
       }
@@ -397,7 +393,7 @@ class RoleMapping {
     const FieldDefinition* f = field(fec_);
     if (!f && heldByPosition(4)) return;
     if (!rate) return notHeld("FEC \"" + std::string(CutCharacters(code, 20)) + "\"");
-    const std::string* choice = f ? ChoiceFor(*f, kFecRates, rate, rate->shown) : nullptr;
+    const std::string* choice = cachedChoice(fec_, kFecRates, rate, rate->shown);
     if (!choice) return notHeld("FEC " + std::string(rate->shown));
     texts[static_cast<std::size_t>(fec_)] = *choice;
   }
@@ -409,7 +405,7 @@ class RoleMapping {
     const KnownValue* known = Known(table, token);
     const FieldDefinition* f = field(i);
     if (!f && heldByPosition(position)) return;
-    const std::string* choice = f ? ChoiceFor(*f, table, known, token) : nullptr;
+    const std::string* choice = cachedChoice(i, table, known, token);
     if (!choice)
       return notHeld(std::string(what) + " " +
                      (known ? std::string(known->shown) : std::string(CutCharacters(token, 20))));
@@ -419,9 +415,19 @@ class RoleMapping {
   // A value the line implies rather than names: set when the field holds it.
   template <std::size_t N>
   void putImplied(int i, const KnownValue& value, const KnownValue (&table)[N], FieldTexts& texts) {
-    const FieldDefinition* f = field(i);
-    if (const std::string* choice = f ? ChoiceFor(*f, table, &value, value.shown) : nullptr)
+    if (const std::string* choice = cachedChoice(i, table, &value, value.shown))
       texts[static_cast<std::size_t>(i)] = *choice;
+  }
+
+  // ChoiceFor once per field and value: lines repeat the same few values.
+  template <std::size_t N>
+  const std::string* cachedChoice(int i, const KnownValue (&table)[N], const KnownValue* known,
+                                  std::string_view token) {
+    const FieldDefinition* f = field(i);
+    if (!f) return nullptr;
+    const auto [it, added] = choices_.try_emplace(std::to_string(i) + '\x1f' + NormalName(token), nullptr);
+    if (added) it->second = ChoiceFor(*f, table, known, token);
+    return it->second;
   }
 
   void putStreamId(std::string_view id, FieldTexts& texts) {
@@ -443,6 +449,7 @@ class RoleMapping {
   int total_ = 0;
   std::vector<std::pair<std::string, int>> kinds_;
   std::unordered_map<std::string, std::size_t> kindIndex_;
+  std::unordered_map<std::string, const std::string*> choices_;
 };
 
 }  // namespace
