@@ -177,7 +177,8 @@ std::int64_t SymbolRate(const DataDefinition& definition, const RecordNode& reco
   if (v <= 0) return -1;
   // Symbol rates are counted in symbols per second; a "(K)" mark shows kS/s.
   // Capped far beyond any carrier, so that sums cannot overflow.
-  return std::min<std::int64_t>(v * UnitMarkScale(*FieldOf(definition, record.table(), field)), kMaxRate);
+  const std::int64_t scale = UnitMarkScale(*FieldOf(definition, record.table(), field));
+  return v > kMaxRate / scale ? kMaxRate : v * scale;
 }
 
 std::string StreamKey(const DataDefinition& definition, const RecordNode& record) {
@@ -201,7 +202,7 @@ bool BandsOverlap(std::int64_t hzA, std::int64_t symbolRateA, std::int64_t hzB, 
   if (symbolRateA <= 0 || symbolRateB <= 0) return true;
   // distance < (a + b) / 2 * 1.35, in whole numbers: 200 * distance < 135 * (a + b).
   const std::int64_t distance = std::min<std::int64_t>(std::llabs(hzA - hzB), kMaxRate * 2);
-  return 200 * distance < 135 * (symbolRateA + symbolRateB);
+  return 200 * distance < 135 * (std::min(symbolRateA, kMaxRate) + std::min(symbolRateB, kMaxRate));
 }
 
 bool SameCarrier(const DataDefinition& definition, const RecordNode& a, const RecordNode& b,

@@ -96,6 +96,7 @@ TEST(CarrierRule, BandsAndStreams) {
       {"a wide carrier covers a narrow one", {"11492000", "27500"}, {"11493000", "700"}, 2, true},
       {"bands overlap beyond the tolerance", {"11492000", "27500"}, {"11494001", "27500"}, 2, false},
       {"no symbol rate: the tolerance alone", {"11492000", ""}, {"11493900", "700"}, 2, true},
+      {"a symbol rate past any number", {"11492000", "99999999999999999999"}, {"11493900", "700"}, 2, true},
       {"other polarisation", {"11492000", "27500", "H:0"}, {"11492000", "27500", "V:1"}, 2, false},
       {"other stream id", {"11492000", "27500", "0", "1"}, {"11492000", "27500", "0", "2"}, 2, false},
       {"other PLS mode",
