@@ -457,9 +457,13 @@ TEST(IniSatelliteList, ChannelscanListsGiveEveryLinesPositionFecSystemAndModulat
       EXPECT_EQ(t->text(tp, "Modulation"), mod) << line;
     }
     EXPECT_EQ(n, sat.children().size());
-    EXPECT_EQ(r.summary.find("; " + std::to_string(notHeld) + " values not held: "),
-              notHeld ? r.summary.find(';') : std::string::npos)
-        << r.summary;
+    // The summary counts what the template cannot hold, and nothing else.
+    const std::string tail =
+        notHeld ? "; " + std::to_string(notHeld) + (notHeld == 1 ? " value" : " values") + " not held: " : "";
+    const std::size_t semi = r.summary.find(';');
+    EXPECT_EQ(r.summary.substr(0, semi),
+              "Imported Tables: Satellite = 1, SatTransponder = " + std::to_string(n));
+    EXPECT_EQ(semi == std::string::npos ? "" : r.summary.substr(semi, tail.size()), tail) << r.summary;
   }
 }
 
