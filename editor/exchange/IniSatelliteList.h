@@ -1,6 +1,10 @@
 // INI satellite lists: one satellite ("SATTYPE" key "2") and its transponder
 // lines ("DVB" key "0" the count, keys "1" to the count the lines), read by
-// the rules of profile files. ImportIniSatelliteList (Exchange.h) reads a
+// the rules of profile files. Tokens go to fields by their positions; in a
+// template whose fields name the roles longitude, FEC, system or modulation,
+// the position ("SATTYPE" key "1", tenths of a degree east) and the tokens
+// after the symbol rate go to those fields instead, and a value no field
+// holds is named in the summary. ImportIniSatelliteList (Exchange.h) reads a
 // file; this header adds the reading from memory and the pieces tests name.
 #pragma once
 

@@ -253,7 +253,7 @@ class ListReader : public XmlTagHandler {
       const FieldDefinition& f = *p.field;
       const bool fromFile = p.shown && sources_[i] >= 0;
       if (!p.shown || (!fromFile && !satellite)) {
-        texts.push_back(f.defaultText);
+        texts.push_back(StartingText(f));
         continue;
       }
       std::string v = fromFile ? value(sources_[i]) : f.defaultText;

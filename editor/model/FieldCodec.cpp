@@ -57,7 +57,30 @@ std::uint32_t NumberValue(const std::string& text, int size) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ReadSignedDecimal(text)));
 }
 
+std::string_view TrimBlanks(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace
+
+const std::string* ChoiceWithValue(const FieldDefinition& field, std::string_view value) {
+  if (field.optionCount() < 2) return nullptr;
+  value = TrimBlanks(value);
+  for (const std::string& option : field.options) {
+    const std::size_t colon = option.find(':');
+    if (colon == std::string::npos) continue;
+    if (EqualsIgnoringCase(TrimBlanks(std::string_view(option).substr(colon + 1)), value)) return &option;
+  }
+  return nullptr;
+}
+
+std::string StartingText(const FieldDefinition& field) {
+  const std::string* choice = field.isText() ? nullptr : ChoiceWithValue(field, field.defaultText);
+  return choice ? *choice : field.defaultText;
+}
 
 int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t* buffer, std::size_t length,
                  FieldTexts& texts) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/DataDefinition.h"
@@ -33,5 +34,18 @@ int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t
 // kMsgInvalidTransformParameter and returns 0.
 int EncodeRecord(const DataDefinition& definition, int table, const FieldTexts* texts, int keyField,
                  std::uint8_t* buffer, const ShowMessage& showMessage = {});
+
+// The choice of a choice field whose value (the part after its first colon)
+// is value, ignoring case and blanks around both; the first such choice, as
+// a decoded record finds it. nullptr when none is, or the field has no
+// choices.
+const std::string* ChoiceWithValue(const FieldDefinition& field, std::string_view value);
+
+// The text a field starts with in a record the editor makes (an import, an
+// added record): a number field with choices holds the choice its default
+// names by value, as the form shows it and a reopened image decodes it; any
+// other field (a text field decodes to what it stores), or a default no
+// choice holds, its default as written.
+std::string StartingText(const FieldDefinition& field);
 
 }  // namespace tavrenol

@@ -12,6 +12,9 @@
 namespace tavrenol {
 namespace {
 
+// Symbol rates beyond this are read as this (a thousand times any carrier's).
+constexpr std::int64_t kMaxRate = 1'000'000'000'000;
+
 const std::string* TextOf(const RecordNode& record, int field) {
   if (field < 0 || static_cast<std::size_t>(field) >= record.texts().size()) return nullptr;
   return &record.texts()[static_cast<std::size_t>(field)];
@@ -50,6 +53,12 @@ std::string KeyOf(const RecordNode& record, const std::vector<int>& fields) {
   return key;
 }
 
+// A first record of a group as the frequency rule finds it again.
+struct Carrier {
+  std::size_t group = 0;
+  std::int64_t symbolRate = -1;
+};
+
 class Finder {
  public:
   Finder(const DataDefinition& definition, double toleranceMHz)
@@ -65,24 +74,28 @@ class Finder {
     // Groups of this parent, by their first record; the maps lead to them.
     std::vector<DuplicateGroup> groups;
     std::unordered_map<std::string, std::size_t> byKey;
-    // Per polarisation, the first records' frequencies.
-    std::map<std::int64_t, std::multimap<std::int64_t, std::size_t>> byBand;
+    // Per polarisation and stream, the first records' frequencies.
+    std::map<std::string, std::multimap<std::int64_t, Carrier>> byBand;
     for (const std::unique_ptr<RecordNode>& owned : records) {
       RecordNode* r = owned.get();
       std::size_t group = groups.size();
       DuplicateRule rule = keys.rule;
       const std::int64_t hz = byFrequency ? FrequencyHz(def_, *r) : -1;
-      const std::int64_t pol = PolarizationValue(def_, *r);
+      const std::int64_t rate = hz >= 0 ? SymbolRate(def_, *r) : -1;
+      std::string band;
       if (hz >= 0) {
-        // The nearest earlier first record of the same polarisation within the tolerance.
-        const auto& band = byBand[pol];
+        band = std::to_string(PolarizationValue(def_, *r)) + '\x1f' + StreamKey(def_, *r);
+        // The nearest earlier first record of the same polarisation and
+        // stream within the tolerance whose band overlaps this one's.
+        const auto& carriers = byBand[band];
         std::int64_t best = -1;
-        for (auto it = band.lower_bound(hz - tolerance_); it != band.end() && it->first <= hz + tolerance_;
-             ++it) {
+        for (auto it = carriers.lower_bound(hz - tolerance_);
+             it != carriers.end() && it->first <= hz + tolerance_; ++it) {
+          if (!BandsOverlap(it->first, it->second.symbolRate, hz, rate)) continue;
           const std::int64_t distance = std::llabs(it->first - hz);
           if (best < 0 || distance < best) {
             best = distance;
-            group = it->second;
+            group = it->second.group;
           }
         }
         if (group != groups.size()) rule = DuplicateRule::Frequency;
@@ -102,7 +115,7 @@ class Finder {
         g.first = r;
         groups.push_back(std::move(g));
         byKey.emplace(std::move(key), group);
-        if (hz >= 0) byBand[pol].emplace(hz, group);
+        if (hz >= 0) byBand[band].emplace(hz, Carrier{group, rate});
       }
     }
     for (DuplicateGroup& g : groups)
@@ -115,6 +128,18 @@ class Finder {
   const DataDefinition& def_;
   std::int64_t tolerance_;
 };
+
+// A field's unit marks as one factor.
+std::int64_t UnitMarkScale(const FieldDefinition& f) {
+  std::int64_t scale = 1;
+  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
+  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
+  return scale;
+}
+
+const FieldDefinition* FieldOf(const DataDefinition& definition, int table, int field) {
+  return &definition.tables[static_cast<std::size_t>(table)].fields[static_cast<std::size_t>(field)];
+}
 
 }  // namespace
 
@@ -136,13 +161,59 @@ std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& rec
   if (!HasDigit(value)) return -1;
   const std::int64_t v = ReadSignedDecimal(value);
   if (v < 0) return -1;
-  const FieldDefinition& f =
-      definition.tables[static_cast<std::size_t>(record.table())].fields[static_cast<std::size_t>(field)];
-  std::int64_t scale = f.unitHz;
-  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
-  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
+  const FieldDefinition& f = *FieldOf(definition, record.table(), field);
+  const std::int64_t scale = static_cast<std::int64_t>(f.unitHz) * UnitMarkScale(f);
   // Far beyond any tuner; kept from overflowing.
   return std::min<std::int64_t>(v, INT64_MAX / 4 / std::max<std::int64_t>(scale, 1)) * scale;
+}
+
+std::int64_t SymbolRate(const DataDefinition& definition, const RecordNode& record) {
+  const int field = definition.fieldWithRole(record.table(), FieldRole::SymbolRate);
+  const std::string* text = TextOf(record, field);
+  if (!text) return -1;
+  const std::string_view value = StoredPart(*text);
+  if (!HasDigit(value)) return -1;
+  const std::int64_t v = ReadSignedDecimal(value);
+  if (v <= 0) return -1;
+  // Symbol rates are counted in symbols per second; a "(K)" mark shows kS/s.
+  // Capped far beyond any carrier, so that sums cannot overflow.
+  const std::int64_t scale = UnitMarkScale(*FieldOf(definition, record.table(), field));
+  return v > kMaxRate / scale ? kMaxRate : v * scale;
+}
+
+std::string StreamKey(const DataDefinition& definition, const RecordNode& record) {
+  std::string key;
+  for (const FieldRole role :
+       {FieldRole::StreamId, FieldRole::PlsMode, FieldRole::PlsCode, FieldRole::T2miPlpId}) {
+    const std::string* text = TextOf(record, definition.fieldWithRole(record.table(), role));
+    if (!text) continue;
+    const std::string_view value = StoredPart(*text);
+    // "Auto:2" and "2", "007" and "7" store the same value.
+    if (HasDigit(value))
+      key += std::to_string(ReadSignedDecimal(value));
+    else
+      key += LowerAscii(value);
+    key += '\x1f';
+  }
+  return key;
+}
+
+bool BandsOverlap(std::int64_t hzA, std::int64_t symbolRateA, std::int64_t hzB, std::int64_t symbolRateB) {
+  if (symbolRateA <= 0 || symbolRateB <= 0) return true;
+  // distance < (a + b) / 2 * 1.35, in whole numbers: 200 * distance < 135 * (a + b).
+  const std::int64_t distance = std::min<std::int64_t>(std::llabs(hzA - hzB), kMaxRate * 2);
+  return 200 * distance < 135 * (std::min(symbolRateA, kMaxRate) + std::min(symbolRateB, kMaxRate));
+}
+
+bool SameCarrier(const DataDefinition& definition, const RecordNode& a, const RecordNode& b,
+                 std::int64_t toleranceHz) {
+  if (a.table() != b.table()) return false;
+  const std::int64_t hzA = FrequencyHz(definition, a);
+  const std::int64_t hzB = FrequencyHz(definition, b);
+  if (hzA < 0 || hzB < 0 || std::llabs(hzA - hzB) > std::max<std::int64_t>(toleranceHz, 0)) return false;
+  return PolarizationValue(definition, a) == PolarizationValue(definition, b) &&
+         StreamKey(definition, a) == StreamKey(definition, b) &&
+         BandsOverlap(hzA, SymbolRate(definition, a), hzB, SymbolRate(definition, b));
 }
 
 std::int64_t PolarizationValue(const DataDefinition& definition, const RecordNode& record) {
@@ -165,7 +236,7 @@ std::string DescribeRule(DuplicateRule rule, double toleranceMHz) {
     case DuplicateRule::Frequency: {
       char mhz[32];
       std::snprintf(mhz, sizeof mhz, "%g", toleranceMHz);
-      return std::string("same polarisation, frequency within ") + mhz + " MHz";
+      return std::string("same polarisation and stream, frequency within ") + mhz + " MHz, bands overlapping";
     }
     case DuplicateRule::UniqueFields:
       return "same unique fields";

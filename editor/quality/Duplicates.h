@@ -23,9 +23,26 @@ std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& rec
 std::int64_t PolarizationValue(const DataDefinition& definition, const RecordNode& record);
 // The tolerance in Hz, never negative.
 std::int64_t ToleranceHz(double toleranceMHz);
+// A record's symbol rate in symbols per second, read from its table's
+// symbol rate field (by its role and unit mark); -1 when the table has none
+// or the text is no positive number.
+std::int64_t SymbolRate(const DataDefinition& definition, const RecordNode& record);
+// What tells carriers on one frequency apart: the stored values of the
+// stream id, PLS mode, PLS code and T2-MI PLP id fields the table has, in
+// one text; empty when it has none of them.
+std::string StreamKey(const DataDefinition& definition, const RecordNode& record);
+// True when two carriers' occupied bands overlap: their distance is below
+// half the sum of their symbol rates times the roll-off margin 1.35. True
+// when either symbol rate is unknown (-1), so that only the tolerance counts.
+bool BandsOverlap(std::int64_t hzA, std::int64_t symbolRateA, std::int64_t hzB, std::int64_t symbolRateB);
+// The transponder rule for two records of one table: frequencies within the
+// tolerance, the same polarisation and stream, and overlapping bands. False
+// when either has no frequency.
+bool SameCarrier(const DataDefinition& definition, const RecordNode& a, const RecordNode& b,
+                 std::int64_t toleranceHz);
 
 enum class DuplicateRule {
-  Frequency,     // same polarisation, frequencies within the tolerance
+  Frequency,     // same polarisation and stream, frequencies within the tolerance, bands overlapping
   UniqueFields,  // every unique field equal, ignoring case
   ShownFields,   // a table without unique fields: every shown field equal, ignoring case
 };

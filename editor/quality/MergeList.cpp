@@ -205,7 +205,9 @@ class Planner {
         auto best = band.end();
         for (auto it = band.lower_bound(hz - tolerance); it != band.end() && it->first <= hz + tolerance;
              ++it)
-          if (best == band.end() || std::llabs(it->first - hz) < std::llabs(best->first - hz)) best = it;
+          if (SameCarrier(def_, *it->second, l, tolerance) &&
+              (best == band.end() || std::llabs(it->first - hz) < std::llabs(best->first - hz)))
+            best = it;
         if (best != band.end()) {
           found = best->second;
           band.erase(best);

@@ -42,7 +42,7 @@ FieldTexts ComposeTexts(const TableDefinition& table, FieldTexts base, const Fie
 
 FieldTexts DefaultTexts(const TableDefinition& table) {
   FieldTexts texts;
-  for (const FieldDefinition& f : table.fields) texts.push_back(f.defaultText);
+  for (const FieldDefinition& f : table.fields) texts.push_back(StartingText(f));
   return texts;
 }
 

@@ -45,12 +45,16 @@ TEST(DefaultTemplateLists, XmlAndIniListsStoreTheSameTransponder) {
   } cases[] = {
       {R"(frequency="11362000" symbol_rate="22000000" polarization="0" fec_inner="2" system="0" modulation="1")",
        "11362,H,22000,23"},
-      {R"(frequency="10744000" symbol_rate="22000000" polarization="1" fec_inner="5" system="0" modulation="1")",
+      {R"(frequency="10744000" symbol_rate="22000000" polarization="1" fec_inner="4" system="0" modulation="1")",
        "10744, V ,22000,56,"},
       {R"(frequency="3880000" symbol_rate="27500000" polarization="2" fec_inner="3" system="0" modulation="1")",
        "3880,L,27500,34"},
       {R"(frequency="12207000" symbol_rate="27500000" polarization="3" fec_inner="9" system="1" modulation="2")",
        "12207,R,27500,91,S2;8PSK"},
+      {R"(frequency="11305000" symbol_rate="30000000" polarization="0" fec_inner="7" system="1" modulation="4")",
+       "11305,H,30000,35,S2;16APSK"},
+      {R"(frequency="11720000" symbol_rate="27500000" polarization="0" fec_inner="0" system="0" modulation="1")",
+       "11720,H,27500,00"},
   };
   for (const auto& c : cases) {
     auto fromXml = LoadedTemplate::Default();
@@ -60,16 +64,18 @@ TEST(DefaultTemplateLists, XmlAndIniListsStoreTheSameTransponder) {
     ASSERT_EQ(ImportXmlSatelliteListFromBytes(fromXml->definition, *fromXml->tree, xml).end,
               ImportResult::End::Completed);
     auto fromIni = LoadedTemplate::Default();
-    ASSERT_EQ(ImportIniSatelliteListFromBytes(fromIni->definition, *fromIni->tree,
-                                              std::string("[SATTYPE]\n2=A\n[DVB]\n0=1\n1=") + c.ini + "\n")
-                  .end,
-              ImportResult::End::Completed);
+    ASSERT_EQ(
+        ImportIniSatelliteListFromBytes(fromIni->definition, *fromIni->tree,
+                                        std::string("[SATTYPE]\n1=3550\n2=A\n[DVB]\n0=1\n1=") + c.ini + "\n")
+            .end,
+        ImportResult::End::Completed);
     const RecordNode& x = *fromXml->satellites()[0]->children()[0];
     const RecordNode& i = *fromIni->satellites()[0]->children()[0];
-    for (const char* field : {"Frequency", "Symbol Rate", "Polarization"})
+    for (const char* field : {"Frequency", "Symbol Rate", "Polarization", "FEC", "System", "Modulation"})
       EXPECT_EQ(Stored(*fromXml, x, field), Stored(*fromIni, i, field)) << c.ini << " " << field;
-    EXPECT_EQ(Stored(*fromIni, i, "FEC"), 0u) << c.ini;  // INI lists code FEC otherwise
+    EXPECT_EQ(x.texts(), i.texts()) << c.ini;
     EXPECT_EQ(Stored(*fromXml, *fromXml->satellites()[0], "Longitude"), 3550u);
+    EXPECT_EQ(fromXml->satellites()[0]->texts(), fromIni->satellites()[0]->texts());
     EXPECT_EQ(Stored(*fromXml, *fromXml->satellites()[0], "LNB Low LO(K)"), 9750000u);  // kHz
   }
 }

@@ -3,6 +3,7 @@
 // read leaves the open document as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -139,6 +140,49 @@ TEST_F(ListImportSession, OpeningOverUnsavedWorkAsksFirst) {
     EXPECT_EQ(Satellites().front()->texts()[1], c.opens ? "New" : "Old");
     EXPECT_EQ(session_->modified(), !c.opens);
     EXPECT_EQ(host_.fileAnswers.empty(), c.opens);
+  }
+}
+
+// Every record's shown texts, depth first (a save fills the hidden row ids).
+void CollectTexts(const DataDefinition& definition, const RecordList& records, std::vector<FieldTexts>& out) {
+  for (const auto& r : records) {
+    FieldTexts shown;
+    for (const int i : definition.shownFields(r->table()))
+      shown.push_back(r->texts()[static_cast<std::size_t>(i)]);
+    out.push_back(std::move(shown));
+    CollectTexts(definition, r->children(), out);
+  }
+}
+
+// An imported list shows the texts its saved image shows once opened again,
+// field for field: defaults of choice fields as their choices.
+TEST_F(ListImportSession, AnImportShowsWhatItsSavedImageShows) {
+  for (
+      const auto& [name, text] : std::vector<std::array<std::string, 2>>{
+          {"astra.ini",
+           "[SATTYPE]\n1=0192\n2=Astra\n[DVB]\n0=2\n1=10714,H,22000,23\n2=10729,V,22000,91,S2;8PSK\n"},
+          {"list.xml",
+           R"(<satellites><sat name="Astra" flags="0" position="192"><transponder frequency="10714000" )"
+           R"(symbol_rate="22000000" polarization="0" fec_inner="2" system="1" modulation="2"/></sat></satellites>)"}}) {
+    SetUp();
+    Open(dir_.file(name, text));
+    ASSERT_EQ(Satellites().size(), 1u) << name;
+    std::vector<FieldTexts> imported;
+    CollectTexts(session_->definition(), Satellites(), imported);
+    host_.fileAnswers.push_back(dir_.path(name + ".bin"));
+    ASSERT_TRUE(session_->commandSaveAs()) << name;
+    Open(dir_.path(name + ".bin"));
+    std::vector<FieldTexts> reopened;
+    CollectTexts(session_->definition(), Satellites(), reopened);
+    EXPECT_EQ(reopened, imported) << name;
+    // Pilot, which no list gives, as the form and the reopened image show it.
+    const std::vector<FieldDefinition>& fields = session_->definition().tables[1].fields;
+    const std::vector<int> shown = session_->definition().shownFields(1);
+    const auto pilot = std::find_if(shown.begin(), shown.end(), [&](int i) {
+      return fields[static_cast<std::size_t>(i)].name == "Pilot";
+    });
+    ASSERT_NE(pilot, shown.end());
+    EXPECT_EQ(imported[1][static_cast<std::size_t>(pilot - shown.begin())], "Auto:2") << name;
   }
 }
 

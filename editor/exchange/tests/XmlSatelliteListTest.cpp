@@ -121,8 +121,9 @@ TEST(XmlSatelliteList, TransponderAttributesByPosition) {
   } cases[] = {
       {R"(f="11362000" s="22000000" p="1" w="2000000000" l="12345" g="-50")",
        {"11362000", "22000", "Vertical:1", "2", "12345", "-50", "999", "s"}},
-      // Missing attributes take their defaults, unchecked: 999 lies outside 0-5.
-      {R"(f="2000000")", {"2000000", "22000", "0", "0", "0", "0", "999", "s"}},
+      // Missing attributes take their defaults, unchecked (999 lies outside
+      // 0-5), a choice's default as its choice.
+      {R"(f="2000000")", {"2000000", "22000", "Horizontal:0", "0", "0", "0", "999", "s"}},
       {R"(f="22000000" s="999" p="")", {"22000000", "0", "Horizontal:0", "0", "0", "0", "999", "s"}},
       {R"(f="22000000abc" s="-1500" p="7")", {"22000000abc", "-1", "7", "0", "0", "0", "999", "s"}},
   };
@@ -529,7 +530,7 @@ TEST(XmlSatelliteList, RealListsImportWithTheirCountsAndValues) {
                                                         {"FEC", "Auto:0"},
                                                         {"System", "DVB-S2:1"},
                                                         {"Modulation", "QPSK:1"},
-                                                        {"Pilot", "2"}})
+                                                        {"Pilot", "Auto:2"}})
     EXPECT_EQ(t->text(tp, field), text) << field;
   // Simón Bolívar, written in Latin-1 in the older list.
   auto old = LoadedTemplate::Default();

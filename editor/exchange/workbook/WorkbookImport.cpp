@@ -78,7 +78,7 @@ bool RowTexts(const TableDefinition* table, const RowView& row, std::uint32_t ro
   if (!table) return true;
   for (const FieldDefinition& f : table->fields) {
     if (f.display == 0) {
-      texts.push_back(f.defaultText);
+      texts.push_back(StartingText(f));
     } else if (row.hasCell(f)) {
       std::string v = row.text(static_cast<std::uint32_t>(f.sheetColumn));
       if (f.optionCount() == 1 && !IsValueInRange(v, f.options[0])) {

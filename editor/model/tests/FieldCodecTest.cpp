@@ -75,6 +75,36 @@ TEST_F(Codec, OptionsBySubstring) {
   EXPECT_EQ(Encode({"Vertical:1", "Ten:10", "3"}), (std::vector<std::uint8_t>{1, 10, 3}));
 }
 
+// A new record's choice field holds the choice its default names by value,
+// and that text survives an encode and a decode unchanged.
+TEST_F(Codec, StartingTextsAreWhatAReopenedRecordShows) {
+  const auto field = [](const std::string& name, const std::string& type, const std::string& bits,
+                        const std::string& def, std::initializer_list<std::string> options) {
+    std::vector<std::string> props{type, type == "1" ? "4" : "1", bits, "1", "0", "0", "0", "0", def};
+    props.insert(props.end(), options);
+    std::string xml = "<field label=\"" + name + "\">";
+    for (const std::string& p : props) xml += "<p v=\"" + p + "\"/>";
+    return xml + "</field>";
+  };
+  Define(field("Pilot", "0", "2", "2", {"Off:0", "On:1", "Auto:2"}) +
+         field("Fec", "0", "4", "0", {"Auto:0", "One half:1", "Six sevenths:10"}) +
+         field("Padded", "0", "0", " 1 ", {"Zero: 0", "One : 1 "}) +
+         field("Missing", "0", "0", "7", {"Off:0", "On:1"}) + field("Ranged", "0", "0", "3", {"0-9"}) +
+         field("Plain", "0", "0", "42", {}) +
+         field("Country", "1", "0", "deu", {"Austria:AUT", "Germany:DEU"}));
+  const TableDefinition& t = def_.tables[0];
+  FieldTexts starting;
+  for (const FieldDefinition& f : t.fields) starting.push_back(StartingText(f));
+  // A text field decodes to what it stores, never to a choice: its default stays.
+  EXPECT_EQ(starting, (FieldTexts{"Auto:2", "Auto:0", "One : 1 ", "7", "3", "42", "deu"}));
+  const std::vector<std::uint8_t> bytes = Encode(starting);
+  FieldTexts back;
+  ASSERT_EQ(DecodeRecord(def_, 0, bytes.data(), bytes.size(), back), 1);
+  EXPECT_EQ(back, starting);
+  EXPECT_EQ(ChoiceWithValue(t.fields[1], "10"), &t.fields[1].options[2]);
+  EXPECT_EQ(ChoiceWithValue(t.fields[4], "3"), nullptr);  // a range is no choice
+}
+
 TEST_F(Codec, TextsAreCutAndColonsDropped) {
   Define(Number("Id", 4) + Text("Name", 8) + Text("Note", 4));
   const FieldTexts t = Decode({0, 0, 0, 0, 'A', 's', 't', 'r', 'a', ' ', '1', 'N', 'a', 0, 'x', 'x'});

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "QualityFixture.h"
+#include "TemplateText.h"
 #include "quality/Duplicates.h"
+#include "quality/MergeList.h"
 #include "quality/QualityCommands.h"
 #include "quality/Validation.h"
 
@@ -44,6 +46,150 @@ TEST_F(Duplicates, TransponderRule) {
     EXPECT_EQ(groups[0].rules, std::vector<DuplicateRule>{DuplicateRule::Frequency});
     EXPECT_EQ(groups[0].parent, RecordParent(sat));
   }
+}
+
+// A field element with a role attribute.
+std::string RoleField(const std::string& name, const std::string& role,
+                      std::initializer_list<std::string> props) {
+  std::string f = test::Field(name, props);
+  return f.insert(f.find('>'), " role=\"" + role + "\"");
+}
+
+// Satellites and transponders whose fields name the symbol rate (shown in
+// kS/s by its mark) and what tells streams apart.
+std::string CarrierTemplate() {
+  // Properties: type, size, bits, display, unique, xml, ini, sheet, default, options.
+  const std::string satellite =
+      test::RowId() + test::Field("Name", {"1", "16", "0", "2", "1", "0", "0", "0", "S"});
+  const std::string transponder =
+      test::RowId() + test::Field("Link", {"0", "4", "0", "0"}) +
+      RoleField("Frequency", "frequency", {"0", "4", "0", "2", "0", "0", "0", "0", "11000000"}) +
+      RoleField("Rate(K)", "symbol_rate", {"0", "4", "0", "1", "0", "0", "0", "0", "22000"}) +
+      RoleField("Pol", "polarization", {"0", "1", "0", "1", "0", "0", "0", "0", "0", "H:0", "V:1"}) +
+      RoleField("Stream", "stream_id", {"0", "2", "0", "1", "0", "0", "0", "0", "0"}) +
+      RoleField("Pls Mode", "pls_mode", {"0", "1", "0", "1", "0", "0", "0", "0", "0", "Root:0", "Gold:1"}) +
+      RoleField("Pls Code", "pls_code", {"0", "4", "0", "1", "0", "0", "0", "0", "0"}) +
+      RoleField("Plp", "t2mi_plp_id", {"0", "1", "0", "1", "0", "0", "0", "0", "0"});
+  return test::Document(test::RootTable("Satellites", "Sat:10:0:db:0:10:4:2:7", satellite,
+                                        test::Table("Tp:100:1:db:0:10:4:2:7", transponder)));
+}
+
+// Two carriers are one only when their occupied bands overlap (the distance
+// below half the sum of the symbol rates times 1.35) within the tolerance,
+// and never when their stream, PLS or T2-MI PLP differ.
+TEST(CarrierRule, BandsAndStreams) {
+  DataDefinition def;
+  const std::string xml = CarrierTemplate();
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
+  // Frequency kHz, Rate(K), Pol, Stream, Pls Mode, Pls Code, Plp.
+  using Carrier = std::array<const char*, 7>;
+  const struct {
+    const char* name;
+    Carrier a, b;
+    double toleranceMHz;
+    bool same;
+  } cases[] = {
+      {"narrow neighbours 1 MHz apart", {"11492000", "700"}, {"11493000", "700"}, 2, false},
+      {"1000 kS/s each reach 1.35 MHz", {"11492000", "1000"}, {"11493000", "1000"}, 2, true},
+      {"just inside the bands", {"11492000", "1000"}, {"11493349", "1000"}, 2, true},
+      {"at the bands' edge", {"11492000", "1000"}, {"11493350", "1000"}, 2, false},
+      {"a wide carrier covers a narrow one", {"11492000", "27500"}, {"11493000", "700"}, 2, true},
+      {"bands overlap beyond the tolerance", {"11492000", "27500"}, {"11494001", "27500"}, 2, false},
+      {"no symbol rate: the tolerance alone", {"11492000", ""}, {"11493900", "700"}, 2, true},
+      {"a symbol rate past any number", {"11492000", "99999999999999999999"}, {"11493900", "700"}, 2, true},
+      {"other polarisation", {"11492000", "27500", "H:0"}, {"11492000", "27500", "V:1"}, 2, false},
+      {"other stream id", {"11492000", "27500", "0", "1"}, {"11492000", "27500", "0", "2"}, 2, false},
+      {"other PLS mode",
+       {"11492000", "27500", "0", "1", "Root:0"},
+       {"11492000", "27500", "0", "1", "1"},
+       2,
+       false},
+      {"other PLS code",
+       {"11492000", "27500", "0", "1", "0", "8"},
+       {"11492000", "27500", "0", "1", "0", "9"},
+       2,
+       false},
+      {"other T2-MI PLP",
+       {"11492000", "27500", "0", "0", "0", "0", "1"},
+       {"11492000", "27500", "0", "0", "0", "0", "2"},
+       2,
+       false},
+      {"the same stream written two ways",
+       {"11492000", "27500", "0", "5", "Gold:1", "0131"},
+       {"11492500", "27500", "0", "5", "1", "131"},
+       2,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordTree tree(def);
+    tree.reset();
+    RecordNode* sat = nullptr;
+    tree.insertRecord(def.rootTables[0].node, {"", "S"}, &sat);
+    ASSERT_NE(sat, nullptr);
+    const auto add = [&](const Carrier& values) {
+      FieldTexts texts = test::DefaultTexts(def.tables[1]);
+      for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i]) texts[i + 2] = values[i];
+      RecordNode* made = nullptr;
+      tree.insertRecord(sat, texts, &made);
+      return made;
+    };
+    const RecordNode* a = add(c.a);
+    const RecordNode* b = add(c.b);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(SameCarrier(def, *a, *b, ToleranceHz(c.toleranceMHz)), c.same);
+    EXPECT_EQ(SameCarrier(def, *b, *a, ToleranceHz(c.toleranceMHz)), c.same);
+    EXPECT_EQ(FindDuplicates(def, tree, c.toleranceMHz).size(), c.same ? 1u : 0u);
+  }
+}
+
+// Of two earlier carriers within the tolerance, a later one joins the one
+// whose band it shares, though the other is nearer.
+TEST(CarrierRule, TheNearestOverlappingCarrierIsTheMatch) {
+  DataDefinition def;
+  const std::string xml = CarrierTemplate();
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), def).ok);
+  RecordTree tree(def);
+  tree.reset();
+  RecordNode* sat = nullptr;
+  tree.insertRecord(def.rootTables[0].node, {"", "S"}, &sat);
+  const auto add = [&](const char* kHz, const char* rate) {
+    FieldTexts texts = test::DefaultTexts(def.tables[1]);
+    texts[2] = kHz;
+    texts[3] = rate;
+    RecordNode* made = nullptr;
+    tree.insertRecord(sat, texts, &made);
+    return made;
+  };
+  RecordNode* wide = add("11490000", "27500");
+  add("11493200", "500");
+  RecordNode* later = add("11492200", "500");  // 1 MHz from the narrow one, 2.2 from the wide
+  const std::vector<DuplicateGroup> groups = FindDuplicates(def, tree, 2.5);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].first, wide);
+  EXPECT_EQ(groups[0].duplicates, std::vector<RecordNode*>{later});
+}
+
+// The merge finds a list's transponder by the same rule: carriers beside an
+// open one, or of another stream, come in as new records.
+TEST_F(Duplicates, TheMergeMatchesCarriersByTheSameRule) {
+  RecordNode* sat = Satellite("Astra", "192");
+  Add(sat, Texts(1, {{"Frequency", "11492000"}, {"Symbol Rate", "700000"}, {"Polarization", "Vertical:1"}}));
+  test::TempDir dir;
+  const auto tp = [](const char* kHz, const char* sr) {
+    return std::string("<transponder frequency=\"") + kHz + "\" symbol_rate=\"" + sr +
+           "\" polarization=\"1\" fec_inner=\"0\" system=\"0\" modulation=\"1\"/>";
+  };
+  const std::string list =
+      dir.file("list.xml", "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\">" +
+                               tp("11493000", "700000") + tp("11492400", "700000") + "</sat></satellites>");
+  const MergePlan plan = PlanMerge(def_, tree_, list);
+  ASSERT_TRUE(plan.ok) << plan.message;
+  // By the tolerance alone 11493000 would take the open carrier's place.
+  EXPECT_EQ(DescribeMerge(plan),
+            (std::vector<std::string>{"Satellite Astra", "  added 11493000",
+                                      "  changed 11492000: Frequency 11492000 -> 11492400"}));
 }
 
 TEST_F(Duplicates, FieldRulesPerTable) {

@@ -1,0 +1,10 @@
+[SATTYPE]
+1=S30.0W
+2=Hispasat
+3=West
+4=30.0
+[DVB]
+0=3
+1=10730,V,27500,35,S2;QPSK
+2=10770,H,27500,00,Equity Broadcasting
+3=11000,R,2222,23;ISDB,8PSK,extra,more
