@@ -100,9 +100,10 @@ std::string NameToUtf8(std::string_view bytes) {
   return std::string(bytes);
 }
 
-std::uint64_t FrequencyHzByMagnitude(std::uint64_t value) {
-  if (value <= 99999) return value * 1000000;
-  if (value <= 99999999) return value * 1000;
+std::uint64_t FrequencyHzByMagnitude(std::uint64_t value, bool satellite) {
+  if (satellite) return value <= 99999 ? value * 1000000 : value * 1000;
+  if (value <= 9999) return value * 1000000;
+  if (value <= 9999999) return value * 1000;
   return value;
 }
 

@@ -109,8 +109,10 @@ namespace broadcast_detail {
 // Texts from files of unknown code page as UTF-8: Latin-1 (Windows-1252)
 // converted, UTF-8 encoded twice decoded once.
 std::string NameToUtf8(std::string_view bytes);
-// Frequencies by magnitude: up to 99999 MHz, up to 99999999 kHz, else Hz.
-std::uint64_t FrequencyHzByMagnitude(std::uint64_t value);
+// Frequencies by magnitude, as lists mix units. Satellite: up to 99999 MHz,
+// else kHz. Others: up to 9999 MHz, up to 9999999 kHz, else Hz (no
+// broadcast lies below 10 MHz).
+std::uint64_t FrequencyHzByMagnitude(std::uint64_t value, bool satellite);
 // Finds the transponder equal to t in a list (same system, frequency,
 // polarisation, stream, source) or appends it; returns its index.
 class TransponderIndex {

@@ -475,8 +475,7 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
       continue;
     }
     // Satellite frequencies come in kHz (MHz in zap lists), the others in Hz.
-    t.frequencyHz = satellite ? (v <= 99999 ? std::uint64_t{v} * 1000000 : std::uint64_t{v} * 1000)
-                              : FrequencyHzByMagnitude(v);
+    t.frequencyHz = FrequencyHzByMagnitude(v, satellite);
     if (Property(*e, DTV_SYMBOL_RATE, v) && v != 0xFFFFFFFFu && family != DeliveryFamily::Terrestrial)
       t.symbolRate = v <= 99999 ? v * 1000 : v;
     if (Property(*e, DTV_POLARIZATION, v) && satellite) t.polarization = PolarizationOf(v);

@@ -229,7 +229,7 @@ class LineParser {
     std::uint64_t v = 0;
     if (!ParseNumber(f[1], 999999999999ull, v) || v == 0)
       return "frequency " + Quoted(f[1]) + " is not a number";
-    t.frequencyHz = FrequencyHzByMagnitude(v);
+    t.frequencyHz = FrequencyHzByMagnitude(v, family == FamilyOfLine::Satellite);
     if (std::string why = parameters(f[2], family, t); !why.empty()) return why;
     if (family != FamilyOfLine::Terrestrial) {
       if (!ParseNumber(f[4], 999999, v)) return "symbol rate " + Quoted(f[4]) + " is not a number";
