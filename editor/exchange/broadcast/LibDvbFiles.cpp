@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -302,129 +303,49 @@ DeliverySystem SystemOf(std::uint32_t v) {
   }
 }
 
-const char* FecOf(std::uint32_t v) {
-  switch (v) {
-    case FEC_NONE:
-      return "NONE";
-    case FEC_1_2:
-      return "1/2";
-    case FEC_2_3:
-      return "2/3";
-    case FEC_3_4:
-      return "3/4";
-    case FEC_4_5:
-      return "4/5";
-    case FEC_5_6:
-      return "5/6";
-    case FEC_6_7:
-      return "6/7";
-    case FEC_7_8:
-      return "7/8";
-    case FEC_8_9:
-      return "8/9";
-    case FEC_AUTO:
-      return "AUTO";
-    case FEC_3_5:
-      return "3/5";
-    case FEC_9_10:
-      return "9/10";
-    case FEC_2_5:
-      return "2/5";
-    default:
-      return "";
-  }
+// Library codes and the readers' neutral spellings, both ways.
+struct Code {
+  std::uint32_t value;
+  std::string_view text;
+};
+
+constexpr Code kFecCodes[] = {{FEC_NONE, "NONE"}, {FEC_1_2, "1/2"},   {FEC_2_3, "2/3"}, {FEC_3_4, "3/4"},
+                              {FEC_4_5, "4/5"},   {FEC_5_6, "5/6"},   {FEC_6_7, "6/7"}, {FEC_7_8, "7/8"},
+                              {FEC_8_9, "8/9"},   {FEC_AUTO, "AUTO"}, {FEC_3_5, "3/5"}, {FEC_9_10, "9/10"},
+                              {FEC_2_5, "2/5"}};
+constexpr Code kModulationCodes[] = {{QPSK, "QPSK"},     {QAM_16, "QAM16"},   {QAM_32, "QAM32"},
+                                     {QAM_64, "QAM64"},  {QAM_128, "QAM128"}, {QAM_256, "QAM256"},
+                                     {QAM_AUTO, "AUTO"}, {VSB_8, "VSB8"},     {VSB_16, "VSB16"},
+                                     {PSK_8, "8PSK"},    {APSK_16, "16APSK"}, {APSK_32, "32APSK"}};
+constexpr Code kTransmissionCodes[] = {{TRANSMISSION_MODE_2K, "2K"},     {TRANSMISSION_MODE_8K, "8K"},
+                                       {TRANSMISSION_MODE_AUTO, "AUTO"}, {TRANSMISSION_MODE_4K, "4K"},
+                                       {TRANSMISSION_MODE_1K, "1K"},     {TRANSMISSION_MODE_16K, "16K"},
+                                       {TRANSMISSION_MODE_32K, "32K"}};
+constexpr Code kGuardCodes[] = {{GUARD_INTERVAL_1_32, "1/32"},     {GUARD_INTERVAL_1_16, "1/16"},
+                                {GUARD_INTERVAL_1_8, "1/8"},       {GUARD_INTERVAL_1_4, "1/4"},
+                                {GUARD_INTERVAL_AUTO, "AUTO"},     {GUARD_INTERVAL_1_128, "1/128"},
+                                {GUARD_INTERVAL_19_128, "19/128"}, {GUARD_INTERVAL_19_256, "19/256"}};
+constexpr Code kHierarchyCodes[] = {{HIERARCHY_NONE, "NONE"},
+                                    {HIERARCHY_1, "1"},
+                                    {HIERARCHY_2, "2"},
+                                    {HIERARCHY_4, "4"},
+                                    {HIERARCHY_AUTO, "AUTO"}};
+
+template <std::size_t N>
+std::string TextOf(const Code (&codes)[N], std::uint32_t v) {
+  for (const Code& c : codes)
+    if (c.value == v) return std::string(c.text);
+  return {};
 }
 
-const char* ModulationOf(std::uint32_t v) {
-  switch (v) {
-    case QPSK:
-      return "QPSK";
-    case QAM_16:
-      return "QAM16";
-    case QAM_32:
-      return "QAM32";
-    case QAM_64:
-      return "QAM64";
-    case QAM_128:
-      return "QAM128";
-    case QAM_256:
-      return "QAM256";
-    case QAM_AUTO:
-      return "AUTO";
-    case VSB_8:
-      return "VSB8";
-    case VSB_16:
-      return "VSB16";
-    case PSK_8:
-      return "8PSK";
-    case APSK_16:
-      return "16APSK";
-    case APSK_32:
-      return "32APSK";
-    default:
-      return "";
-  }
-}
-
-const char* TransmissionOf(std::uint32_t v) {
-  switch (v) {
-    case TRANSMISSION_MODE_2K:
-      return "2K";
-    case TRANSMISSION_MODE_8K:
-      return "8K";
-    case TRANSMISSION_MODE_AUTO:
-      return "AUTO";
-    case TRANSMISSION_MODE_4K:
-      return "4K";
-    case TRANSMISSION_MODE_1K:
-      return "1K";
-    case TRANSMISSION_MODE_16K:
-      return "16K";
-    case TRANSMISSION_MODE_32K:
-      return "32K";
-    default:
-      return "";
-  }
-}
-
-const char* GuardOf(std::uint32_t v) {
-  switch (v) {
-    case GUARD_INTERVAL_1_32:
-      return "1/32";
-    case GUARD_INTERVAL_1_16:
-      return "1/16";
-    case GUARD_INTERVAL_1_8:
-      return "1/8";
-    case GUARD_INTERVAL_1_4:
-      return "1/4";
-    case GUARD_INTERVAL_AUTO:
-      return "AUTO";
-    case GUARD_INTERVAL_1_128:
-      return "1/128";
-    case GUARD_INTERVAL_19_128:
-      return "19/128";
-    case GUARD_INTERVAL_19_256:
-      return "19/256";
-    default:
-      return "";
-  }
-}
-
-const char* HierarchyOf(std::uint32_t v) {
-  switch (v) {
-    case HIERARCHY_NONE:
-      return "NONE";
-    case HIERARCHY_1:
-      return "1";
-    case HIERARCHY_2:
-      return "2";
-    case HIERARCHY_4:
-      return "4";
-    case HIERARCHY_AUTO:
-      return "AUTO";
-    default:
-      return "";
-  }
+template <std::size_t N>
+bool ValueOf(const Code (&codes)[N], std::string_view text, std::uint32_t& v) {
+  for (const Code& c : codes)
+    if (c.text == text) {
+      v = c.value;
+      return true;
+    }
+  return false;
 }
 
 char PolarizationOf(std::uint32_t v) {
@@ -479,12 +400,12 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
     if (Property(*e, DTV_SYMBOL_RATE, v) && v != 0xFFFFFFFFu && family != DeliveryFamily::Terrestrial)
       t.symbolRate = v <= 99999 ? v * 1000 : v;
     if (Property(*e, DTV_POLARIZATION, v) && satellite) t.polarization = PolarizationOf(v);
-    if (Property(*e, DTV_INNER_FEC, v) || Property(*e, DTV_CODE_RATE_HP, v)) t.fec = FecOf(v);
-    if (Property(*e, DTV_MODULATION, v)) t.modulation = ModulationOf(v);
+    if (Property(*e, DTV_INNER_FEC, v) || Property(*e, DTV_CODE_RATE_HP, v)) t.fec = TextOf(kFecCodes, v);
+    if (Property(*e, DTV_MODULATION, v)) t.modulation = TextOf(kModulationCodes, v);
     if (Property(*e, DTV_BANDWIDTH_HZ, v) && v != 0xFFFFFFFFu) t.bandwidthHz = v;
-    if (Property(*e, DTV_TRANSMISSION_MODE, v)) t.transmissionMode = TransmissionOf(v);
-    if (Property(*e, DTV_GUARD_INTERVAL, v)) t.guardInterval = GuardOf(v);
-    if (Property(*e, DTV_HIERARCHY, v)) t.hierarchy = HierarchyOf(v);
+    if (Property(*e, DTV_TRANSMISSION_MODE, v)) t.transmissionMode = TextOf(kTransmissionCodes, v);
+    if (Property(*e, DTV_GUARD_INTERVAL, v)) t.guardInterval = TextOf(kGuardCodes, v);
+    if (Property(*e, DTV_HIERARCHY, v)) t.hierarchy = TextOf(kHierarchyCodes, v);
     if (Property(*e, DTV_STREAM_ID, v) && v != NO_STREAM_ID_FILTER) {
       if (t.system == DeliverySystem::DvbS2) {
         // Input stream in the low byte; a physical layer scrambling code
@@ -532,6 +453,235 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
     }
     list.services.push_back(std::move(s));
   }
+}
+
+namespace {
+
+std::uint32_t DelsysOf(DeliverySystem s) {
+  switch (s) {
+    case DeliverySystem::DvbS:
+      return SYS_DVBS;
+    case DeliverySystem::DvbS2:
+      return SYS_DVBS2;
+    case DeliverySystem::DvbT:
+      return SYS_DVBT;
+    case DeliverySystem::DvbT2:
+      return SYS_DVBT2;
+    case DeliverySystem::DvbC:
+      return SYS_DVBC_ANNEX_A;
+    case DeliverySystem::Atsc:
+      return SYS_ATSC;
+    case DeliverySystem::IsdbT:
+      return SYS_ISDBT;
+    default:
+      return SYS_UNDEFINED;
+  }
+}
+
+std::uint32_t PolarizationCode(char p) {
+  switch (p) {
+    case 'H':
+      return POLARIZATION_H;
+    case 'V':
+      return POLARIZATION_V;
+    case 'L':
+      return POLARIZATION_L;
+    case 'R':
+      return POLARIZATION_R;
+    default:
+      return POLARIZATION_OFF;
+  }
+}
+
+void Store(dvb_entry& e, std::uint32_t cmd, std::uint32_t value) {
+  if (e.n_props >= DTV_MAX_COMMAND) return;
+  e.props[e.n_props].cmd = cmd;
+  e.props[e.n_props].u.data = value;
+  ++e.n_props;
+}
+
+// The tuning of one transponder as library properties.
+void StoreTuning(dvb_entry& e, const BroadcastTransponder& t) {
+  const bool satellite = FamilyOf(t.system) == DeliveryFamily::Satellite;
+  const bool terrestrial = FamilyOf(t.system) == DeliveryFamily::Terrestrial;
+  std::uint32_t v = 0;
+  Store(e, DTV_DELIVERY_SYSTEM, DelsysOf(t.system));
+  Store(e, DTV_FREQUENCY, static_cast<std::uint32_t>(satellite ? t.frequencyHz / 1000 : t.frequencyHz));
+  if (satellite && t.polarization) Store(e, DTV_POLARIZATION, PolarizationCode(t.polarization));
+  if (t.symbolRate) Store(e, DTV_SYMBOL_RATE, t.symbolRate);
+  if (ValueOf(kFecCodes, t.fec, v)) Store(e, terrestrial ? DTV_CODE_RATE_HP : DTV_INNER_FEC, v);
+  if (ValueOf(kModulationCodes, t.modulation, v)) Store(e, DTV_MODULATION, v);
+  if (t.bandwidthHz) Store(e, DTV_BANDWIDTH_HZ, t.bandwidthHz);
+  if (ValueOf(kTransmissionCodes, t.transmissionMode, v)) Store(e, DTV_TRANSMISSION_MODE, v);
+  if (ValueOf(kGuardCodes, t.guardInterval, v)) Store(e, DTV_GUARD_INTERVAL, v);
+  if (ValueOf(kHierarchyCodes, t.hierarchy, v)) Store(e, DTV_HIERARCHY, v);
+  if (t.system == DeliverySystem::DvbS2 && (t.streamId > 0 || t.plsCode > 0 || t.plsMode > 0))
+    Store(e, DTV_STREAM_ID,
+          static_cast<std::uint32_t>(std::max(t.streamId, 0) & 0xFF) |
+              (static_cast<std::uint32_t>(std::max(t.plsCode, 0) & 0x3FFFF) << 8) |
+              (static_cast<std::uint32_t>(std::max(t.plsMode, 0) & 0x3) << 26));
+  if (t.system == DeliverySystem::DvbT2 && t.plpId >= 0)
+    Store(e, DTV_STREAM_ID, static_cast<std::uint32_t>(t.plpId));
+}
+
+char* Duplicate(const std::string& s) {
+  char* out = static_cast<char*>(std::malloc(s.size() + 1));
+  if (out) std::memcpy(out, s.c_str(), s.size() + 1);
+  return out;
+}
+
+// A name the written line can hold: one line; in VDR colons become bars.
+std::string LineSafe(std::string_view name, bool vdr) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c == '\n' || c == '\r') c = ' ';
+    if (vdr && c == ':') c = '|';
+    if (!vdr && c == ']') c = ')';
+  }
+  return out;
+}
+
+}  // namespace
+
+int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, BroadcastFormat format,
+                      std::string& message) {
+  const bool vdr = format == BroadcastFormat::Vdr;
+  if (!vdr && format != BroadcastFormat::Dvbv5) {
+    message = "The DVB library writes DVBv5 and VDR channel files only.";
+    return -1;
+  }
+  auto* file = static_cast<dvb_file*>(std::calloc(1, sizeof(dvb_file)));
+  if (!file) {
+    message = "Out of memory.";
+    return -1;
+  }
+  dvb_entry** tail = &file->first_entry;
+  // The source of each VDR line, which the library cannot know.
+  std::vector<std::string> sources;
+  const auto append = [&](const BroadcastTransponder& t) -> dvb_entry* {
+    auto* e = static_cast<dvb_entry*>(std::calloc(1, sizeof(dvb_entry)));
+    if (!e) return nullptr;
+    StoreTuning(*e, t);
+    *tail = e;
+    tail = &e->next;
+    ++file->n_entries;
+    sources.push_back(t.source);
+    return e;
+  };
+  std::vector<bool> served(list.transponders.size(), false);
+  for (const BroadcastService& s : list.services)
+    if (s.transponder < served.size()) served[s.transponder] = true;
+  for (std::size_t i = 0; i < list.transponders.size(); ++i)
+    if (!served[i] && !vdr) {
+      dvb_entry* e = append(list.transponders[i]);
+      if (e)
+        e->channel =
+            Duplicate(LineSafe(std::to_string(list.transponders[i].frequencyHz / 1000) + " kHz", vdr));
+    }
+  for (const BroadcastService& s : list.services) {
+    if (s.transponder >= list.transponders.size()) continue;
+    dvb_entry* e = append(list.transponders[s.transponder]);
+    if (!e) break;
+    std::string name = LineSafe(s.name.empty() ? "Service " + std::to_string(s.serviceId) : s.name, vdr);
+    if (vdr && !s.provider.empty()) name += ";" + LineSafe(s.provider, vdr);
+    e->channel = Duplicate(name);
+    if (!vdr && s.channelNumber > 0) e->vchannel = Duplicate(std::to_string(s.channelNumber));
+    e->service_id = static_cast<std::uint16_t>(std::max(s.serviceId, 0));
+    if (s.videoPid >= 0) {
+      e->video_pid = static_cast<std::uint16_t*>(std::calloc(1, sizeof(std::uint16_t)));
+      if (e->video_pid) {
+        e->video_pid[0] = static_cast<std::uint16_t>(s.videoPid);
+        e->video_pid_len = 1;
+      }
+    }
+    if (!s.audio.empty()) {
+      e->audio_pid = static_cast<std::uint16_t*>(std::calloc(s.audio.size(), sizeof(std::uint16_t)));
+      if (e->audio_pid) {
+        for (const BroadcastAudio& a : s.audio)
+          e->audio_pid[e->audio_pid_len++] = static_cast<std::uint16_t>(a.pid);
+      }
+    }
+    if (s.networkId > 0) e->network_id = static_cast<std::uint16_t>(s.networkId);
+    if (s.transportStreamId > 0) e->transport_id = static_cast<std::uint16_t>(s.transportStreamId);
+  }
+  const int entries = file->n_entries;
+
+  // Written beside the target, which is replaced only by a complete file.
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    dvb_file_free(file);
+    message = "Cannot write beside " + path + ".";
+    return -1;
+  }
+  close(fd);
+  std::string errors;
+  int rc = 0;
+  {
+    std::lock_guard<std::mutex> lock(gStderrMutex);
+    MemoryFile log("");
+    std::fflush(stderr);
+    const int saved = log.ok() ? dup(2) : -1;
+    if (saved >= 0) dup2(log.fd(), 2);
+    rc = dvb_write_file_format(temp.c_str(), file, 0, vdr ? FILE_VDR : FILE_DVBV5);
+    if (saved >= 0) {
+      std::fflush(stderr);
+      dup2(saved, 2);
+      close(saved);
+      char buffer[4096];
+      const ssize_t n = pread(log.fd(), buffer, sizeof buffer, 0);
+      if (n > 0) errors.assign(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  dvb_file_free(file);
+  if (rc != 0) {
+    std::remove(temp.c_str());
+    BlamedLine(errors);
+    message = "The DVB library could not write " + path + (errors.empty() ? "." : ": " + errors);
+    return -1;
+  }
+  if (vdr) {
+    // The library writes a bare "S" for every satellite; the position is ours.
+    std::FILE* in = std::fopen(temp.c_str(), "rb");
+    std::string text;
+    if (in) {
+      char buffer[65536];
+      std::size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+      std::fclose(in);
+    }
+    std::string fixed;
+    std::size_t at = 0;
+    std::size_t line = 0;
+    while (at < text.size()) {
+      std::size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      std::vector<std::string_view> f = SplitOn(std::string_view(text).substr(at, end - at), ':');
+      if (line < sources.size() && f.size() >= 4 && f[3] == "S" && sources[line].size() > 1)
+        f[3] = sources[line];
+      for (std::size_t i = 0; i < f.size(); ++i) {
+        if (i) fixed += ':';
+        fixed += f[i];
+      }
+      fixed += '\n';
+      at = end + 1;
+      ++line;
+    }
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    const bool ok = out && std::fwrite(fixed.data(), 1, fixed.size(), out) == fixed.size();
+    if (out && std::fclose(out) != 0) rc = -1;
+    if (!ok || rc != 0) {
+      std::remove(temp.c_str());
+      message = "Cannot write " + path + ".";
+      return -1;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    message = "Cannot replace " + path + ".";
+    return -1;
+  }
+  return entries;
 }
 
 void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {

@@ -3,6 +3,7 @@
 // broadcast readers and their fuzz target.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +31,13 @@ struct ZapLine {
 // list, the values read beside the library.
 void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::vector<int>& lines,
                       const std::vector<ZapLine>& zapLines, BroadcastList& list);
+
+// Writes list through the library as a DVBv5 channel file (format Dvbv5)
+// or a VDR channels.conf (format Vdr) at path, which is replaced only by a
+// complete file. A transponder without services becomes an entry of its
+// own in a DVBv5 file; a VDR line needs a service. Returns the entries
+// written, or -1 with message set.
+int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, BroadcastFormat format,
+                      std::string& message);
 
 }  // namespace tavrenol
