@@ -360,11 +360,10 @@ class Importer {
       texts.setText(FieldRole::CountryCode, country);
       key = std::string(FamilyName(family)) + "/" + country + "/" + name;
       if (auto it = deliveries_.find(key); it != deliveries_.end()) return &it->second;
+      // Names are unique among the delivery records: the name alone finds one.
       const std::string& label = texts.texts()[static_cast<std::size_t>(table.labelField)];
-      const int cc = texts.field(FieldRole::CountryCode);
       for (const auto& r : tree_.children(c.node))
-        if (r->texts()[static_cast<std::size_t>(table.labelField)] == label &&
-            (cc < 0 || r->texts()[static_cast<std::size_t>(cc)] == country))
+        if (r->texts()[static_cast<std::size_t>(table.labelField)] == label)
           return &(deliveries_[key] = DeliverySlot{r.get(), {}, false});
     }
     if (!room(c.delivery, why)) return nullptr;
