@@ -262,7 +262,8 @@ dvb_file* ReadCapturingErrors(const std::string& path, std::uint32_t delsys, dvb
     close(saved);
     char buffer[4096];
     const ssize_t n = pread(log.fd(), buffer, sizeof buffer, 0);
-    if (n > 0) errors.assign(buffer, static_cast<std::size_t>(n));
+    // The words may quote bytes of the file.
+    if (n > 0) errors = NameToUtf8(std::string_view(buffer, static_cast<std::size_t>(n)));
   }
   return file;
 }
@@ -630,7 +631,8 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
       close(saved);
       char buffer[4096];
       const ssize_t n = pread(log.fd(), buffer, sizeof buffer, 0);
-      if (n > 0) errors.assign(buffer, static_cast<std::size_t>(n));
+      // The words may quote bytes of the file.
+      if (n > 0) errors = NameToUtf8(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
   }
   dvb_file_free(file);
