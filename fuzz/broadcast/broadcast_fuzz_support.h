@@ -1,11 +1,12 @@
 // What reading and importing a broadcast list must leave, whatever the
-// bytes: a list whose indexes hold, and records the codec can store.
+// bytes: a list whose indexes hold, records the codec can store, and
+// records that read back into a list whose indexes hold.
 #pragma once
 
 #include <cstdlib>
 
 #include "../lists/list_fuzz_support.h"
-#include "exchange/broadcast/BroadcastImport.h"
+#include "exchange/broadcast/BroadcastExport.h"
 
 namespace tavrenol::fuzz {
 
@@ -31,6 +32,10 @@ inline void CheckBroadcastImport(const BroadcastList& list) {
   if (r.leftOut.size() < list.leftOut.size()) std::abort();
   for (const RootTableEntry& root : def.rootTables)
     for (const auto& record : tree.recordsOf(root.table)) CheckRecord(def, *record);
+  // The way back to the neutral form, as the export takes it.
+  for (DeliveryFamily family :
+       {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable})
+    CheckList(RecordsToBroadcastList(def, tree, family), -1);
 }
 
 }  // namespace tavrenol::fuzz
