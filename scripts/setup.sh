@@ -11,6 +11,7 @@ PACKAGES=(
   libtinyxml2-dev libsimpleini-dev libzip-dev libfreexl-dev
   qt6-base-dev qt6-svg-dev
   python3 python3-openpyxl python3-xlwt
+  libdvbv5-dev libudev-dev dtv-scan-tables
 )
 
 missing=()

@@ -1,0 +1,183 @@
+#include "exchange/broadcast/BroadcastExport.h"
+
+#include <algorithm>
+
+#include "exchange/broadcast/BroadcastNames.h"
+#include "exchange/broadcast/LibDvbFiles.h"
+#include "model/TextRules.h"
+
+namespace tavrenol {
+namespace {
+
+using namespace broadcast_detail;
+
+class Reader {
+ public:
+  Reader(const DataDefinition& d, const RecordNode& record) : d_(d), record_(record) {}
+
+  const std::string* text(FieldRole role) const {
+    const int i = d_.fieldWithRole(record_.table(), role);
+    if (i < 0 || i >= static_cast<int>(record_.texts().size())) return nullptr;
+    return &record_.texts()[static_cast<std::size_t>(i)];
+  }
+  const FieldDefinition* field(FieldRole role) const {
+    const int i = d_.fieldWithRole(record_.table(), role);
+    return i < 0 ? nullptr
+                 : &d_.tables[static_cast<std::size_t>(record_.table())].fields[static_cast<std::size_t>(i)];
+  }
+  // The stored number, or -1 when the field is missing or holds none.
+  std::int64_t number(FieldRole role) const {
+    const std::string* t = text(role);
+    if (!t || !HasDigit(StoredPart(*t))) return -1;
+    return static_cast<std::int64_t>(ReadUnsigned64(StoredPart(*t)));
+  }
+  // A number in units of the field's "(K)"/"(M)" mark (and unit), as one.
+  std::uint64_t scaled(FieldRole role, bool withUnit) const {
+    const FieldDefinition* f = field(role);
+    const std::int64_t v = number(role);
+    if (!f || v < 0) return 0;
+    std::uint64_t scale = withUnit ? std::max<std::uint32_t>(f->unitHz, 1) : 1;
+    if (HasUnitMark(f->name, "(K)")) scale *= 1000;
+    if (HasUnitMark(f->name, "(M)")) scale *= 1000000;
+    return static_cast<std::uint64_t>(v) * scale;
+  }
+  template <class Values, class NamesOf>
+  std::string choice(FieldRole role, const Values& values, NamesOf namesOf) const {
+    const std::string* t = text(role);
+    if (!t) return {};
+    for (std::string_view v : values)
+      if (LabelIs(*t, namesOf(v))) return std::string(v);
+    return {};
+  }
+
+ private:
+  const DataDefinition& d_;
+  const RecordNode& record_;
+};
+
+BroadcastTransponder TransponderOf(const DataDefinition& d, const RecordNode& record, DeliveryFamily family,
+                                   const std::string& source, int longitude) {
+  const Reader r(d, record);
+  BroadcastTransponder t;
+  t.source = source;
+  t.longitude = longitude;
+  const DeliverySystem firstGeneration = family == DeliveryFamily::Satellite     ? DeliverySystem::DvbS
+                                         : family == DeliveryFamily::Terrestrial ? DeliverySystem::DvbT
+                                                                                 : DeliverySystem::DvbC;
+  t.system = firstGeneration;
+  if (const std::string* s = r.text(FieldRole::System))
+    for (DeliverySystem x : {DeliverySystem::DvbS, DeliverySystem::DvbS2, DeliverySystem::DvbT,
+                             DeliverySystem::DvbT2, DeliverySystem::DvbC})
+      if (FamilyOf(x) == family && LabelIs(*s, SystemNames(x))) t.system = x;
+  t.frequencyHz = r.scaled(FieldRole::Frequency, true);
+  if (const std::string* p = r.text(FieldRole::Polarization))
+    for (char c : {'H', 'V', 'L', 'R'})
+      if (LabelIs(*p, PolarizationNames(c))) t.polarization = c;
+  t.symbolRate = static_cast<std::uint32_t>(r.scaled(FieldRole::SymbolRate, false));
+  t.fec = r.choice(FieldRole::Fec, kFecValues, FecNames);
+  t.modulation = r.choice(FieldRole::Modulation, kModulationValues, ModulationNames);
+  if (const std::string* b = r.text(FieldRole::Bandwidth))
+    for (std::uint32_t hz : {8000000u, 7000000u, 6000000u, 5000000u, 10000000u, 1712000u})
+      if (LabelIs(*b, BandwidthNames(hz))) t.bandwidthHz = hz;
+  t.transmissionMode = r.choice(FieldRole::TransmissionMode, kTransmissionValues, TransmissionNames);
+  t.guardInterval = r.choice(FieldRole::GuardInterval, kGuardValues, GuardNames);
+  t.hierarchy = r.choice(FieldRole::Hierarchy, kHierarchyValues, HierarchyNames);
+  t.streamId = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::StreamId), 255));
+  t.plsMode = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlsMode), 3));
+  t.plsCode = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlsCode), 0x3FFFF));
+  t.plpId = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlpId), 255));
+  return t;
+}
+
+int Pid(const Reader& r, FieldRole role) {
+  const std::int64_t v = r.number(role);
+  return v > 0 && v < 8191 ? static_cast<int>(v) : -1;
+}
+
+BroadcastService ServiceOf(const DataDefinition& d, const RecordNode& record, const RecordNode& transponder,
+                           std::size_t index) {
+  const Reader r(d, record);
+  const Reader tp(d, transponder);
+  BroadcastService s;
+  s.transponder = index;
+  s.serviceId = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::ServiceId), 0xFFFF));
+  if (const std::string* n = r.text(FieldRole::ServiceName)) s.name = *n;
+  if (const std::string* p = r.text(FieldRole::ProviderName)) s.provider = *p;
+  s.videoPid = Pid(r, FieldRole::VideoPid);
+  if (const std::string* v = r.text(FieldRole::VideoType); v && s.videoPid >= 0)
+    for (int type : {0x02, 0x1B, 0x24})
+      if (LabelIs(*v, VideoTypeNames(type))) s.videoStreamType = type;
+  if (const int a = Pid(r, FieldRole::AudioPid); a >= 0) {
+    BroadcastAudio audio;
+    audio.pid = a;
+    if (const std::string* t = r.text(FieldRole::AudioType))
+      for (const BroadcastAudio& kind :
+           {BroadcastAudio{0, 0x03, {}, false}, BroadcastAudio{0, 0x0F, {}, false},
+            BroadcastAudio{0, 0x11, {}, false}, BroadcastAudio{0, 0x6A, {}, true},
+            BroadcastAudio{0, 0x7A, {}, true}})
+        if (LabelIs(*t, AudioTypeNames(kind))) {
+          audio.streamType = kind.streamType;
+          audio.dolby = kind.dolby;
+        }
+    s.audio.push_back(audio);
+  }
+  s.pcrPid = Pid(r, FieldRole::PcrPid);
+  s.teletextPid = Pid(r, FieldRole::TeletextPid);
+  if (r.number(FieldRole::Scrambled) > 0) s.caIds.push_back(1);
+  s.channelNumber = static_cast<int>(std::max<std::int64_t>(r.number(FieldRole::ChannelNumber), 0));
+  // 0 stands for not known yet.
+  const std::int64_t onid = tp.number(FieldRole::OriginalNetworkId);
+  const std::int64_t tsid = tp.number(FieldRole::TransportStreamId);
+  s.networkId = onid > 0 && onid <= 0xFFFF ? static_cast<int>(onid) : -1;
+  s.transportStreamId = tsid > 0 && tsid <= 0xFFFF ? static_cast<int>(tsid) : -1;
+  return s;
+}
+
+}  // namespace
+
+BroadcastList RecordsToBroadcastList(const DataDefinition& definition, const RecordTree& tree,
+                                     DeliveryFamily family) {
+  BroadcastList list;
+  list.ok = true;
+  const BroadcastChain chain = FindBroadcastChain(definition, family);
+  if (!chain.valid() || !tree.attached()) return list;
+  for (const auto& delivery : tree.children(chain.node)) {
+    std::string source;
+    int longitude = -1;
+    if (family == DeliveryFamily::Satellite) {
+      const std::int64_t lon = Reader(definition, *delivery).number(FieldRole::Longitude);
+      if (lon >= 0 && lon < 3600) {
+        longitude = static_cast<int>(lon);
+        const bool west = longitude > 1800;
+        const int t = west ? 3600 - longitude : longitude;
+        source = "S" + std::to_string(t / 10) + "." + std::to_string(t % 10) + (west ? "W" : "E");
+      }
+    } else {
+      source = family == DeliveryFamily::Terrestrial ? "T" : "C";
+    }
+    for (const auto& transponder : delivery->children()) {
+      const std::size_t index = list.transponders.size();
+      list.transponders.push_back(TransponderOf(definition, *transponder, family, source, longitude));
+      for (const auto& service : transponder->children())
+        list.services.push_back(ServiceOf(definition, *service, *transponder, index));
+    }
+  }
+  return list;
+}
+
+BroadcastExportResult ExportBroadcastList(const DataDefinition& definition, const RecordTree& tree,
+                                          DeliveryFamily family, const std::string& path,
+                                          BroadcastFormat format) {
+  BroadcastExportResult r;
+  const BroadcastList list = RecordsToBroadcastList(definition, tree, family);
+  if (list.transponders.empty()) {
+    r.message = "Nothing to export: no transponders.";
+    return r;
+  }
+  r.entries = WriteWithLibdvbv5(list, path, format, r.message);
+  r.ok = r.entries >= 0;
+  if (!r.ok) r.entries = 0;
+  return r;
+}
+
+}  // namespace tavrenol

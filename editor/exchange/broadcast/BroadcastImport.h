@@ -1,0 +1,71 @@
+// Scan tables and channel lists (read into BroadcastList) mapped into
+// records through the template's field roles.
+//
+// Which chain takes a delivery system: among the root tables, the first
+// whose tables carry the telling roles (satellite: longitude on the delivery
+// table or polarization on the transponder table; terrestrial: bandwidth,
+// transmission_mode, guard_interval or plp_id on the transponder table;
+// cable: symbol_rate without polarization or bandwidth). A template without
+// roles falls back to root tables named "Satellite", "Terrestrial", "Cable".
+//
+// Delivery records: a satellite is found by its orbital position (from the
+// line's source "S19.2E", else the options, else the file name
+// "Astra-19.2E") and created under the file's name; a terrestrial region or
+// cable network is found or created by the file's name, "de-Berlin" giving
+// the country code "de" and the name "Berlin" when the table has a
+// country_code field. Transponders are found under it by frequency within
+// the tolerance, polarisation and stream id, or created; services by their
+// service id under their transponder, or created. A service found again
+// keeps its fields that have no role.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exchange/broadcast/BroadcastList.h"
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+struct BroadcastImportOptions {
+  // The delivery record's name; empty: from the file's name.
+  std::string deliveryName;
+  // Tenths of a degree east for a satellite list whose lines name no
+  // position (zap, DVBv5); -1: from the file's name.
+  int longitude = -1;
+  // Transponders closer than this count as one.
+  double toleranceMHz = 2.0;
+};
+
+// One delivery system's tables in a template.
+struct BroadcastChain {
+  const OutlineNode* node = nullptr;
+  int delivery = -1;
+  int transponder = -1;
+  int service = -1;
+  bool valid() const { return node != nullptr; }
+};
+BroadcastChain FindBroadcastChain(const DataDefinition& definition, DeliveryFamily family);
+
+struct BroadcastImportCounts {
+  int deliveryAdded = 0;
+  int transpondersAdded = 0;
+  int transpondersFound = 0;
+  int servicesAdded = 0;
+  int servicesUpdated = 0;
+};
+
+struct BroadcastImportResult {
+  bool imported = false;  // false: nothing changed, message says why
+  std::string message;    // a refusal, or the summary of what came in
+  BroadcastImportCounts counts;
+  // Every line or value that did not come in, the list's own first, by line.
+  std::vector<LeftOutLine> leftOut;
+};
+
+BroadcastImportResult ImportBroadcastList(const DataDefinition& definition, RecordTree& tree,
+                                          const BroadcastList& list,
+                                          const BroadcastImportOptions& options = {});
+
+}  // namespace tavrenol

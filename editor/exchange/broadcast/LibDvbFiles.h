@@ -1,0 +1,43 @@
+// The formats the DVB library reads (DVBv5 scan tables and channel files,
+// legacy "channel" scan tables, zap lists), read through it. Internal to the
+// broadcast readers and their fuzz target.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/broadcast/BroadcastList.h"
+
+struct dvb_file;
+
+namespace tavrenol {
+
+// Reads bytes of list.format through the library. Lines the library would
+// choke on (over-long values, a field count this list does not have) are left
+// out before it sees them; a line it refuses is left out with its message
+// and the rest read again. Sets list.ok, or list.message when the library
+// refuses the file as a whole.
+void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list);
+
+// Per data line of a zap list, what the library drops: the polarisation.
+struct ZapLine {
+  int line = 0;
+  char polarization = 0;
+};
+
+// Converts the entries of a file the library has read into list. lines holds
+// each entry's line number (missing ones count as 0); zapLines, for a zap
+// list, the values read beside the library.
+void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::vector<int>& lines,
+                      const std::vector<ZapLine>& zapLines, BroadcastList& list);
+
+// Writes list through the library as a DVBv5 channel file (format Dvbv5)
+// or a VDR channels.conf (format Vdr) at path, which is replaced only by a
+// complete file. A transponder without services becomes an entry of its
+// own in a DVBv5 file; a VDR line needs a service. Returns the entries
+// written, or -1 with message set.
+int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, BroadcastFormat format,
+                      std::string& message);
+
+}  // namespace tavrenol

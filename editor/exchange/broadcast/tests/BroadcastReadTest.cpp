@@ -1,0 +1,294 @@
+// Reading real scan tables and channel lists, and refusing what is not one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "exchange/broadcast/BroadcastList.h"
+#include "exchange/tests/ListTestSupport.h"
+
+namespace tavrenol {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScanTables = "/usr/share/dvb";
+
+std::string ChannelLists() {
+  const std::string shared = test::SharedData();
+  return shared.empty() ? std::string() : shared + "/channel-lists";
+}
+
+#define REQUIRE_DIR(dir)                       \
+  if ((dir).empty() || !fs::is_directory(dir)) \
+  GTEST_SKIP() << "no folder " << (dir) << " (scripts/setup.sh installs it)"
+
+const BroadcastService* Named(const BroadcastList& list, const std::string& name) {
+  for (const BroadcastService& s : list.services)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+// What PROVENANCE.md tells of each list.
+TEST(BroadcastRead, RealChannelListsGiveTheirServices) {
+  const std::string dir = ChannelLists();
+  REQUIRE_DIR(dir);
+  const struct {
+    const char* file;
+    BroadcastFormat format;
+    std::size_t services;
+    std::size_t transponders;
+    int leftOutLine;  // 0: none
+  } cases[] = {
+      {"vdr-dvbs-bittor7x0.conf", BroadcastFormat::Vdr, 269, 31, 0},
+      {"vdr-dvbc-easyVDR.conf", BroadcastFormat::Vdr, 640, 51, 0},
+      {"vdr-dvbt-Plex-VDR-HDHomerun.conf", BroadcastFormat::Vdr, 26, 5, 0},
+      {"vdr-dvbs-qnib.conf", BroadcastFormat::Vdr, 45, 20, 35},
+      {"dvbv5-dvbt-ckir.conf", BroadcastFormat::Dvbv5, 9, 2, 0},
+      {"dvbv5-dvbt2-drmpeg.conf", BroadcastFormat::Dvbv5, 1, 1, 0},
+      {"dvbv5-dvbs2-Blockstream.conf", BroadcastFormat::Dvbv5, 1, 1, 0},
+      {"zap-dvbs-jcdutton.conf", BroadcastFormat::Zap, 941, 67, 0},
+      {"zap-dvbt-shiplepa.conf", BroadcastFormat::Zap, 152, 7, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const BroadcastList list = ReadBroadcastList(dir + "/" + c.file);
+    ASSERT_TRUE(list.ok) << list.message;
+    EXPECT_EQ(list.format, c.format);
+    EXPECT_EQ(list.services.size(), c.services);
+    EXPECT_EQ(list.transponders.size(), c.transponders);
+    if (c.leftOutLine) {
+      ASSERT_EQ(list.leftOut.size(), 1u);
+      EXPECT_EQ(list.leftOut[0].line, c.leftOutLine);
+      EXPECT_NE(list.leftOut[0].reason.find("33 fields"), std::string::npos);
+    } else {
+      EXPECT_TRUE(list.leftOut.empty()) << list.leftOut.front().line << ": " << list.leftOut.front().reason;
+    }
+    for (const BroadcastService& s : list.services) {
+      ASSERT_LT(s.transponder, list.transponders.size());
+      EXPECT_GT(s.line, 0);
+    }
+  }
+}
+
+TEST(BroadcastRead, RealChannelListsKeepTheirQuirks) {
+  const std::string dir = ChannelLists();
+  REQUIRE_DIR(dir);
+  {  // Latin-1 names, VDR group lines numbering the channels.
+    const BroadcastList list = ReadBroadcastList(dir + "/vdr-dvbs-bittor7x0.conf");
+    const BroadcastService* s = Named(list,
+                                      "Bayerisches FS S\xC3\xBC"
+                                      "d");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->serviceId, 28107);
+    EXPECT_EQ(s->provider, "ARD");
+    const BroadcastService* news = Named(list, "Sky News");
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->line, 15);
+    EXPECT_EQ(news->channelNumber, 13);  // ":@12 NEWS" comes after twelve channels
+    EXPECT_EQ(news->pcrPid, 131);
+    const BroadcastTransponder& t = list.transponders[news->transponder];
+    EXPECT_EQ(t.longitude, 192);
+    EXPECT_EQ(t.frequencyHz, 11597000000u);
+    EXPECT_EQ(t.polarization, 'V');
+    EXPECT_EQ(std::count_if(list.services.begin(), list.services.end(),
+                            [](const BroadcastService& x) { return x.videoPid < 0; }),
+              123);
+  }
+  {  // Cable in kHz; bars in names stand for colons.
+    const BroadcastList list = ReadBroadcastList(dir + "/vdr-dvbc-easyVDR.conf");
+    for (const BroadcastTransponder& t : list.transponders) {
+      EXPECT_EQ(t.system, DeliverySystem::DvbC);
+      EXPECT_GE(t.frequencyHz, 114000000u);
+      EXPECT_LE(t.frequencyHz, 858000000u);
+      EXPECT_EQ(t.symbolRate, 6900000u);
+    }
+    EXPECT_EQ(std::count_if(list.services.begin(), list.services.end(),
+                            [](const BroadcastService& s) { return s.name.find(':') != std::string::npos; }),
+              15);
+  }
+  {  // Latin-1 zap names; the satellite number field the library does not know.
+    const BroadcastList list = ReadBroadcastList(dir + "/zap-dvbs-jcdutton.conf");
+    const BroadcastService* s = Named(list, "T\xC3\xBCrk M\xC3\xBCziki");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->serviceId, 4039);
+    ASSERT_TRUE(Named(list, "Cin\xC3\xA9moi movies"));
+    const BroadcastService* hits = Named(list, "Total Hits - UK");
+    ASSERT_TRUE(hits);
+    EXPECT_EQ(hits->serviceId, 4001);
+    ASSERT_EQ(hits->audio.size(), 1u);
+    EXPECT_EQ(hits->audio[0].pid, 3329);
+    const BroadcastTransponder& t = list.transponders[hits->transponder];
+    EXPECT_EQ(t.frequencyHz, 11778000000u);
+    EXPECT_EQ(t.symbolRate, 27500000u);
+    EXPECT_EQ(t.polarization, 'V');
+  }
+  {  // Terrestrial zap without a final newline: ten services on the QPSK mux.
+    const BroadcastList list = ReadBroadcastList(dir + "/zap-dvbt-shiplepa.conf");
+    EXPECT_EQ(std::count_if(list.services.begin(), list.services.end(),
+                            [&](const BroadcastService& s) {
+                              return list.transponders[s.transponder].modulation == "QPSK";
+                            }),
+              10);
+    EXPECT_EQ(list.services.back().line, 152);
+  }
+  {  // A made-up section name and a second-generation system.
+    const BroadcastList list = ReadBroadcastList(dir + "/dvbv5-dvbt2-drmpeg.conf");
+    ASSERT_EQ(list.services.size(), 1u);
+    EXPECT_EQ(list.services[0].name, "429.00MHz#1");
+    EXPECT_EQ(list.services[0].serviceId, 1);
+    EXPECT_EQ(list.transponders[0].system, DeliverySystem::DvbT2);
+    EXPECT_EQ(list.transponders[0].frequencyHz, 429000000u);
+    EXPECT_EQ(list.transponders[0].plpId, 0);
+  }
+  {  // No service id, only a video PID; the frequency in kHz.
+    const BroadcastList list = ReadBroadcastList(dir + "/dvbv5-dvbs2-Blockstream.conf");
+    ASSERT_EQ(list.services.size(), 1u);
+    EXPECT_EQ(list.services[0].serviceId, -1);
+    EXPECT_EQ(list.services[0].videoPid, 32);
+    EXPECT_EQ(list.transponders[0].frequencyHz, 10850000000u);
+    EXPECT_EQ(list.transponders[0].polarization, 'V');
+    EXPECT_EQ(list.transponders[0].system, DeliverySystem::DvbS2);
+  }
+}
+
+TEST(BroadcastRead, ScanTablesOfEveryDeliverySystem) {
+  REQUIRE_DIR(std::string(kScanTables));
+  const BroadcastList astra = ReadBroadcastList(std::string(kScanTables) + "/dvb-s/Astra-19.2E");
+  ASSERT_TRUE(astra.ok) << astra.message;
+  EXPECT_EQ(astra.format, BroadcastFormat::Dvbv5);
+  EXPECT_TRUE(astra.services.empty());
+  ASSERT_EQ(astra.transponders.size(), 1u);
+  const BroadcastTransponder& a = astra.transponders[0];
+  EXPECT_EQ(a.system, DeliverySystem::DvbS2);
+  EXPECT_EQ(a.frequencyHz, 11362000000u);
+  EXPECT_EQ(a.symbolRate, 22000000u);
+  EXPECT_EQ(a.polarization, 'H');
+  EXPECT_EQ(a.fec, "2/3");
+  EXPECT_EQ(a.modulation, "8PSK");
+
+  const BroadcastList kabel = ReadBroadcastList(std::string(kScanTables) + "/dvb-c/de-Kabel_BW");
+  ASSERT_EQ(kabel.transponders.size(), 1u);
+  EXPECT_EQ(kabel.transponders[0].frequencyHz, 114000000u);
+  EXPECT_EQ(kabel.transponders[0].modulation, "QAM256");
+  EXPECT_EQ(kabel.transponders[0].symbolRate, 6900000u);
+
+  // The same region in both scan table formats reads the same.
+  const BroadcastList v5 = ReadBroadcastList(std::string(kScanTables) + "/dvb-t/de-Berlin");
+  const BroadcastList legacy = ReadBroadcastList(std::string(kScanTables) + "/dvb-legacy/dvb-t/de-Berlin");
+  if (!fs::exists(std::string(kScanTables) + "/dvb-legacy/dvb-t/de-Berlin"))
+    GTEST_SKIP() << "no legacy tables";
+  EXPECT_EQ(v5.format, BroadcastFormat::Dvbv5);
+  EXPECT_EQ(legacy.format, BroadcastFormat::Channel);
+  ASSERT_EQ(v5.transponders.size(), 9u);
+  ASSERT_EQ(legacy.transponders.size(), v5.transponders.size());
+  for (std::size_t i = 0; i < v5.transponders.size(); ++i) {
+    const BroadcastTransponder& x = v5.transponders[i];
+    const BroadcastTransponder& y = legacy.transponders[i];
+    EXPECT_EQ(x.system, DeliverySystem::DvbT);
+    EXPECT_EQ(x.frequencyHz, y.frequencyHz);
+    EXPECT_EQ(x.bandwidthHz, 8000000u);
+    EXPECT_EQ(x.bandwidthHz, y.bandwidthHz);
+    EXPECT_EQ(x.modulation, y.modulation);
+    EXPECT_EQ(x.guardInterval, y.guardInterval);
+    EXPECT_EQ(x.transmissionMode, y.transmissionMode);
+    EXPECT_EQ(x.fec, y.fec);
+  }
+  EXPECT_EQ(v5.transponders[0].frequencyHz, 506000000u);
+  EXPECT_EQ(v5.transponders[2].guardInterval, "1/4");
+  EXPECT_EQ(v5.transponders[3].modulation, "QAM64");
+}
+
+// Every shipped table reads without a refusal or a line left out (a few
+// carry services too).
+TEST(BroadcastRead, EveryInstalledScanTableReads) {
+  REQUIRE_DIR(std::string(kScanTables));
+  for (const char* sub :
+       {"dvb-s", "dvb-t", "dvb-c", "dvb-legacy/dvb-s", "dvb-legacy/dvb-t", "dvb-legacy/dvb-c"}) {
+    const fs::path dir = fs::path(kScanTables) / sub;
+    if (!fs::is_directory(dir)) continue;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+      const BroadcastList list = ReadBroadcastList(e.path().string());
+      ASSERT_TRUE(list.ok) << list.message;
+      EXPECT_FALSE(list.transponders.empty()) << e.path();
+      if (!list.leftOut.empty())
+        ADD_FAILURE() << e.path() << ":" << list.leftOut[0].line << " " << list.leftOut[0].reason;
+      for (const BroadcastTransponder& t : list.transponders) {
+        ASSERT_NE(t.frequencyHz, 0u) << e.path();
+        if (FamilyOf(t.system) == DeliveryFamily::Satellite) {
+          EXPECT_GE(t.frequencyHz, 2000000000u) << e.path();
+          EXPECT_NE(t.polarization, 0) << e.path();
+        }
+      }
+    }
+  }
+}
+
+TEST(BroadcastRead, WhatIsNoListIsRefusedByName) {
+  std::string binary(4096, '\0');
+  for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131 + 7) % 256);
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {binary, "binary"},
+      {"hello world\nthis is prose, not a list\n", "not a scan table"},
+      {std::string(kBroadcastMaxFileBytes + 1, 'x'), "larger"},
+      {"", "not a scan table"},
+      {"# only a comment\n", "not a scan table"},
+      {"[CHANNEL]\n\tDELIVERY_SYSTEM = NOPE\n", "no transponder"},
+  };
+  for (const auto& c : cases) {
+    const BroadcastList list = ReadBroadcastListFromBytes(c.bytes, "/some/where/odd.conf");
+    EXPECT_FALSE(list.ok);
+    EXPECT_TRUE(list.message.starts_with("odd.conf: ")) << list.message;
+    EXPECT_NE(list.message.find(c.reason), std::string::npos) << list.message;
+    EXPECT_TRUE(list.transponders.empty() && list.services.empty());
+  }
+  const BroadcastList missing = ReadBroadcastList("/nonexistent/Astra-19.2E");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.message.find("Astra-19.2E"), std::string::npos);
+}
+
+// The library aborts the process on over-long values and gives up on a
+// whole file at its first bad line; neither reaches the person.
+TEST(BroadcastRead, LinesTheLibraryCannotTakeAreLeftOutAlone) {
+  const std::string longValue(80, 'X');
+  const struct {
+    std::string text;
+    int line;
+    const char* reason;
+    std::size_t transponders;
+  } cases[] = {
+      {"S 11362000 H 22000000 2/3\nS 11000000 V 22000000 " + longValue + "\nS 12000000 V 27500000 3/4\n", 2,
+       "too long", 2},
+      {"S 11362000 H 22000000 2/3\nS 11000000 Q 22000000 3/4\nS 12000000 V 27500000 3/4\n", 2, "POLARIZATION",
+       2},
+      {"[a]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n\tPOLARIZATION = HORIZONTAL\n"
+       "[b]\n\tDELIVERY_SYSTEM = " +
+           longValue + "\n\tFREQUENCY = 12000000\n[c]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12100000\n",
+       6, "too long", 2},
+      {"[a]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 506000000\n\tMODULATION = QAM/999\n"
+       "[b]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 522000000\n",
+       4, "MODULATION", 2},
+      {"A:11778:v:0:27500:0:3329:4001\nB:11778:v:0:27500:0:3330\nC:11778:v:0:" + longValue +
+           ":0:3331:4003\n"
+           "D:11778:h:0:27500:0:3331:4004\n",
+       2, "7 fields", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const BroadcastList list = ReadBroadcastListFromBytes(c.text, "t.conf");
+    ASSERT_TRUE(list.ok) << list.message;
+    ASSERT_FALSE(list.leftOut.empty());
+    EXPECT_EQ(list.leftOut[0].line, c.line);
+    EXPECT_NE(list.leftOut[0].reason.find(c.reason), std::string::npos) << list.leftOut[0].reason;
+    EXPECT_EQ(list.leftOut[0].reason.find("/proc/"), std::string::npos) << list.leftOut[0].reason;
+    EXPECT_EQ(list.transponders.size(), c.transponders);
+  }
+}
+
+}  // namespace
+}  // namespace tavrenol
