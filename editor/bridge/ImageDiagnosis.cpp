@@ -208,7 +208,6 @@ std::string TableContentsCause(const TableDefinition& t, const std::string& bloc
 
 }  // namespace
 
-
 std::string UnreadableFileCause(const std::string& path) {
   return ImageFile(path).problem();
 }

@@ -82,10 +82,16 @@ BroadcastTransponder TransponderOf(const DataDefinition& d, const RecordNode& re
   t.transmissionMode = r.choice(FieldRole::TransmissionMode, kTransmissionValues, TransmissionNames);
   t.guardInterval = r.choice(FieldRole::GuardInterval, kGuardValues, GuardNames);
   t.hierarchy = r.choice(FieldRole::Hierarchy, kHierarchyValues, HierarchyNames);
-  t.streamId = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::StreamId), 255));
-  t.plsMode = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlsMode), 3));
-  t.plsCode = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlsCode), 0x3FFFF));
-  t.plpId = static_cast<int>(std::min<std::int64_t>(r.number(FieldRole::PlpId), 255));
+  // Templates mark "none" with a value past the signalled range (stream id
+  // 256, PLS mode "None:3", PLS code 262144), as the satellite lists do.
+  const auto within = [&r](FieldRole role, std::int64_t max) {
+    const std::int64_t v = r.number(role);
+    return static_cast<int>(v >= 0 && v <= max ? v : -1);
+  };
+  t.streamId = within(FieldRole::StreamId, 255);
+  t.plsMode = within(FieldRole::PlsMode, 2);
+  t.plsCode = within(FieldRole::PlsCode, 0x3FFFF);
+  t.plpId = within(FieldRole::PlpId, 255);
   return t;
 }
 

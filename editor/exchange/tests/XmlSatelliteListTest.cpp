@@ -337,17 +337,18 @@ TEST(XmlSatelliteList, NamedAttributesAreFoundWhereverTheyStand) {
        R"(polarization="1" is_id="5" symbol_rate="27500000" frequency="11000000")",
        {"A", "192", "1", "A"},
        {"11000000", "27500", "Vertical:1", "5", "5"}},
-      // A missing attribute gives the default: checked for a satellite (the
+      // A missing attribute gives the default (a choice's as its choice's
+      // text): checked for a satellite (the
       // default 7 passes), unchecked for a transponder (999 is outside 0-256).
       {R"(position="-50" other="x")",
        R"(frequency="12000000")",
        {"New", "3550", "7", "0"},
-       {"12000000", "22000", "0", "999", "0"}},
+       {"12000000", "22000", "Horizontal:0", "999", "0"}},
       // Names are compared as written.
       {R"(Name="B" name="A")",
        R"(FREQUENCY="1" frequency="12000000" Is_Id="4")",
        {"A", "192", "7", "0"},
-       {"12000000", "22000", "0", "999", "12000000"}},
+       {"12000000", "22000", "Horizontal:0", "999", "12000000"}},
   };
   for (const auto& c : cases) {
     LoadedTemplate t(NamedTemplate());

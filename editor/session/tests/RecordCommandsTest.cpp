@@ -6,9 +6,9 @@
 #include "ScriptedHost.h"
 #include "TemplateText.h"
 #include "UnsavedChange.h"
+#include "model/TextRules.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
-#include "model/TextRules.h"
 #include "session/RecordCommands.h"
 #include "session/RecordForm.h"
 
