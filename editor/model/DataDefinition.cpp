@@ -19,6 +19,7 @@ constexpr RoleName kRoleNames[] = {
     {FieldRole::Longitude, "longitude"},
     {FieldRole::CountryCode, "country_code"},
     {FieldRole::Frequency, "frequency"},
+    {FieldRole::RfChannel, "rf_channel"},
     {FieldRole::Polarization, "polarization"},
     {FieldRole::SymbolRate, "symbol_rate"},
     {FieldRole::Fec, "fec"},

@@ -30,6 +30,7 @@ enum class FieldRole {
   CountryCode,
   // Transponders
   Frequency,
+  RfChannel,
   Polarization,
   SymbolRate,
   Fec,

@@ -14,6 +14,16 @@
 namespace tavrenol {
 namespace {
 
+// VHF band III channels 5-12 (7 MHz apart from 177.5 MHz) and UHF channels
+// 21-69 (8 MHz apart from 474 MHz); 0 for a frequency on neither raster.
+int EuropeanChannel(std::uint64_t hz) {
+  if (hz >= 177500000 && hz <= 226500000 && (hz - 177500000) % 7000000 == 0)
+    return 5 + static_cast<int>((hz - 177500000) / 7000000);
+  if (hz >= 474000000 && hz <= 858000000 && (hz - 474000000) % 8000000 == 0)
+    return 21 + static_cast<int>((hz - 474000000) / 8000000);
+  return 0;
+}
+
 using namespace broadcast_detail;
 
 bool HasRole(const DataDefinition& d, int table, FieldRole role) {
@@ -378,6 +388,10 @@ class Importer {
 
   std::string fillTransponder(const BroadcastTransponder& t, Texts& texts, std::vector<std::string>& notes) {
     if (std::string w = texts.setFrequency(t.frequencyHz); !w.empty()) return w;
+    // Terrestrial lists give the centre frequency; the channel number
+    // follows from the European band plan, and only where it fits exactly.
+    if (const int channel = EuropeanChannel(t.frequencyHz); channel > 0)
+      texts.setNumber(FieldRole::RfChannel, static_cast<std::uint64_t>(channel), "");
     const auto note = [&](std::string w, bool autoValue = false) {
       if (!w.empty() && !autoValue) notes.push_back(std::move(w));
     };

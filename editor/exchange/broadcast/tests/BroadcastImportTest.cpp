@@ -93,6 +93,7 @@ TEST(BroadcastImport, ScanTablesBecomeDeliveryRecordsWithTheirTransponders) {
   ASSERT_EQ(berlin.children().size(), 9u);
   const RecordNode& ch25 = *berlin.children()[0];
   EXPECT_EQ(f.text(ch25, "Centre Frequency(K)"), "506000");
+  EXPECT_EQ(f.text(ch25, "Channel"), "25");  // from the frequency: 474 MHz + 4 x 8 MHz
   EXPECT_EQ(f.text(ch25, "Bandwidth"), "8 MHz:0");
   EXPECT_EQ(f.text(ch25, "System"), "DVB-T:0");
   EXPECT_EQ(f.text(ch25, "Constellation"), "QAM16:1");
