@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "exchange/broadcast/BroadcastList.h"
+
 namespace tavrenol::cli {
 namespace {
 
@@ -19,7 +21,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"convert", 2, true, false, false, true, true,
      "Usage: tavrenol-cli convert INPUT... OUTPUT [--template FILE] [--allow-loss]\n"
-     "                            [--format vdr|dvbv5] [--delivery SYSTEM] [--verbose]\n"
+     "                            [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
      "\n"
      "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
      "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini), a\n"
@@ -49,6 +51,8 @@ constexpr CommandEntry kCommands[] = {
      "  --format FORMAT  a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS   a \".conf\" OUTPUT's records: satellite, terrestrial or cable (needed\n"
      "                   when the document holds more than one of them)\n"
+     "  --position POS   the satellite (19.2E, 30W) of channel lists whose lines name none (zap,\n"
+     "                   DVBv5)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
     {"info", 1, false, false, false, false, false,
@@ -99,7 +103,7 @@ constexpr CommandEntry kCommands[] = {
      "  -h, --help       show this help\n"},
     {"merge", 3, true, false, true, true, false,
      "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--allow-loss]\n"
-     "                          [--format vdr|dvbv5] [--delivery SYSTEM] [--verbose]\n"
+     "                          [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
      "\n"
      "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
      "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
@@ -127,6 +131,7 @@ constexpr CommandEntry kCommands[] = {
      "  --allow-loss      write OUTPUT without the records it cannot hold, still naming them\n"
      "  --format FORMAT   a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS    a \".conf\" OUTPUT's records: satellite, terrestrial or cable\n"
+     "  --position POS    the satellite (19.2E, 30W) of a channel list whose lines name none\n"
      "  --template FILE   the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose         pass the database library's own diagnostics to standard error\n"
      "  -h, --help        show this help\n"},
@@ -186,6 +191,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
   std::string format;
   bool formatGiven = false;
   std::string delivery;
+  std::string position;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (optionsEnded || a == "-" || !a.starts_with("-")) {
@@ -213,6 +219,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       formatGiven = true;
     } else if (entry->usesAllowLoss && TakeValue(args, i, "--delivery", delivery, error)) {
       if (!error.empty()) return false;
+    } else if (entry->usesAllowLoss && TakeValue(args, i, "--position", position, error)) {
+      if (!error.empty()) return false;
+      o.position = broadcast_detail::ParseOrbitalPosition(position);
+      if (o.position < 0) {
+        error = "option --position needs an orbital position such as 19.2E or 30W";
+        return false;
+      }
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;

@@ -313,7 +313,10 @@ class CliSession {
       return fail("cannot import \"" + path + "\": " + problem);
     if (::access(path.c_str(), R_OK) != 0)
       return fail("cannot read \"" + path + "\": " + std::strerror(errno));
-    const BroadcastImportPlan plan = PlanBroadcastImport(session_.definition(), session_.tree(), {path});
+    BroadcastImportOptions import;
+    import.longitude = options_.position;
+    const BroadcastImportPlan plan =
+        PlanBroadcastImport(session_.definition(), session_.tree(), {path}, import);
     if (!plan.ok) return fail("cannot import \"" + path + "\": " + plan.message);
     ApplyBroadcastImport(session_, plan);
     loss.addLeftOut(plan.leftOut);

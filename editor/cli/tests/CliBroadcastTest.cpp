@@ -98,6 +98,22 @@ TEST_F(CliBroadcast, LeftOutLinesStopTheWriteUnlessAllowed) {
   EXPECT_TRUE(Contains(dump(out), "ZDF"));
 }
 
+TEST_F(CliBroadcast, ASatelliteZapListTakesItsPositionFromTheCommandLine) {
+  const std::string zap = dir_.file("zap.conf",
+                                    "Das Erste:11836:h:0:27500:101:102:28106\n"
+                                    "ZDF:11953:h:0:27500:110:120:28006\n");
+  const std::string out = dir_.path("zap.bin");
+  const ProgramRun none = run({"convert", zap, out});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(Contains(none.err, "zap.conf:1: ")) << none.err;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(run({"convert", zap, out, "--position", "nowhere"}).status, 2);
+  const ProgramRun given = run({"convert", zap, out, "--position", "19.2E"});
+  ASSERT_EQ(given.status, 0) << given.err;
+  const std::string dumped = dump(out);
+  EXPECT_TRUE(Contains(dumped, "192") && Contains(dumped, "Das Erste") && Contains(dumped, "ZDF")) << dumped;
+}
+
 TEST_F(CliBroadcast, ConfOutputsAreChannelListsThatReadBack) {
   const std::string base = dir_.path("base.bin");
   ASSERT_EQ(run({"convert", channels_, region_, base}).status, 0);
