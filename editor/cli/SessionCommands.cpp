@@ -133,7 +133,9 @@ class LossReport {
   // What saving the session's records to output would leave out.
   void addOutput(const EditorSession& session, const std::string& output) {
     const DataDefinition& def = session.definition();
-    if (NamesChannelList(output)) return;  // the export says what it cannot write
+    // A channel list has no tables with capacities; what its format cannot
+    // carry is listed where the export is declared.
+    if (NamesChannelList(output)) return;
     if (NamesWorkbook(output)) {
       const std::vector<Problem> merged = ReadBackProblems(def, session.tree());
       std::vector<std::string> lines;
@@ -370,6 +372,21 @@ class CliSession {
       for (const Choice* c : holding) names += std::string(names.empty() ? "" : ", ") + c->name;
       return fail("nothing was written to \"" + output + "\": the records hold " + names +
                   " delivery systems; choose one with --delivery");
+    }
+    // A VDR line is a service: transponders without one have no place there.
+    if (options_.confFormat == ConfFormat::Vdr) {
+      const BroadcastChain chain = FindBroadcastChain(def, holding.front()->family);
+      std::size_t bare = 0;
+      for (const auto& delivery : session_.tree().children(chain.node))
+        for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+      if (bare > 0) {
+        const std::string what = std::to_string(bare) + (bare == 1 ? " transponder" : " transponders") +
+                                 " without services, which a VDR channels.conf cannot hold";
+        if (!options_.allowLoss)
+          return fail("nothing was written to \"" + output + "\": " + what +
+                      " (--format dvbv5 keeps them, --allow-loss writes the rest)");
+        err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
+      }
     }
     ReplacementFile replacement;
     if (!replacement.prepare(output, ReplacementFile::Start::Empty))

@@ -146,6 +146,14 @@ TEST_F(CliBroadcast, ConfOutputsAreChannelListsThatReadBack) {
     fs::remove(out);
   }
 
+  // Transponders without services have no VDR line: refused unless allowed.
+  const std::string vdr = dir_.path("regions.conf");
+  const ProgramRun bare = run({"convert", base, vdr, "--delivery", "terrestrial"});
+  EXPECT_EQ(bare.status, 1);
+  EXPECT_TRUE(Contains(bare.err, "2 transponders without services")) << bare.err;
+  EXPECT_FALSE(fs::exists(vdr));
+  EXPECT_EQ(run({"convert", base, vdr, "--delivery", "terrestrial", "--allow-loss"}).status, 0);
+
   // merge writes a channel list too; a wrong format is a wrong command line.
   const std::string merged = dir_.path("merged.conf");
   const std::string more =
