@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "exchange/broadcast/BroadcastList.h"
+
 namespace tavrenol::cli {
 namespace {
 
@@ -11,18 +13,27 @@ struct CommandEntry {
   bool usesTemplate;  // --template and --verbose
   bool usesFormat;    // --format
   bool usesRemoveMissing;
-  bool usesAllowLoss;
+  bool usesAllowLoss;  // also --format and --delivery for a ".conf" OUTPUT
+  bool moreInputs;     // the operands before the last may be more than the count
   const char* help;
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"convert", 2, true, false, false, true,
-     "Usage: tavrenol-cli convert INPUT OUTPUT [--template FILE] [--allow-loss] [--verbose]\n"
+    {"convert", 2, true, false, false, true, true,
+     "Usage: tavrenol-cli convert INPUT... OUTPUT [--template FILE] [--allow-loss]\n"
+     "                            [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
      "\n"
      "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
-     "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini) or a\n"
-     "workbook (.xlsx, .xls). OUTPUT is a workbook when its name contains \".xlsx\" or \".xls\",\n"
-     "and a database image otherwise.\n"
+     "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini), a\n"
+     "workbook (.xlsx, .xls), or a scan table or channel list (DVBv5, channel, zap or VDR\n"
+     "channels.conf, recognised by content), imported into an empty document. Further INPUTs,\n"
+     "satellite lists, scan tables and channel lists, are merged into it in order. OUTPUT is a\n"
+     "workbook when its name contains \".xlsx\" or \".xls\", a channel list when it ends in\n"
+     "\".conf\" (VDR channels.conf, or a DVBv5 channel file with --format dvbv5), and a database\n"
+     "image otherwise.\n"
+     "\n"
+     "Lines of a scan table or channel list that cannot be imported are named on standard error\n"
+     "and count as records left out.\n"
      "\n"
      "A satellite list's record with a value outside its range is left out (a satellite with\n"
      "its transponders). When OUTPUT would not hold every record (such a record, a table\n"
@@ -37,9 +48,14 @@ constexpr CommandEntry kCommands[] = {
      "Options:\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --allow-loss     write OUTPUT without the records it cannot hold, still naming them\n"
+     "  --format FORMAT  a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
+     "  --delivery SYS   a \".conf\" OUTPUT's records: satellite, terrestrial or cable (needed\n"
+     "                   when the document holds more than one of them)\n"
+     "  --position POS   the satellite (19.2E, 30W) of channel lists whose lines name none (zap,\n"
+     "                   DVBv5)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"info", 1, false, false, false, false,
+    {"info", 1, false, false, false, false, false,
      "Usage: tavrenol-cli info IMAGE\n"
      "\n"
      "Shows a database image's header (storage name, version tag, compress flag, image stamp,\n"
@@ -51,7 +67,7 @@ constexpr CommandEntry kCommands[] = {
      "\n"
      "Options:\n"
      "  -h, --help       show this help\n"},
-    {"dump", 1, true, true, false, false,
+    {"dump", 1, true, true, false, false, false,
      "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--verbose]\n"
      "\n"
      "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
@@ -67,7 +83,7 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"check", 1, true, false, false, false,
+    {"check", 1, true, false, false, false, false,
      "Usage: tavrenol-cli check FILE [--template FILE] [--verbose]\n"
      "\n"
      "Opens FILE as the editor's Open command does and prints every problem that would make a\n"
@@ -85,9 +101,9 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
-    {"merge", 3, true, false, true, true,
+    {"merge", 3, true, false, true, true, false,
      "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--allow-loss]\n"
-     "                          [--verbose]\n"
+     "                          [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
      "\n"
      "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
      "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
@@ -96,6 +112,11 @@ constexpr CommandEntry kCommands[] = {
      "2 MHz. Matched records take the list's values for the fields the list gives and keep\n"
      "everything else, services included; new satellites and transponders are added in the\n"
      "list's order. A value outside its range leaves its record out.\n"
+     "\n"
+     "LIST may also be a scan table or channel list (recognised by content): its delivery\n"
+     "records, transponders and services are added or, when found, updated; its lines that\n"
+     "cannot be imported are named on standard error and count as records left out. OUTPUT may\n"
+     "end in \".conf\", as for convert.\n"
      "\n"
      "When OUTPUT would not hold every record (a record of LIST left out for its value, a table\n"
      "holding more records than it has room for, or workbook rows that would read back as one\n"
@@ -108,6 +129,9 @@ constexpr CommandEntry kCommands[] = {
      "Options:\n"
      "  --remove-missing  remove the transponders of matched satellites that LIST does not hold\n"
      "  --allow-loss      write OUTPUT without the records it cannot hold, still naming them\n"
+     "  --format FORMAT   a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
+     "  --delivery SYS    a \".conf\" OUTPUT's records: satellite, terrestrial or cable\n"
+     "  --position POS    the satellite (19.2E, 30W) of a channel list whose lines name none\n"
      "  --template FILE   the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose         pass the database library's own diagnostics to standard error\n"
      "  -h, --help        show this help\n"},
@@ -166,6 +190,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
   bool optionsEnded = false;
   std::string format;
   bool formatGiven = false;
+  std::string delivery;
+  std::string position;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (optionsEnded || a == "-" || !a.starts_with("-")) {
@@ -188,6 +214,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       o.removeMissing = true;
     } else if (entry->usesAllowLoss && a == "--allow-loss") {
       o.allowLoss = true;
+    } else if (entry->usesAllowLoss && TakeValue(args, i, "--format", format, error)) {
+      if (!error.empty()) return false;
+      formatGiven = true;
+    } else if (entry->usesAllowLoss && TakeValue(args, i, "--delivery", delivery, error)) {
+      if (!error.empty()) return false;
+    } else if (entry->usesAllowLoss && TakeValue(args, i, "--position", position, error)) {
+      if (!error.empty()) return false;
+      o.position = broadcast_detail::ParseOrbitalPosition(position);
+      if (o.position < 0) {
+        error = "option --position needs an orbital position such as 19.2E or 30W";
+        return false;
+      }
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
@@ -197,7 +235,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     }
   }
   if (o.help) return true;
-  if (formatGiven) {
+  if (formatGiven && entry->usesAllowLoss) {
+    if (format == "vdr") {
+      o.confFormat = ConfFormat::Vdr;
+    } else if (format == "dvbv5") {
+      o.confFormat = ConfFormat::Dvbv5;
+    } else {
+      error = "unknown format \"" + format + "\" (vdr or dvbv5)";
+      return false;
+    }
+  } else if (formatGiven) {
     if (format == "csv") {
       o.format = DumpFormat::Csv;
     } else if (format == "json") {
@@ -207,6 +254,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       return false;
     }
   }
+  if (!delivery.empty()) {
+    if (delivery == "satellite") {
+      o.confDelivery = ConfDelivery::Satellite;
+    } else if (delivery == "terrestrial") {
+      o.confDelivery = ConfDelivery::Terrestrial;
+    } else if (delivery == "cable") {
+      o.confDelivery = ConfDelivery::Cable;
+    } else {
+      error = "unknown delivery system \"" + delivery + "\" (satellite, terrestrial or cable)";
+      return false;
+    }
+  }
+  if (entry->moreInputs && o.operands.size() > entry->operands) return true;
   if (o.operands.size() != entry->operands) {
     static const char* const kCounts[] = {"no file", "one file", "two files", "three files"};
     error = o.command + " takes " + kCounts[entry->operands] + ", " + std::to_string(o.operands.size()) +
@@ -224,17 +284,20 @@ void PrintProgramHelp(std::ostream& out) {
          "\n"
          "Commands:\n"
          "  convert INPUT OUTPUT   open INPUT as the editor does and save it as OUTPUT\n"
+         "                         (more INPUTs before OUTPUT are merged into the first)\n"
          "  info IMAGE             show and check an image's header, items and block CRCs\n"
          "  dump IMAGE             print every record's field texts as CSV or JSON\n"
          "  check FILE             list what would make a saved image lose data\n"
-         "  merge BASE LIST OUTPUT merge a satellite list into BASE and save it as OUTPUT\n"
+         "  merge BASE LIST OUTPUT merge a satellite list, scan table or channel list into BASE\n"
+         "                         and save it as OUTPUT\n"
          "\n"
          "Options:\n"
          "  -h, --help             show this help; COMMAND --help shows a command's\n"
          "  --version              show the version\n"
          "\n"
-         "convert and merge write nothing when OUTPUT would leave records out; --allow-loss\n"
-         "writes the rest (the records left out are named either way).\n"
+         "convert and merge write nothing when OUTPUT would leave records out or lines of a\n"
+         "channel list could not be imported; --allow-loss writes the rest (what is left out is\n"
+         "named either way). An OUTPUT ending in \".conf\" is written as a channel list.\n"
          "\n"
          "Exit status: 0 on success, 1 when the command failed, records would be left out, the\n"
          "image is damaged or check found a problem, 2 when the command line is wrong.\n";

@@ -9,15 +9,24 @@
 
 namespace tavrenol::cli {
 
+// What a ".conf" OUTPUT is written as, and which delivery system's records.
+enum class ConfFormat { Vdr, Dvbv5 };
+enum class ConfDelivery { Any, Satellite, Terrestrial, Cable };
+
 struct CliOptions {
   std::string command;  // "convert", "info", "dump", "check", "merge"; empty with help or version
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
-  bool verbose = false;        // the library's own diagnostics go to standard error
-  bool removeMissing = false;  // merge: transponders the list does not hold go
-  bool allowLoss = false;      // convert, merge: write even when records are left out
-  bool help = false;           // for the program (command empty) or for the command
+  bool verbose = false;                     // the library's own diagnostics go to standard error
+  bool removeMissing = false;               // merge: transponders the list does not hold go
+  bool allowLoss = false;                   // convert, merge: write even when records are left out
+  ConfFormat confFormat = ConfFormat::Vdr;  // convert, merge: --format for a ".conf" OUTPUT
+  ConfDelivery confDelivery = ConfDelivery::Any;
+  // convert, merge: --position for satellite channel lists that name none
+  // (zap, DVBv5), tenths of a degree east; -1 when not given.
+  int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
+  bool help = false;  // for the program (command empty) or for the command
   bool version = false;
 };
 

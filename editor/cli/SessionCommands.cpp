@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
+#include "exchange/broadcast/BroadcastExport.h"
 #include "files/ReplacementFile.h"
+#include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
@@ -80,6 +83,24 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
+// A scan table or channel list, recognised by its first bytes, in a file
+// whose name is none the editor opens itself (an INI satellite list looks
+// much like a DVBv5 file).
+bool IsBroadcastList(const std::string& path) {
+  const std::string ext = LowerExtension(path);
+  if (ext == "bin" || ext == "xml" || ext == "ini" || ext == "xlsx" || ext == "xls") return false;
+  if (!InputProblem(path).empty()) return false;  // said by whoever opens it
+  std::ifstream in(path, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return DetectBroadcastFormat(head) != BroadcastFormat::Unknown;
+}
+
+bool NamesChannelList(const std::string& path) {
+  return LowerExtension(path) == "conf";
+}
+
 // Save As exports a workbook for a name that carries ".xlsx" or ".xls" after
 // its first character, and writes an image for any other.
 bool NamesWorkbook(const std::string& path) {
@@ -102,9 +123,19 @@ class LossReport {
              skipped.size());
   }
 
+  void addLeftOut(const std::vector<BroadcastLeftOut>& leftOut) {
+    std::vector<std::string> lines;
+    for (const BroadcastLeftOut& l : leftOut) lines.push_back(DescribeLeftOut(l));
+    addGroup(std::to_string(leftOut.size()) + (leftOut.size() == 1 ? " line" : " lines") + " left out", lines,
+             leftOut.size());
+  }
+
   // What saving the session's records to output would leave out.
   void addOutput(const EditorSession& session, const std::string& output) {
     const DataDefinition& def = session.definition();
+    // A channel list has no tables with capacities; what its format cannot
+    // carry is listed where the export is declared.
+    if (NamesChannelList(output)) return;
     if (NamesWorkbook(output)) {
       const std::vector<Problem> merged = ReadBackProblems(def, session.tree());
       std::vector<std::string> lines;
@@ -277,6 +308,105 @@ class CliSession {
     return true;
   }
 
+  // A scan table or channel list imported into the records; its lines left
+  // out go to loss. False after saying why the file was refused.
+  bool importList(const std::string& path, LossReport& loss, std::string& summary) {
+    if (const std::string problem = InputProblem(path); !problem.empty())
+      return fail("cannot import \"" + path + "\": " + problem);
+    if (::access(path.c_str(), R_OK) != 0)
+      return fail("cannot read \"" + path + "\": " + std::strerror(errno));
+    BroadcastImportOptions import;
+    import.longitude = options_.position;
+    const BroadcastImportPlan plan =
+        PlanBroadcastImport(session_.definition(), session_.tree(), {path}, import);
+    if (!plan.ok) return fail("cannot import \"" + path + "\": " + plan.message);
+    ApplyBroadcastImport(session_, plan);
+    loss.addLeftOut(plan.leftOut);
+    summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts);
+    return true;
+  }
+
+  // A satellite list merged into the records; its records left out go to loss.
+  bool mergeList(const std::string& list, LossReport& loss, std::string& summary) {
+    if (const std::string problem = InputProblem(list); problem == "it is not a regular file")
+      return fail("cannot merge \"" + list + "\": " + problem);
+    MergeOptions merge;
+    merge.removeMissing = options_.removeMissing;
+    MergePlan plan;
+    {
+      LibraryOutput library(options_.verbose);
+      plan = PlanMerge(session_.definition(), session_.tree(), list, merge);
+    }
+    if (!plan.ok) return fail("cannot merge \"" + list + "\": " + plan.message);
+    const MergeCounts counts = ApplyMergePlan(session_, plan);
+    loss.addSkipped(list, plan.skipped);
+    summary = SummarizeMerge(counts);
+    return true;
+  }
+
+  // One delivery system's records written as a channel list, through the
+  // same replacement as Save As.
+  bool exportList(const std::string& output, std::string& summary) {
+    const DataDefinition& def = session_.definition();
+    struct Choice {
+      ConfDelivery option;
+      DeliveryFamily family;
+      const char* name;
+    };
+    static constexpr Choice kChoices[] = {
+        {ConfDelivery::Satellite, DeliveryFamily::Satellite, "satellite"},
+        {ConfDelivery::Terrestrial, DeliveryFamily::Terrestrial, "terrestrial"},
+        {ConfDelivery::Cable, DeliveryFamily::Cable, "cable"}};
+    std::vector<const Choice*> holding;
+    for (const Choice& c : kChoices) {
+      if (options_.confDelivery != ConfDelivery::Any && options_.confDelivery != c.option) continue;
+      const BroadcastChain chain = FindBroadcastChain(def, c.family);
+      if (chain.valid() && !session_.tree().children(chain.node).empty()) holding.push_back(&c);
+    }
+    if (holding.empty())
+      return fail(
+          "nothing was written to \"" + output + "\": no records of " +
+          (options_.confDelivery == ConfDelivery::Any ? "any delivery system" : "that delivery system"));
+    if (holding.size() > 1) {
+      std::string names;
+      for (const Choice* c : holding) names += std::string(names.empty() ? "" : ", ") + c->name;
+      return fail("nothing was written to \"" + output + "\": the records hold " + names +
+                  " delivery systems; choose one with --delivery");
+    }
+    // A VDR line is a service: transponders without one have no place there.
+    if (options_.confFormat == ConfFormat::Vdr) {
+      const BroadcastChain chain = FindBroadcastChain(def, holding.front()->family);
+      std::size_t bare = 0;
+      for (const auto& delivery : session_.tree().children(chain.node))
+        for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+      if (bare > 0) {
+        const std::string what = std::to_string(bare) + (bare == 1 ? " transponder" : " transponders") +
+                                 " without services, which a VDR channels.conf cannot hold";
+        if (!options_.allowLoss)
+          return fail("nothing was written to \"" + output + "\": " + what +
+                      " (--format dvbv5 keeps them, --allow-loss writes the rest)");
+        err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
+      }
+    }
+    ReplacementFile replacement;
+    if (!replacement.prepare(output, ReplacementFile::Start::Empty))
+      return fail("cannot write \"" + output + "\": " + replacement.error());
+    const BroadcastFormat format =
+        options_.confFormat == ConfFormat::Dvbv5 ? BroadcastFormat::Dvbv5 : BroadcastFormat::Vdr;
+    const BroadcastExportResult r =
+        ExportBroadcastList(def, session_.tree(), holding.front()->family, replacement.path(), format);
+    if (!r.ok) return fail("nothing was written to \"" + output + "\": " + r.message);
+    if (!replacement.commit()) return fail("cannot replace \"" + output + "\": " + replacement.error());
+    summary = "Written: " + std::to_string(r.entries) + " " + holding.front()->name + " entries (" +
+              BroadcastFormatName(format) + ")";
+    return true;
+  }
+
+  // Save As, or the export for a ".conf" name.
+  bool write(const std::string& output, std::string& summary) {
+    return NamesChannelList(output) ? exportList(output, summary) : saveAs(output, summary);
+  }
+
   const EditorSession& session() const { return session_; }
   EditorSession& session() { return session_; }
 
@@ -302,17 +432,41 @@ class CliSession {
 
 int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
+  const std::string& output = options.operands.back();
   const std::string& input = options.operands[0];
   std::vector<SkippedListRecord> skipped;
-  if (!cli.loadTemplate() || !cli.openLeaving(input, skipped)) return kExitFailure;
-  const std::string imported = cli.session().statusText();
   LossReport loss(err);
-  loss.addSkipped(input, skipped);
-  loss.addOutput(cli.session(), options.operands[1]);
-  if (!loss.settle(options.operands[1], options.allowLoss)) return kExitFailure;
+  std::vector<std::string> summaries;
+  if (!cli.loadTemplate()) return kExitFailure;
+  if (IsBroadcastList(input)) {
+    // Into the empty document the template leaves.
+    std::string summary;
+    if (!cli.importList(input, loss, summary)) return kExitFailure;
+    summaries.push_back(summary);
+  } else {
+    if (!cli.openLeaving(input, skipped)) return kExitFailure;
+    summaries.push_back(cli.session().statusText());
+    loss.addSkipped(input, skipped);
+  }
+  for (std::size_t i = 1; i + 1 < options.operands.size(); ++i) {
+    const std::string& more = options.operands[i];
+    std::string summary;
+    if (IsBroadcastList(more)) {
+      if (!cli.importList(more, loss, summary)) return kExitFailure;
+    } else if (const std::string ext = LowerExtension(more); ext == "xml" || ext == "ini") {
+      if (!cli.mergeList(more, loss, summary)) return kExitFailure;
+    } else {
+      err << kProgramName << ": cannot merge \"" << more
+          << "\": only satellite lists (.xml, .ini), scan tables and channel lists are merged" << std::endl;
+      return kExitFailure;
+    }
+    summaries.push_back(summary);
+  }
+  loss.addOutput(cli.session(), output);
+  if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
-  if (!cli.saveAs(options.operands[1], saved)) return kExitFailure;
-  out << imported << "\n";
+  if (!cli.write(output, saved)) return kExitFailure;
+  for (const std::string& s : summaries) out << s << "\n";
   if (!saved.empty()) out << saved << "\n";
   out.flush();
   return kExitOk;
@@ -341,29 +495,17 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
   if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
   const std::string& list = options.operands[1];
-  if (const std::string problem = InputProblem(list); problem == "it is not a regular file") {
-    err << kProgramName << ": cannot merge \"" << list << "\": " << problem << std::endl;
-    return kExitFailure;
-  }
-  MergeOptions merge;
-  merge.removeMissing = options.removeMissing;
-  MergePlan plan;
-  {
-    LibraryOutput library(options.verbose);
-    plan = PlanMerge(cli.session().definition(), cli.session().tree(), list, merge);
-  }
-  if (!plan.ok) {
-    err << kProgramName << ": cannot merge \"" << list << "\": " << plan.message << std::endl;
-    return kExitFailure;
-  }
-  const MergeCounts counts = ApplyMergePlan(cli.session(), plan);
+  const std::string& output = options.operands[2];
   LossReport loss(err);
-  loss.addSkipped(list, plan.skipped);
-  loss.addOutput(cli.session(), options.operands[2]);
-  if (!loss.settle(options.operands[2], options.allowLoss)) return kExitFailure;
+  std::string summary;
+  const bool merged =
+      IsBroadcastList(list) ? cli.importList(list, loss, summary) : cli.mergeList(list, loss, summary);
+  if (!merged) return kExitFailure;
+  loss.addOutput(cli.session(), output);
+  if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
-  if (!cli.saveAs(options.operands[2], saved)) return kExitFailure;
-  out << SummarizeMerge(counts) << "\n";
+  if (!cli.write(output, saved)) return kExitFailure;
+  out << summary << "\n";
   if (!saved.empty()) out << saved << "\n";
   out.flush();
   return kExitOk;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "session/ListContent.h"
 #include "ui/CAboutDlg.h"
@@ -171,6 +172,7 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   createActions();
   createEditActions();
   createMenus();
+  createImportActions();
   createToolBar();
   createStatusBar();
   createViews();
@@ -772,6 +774,34 @@ void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {
     model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     list_->scrollTo(first);
   }
+}
+
+// File > Import Scan Tables... (several files) and Import Channel List...,
+// after Save As: the files go into the open document as one undoable step.
+void CTavrenolDlg::createImportActions() {
+  const QList<QAction*> items = fileMenu_->actions();
+  const qsizetype at = items.indexOf(action(Command::SaveAs)) + 1;
+  QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
+  const auto add = [&](const char* text, const char* name, bool several, const char* filter) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, several, filter] {
+      FileDialogOptions o;
+      o.filter = filter;
+      o.hideReadOnly = true;
+      std::vector<std::string> paths;
+      if (several) {
+        for (const QString& f : prompter().openFiles(this, o)) paths.push_back(f.toStdString());
+      } else if (const auto f = prompter().openFile(this, o)) {
+        paths.push_back(f->toStdString());
+      }
+      if (!paths.empty()) CommandImportBroadcast(*session_, paths);
+    });
+    fileMenu_->insertAction(before, a);
+  };
+  fileMenu_->insertSeparator(before);
+  add("Import Scan &Tables...", "actionImportScanTables", true, kScanTableFilter);
+  add("Import &Channel List...", "actionImportChannelList", false, kChannelListFilter);
 }
 
 }  // namespace tavrenol

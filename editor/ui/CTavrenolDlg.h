@@ -118,6 +118,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // After the list was reset: the sort indicator and "N of M" as the view is.
   void listWasReset();
   void createMenus();
+  void createImportActions();
   void createToolBar();
   void createStatusBar();
   // The tree on the left, the list with its filter box on the right.

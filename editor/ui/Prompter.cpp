@@ -25,18 +25,24 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o, bool save) {
+QStringList RunFileDialog(QWidget* parent, const FileDialogOptions& o, bool save, bool several = false) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(save      ? QFileDialog::AnyFile
+                     : several ? QFileDialog::ExistingFiles
+                               : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(o.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!o.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(o.defaultExtension));
   if (!o.initialName.empty()) dialog.selectFile(QString::fromStdString(o.initialName));
   // Asking before overwriting is the dialog's default; only opening turns it off.
   if (!o.overwritePrompt || !save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+std::optional<QString> FirstFile(const QStringList& files) {
+  return files.isEmpty() ? std::nullopt : std::optional<QString>(files.front());
 }
 
 }  // namespace
@@ -86,11 +92,15 @@ std::optional<FieldTexts> DialogPrompter::editRecord(QWidget* parent, const Reco
 }
 
 std::optional<QString> DialogPrompter::openFile(QWidget* parent, const FileDialogOptions& options) {
-  return RunFileDialog(parent, options, false);
+  return FirstFile(RunFileDialog(parent, options, false));
+}
+
+QStringList DialogPrompter::openFiles(QWidget* parent, const FileDialogOptions& options) {
+  return RunFileDialog(parent, options, false, true);
 }
 
 std::optional<QString> DialogPrompter::saveFile(QWidget* parent, const FileDialogOptions& options) {
-  return RunFileDialog(parent, options, true);
+  return FirstFile(RunFileDialog(parent, options, true));
 }
 
 }  // namespace tavrenol

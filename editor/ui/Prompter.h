@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "session/EditorHost.h"
@@ -24,6 +25,11 @@ class Prompter {
   virtual std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) = 0;
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  // Several files at once; empty on Cancel. Without a dialog of its own, one file.
+  virtual QStringList openFiles(QWidget* parent, const FileDialogOptions& options) {
+    const auto one = openFile(parent, options);
+    return one ? QStringList{*one} : QStringList{};
+  }
   // The quality commands' dialogs (QualityDialogs.h); a script may answer them.
   virtual ProblemsAnswer problems(QWidget* parent, const std::vector<Problem>& problems, bool beforeSave,
                                   const std::function<void(const RecordPath&)>& jump) {
@@ -47,6 +53,7 @@ class DialogPrompter : public Prompter {
   std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) override;
   std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> saveFile(QWidget* parent, const FileDialogOptions& options) override;
+  QStringList openFiles(QWidget* parent, const FileDialogOptions& options) override;
 };
 
 // "description|pattern|...||" as Qt's name filters ("description (pattern)").

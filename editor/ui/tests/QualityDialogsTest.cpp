@@ -181,6 +181,27 @@ class QualityDialogsTest : public QObject {
     });
     QVERIFY(!RunMergePreview(window_.get(), "list.xml", MergeOptions{}, plan).has_value());
   }
+
+  void importChannelListFromTheFileMenuAsOneStep() {
+    const std::string list =
+        dir_->file("channels.conf",
+                   "Das Erste;ARD:11836:HC34M2S0:S19.2E:27500:101=2:102=deu@3:104:0:28106:1:1101:0\n"
+                   "broken:line\n");
+    prompter_.files.push_back(QString::fromStdString(list));
+    prompter_.answers.push_back(YesNoCancel::Yes);
+    window_->findChild<QAction*>("actionImportChannelList")->trigger();
+    QCOMPARE(prompter_.questions.size(), 1);
+    QVERIFY2(prompter_.questions[0].contains("channels.conf:2: "), qPrintable(prompter_.questions[0]));
+    const RecordTree& tree = window_->session().tree();
+    const auto& satellites = tree.children(window_->session().definition().rootTables[0].node);
+    QCOMPARE(satellites.size(), std::size_t{1});
+    QCOMPARE(satellites[0]->children().size(), std::size_t{1});
+    QCOMPARE(satellites[0]->children()[0]->children().size(), std::size_t{1});
+    QVERIFY2(window_->statusPane(0)->text().endsWith("; 1 line left out"),
+             qPrintable(window_->statusPane(0)->text()));
+    window_->session().commandUndo();
+    QVERIFY(!tree.hasRecords());
+  }
 };
 
 }  // namespace tavrenol

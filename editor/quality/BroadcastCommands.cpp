@@ -1,0 +1,135 @@
+#include "quality/BroadcastCommands.h"
+
+#include <utility>
+
+#include "session/EditSteps.h"
+#include "session/EditorSession.h"
+
+namespace tavrenol {
+
+BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const RecordTree& tree,
+                                        const std::vector<std::string>& paths,
+                                        const BroadcastImportOptions& options) {
+  BroadcastImportPlan plan;
+  if (!tree.attached() || definition.rootTables.empty()) {
+    plan.message = "No template is loaded.";
+    return plan;
+  }
+  auto scratch = std::make_shared<RecordTree>(definition);
+  for (const RootTableEntry& root : definition.rootTables) {
+    std::vector<RecordTree::Placement> copies;
+    for (const auto& r : tree.children(root.node))
+      copies.push_back({copies.size(), RecordTree::copyRecord(*r)});
+    if (!copies.empty() && !scratch->putRecords(root.node, copies)) {
+      plan.message = "The open records could not be copied.";
+      return plan;
+    }
+  }
+  for (const std::string& path : paths) {
+    const BroadcastList list = ReadBroadcastList(path);
+    const BroadcastImportResult r = ImportBroadcastList(definition, *scratch, list, options);
+    if (!r.imported) {
+      plan.message = r.message;
+      return plan;
+    }
+    plan.counts.deliveryAdded += r.counts.deliveryAdded;
+    plan.counts.transpondersAdded += r.counts.transpondersAdded;
+    plan.counts.transpondersFound += r.counts.transpondersFound;
+    plan.counts.servicesAdded += r.counts.servicesAdded;
+    plan.counts.servicesUpdated += r.counts.servicesUpdated;
+    for (const LeftOutLine& l : r.leftOut) plan.leftOut.push_back({list.name, l.line, l.reason});
+  }
+  plan.scratch = std::move(scratch);
+  plan.ok = true;
+  return plan;
+}
+
+std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
+  return std::to_string(c.deliveryAdded) + " delivery records, " + std::to_string(c.transpondersAdded) +
+         " transponders (" + std::to_string(c.transpondersFound) + " found), " +
+         std::to_string(c.servicesAdded) + " services (" + std::to_string(c.servicesUpdated) + " updated)";
+}
+
+std::string DescribeLeftOut(const BroadcastLeftOut& l) {
+  return l.file + (l.line > 0 ? ":" + std::to_string(l.line) : std::string()) + ": " + l.reason;
+}
+
+namespace {
+
+std::string LeftOutTail(std::size_t n) {
+  if (n == 0) return {};
+  return "; " + std::to_string(n) + (n == 1 ? " line" : " lines") + " left out";
+}
+
+// The import only appends records and rewrites texts, so the copy's records
+// pair with the open ones by position; what lies beyond is new.
+void AddDifferences(RecordTree& tree, EditorSession& session, CompositeStep& step, RecordParent open,
+                    const RecordTree& scratch, RecordParent copy, bool& changed) {
+  const RecordList& mine = tree.children(open);
+  const RecordList& theirs = scratch.children(copy);
+  const std::size_t kept = mine.size();
+  for (std::size_t i = 0; i < kept && i < theirs.size(); ++i) {
+    RecordNode* record = mine[i].get();
+    RecordNode* listed = theirs[i].get();
+    if (record->texts() != listed->texts() &&
+        step.add(
+            tree, session,
+            std::make_unique<TextsStep>("Modify", record, record->texts(), listed->texts(), StepFocus::Tree)))
+      changed = true;
+    if (!listed->children().empty())
+      AddDifferences(tree, session, step, RecordParent(record), scratch, RecordParent(listed), changed);
+  }
+  if (theirs.size() <= kept) return;
+  std::vector<std::unique_ptr<RecordNode>> copies;
+  for (std::size_t i = kept; i < theirs.size(); ++i) copies.push_back(RecordTree::copyRecord(*theirs[i]));
+  std::vector<RecordNode*> added;
+  for (const auto& c : copies) added.push_back(c.get());
+  if (!step.add(tree, session,
+                std::make_unique<InsertStep>("Add", tree, open, std::move(copies), StepFocus::Tree)))
+    return;
+  for (RecordNode* a : added) step.goneAfterRevert(a);
+  changed = true;
+}
+
+}  // namespace
+
+bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& plan) {
+  const DataDefinition& def = session.definition();
+  if (!plan.ok || !plan.scratch || def.rootTables.empty()) return false;
+  RecordTree& tree = session.tree();
+  auto step = std::make_unique<CompositeStep>("Import", RecordParent(def.rootTables.front().node));
+  bool changed = false;
+  for (const RootTableEntry& root : def.rootTables)
+    AddDifferences(tree, session, *step, root.node, *plan.scratch, root.node, changed);
+  if (!changed || step->empty()) return false;
+  session.applyStep(std::move(step));
+  session.setStatusText("Imported: " + SummarizeBroadcastImport(plan.counts) +
+                        LeftOutTail(plan.leftOut.size()));
+  return true;
+}
+
+BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths) {
+  if (!session.hasTemplate()) {
+    session.showMessage("No valid template!");
+    return {};
+  }
+  if (paths.empty()) return {};
+  BroadcastImportPlan plan = PlanBroadcastImport(session.definition(), session.tree(), paths);
+  if (!plan.ok) {
+    session.showMessage(plan.message);
+    return plan;
+  }
+  // The preview: what comes in, and the first of the lines that do not.
+  constexpr std::size_t kShown = 12;
+  std::string text =
+      "Import " + SummarizeBroadcastImport(plan.counts) + LeftOutTail(plan.leftOut.size()) + "?";
+  for (std::size_t i = 0; i < plan.leftOut.size() && i < kShown; ++i)
+    text += (i == 0 ? "\n\n" : "\n") + DescribeLeftOut(plan.leftOut[i]);
+  if (plan.leftOut.size() > kShown) text += "\n...";
+  if (!session.host().askYesNo(text, "Import")) return plan;
+  if (!ApplyBroadcastImport(session, plan))
+    session.showMessage(kMsgBroadcastNothing, MessageIcon::Information);
+  return plan;
+}
+
+}  // namespace tavrenol

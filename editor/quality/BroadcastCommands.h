@@ -1,0 +1,61 @@
+// Importing scan tables and channel lists into the open document. The files
+// are read and mapped into a scratch copy of the records first, so a refusal
+// (a file that is no list, a template without the roles) changes nothing;
+// what the copy gained is then put into the open tree as one undoable step:
+// new records inserted, found ones given their new texts.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/broadcast/BroadcastImport.h"
+#include "model/DataDefinition.h"
+#include "model/RecordTree.h"
+
+namespace tavrenol {
+
+class EditorSession;
+
+inline constexpr const char* kScanTableFilter = "All Files(*.*)|*.*||";
+inline constexpr const char* kChannelListFilter = "*.conf|*.conf|All Files(*.*)|*.*||";
+inline constexpr const char* kMsgBroadcastNothing = "The files change nothing.";
+
+// A line that did not come in, with the file it is in.
+struct BroadcastLeftOut {
+  std::string file;  // the file's name without folder
+  int line = 0;      // 0 when no single line is to blame
+  std::string reason;
+};
+
+struct BroadcastImportPlan {
+  bool ok = false;
+  std::string message;  // why nothing can be imported; names the file
+  BroadcastImportCounts counts;
+  std::vector<BroadcastLeftOut> leftOut;
+  // The open records with the files imported, to be compared with them.
+  std::shared_ptr<RecordTree> scratch;
+};
+
+// Reads the files in order and imports them into a copy of tree. A file
+// refused by its reader or by the import refuses the whole plan.
+BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const RecordTree& tree,
+                                        const std::vector<std::string>& paths,
+                                        const BroadcastImportOptions& options = {});
+
+// "3 delivery records, 12 transponders (4 found), 80 services (2 updated)".
+std::string SummarizeBroadcastImport(const BroadcastImportCounts& counts);
+// "file:12: reason" (no line number when there is none).
+std::string DescribeLeftOut(const BroadcastLeftOut& l);
+
+// Puts what the plan's copy gained into the session's records as one step,
+// and says so in the status bar ("Imported: ...; 12 lines left out"). The
+// tree must be as it was when planned. False when nothing changed.
+bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& plan);
+
+// Import Scan Tables... and Import Channel List...: plans the files, shows
+// the summary with the left-out lines and imports on Yes. A refusal is said
+// in one message. Returns the plan (ok false when refused).
+BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths);
+
+}  // namespace tavrenol
