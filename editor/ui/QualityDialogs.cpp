@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "quality/Duplicates.h"
 #include "quality/QualityCommands.h"
+#include "session/DisplayRules.h"
 #include "session/EditorSession.h"
 
 namespace tavrenol {
@@ -124,6 +126,37 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   return chosen;
 }
 
+namespace {
+
+// The human text of the record's field with this role; empty when its table
+// has none.
+QString RoleText(const DataDefinition& def, const RecordNode& record, FieldRole role) {
+  const int field = def.fieldWithRole(record.table(), role);
+  if (field < 0 || static_cast<std::size_t>(field) >= record.texts().size()) return {};
+  return Text(
+      HumanText(def.tables[static_cast<std::size_t>(record.table())].fields[static_cast<std::size_t>(field)],
+                record.texts()[static_cast<std::size_t>(field)]));
+}
+
+// The parent a group of duplicates stands under, as the tree names it.
+QString ParentText(const DataDefinition& def, const RecordParent& parent) {
+  if (parent.record)
+    return Text(def.tables[static_cast<std::size_t>(parent.record->table())].name + " \"" +
+                HumanLabel(def, *parent.record) + "\"");
+  return parent.node ? Text(parent.node->text) : QString();
+}
+
+// One group as the dialog holds it: every record of it, the first as found,
+// and the one the person chose to keep.
+struct ShownGroup {
+  std::vector<RecordNode*> members;
+  std::vector<QString> rules;  // why each member repeats the first; empty for the first
+  std::size_t keep = 0;
+  std::vector<QTreeWidgetItem*> items;
+};
+
+}  // namespace
+
 void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   QDialog dialog(parent);
   dialog.setObjectName("duplicatesDialog");
@@ -142,28 +175,28 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   layout->addLayout(row);
   auto* list = new QTreeWidget(&dialog);
   list->setObjectName("duplicateList");
-  list->setHeaderLabels({"Record", "Duplicates it by"});
+  list->setAccessibleName("Duplicate records");
+  list->setHeaderLabels({"Record", "Polarisation", "Symbol rate", "System", "Duplicates it by"});
   layout->addWidget(list);
   auto* count = new QLabel(&dialog);
   count->setObjectName("duplicateCount");
   layout->addWidget(count);
   auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* keep = buttons->addButton("&Keep This Record", QDialogButtonBox::ActionRole);
+  keep->setObjectName("keepRecord");
   QPushButton* remove = buttons->addButton(kRemoveDuplicatesText, QDialogButtonBox::ActionRole);
   remove->setObjectName("removeDuplicates");
   buttons->addButton(QDialogButtonBox::Close);
   layout->addWidget(buttons);
 
-  std::vector<DuplicateRemoval> found;  // by the item's index
+  std::vector<ShownGroup> groups;
+  // Ticked records go; the kept one of their group takes their children.
   const auto ticked = [&] {
     std::vector<DuplicateRemoval> out;
-    for (int g = 0; g < list->topLevelItemCount(); ++g) {
-      QTreeWidgetItem* group = list->topLevelItem(g);
-      for (int d = 0; d < group->childCount(); ++d) {
-        QTreeWidgetItem* item = group->child(d);
-        if (item->checkState(0) == Qt::Checked)
-          out.push_back(found[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())]);
-      }
-    }
+    for (const ShownGroup& g : groups)
+      for (std::size_t m = 0; m < g.members.size(); ++m)
+        if (m != g.keep && g.items[m]->checkState(0) == Qt::Checked)
+          out.push_back({g.members[g.keep], g.members[m]});
     return out;
   };
   const auto showCount = [&] {
@@ -171,31 +204,90 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
     count->setText(QString::number(n) + (n == 1 ? " record goes." : " records go."));
     remove->setEnabled(n > 0);
   };
+  // Marks the member kept: it loses its tick box and says so; every other
+  // member has one.
+  const auto showKept = [&](ShownGroup& g) {
+    const QSignalBlocker quiet(list);
+    const DataDefinition& def = session.definition();
+    for (std::size_t m = 0; m < g.members.size(); ++m) {
+      QTreeWidgetItem* item = g.items[m];
+      const RecordNode& r = *g.members[m];
+      const bool byFrequency = def.fieldWithRole(r.table(), FieldRole::Frequency) >= 0;
+      const QString label = byFrequency ? RoleText(def, r, FieldRole::Frequency) : Text(HumanLabel(def, r));
+      if (m == g.keep) {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setData(0, Qt::CheckStateRole, QVariant());
+        item->setText(0, label + " (kept)");
+      } else {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (!item->data(0, Qt::CheckStateRole).isValid()) item->setCheckState(0, Qt::Checked);
+        item->setText(0, label);
+      }
+    }
+  };
   const auto find = [&] {
     list->clear();
-    found.clear();
-    const RecordTree& tree = session.tree();
-    for (const DuplicateGroup& g : FindDuplicates(session.definition(), tree, tolerance->value())) {
-      auto* group =
-          new QTreeWidgetItem({Text(session.definition().tables[static_cast<std::size_t>(g.table)].name +
-                                    " \"" + tree.label(g.first) + "\" (kept)"),
-                               QString()});
-      for (std::size_t i = 0; i < g.duplicates.size(); ++i) {
-        auto* item = new QTreeWidgetItem(
-            {Text(tree.label(g.duplicates[i])), Text(DescribeRule(g.rules[i], tolerance->value()))});
-        item->setCheckState(0, Qt::Checked);
-        item->setData(0, Qt::UserRole, static_cast<int>(found.size()));
-        found.push_back({g.first, g.duplicates[i]});
-        group->addChild(item);
+    groups.clear();
+    const DataDefinition& def = session.definition();
+    QTreeWidgetItem* parentItem = nullptr;
+    RecordParent shownParent;
+    for (const DuplicateGroup& found : FindDuplicates(def, session.tree(), tolerance->value())) {
+      if (!parentItem || !(found.parent == shownParent)) {
+        parentItem = new QTreeWidgetItem({ParentText(def, found.parent)});
+        list->addTopLevelItem(parentItem);
+        parentItem->setExpanded(true);
+        shownParent = found.parent;
       }
-      list->addTopLevelItem(group);
-      group->setExpanded(true);
+      ShownGroup g;
+      g.members.push_back(found.first);
+      g.rules.emplace_back();
+      for (std::size_t i = 0; i < found.duplicates.size(); ++i) {
+        g.members.push_back(found.duplicates[i]);
+        g.rules.push_back(Text(DescribeRule(found.rules[i], tolerance->value())));
+      }
+      auto* groupItem = new QTreeWidgetItem({QString::number(g.members.size()) + " records alike"});
+      parentItem->addChild(groupItem);
+      for (std::size_t m = 0; m < g.members.size(); ++m) {
+        const RecordNode& r = *g.members[m];
+        auto* item = new QTreeWidgetItem({QString(), RoleText(def, r, FieldRole::Polarization),
+                                          RoleText(def, r, FieldRole::SymbolRate),
+                                          RoleText(def, r, FieldRole::System), g.rules[m]});
+        item->setData(0, Qt::UserRole, static_cast<int>(groups.size()));
+        item->setData(0, Qt::UserRole + 1, static_cast<int>(m));
+        groupItem->addChild(item);
+        g.items.push_back(item);
+      }
+      groupItem->setExpanded(true);
+      groups.push_back(std::move(g));
+      showKept(groups.back());
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     showCount();
   };
+  // The current member becomes the one its group keeps; the one kept so far
+  // is ticked to go in its place.
+  const auto keepCurrent = [&] {
+    QTreeWidgetItem* item = list->currentItem();
+    if (!item || !item->data(0, Qt::UserRole + 1).isValid()) return;
+    ShownGroup& g = groups[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())];
+    const std::size_t m = static_cast<std::size_t>(item->data(0, Qt::UserRole + 1).toInt());
+    if (m == g.keep) return;
+    const std::size_t before = g.keep;
+    g.keep = m;
+    {
+      const QSignalBlocker quiet(list);
+      g.items[before]->setCheckState(0, Qt::Checked);
+    }
+    showKept(g);
+    showCount();
+  };
   QObject::connect(tolerance, &QDoubleSpinBox::valueChanged, &dialog, [&] { find(); });
   QObject::connect(list, &QTreeWidget::itemChanged, &dialog, [&] { showCount(); });
+  QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&] { keepCurrent(); });
+  QObject::connect(list, &QTreeWidget::currentItemChanged, &dialog, [&](QTreeWidgetItem* item) {
+    keep->setEnabled(item && item->data(0, Qt::UserRole + 1).isValid());
+  });
+  QObject::connect(keep, &QPushButton::clicked, &dialog, [&] { keepCurrent(); });
   QObject::connect(remove, &QPushButton::clicked, &dialog, [&] {
     RemoveSelectedDuplicates(session, ticked());
     // The moved children may repeat among their new siblings: found again.
@@ -203,7 +295,8 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   find();
-  dialog.resize(640, 420);
+  keep->setEnabled(false);
+  dialog.resize(760, 460);
   dialog.exec();
 }
 

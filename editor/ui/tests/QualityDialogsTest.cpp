@@ -62,6 +62,21 @@ class QualityDialogsTest : public QObject {
     texts[2] = longitude;
     return window_->session().tree().insertRecord(window_->session().definition().rootTables[0].node, texts);
   }
+  // A transponder with the given stored frequency (kHz), polarisation and
+  // original network id, the rest as a new one starts.
+  RecordNode* transponder(RecordNode* sat, const std::string& kHz, const std::string& pol,
+                          const std::string& network) {
+    const TableDefinition& t = window_->session().definition().tables[1];
+    FieldTexts texts = test::DefaultTexts(t);
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      if (t.fields[i].name == "Frequency") texts[i] = kHz;
+      if (t.fields[i].name == "Polarization") texts[i] = pol;
+      if (t.fields[i].name == "Original Network ID") texts[i] = network;
+    }
+    RecordNode* made = nullptr;
+    window_->session().tree().insertRecord(RecordParent(sat), texts, &made);
+    return made;
+  }
 
  private slots:
   void init() {
@@ -140,6 +155,47 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(QString::fromStdString(window_->session().undoMenuText()), QString("Undo Remove Duplicates"));
     window_->session().commandUndo();
     QCOMPARE(window_->session().tree().recordsOf(0).size(), std::size_t{3});
+  }
+
+  void duplicatesGroupUnderTheirSatelliteAndKeepTheChosenRecord() {
+    RecordNode* astra = satellite("Astra", "192");
+    transponder(astra, "11494000", "Horizontal:0", "1");
+    RecordNode* second = transponder(astra, "11495000", "Horizontal:0", "2");
+    RecordNode* other = transponder(astra, "11494000", "Vertical:1", "3");
+    RecordNode* hotbird = satellite("Hot Bird", "130");
+    transponder(hotbird, "12603500", "Vertical:1", "4");
+    transponder(hotbird, "12603500", "Vertical:1", "5");
+    WhenShown("duplicatesDialog", [](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("duplicateList");
+      QCOMPARE(list->topLevelItemCount(), 2);
+      QTreeWidgetItem* under = list->topLevelItem(0);
+      QCOMPARE(under->text(0), QString("Satellite \"Astra\""));
+      QCOMPARE(under->childCount(), 1);  // the vertical carrier is no duplicate
+      QTreeWidgetItem* group = under->child(0);
+      QCOMPARE(group->childCount(), 2);
+      const QStringList first = {group->child(0)->text(0), group->child(0)->text(1), group->child(0)->text(2),
+                                 group->child(0)->text(3)};
+      QCOMPARE(first, (QStringList{"11494 (kept)", "Horizontal", "22000", "DVB-S"}));
+      QCOMPARE(group->child(1)->text(0), QString("11495"));
+      QCOMPARE(list->topLevelItem(1)->child(0)->child(1)->text(0), QString("12603.5"));
+      // Keep the later record: the first is ticked to go in its place.
+      list->setCurrentItem(group->child(1));
+      d->findChild<QPushButton*>("keepRecord")->click();
+      QCOMPARE(group->child(1)->text(0), QString("11495 (kept)"));
+      QCOMPARE(group->child(0)->checkState(0), Qt::Checked);
+      QVERIFY(!group->child(1)->data(0, Qt::CheckStateRole).isValid());
+      // Hot Bird's duplicate stays.
+      list->topLevelItem(1)->child(0)->child(1)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(d->findChild<QLabel*>("duplicateCount")->text(), QString("1 record goes."));
+      d->findChild<QPushButton*>("removeDuplicates")->click();
+      d->reject();
+    });
+    RunDuplicatesDialog(window_.get(), window_->session());
+    const RecordTree& tree = window_->session().tree();
+    QCOMPARE(tree.children(RecordParent(astra)).size(), std::size_t{2});
+    QCOMPARE(tree.children(RecordParent(astra))[0].get(), second);
+    QCOMPARE(tree.children(RecordParent(astra))[1].get(), other);
+    QCOMPARE(tree.children(RecordParent(hotbird)).size(), std::size_t{2});
   }
 
   void mergePreviewReplansWithTheRemovalBox() {
