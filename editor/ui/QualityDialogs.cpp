@@ -81,6 +81,130 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
   return dialog.exec() == QDialog::Accepted ? ProblemsAnswer::SaveAnyway : ProblemsAnswer::Cancel;
 }
 
+namespace {
+
+// What a row of the merge checklist stands for.
+enum class MergeItem { Satellite = 1, Fields, Transponder, Removal };
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kRecordRole = Qt::UserRole + 2;
+
+// A transponder as the person reads it ("11494 H 22000"); the tree's label
+// when the plan does not say what it was made for.
+std::string MergeLabel(const MergePlan& plan, const RecordTree* list, const RecordNode& record) {
+  if (plan.definition) return HumanLabel(*plan.definition, record);
+  return list ? list->label(&record) : std::string();
+}
+
+// A field change in the human form: "Symbol Rate 22000 -> 27500".
+std::string ChangeText(const MergePlan& plan, int table, const FieldChange& c, const char* between) {
+  std::string before = c.before, after = c.after;
+  if (plan.definition && plan.definition->validTable(table)) {
+    const TableDefinition& t = plan.definition->tables[static_cast<std::size_t>(table)];
+    if (c.field >= 0 && c.field < static_cast<int>(t.fields.size())) {
+      before = HumanText(t.fields[static_cast<std::size_t>(c.field)], c.before);
+      after = HumanText(t.fields[static_cast<std::size_t>(c.field)], c.after);
+    }
+  }
+  return c.name + between + before + " -> " + after;
+}
+
+QTreeWidgetItem* Checkable(QTreeWidgetItem* parent, const QString& text, MergeItem kind, int index,
+                           const RecordNode* record, bool checked) {
+  auto* item = new QTreeWidgetItem(parent, {text});
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setData(0, kKindRole, static_cast<int>(kind));
+  item->setData(0, kIndexRole, index);
+  item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+  item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  return item;
+}
+
+// Fills the checklist from the whole plan, ticking what out does not name.
+void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeLeaveOut& out) {
+  const QSignalBlocker quiet(list);
+  list->clear();
+  if (!plan.ok) {
+    list->addTopLevelItem(new QTreeWidgetItem({Text(plan.message)}));
+    return;
+  }
+  const RecordTree* listed = plan.list.get();
+  for (const SatelliteMerge& m : plan.satellites) {
+    const int s = m.listIndex;
+    auto* top = new QTreeWidgetItem({Text((m.existing ? "Satellite " : "New satellite ") + m.label)});
+    top->setFlags(top->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+    top->setData(0, kKindRole, static_cast<int>(MergeItem::Satellite));
+    top->setData(0, kIndexRole, s);
+    list->addTopLevelItem(top);
+    const auto row = [&](const RecordNode* tp) {
+      if (!m.listed) return -1;
+      const auto& children = m.listed->children();
+      for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == tp) return static_cast<int>(i);
+      return -1;
+    };
+    if (!m.fields.empty()) {
+      std::string text;
+      for (const FieldChange& c : m.fields)
+        text += (text.empty() ? "" : ", ") + ChangeText(plan, m.listed->table(), c, ": ");
+      Checkable(top, Text(text), MergeItem::Fields, s, nullptr, !out.satelliteFields.count(s));
+    }
+    for (const RecordNode* tp : m.added)
+      Checkable(top, Text("added " + MergeLabel(plan, listed, *tp)), MergeItem::Transponder, row(tp), nullptr,
+                !out.transponders.count({s, row(tp)}));
+    for (const TransponderChange& c : m.changed) {
+      std::string text = "changed " + (c.record ? MergeLabel(plan, listed, *c.record) : c.label) + ":";
+      for (std::size_t i = 0; i < c.fields.size(); ++i)
+        text += (i ? ", " : " ") + ChangeText(plan, c.record ? c.record->table() : -1, c.fields[i], " ");
+      const int r = row(c.listed);
+      Checkable(top, Text(text), MergeItem::Transponder, r, nullptr, !out.transponders.count({s, r}));
+    }
+    for (RecordNode* tp : m.removed)
+      Checkable(top, Text("removed " + MergeLabel(plan, listed, *tp)), MergeItem::Removal, s, tp,
+                !out.removals.count(tp));
+    if (m.removalHeld)
+      top->addChild(new QTreeWidgetItem({"missing transponders kept: some of the list's were skipped"}));
+    // A new satellite without transponders is ticked itself; otherwise its
+    // children decide.
+    if (top->childCount() == 0) top->setCheckState(0, out.satellites.count(s) ? Qt::Unchecked : Qt::Checked);
+    top->setExpanded(true);
+  }
+  for (const SkippedListRecord& k : plan.skipped)
+    list->addTopLevelItem(new QTreeWidgetItem({Text(DescribeSkip(k))}));
+}
+
+// What the unticked rows of the checklist leave out.
+MergeLeaveOut LeftOut(const QTreeWidget* list) {
+  MergeLeaveOut out;
+  for (int t = 0; t < list->topLevelItemCount(); ++t) {
+    const QTreeWidgetItem* top = list->topLevelItem(t);
+    if (top->data(0, kKindRole).toInt() != static_cast<int>(MergeItem::Satellite)) continue;
+    const int s = top->data(0, kIndexRole).toInt();
+    if (top->checkState(0) == Qt::Unchecked) out.satellites.insert(s);
+    for (int c = 0; c < top->childCount(); ++c) {
+      const QTreeWidgetItem* item = top->child(c);
+      if (item->checkState(0) != Qt::Unchecked || !item->data(0, kKindRole).isValid()) continue;
+      switch (static_cast<MergeItem>(item->data(0, kKindRole).toInt())) {
+        case MergeItem::Fields:
+          out.satelliteFields.insert(s);
+          break;
+        case MergeItem::Transponder:
+          out.transponders.insert({s, item->data(0, kIndexRole).toInt()});
+          break;
+        case MergeItem::Removal:
+          out.removals.insert(
+              reinterpret_cast<const RecordNode*>(item->data(0, kRecordRole).value<quintptr>()));
+          break;
+        case MergeItem::Satellite:
+          break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& path,
                                             const MergeOptions& options,
                                             const std::function<MergePlan(const MergeOptions&)>& plan) {
@@ -89,39 +213,61 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   dialog.setWindowTitle("Merge Satellite List");
   MergeOptions chosen = options;
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel("Merging " + Text(path), &dialog));
+  layout->addWidget(new QLabel("Merging " + Text(path) + ". Clear a change to leave it out.", &dialog));
   auto* removeMissing = new QCheckBox(kRemoveMissingText, &dialog);
   removeMissing->setObjectName("removeMissing");
   removeMissing->setChecked(chosen.removeMissing);
   layout->addWidget(removeMissing);
   auto* summary = new QLabel(&dialog);
   summary->setObjectName("mergeSummary");
+  summary->setWordWrap(true);
   layout->addWidget(summary);
-  auto* preview = new QPlainTextEdit(&dialog);
+  auto* preview = new QTreeWidget(&dialog);
   preview->setObjectName("mergePreview");
-  preview->setReadOnly(true);
+  preview->setAccessibleName("Changes the merge makes");
+  preview->setHeaderHidden(true);
   layout->addWidget(preview);
+  // Tables the checked changes would overfill.
+  auto* capacity = new QLabel(&dialog);
+  capacity->setObjectName("mergeCapacity");
+  capacity->setWordWrap(true);
+  layout->addWidget(capacity);
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* merge = buttons->addButton("Merge", QDialogButtonBox::AcceptRole);
   merge->setObjectName("merge");
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
-  const auto refresh = [&] {
-    const MergePlan p = plan(chosen);
-    QString lines;
-    for (const std::string& line : DescribeMerge(p)) lines += Text(line) + "\n";
-    preview->setPlainText(lines.isEmpty() ? QString("The list changes nothing.") : lines);
+  MergePlan whole;
+  // The counts and the capacity follow what stays ticked.
+  const auto showChosen = [&] {
+    chosen.leftOut = LeftOut(preview);
+    const MergePlan p = LeaveOut(whole, chosen.leftOut);
     summary->setText(p.ok ? Text(SummarizeMerge(p)) : Text(p.message));
+    QStringList lines;
+    for (const TableOverflow& o : p.overflows) lines << Text(DescribeOverflow(o));
+    capacity->setText(lines.join("\n"));
+    capacity->setVisible(!lines.isEmpty());
     merge->setEnabled(p.ok && p.counts.any());
   };
+  const auto refresh = [&] {
+    MergeOptions all = chosen;
+    all.leftOut = {};
+    whole = plan(all);
+    FillChecklist(preview, whole, chosen.leftOut);
+    if (whole.ok && whole.satellites.empty() && whole.skipped.empty())
+      preview->addTopLevelItem(new QTreeWidgetItem({"The list changes nothing."}));
+    showChosen();
+  };
   QObject::connect(removeMissing, &QCheckBox::toggled, &dialog, [&](bool on) {
+    chosen.leftOut = LeftOut(preview);
     chosen.removeMissing = on;
     refresh();
   });
+  QObject::connect(preview, &QTreeWidget::itemChanged, &dialog, [&] { showChosen(); });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   refresh();
-  dialog.resize(720, 480);
+  dialog.resize(760, 520);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return chosen;
 }

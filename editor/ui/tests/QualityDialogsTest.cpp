@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -14,6 +13,7 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
+#include "session/DisplayRules.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/QualityDialogs.h"
 
@@ -220,6 +220,50 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(asked, (std::vector<bool>{false, true}));
   }
 
+  void mergeChecklistAppliesOnlyWhatStaysTicked() {
+    RecordNode* astra = satellite("Astra", "192");
+    transponder(astra, "11494000", "Horizontal:0", "1");
+    const auto tp = [](const char* kHz, const char* sr, const char* pol) {
+      return std::string("<transponder frequency=\"") + kHz + "\" symbol_rate=\"" + sr +
+             "\" polarization=\"" + pol + "\" fec_inner=\"0\" system=\"0\" modulation=\"1\"/>";
+    };
+    const std::string list =
+        dir_->file("list.xml", "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\">" +
+                                   tp("11494000", "27500000", "0") + tp("12603500", "22000000", "1") +
+                                   tp("10714000", "22000000", "0") +
+                                   "</sat><sat name=\"Hot Bird\" flags=\"0\" position=\"130\">" +
+                                   tp("10719000", "27500000", "1") + "</sat></satellites>");
+    prompter_.files.push_back(QString::fromStdString(list));
+    WhenShown("mergeDialog", [](QDialog* d) {
+      auto* preview = d->findChild<QTreeWidget*>("mergePreview");
+      QStringList rows;
+      for (int t = 0; t < preview->topLevelItemCount(); ++t) {
+        rows << preview->topLevelItem(t)->text(0);
+        for (int c = 0; c < preview->topLevelItem(t)->childCount(); ++c)
+          rows << preview->topLevelItem(t)->child(c)->text(0);
+      }
+      QCOMPARE(rows, (QStringList{"Satellite Astra", "added 12603.5 V 22000", "added 10714 H 22000",
+                                  "changed 11494 H 22000: Symbol Rate 22000 -> 27500",
+                                  "New satellite Hot Bird", "added 10719 V 27500"}));
+      // Leave out one added transponder and the whole new satellite.
+      preview->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(preview->topLevelItem(0)->checkState(0), Qt::PartiallyChecked);
+      preview->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(preview->topLevelItem(1)->child(0)->checkState(0), Qt::Unchecked);
+      QCOMPARE(
+          d->findChild<QLabel*>("mergeSummary")->text(),
+          QString("Satellites: 0 added, 0 changed; transponders: 1 added, 1 changed, 0 removed; skipped: 0"));
+      d->findChild<QPushButton*>("merge")->click();
+    });
+    window_->findChild<QAction*>("actionMergeList")->trigger();
+    const RecordTree& tree = window_->session().tree();
+    QCOMPARE(tree.recordsOf(0).size(), std::size_t{1});
+    QStringList labels;
+    for (const auto& r : tree.children(RecordParent(astra)))
+      labels << QString::fromStdString(HumanLabel(window_->session().definition(), *r));
+    QCOMPARE(labels, (QStringList{"11494 H 27500", "10714 H 22000"}));
+  }
+
   void mergePreviewStatesWhatWouldNotFit() {
     const auto plan = [](const MergeOptions&) {
       MergePlan p;
@@ -229,8 +273,8 @@ class QualityDialogsTest : public QObject {
       return p;
     };
     WhenShown("mergeDialog", [](QDialog* d) {
-      const QString preview = d->findChild<QPlainTextEdit*>("mergePreview")->toPlainText();
-      QVERIFY2(preview.contains("Satellite: 31 records would not fit (capacity 256)"), qPrintable(preview));
+      const QString capacity = d->findChild<QLabel*>("mergeCapacity")->text();
+      QCOMPARE(capacity, QString("Satellite: 31 records would not fit (capacity 256)"));
       const QString summary = d->findChild<QLabel*>("mergeSummary")->text();
       QVERIFY2(summary.endsWith("; would not fit: Satellite 31"), qPrintable(summary));
       d->reject();
