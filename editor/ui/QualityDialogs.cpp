@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "quality/Duplicates.h"
@@ -48,12 +50,37 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
     auto* item = new QTreeWidgetItem(
         {Text(p.table < 0 ? "Database" : p.tableName), Text(p.label), Text(p.fieldName), Text(p.message)});
     item->setData(0, Qt::UserRole, static_cast<int>(i));
-    // Long problem texts (a capacity overflow names every count) are shown
-    // whole: in full as the tooltip, and below the list for the current one.
+    // Long problem texts (a capacity overflow names every count) wrap in
+    // their column; the tooltip and the line below the list hold them too.
     item->setToolTip(3, item->text(3));
     list->addTopLevelItem(item);
   }
-  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->setWordWrap(true);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setUniformRowHeights(false);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(true);
+  for (int c = 0; c < 3; ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(3, QHeaderView::Stretch);
+  // Each row is as high as its problem text wrapped at the column's width,
+  // taken again whenever that width changes.
+  const auto fitRows = [list, header] {
+    const int width = std::max(header->sectionSize(3) - 8, 40);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = list->topLevelItem(i);
+      const QRect text = metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, item->text(3));
+      item->setSizeHint(3, QSize(width, text.height() + 4));
+    }
+    // The view keeps the heights it measured until it lays the rows out again.
+    QMetaObject::invokeMethod(
+        list, [list] { list->doItemsLayout(); }, Qt::QueuedConnection);
+  };
+  QObject::connect(header, &QHeaderView::sectionResized, list, [fitRows](int section) {
+    if (section == 3) fitRows();
+  });
+  fitRows();
   auto* whole = new QLabel(&dialog);
   whole->setObjectName("problemText");
   whole->setWordWrap(true);

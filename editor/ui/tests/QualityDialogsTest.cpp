@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +28,8 @@ void WhenShown(const char* name, std::function<void(QDialog*)> check) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == name && d->isVisible()) {
         check(d);
+        // A failed check returns early: the dialog must still close.
+        if (d->isVisible()) d->reject();
         return;
       }
     QFAIL("dialog not shown");
@@ -138,6 +142,39 @@ class QualityDialogsTest : public QObject {
         RunProblemsDialog(window_.get(), problems, true, [&](const RecordPath& p) { jumped = p; });
     QCOMPARE(a, ProblemsAnswer::SaveAnyway);
     QCOMPARE(jumped, (RecordPath{0, {1}}));
+  }
+
+  void problemTextsWrapWithinTheList() {
+    Problem shortOne;
+    shortOne.tableName = "Satellite";
+    shortOne.label = "Astra";
+    shortOne.fieldName = "Satellite Name";
+    shortOne.message = "Empty.";
+    Problem longOne = shortOne;
+    longOne.table = -1;
+    longOne.message = "The image holds more records than it has room for: ";
+    for (int i = 0; i < 30; ++i) longOne.message += "Table " + std::to_string(i) + " 1234 over 1000, ";
+    longOne.message += "end.";
+    WhenShown("problemsDialog", [](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("problemList");
+      QTreeWidgetItem* item = list->topLevelItem(1);
+      // The row holds the whole text wrapped at the column's width, and the
+      // column ends within the list.
+      const auto holdsText = [list, item] {
+        const QRect wrapped = QFontMetrics(list->font())
+                                  .boundingRect(QRect(0, 0, list->header()->sectionSize(3) - 8, 0),
+                                                Qt::TextWordWrap, item->text(3));
+        return list->visualItemRect(item).height() >= wrapped.height() &&
+               list->header()->sectionPosition(3) + list->header()->sectionSize(3) <=
+                   list->viewport()->width();
+      };
+      d->resize(1000, d->height());
+      QTRY_VERIFY_WITH_TIMEOUT(holdsText(), 1000);
+      const int wide = list->visualItemRect(item).height();
+      QVERIFY(wide >= 3 * list->visualItemRect(list->topLevelItem(0)).height());
+      d->reject();
+    });
+    RunProblemsDialog(window_.get(), {shortOne, longOne}, true, {});
   }
 
   void duplicatesDialogRemovesAsOneUndoableStep() {
