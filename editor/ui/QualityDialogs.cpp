@@ -189,8 +189,10 @@ void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeLeaveOut
     for (RecordNode* tp : m.removed)
       Checkable(top, Text("removed " + MergeLabel(plan, listed, *tp)), MergeItem::Removal, s, tp,
                 !out.removals.count(tp));
+    // Said on the satellite's own row: a child without a tick box would
+    // take the tick box from the row.
     if (m.removalHeld)
-      top->addChild(new QTreeWidgetItem({"missing transponders kept: some of the list's were skipped"}));
+      top->setText(0, top->text(0) + " (missing transponders kept: some of the list's were skipped)");
     // A new satellite without transponders is ticked itself; otherwise its
     // children decide.
     if (top->childCount() == 0) top->setCheckState(0, out.satellites.count(s) ? Qt::Unchecked : Qt::Checked);
