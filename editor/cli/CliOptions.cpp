@@ -68,7 +68,7 @@ constexpr CommandEntry kCommands[] = {
      "Options:\n"
      "  -h, --help       show this help\n"},
     {"dump", 1, true, true, false, false, false,
-     "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--verbose]\n"
+     "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--human] [--verbose]\n"
      "\n"
      "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
      "the editor's list shows them: one section per table in template order, the records in\n"
@@ -80,6 +80,8 @@ constexpr CommandEntry kCommands[] = {
      "  --format csv     CSV (the default): a header line per table section, sections separated\n"
      "                   by an empty line, fields quoted as RFC 4180 asks\n"
      "  --format json    one JSON document\n"
+     "  --human          fields as a person reads them (19.2E, 11494 MHz, 22000 kS/s, choice\n"
+     "                   names) instead of the texts the editor stores\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
@@ -226,6 +228,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
         error = "option --position needs an orbital position such as 19.2E or 30W";
         return false;
       }
+    } else if (o.command == "dump" && a == "--human") {
+      o.human = true;
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;

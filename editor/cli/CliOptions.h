@@ -18,6 +18,7 @@ struct CliOptions {
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
+  bool human = false;                       // dump: fields as a person reads them, not as stored
   bool verbose = false;                     // the library's own diagnostics go to standard error
   bool removeMissing = false;               // merge: transponders the list does not hold go
   bool allowLoss = false;                   // convert, merge: write even when records are left out

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "session/DisplayRules.h"
+
 namespace tavrenol::cli {
 namespace {
 
@@ -40,6 +42,18 @@ class Collector {
   std::vector<std::vector<DumpedRecord>> byTable_;
 };
 
+// A record's shown texts, stored or as a person reads them.
+FieldTexts Texts(const RecordTree& tree, const DumpedRecord& r, bool human) {
+  FieldTexts texts = tree.shownTexts(r.node);
+  if (!human) return texts;
+  const DataDefinition& d = tree.definition();
+  const std::vector<int> fields = d.shownFields(r.node->table());
+  const TableDefinition& t = d.tables[std::size_t(r.node->table())];
+  for (std::size_t k = 0; k < texts.size() && k < fields.size(); ++k)
+    texts[k] = HumanText(t.fields[std::size_t(fields[k])], texts[k]);
+  return texts;
+}
+
 std::vector<std::string> ShownNames(const DataDefinition& d, int table) {
   std::vector<std::string> names;
   for (int f : d.shownFields(table))
@@ -47,7 +61,7 @@ std::vector<std::string> ShownNames(const DataDefinition& d, int table) {
   return names;
 }
 
-void WriteCsv(const RecordTree& tree, const Collector& c, std::ostream& out) {
+void WriteCsv(const RecordTree& tree, const Collector& c, std::ostream& out, bool human) {
   const DataDefinition& d = tree.definition();
   for (int t = 0; t < d.tableCount; ++t) {
     if (t > 0) out << "\n";
@@ -57,13 +71,13 @@ void WriteCsv(const RecordTree& tree, const Collector& c, std::ostream& out) {
     out << "\n";
     for (const DumpedRecord& r : c.records(t)) {
       out << CsvField(name) << "," << r.number << "," << CsvField(r.parent);
-      for (const std::string& text : tree.shownTexts(r.node)) out << "," << CsvField(text);
+      for (const std::string& text : Texts(tree, r, human)) out << "," << CsvField(text);
       out << "\n";
     }
   }
 }
 
-void WriteJson(const RecordTree& tree, const Collector& c, std::ostream& out) {
+void WriteJson(const RecordTree& tree, const Collector& c, std::ostream& out, bool human) {
   const DataDefinition& d = tree.definition();
   out << "{\n  \"tables\": [";
   for (int t = 0; t < d.tableCount; ++t) {
@@ -77,7 +91,7 @@ void WriteJson(const RecordTree& tree, const Collector& c, std::ostream& out) {
       const DumpedRecord& r = records[i];
       out << (i ? ",\n" : "\n") << "        {\"record\": " << r.number
           << ", \"parent\": " << JsonString(r.parent) << ", \"texts\": [";
-      const FieldTexts texts = tree.shownTexts(r.node);
+      const FieldTexts texts = Texts(tree, r, human);
       for (std::size_t k = 0; k < texts.size(); ++k) out << (k ? ", " : "") << JsonString(texts[k]);
       out << "]}";
     }
@@ -161,12 +175,12 @@ std::string JsonString(const std::string& text) {
   return j + "\"";
 }
 
-void WriteDump(const RecordTree& tree, DumpFormat format, std::ostream& out) {
+void WriteDump(const RecordTree& tree, DumpFormat format, std::ostream& out, bool human) {
   const Collector collector(tree);
   if (format == DumpFormat::Json)
-    WriteJson(tree, collector, out);
+    WriteJson(tree, collector, out, human);
   else
-    WriteCsv(tree, collector, out);
+    WriteCsv(tree, collector, out, human);
 }
 
 }  // namespace tavrenol::cli

@@ -20,7 +20,9 @@ enum class DumpFormat { Csv, Json };
 // shown fields' names); sections are separated by an empty line; fields are
 // quoted as RFC 4180 asks (quotes doubled; fields with a comma, quote or line
 // break enclosed in quotes). JSON: one document {"tables": [...]}.
-void WriteDump(const RecordTree& tree, DumpFormat format, std::ostream& out);
+// With human, each field reads as a person reads it (degrees, MHz, kS/s,
+// choice names; session/DisplayRules.h) instead of its stored text.
+void WriteDump(const RecordTree& tree, DumpFormat format, std::ostream& out, bool human = false);
 
 // RFC 4180: the field as it stands, or enclosed in quotes with quotes doubled.
 std::string CsvField(const std::string& text);

@@ -475,7 +475,7 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
 int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
   if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
-  WriteDump(cli.session().tree(), options.format, out);
+  WriteDump(cli.session().tree(), options.format, out, options.human);
   out.flush();
   return out ? kExitOk : kExitFailure;
 }

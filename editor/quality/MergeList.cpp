@@ -68,6 +68,48 @@ std::vector<FieldChange> Changes(const TableDefinition& t, const std::vector<int
   return out;
 }
 
+void CountRecords(const DataDefinition& def, const RecordNode& r, std::int64_t sign,
+                  std::vector<std::int64_t>& count) {
+  if (def.validTable(r.table())) count[static_cast<std::size_t>(r.table())] += sign;
+  for (const std::unique_ptr<RecordNode>& c : r.children()) CountRecords(def, *c, sign, count);
+}
+
+// What each image table would hold once these merges are applied, against
+// its capacity.
+std::vector<TableOverflow> FindOverflows(const DataDefinition& def, const RecordTree& tree,
+                                         const std::vector<SatelliteMerge>& satellites) {
+  std::vector<TableOverflow> out;
+  std::vector<std::int64_t> count(static_cast<std::size_t>(std::max(def.tableCount, 0)), 0);
+  for (const RootTableEntry& root : def.rootTables)
+    for (const std::unique_ptr<RecordNode>& r : tree.children(RecordParent(root.node)))
+      CountRecords(def, *r, 1, count);
+  for (const SatelliteMerge& m : satellites) {
+    if (!m.existing && def.validTable(m.listed->table()))
+      ++count[static_cast<std::size_t>(m.listed->table())];
+    for (const RecordNode* a : m.added) CountRecords(def, *a, 1, count);
+    for (const RecordNode* r : m.removed) CountRecords(def, *r, -1, count);
+  }
+  std::vector<std::int64_t> image(count.size(), 0);
+  for (int t = 0; t < def.tableCount; ++t)
+    image[static_cast<std::size_t>(ImageTableOf(def, t))] += count[static_cast<std::size_t>(t)];
+  for (int t = 0; t < def.tableCount; ++t) {
+    const std::int64_t held = image[static_cast<std::size_t>(t)];
+    const std::uint64_t capacity = ImageTableCapacity(def, t);
+    if (ImageTableOf(def, t) != t || held <= 0 || static_cast<std::uint64_t>(held) <= capacity) continue;
+    out.push_back(
+        {t, def.tables[static_cast<std::size_t>(t)].name, capacity, static_cast<std::uint64_t>(held)});
+  }
+  return out;
+}
+
+// A transponder's place among its satellite's records in the list.
+int RowIn(const RecordNode& parent, const RecordNode* child) {
+  const auto& children = parent.children();
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (children[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
 class Planner {
  public:
   Planner(const DataDefinition& def, const RecordTree& tree, const MergeOptions& options, MergePlan& plan)
@@ -109,6 +151,7 @@ class Planner {
     for (std::size_t s = 0; s < listed.size(); ++s) {
       const RecordNode& l = *listed[s];
       SatelliteMerge m;
+      m.listIndex = static_cast<int>(s);
       m.listed = &l;
       m.label = plan_.list->label(&l);
       m.existing = matchSatellite(l);
@@ -130,7 +173,7 @@ class Planner {
       if (!m.empty()) plan_.satellites.push_back(std::move(m));
     }
     plan_.counts.skipped = static_cast<int>(plan_.skipped.size());
-    findOverflows();
+    plan_.overflows = FindOverflows(def_, tree_, plan_.satellites);
   }
 
  private:
@@ -232,36 +275,6 @@ class Planner {
     }
   }
 
-  void countRecords(const RecordNode& r, std::int64_t sign, std::vector<std::int64_t>& count) const {
-    if (def_.validTable(r.table())) count[static_cast<std::size_t>(r.table())] += sign;
-    for (const std::unique_ptr<RecordNode>& c : r.children()) countRecords(*c, sign, count);
-  }
-
-  // What each image table would hold once the plan is applied, against its
-  // capacity.
-  void findOverflows() {
-    std::vector<std::int64_t> count(static_cast<std::size_t>(std::max(def_.tableCount, 0)), 0);
-    for (const RootTableEntry& root : def_.rootTables)
-      for (const std::unique_ptr<RecordNode>& r : tree_.children(RecordParent(root.node)))
-        countRecords(*r, 1, count);
-    for (const SatelliteMerge& m : plan_.satellites) {
-      if (!m.existing && def_.validTable(m.listed->table()))
-        ++count[static_cast<std::size_t>(m.listed->table())];
-      for (const RecordNode* a : m.added) countRecords(*a, 1, count);
-      for (const RecordNode* r : m.removed) countRecords(*r, -1, count);
-    }
-    std::vector<std::int64_t> image(count.size(), 0);
-    for (int t = 0; t < def_.tableCount; ++t)
-      image[static_cast<std::size_t>(ImageTableOf(def_, t))] += count[static_cast<std::size_t>(t)];
-    for (int t = 0; t < def_.tableCount; ++t) {
-      const std::int64_t held = image[static_cast<std::size_t>(t)];
-      const std::uint64_t capacity = ImageTableCapacity(def_, t);
-      if (ImageTableOf(def_, t) != t || held <= 0 || static_cast<std::uint64_t>(held) <= capacity) continue;
-      plan_.overflows.push_back(
-          {t, def_.tables[static_cast<std::size_t>(t)].name, capacity, static_cast<std::uint64_t>(held)});
-    }
-  }
-
   const DataDefinition& def_;
   const RecordTree& tree_;
   const MergeOptions& options_;
@@ -340,7 +353,46 @@ MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, co
   if (!planner.read(path)) return plan;
   planner.plan();
   plan.ok = true;
+  plan.definition = &definition;
+  plan.tree = &tree;
+  if (!options.leftOut.empty()) return LeaveOut(plan, options.leftOut);
   return plan;
+}
+
+MergePlan LeaveOut(const MergePlan& plan, const MergeLeaveOut& out) {
+  if (!plan.ok || out.empty()) return plan;
+  MergePlan kept = plan;
+  kept.satellites.clear();
+  kept.counts = {};
+  kept.counts.skipped = plan.counts.skipped;
+  for (const SatelliteMerge& full : plan.satellites) {
+    const int s = full.listIndex;
+    if (!full.existing && out.satellites.count(s)) continue;
+    SatelliteMerge m = full;
+    if (out.satelliteFields.count(s)) m.fields.clear();
+    const auto leftOut = [&](const RecordNode* listed) {
+      return full.listed && out.transponders.count({s, RowIn(*full.listed, listed)}) > 0;
+    };
+    m.added.clear();
+    for (const RecordNode* a : full.added)
+      if (!leftOut(a)) m.added.push_back(a);
+    m.changed.clear();
+    for (const TransponderChange& c : full.changed)
+      if (!leftOut(c.listed)) m.changed.push_back(c);
+    m.removed.clear();
+    for (RecordNode* r : full.removed)
+      if (!out.removals.count(r)) m.removed.push_back(r);
+    if (m.empty()) continue;
+    if (!m.existing) ++kept.counts.satellitesAdded;
+    if (m.existing && !m.fields.empty()) ++kept.counts.satellitesChanged;
+    kept.counts.transpondersAdded += static_cast<int>(m.added.size());
+    kept.counts.transpondersChanged += static_cast<int>(m.changed.size());
+    kept.counts.transpondersRemoved += static_cast<int>(m.removed.size());
+    kept.satellites.push_back(std::move(m));
+  }
+  if (plan.definition && plan.tree)
+    kept.overflows = FindOverflows(*plan.definition, *plan.tree, kept.satellites);
+  return kept;
 }
 
 std::string DescribeSkip(const SkippedListRecord& s) {

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/XmlSatelliteList.h"
@@ -18,10 +20,25 @@
 
 namespace tavrenol {
 
+// Changes of a plan the person left out. Satellites and transponders of the
+// list are named by their places in it, so the choice holds when the same
+// list is planned again; removals by the open record that stays.
+struct MergeLeaveOut {
+  std::set<int> satellites;                    // new satellites (with their transponders) not added
+  std::set<int> satelliteFields;               // matched satellites whose own fields stay
+  std::set<std::pair<int, int>> transponders;  // (satellite, transponder): not added or changed
+  std::set<const RecordNode*> removals;        // open transponders that stay
+  bool empty() const {
+    return satellites.empty() && satelliteFields.empty() && transponders.empty() && removals.empty();
+  }
+};
+
 struct MergeOptions {
   double toleranceMHz = kDefaultToleranceMHz;
   // Transponders of a matched satellite that the list does not hold go.
   bool removeMissing = false;
+  // What the plan leaves out of what the list would change.
+  MergeLeaveOut leftOut;
 };
 
 struct FieldChange {
@@ -39,6 +56,7 @@ struct TransponderChange {
 };
 
 struct SatelliteMerge {
+  int listIndex = -1;  // the list's satellite's place among the list's satellites
   std::string label;
   RecordNode* existing = nullptr;      // the matched satellite; nullptr: the list's satellite is new
   const RecordNode* listed = nullptr;  // the list's satellite (in the plan's list tree)
@@ -90,7 +108,15 @@ struct MergePlan {
   std::vector<TableOverflow> overflows;
   // Holds the list's records that the plan points to.
   std::shared_ptr<RecordTree> list;
+  // What the plan was made for; the counts of what would not fit are taken
+  // again from them when changes are left out.
+  const DataDefinition* definition = nullptr;
+  const RecordTree* tree = nullptr;
 };
+
+// The plan without the changes left out: its counts, and what would not fit,
+// taken again. Matched satellites left with nothing to do drop out.
+MergePlan LeaveOut(const MergePlan& plan, const MergeLeaveOut& leftOut);
 
 // Reads the satellite list at path (".xml" or ".ini", any case) into tree
 // leniently: a record with a value outside its field's range is left out (a
@@ -106,7 +132,8 @@ ImportResult ReadSatelliteList(const DataDefinition& definition, RecordTree& tre
 // its transponders) and are listed. Satellites are matched by the longitude
 // field when the list gives it, otherwise (INI lists) by their name ignoring
 // case; transponders within a matched satellite by polarisation and
-// frequency within the tolerance, each to at most one.
+// frequency within the tolerance, each to at most one. What options.leftOut
+// names is left out of the plan.
 MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
                     const MergeOptions& options = {});
 

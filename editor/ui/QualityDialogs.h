@@ -32,9 +32,12 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
                                             const MergeOptions& options,
                                             const std::function<MergePlan(const MergeOptions&)>& plan);
 
-// Find Duplicates: the groups under the tolerance chosen in the dialog, each
-// duplicate ticked; "Remove Selected Duplicates" removes the ticked ones as
-// one undoable step and finds again.
+// Find Duplicates: the groups under the tolerance chosen in the dialog, under
+// the parent they stand in, each record with its polarisation, symbol rate
+// and system. One record of a group is kept (the first, until "Keep This
+// Record" or a double click chooses another), the others ticked; "Remove
+// Selected Duplicates" removes the ticked ones as one undoable step, their
+// children moving to the kept one, and finds again.
 void RunDuplicatesDialog(QWidget* parent, EditorSession& session);
 
 }  // namespace tavrenol

@@ -62,6 +62,7 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"dump", "a.bin", "--template"}, "option --template needs a value"},
       {{"merge", "a.bin", "b.xml"}, "merge takes three files, 2 given"},
       {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
+      {{"info", "a.bin", "--human"}, "unknown option --human for info"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);
@@ -224,6 +225,31 @@ TEST_F(CliConversionTest, ImageToWorkbookAndBackKeepsTheRecords) {
     EXPECT_EQ(a.out, b.out) << format;
     EXPECT_TRUE(Contains(a.out, "SatTransponder")) << format;
   }
+}
+
+// --human prints what a person reads; without it the stored texts stay.
+TEST_F(CliConversionTest, DumpHumanShowsReadableTexts) {
+  const std::string list = dir_.file(
+      "list.xml",
+      "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\">"
+      "<transponder frequency=\"12603500\" symbol_rate=\"22000000\" polarization=\"0\" fec_inner=\"3\" "
+      "system=\"1\" modulation=\"2\"/></sat>"
+      "<sat name=\"Galaxy\" flags=\"0\" position=\"3330\"/></satellites>");
+  const std::string image = dir_.path("human.bin");
+  convertToImage(list, image);
+  const ProgramRun human = run({"dump", image, "--human"});
+  ASSERT_EQ(human.status, 0) << human.err;
+  EXPECT_TRUE(Contains(human.out, "\nSatTransponder,1,Satellite#1,12603.5,22000,Horizontal,3/4,DVB-S2,8PSK,"))
+      << human.out;
+  EXPECT_TRUE(Contains(human.out, ",Astra,19.2E")) << human.out;
+  EXPECT_TRUE(Contains(human.out, ",Galaxy,27.0W")) << human.out;
+  const ProgramRun stored = dump(image);
+  ASSERT_EQ(stored.status, 0) << stored.err;
+  EXPECT_TRUE(Contains(stored.out, "\nSatTransponder,1,Satellite#1,12603500,22000000,")) << stored.out;
+  EXPECT_FALSE(Contains(stored.out, "19.2E")) << stored.out;
+  const ProgramRun json = run({"dump", image, "--format", "json", "--human"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(Contains(json.out, "\"texts\": [\"12603.5\", \"22000\", \"Horizontal\", \"3/4\"")) << json.out;
 }
 
 TEST_F(CliConversionTest, DamagedConvertedImageIsRefused) {

@@ -144,6 +144,32 @@ TEST_F(MergeList, ApplyKeepsServicesAndUnlistedFields) {
   EXPECT_FALSE(again.counts.any());
 }
 
+// Changes the person left out stay out of the counts and of the records,
+// and the choice holds when the list is planned again.
+TEST_F(MergeList, LeftOutChangesAreNotApplied) {
+  const std::string list =
+      Sat("13.0E Hot Bird", "130", Tp("10719000", "1", "29900000") + Tp("10723000", "0")) +
+      Sat("19.2E Astra", "192", Tp("11363000", "0", "23000000")) +
+      Sat("28.2E Astra 2", "282", Tp("10714000", "0"));
+  MergeOptions options;
+  options.removeMissing = true;
+  RecordNode* astra = tree_.recordsOf(0)[0].get();
+  options.leftOut.removals.insert(astra->children()[1].get());  // 11494000 stays
+  options.leftOut.transponders.insert({0, 1});                  // 10723000 is not added
+  options.leftOut.satellites.insert(2);                         // Astra 2 is not added
+  const MergePlan plan = PlanMerge(def_, tree_, List(list), options);
+  ASSERT_TRUE(plan.ok);
+  EXPECT_EQ(SummarizeMerge(plan.counts),
+            "Satellites: 0 added, 0 changed; transponders: 0 added, 2 changed, 0 removed; skipped: 0");
+  ApplyMergePlan(session_, plan);
+  const RecordList& sats = tree_.recordsOf(0);
+  ASSERT_EQ(sats.size(), 2u);
+  ASSERT_EQ(sats[0]->children().size(), 2u);
+  EXPECT_EQ(sats[0]->children()[0]->texts()[static_cast<std::size_t>(Field(1, "Frequency"))], "11363000");
+  ASSERT_EQ(sats[1]->children().size(), 1u);
+  EXPECT_EQ(sats[1]->children()[0]->texts()[static_cast<std::size_t>(Field(1, "Symbol Rate"))], "29900000");
+}
+
 TEST_F(MergeList, RefusedLists) {
   const struct {
     std::string path;

@@ -2,9 +2,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
+#include "session/DisplayRules.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/QualityDialogs.h"
 
@@ -26,6 +28,8 @@ void WhenShown(const char* name, std::function<void(QDialog*)> check) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == name && d->isVisible()) {
         check(d);
+        // A failed check returns early: the dialog must still close.
+        if (d->isVisible()) d->reject();
         return;
       }
     QFAIL("dialog not shown");
@@ -61,6 +65,21 @@ class QualityDialogsTest : public QObject {
     texts[1] = name;
     texts[2] = longitude;
     return window_->session().tree().insertRecord(window_->session().definition().rootTables[0].node, texts);
+  }
+  // A transponder with the given stored frequency (kHz), polarisation and
+  // original network id, the rest as a new one starts.
+  RecordNode* transponder(RecordNode* sat, const std::string& kHz, const std::string& pol,
+                          const std::string& network) {
+    const TableDefinition& t = window_->session().definition().tables[1];
+    FieldTexts texts = test::DefaultTexts(t);
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      if (t.fields[i].name == "Frequency") texts[i] = kHz;
+      if (t.fields[i].name == "Polarization") texts[i] = pol;
+      if (t.fields[i].name == "Original Network ID") texts[i] = network;
+    }
+    RecordNode* made = nullptr;
+    window_->session().tree().insertRecord(RecordParent(sat), texts, &made);
+    return made;
   }
 
  private slots:
@@ -125,6 +144,39 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(jumped, (RecordPath{0, {1}}));
   }
 
+  void problemTextsWrapWithinTheList() {
+    Problem shortOne;
+    shortOne.tableName = "Satellite";
+    shortOne.label = "Astra";
+    shortOne.fieldName = "Satellite Name";
+    shortOne.message = "Empty.";
+    Problem longOne = shortOne;
+    longOne.table = -1;
+    longOne.message = "The image holds more records than it has room for: ";
+    for (int i = 0; i < 30; ++i) longOne.message += "Table " + std::to_string(i) + " 1234 over 1000, ";
+    longOne.message += "end.";
+    WhenShown("problemsDialog", [](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("problemList");
+      QTreeWidgetItem* item = list->topLevelItem(1);
+      // The row holds the whole text wrapped at the column's width, and the
+      // column ends within the list.
+      const auto holdsText = [list, item] {
+        const QRect wrapped = QFontMetrics(list->font())
+                                  .boundingRect(QRect(0, 0, list->header()->sectionSize(3) - 8, 0),
+                                                Qt::TextWordWrap, item->text(3));
+        return list->visualItemRect(item).height() >= wrapped.height() &&
+               list->header()->sectionPosition(3) + list->header()->sectionSize(3) <=
+                   list->viewport()->width();
+      };
+      d->resize(1000, d->height());
+      QTRY_VERIFY_WITH_TIMEOUT(holdsText(), 1000);
+      const int wide = list->visualItemRect(item).height();
+      QVERIFY(wide >= 3 * list->visualItemRect(list->topLevelItem(0)).height());
+      d->reject();
+    });
+    RunProblemsDialog(window_.get(), {shortOne, longOne}, true, {});
+  }
+
   void duplicatesDialogRemovesAsOneUndoableStep() {
     satellite("Astra", "192");
     satellite("astra", "235");
@@ -140,6 +192,47 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(QString::fromStdString(window_->session().undoMenuText()), QString("Undo Remove Duplicates"));
     window_->session().commandUndo();
     QCOMPARE(window_->session().tree().recordsOf(0).size(), std::size_t{3});
+  }
+
+  void duplicatesGroupUnderTheirSatelliteAndKeepTheChosenRecord() {
+    RecordNode* astra = satellite("Astra", "192");
+    transponder(astra, "11494000", "Horizontal:0", "1");
+    RecordNode* second = transponder(astra, "11495000", "Horizontal:0", "2");
+    RecordNode* other = transponder(astra, "11494000", "Vertical:1", "3");
+    RecordNode* hotbird = satellite("Hot Bird", "130");
+    transponder(hotbird, "12603500", "Vertical:1", "4");
+    transponder(hotbird, "12603500", "Vertical:1", "5");
+    WhenShown("duplicatesDialog", [](QDialog* d) {
+      auto* list = d->findChild<QTreeWidget*>("duplicateList");
+      QCOMPARE(list->topLevelItemCount(), 2);
+      QTreeWidgetItem* under = list->topLevelItem(0);
+      QCOMPARE(under->text(0), QString("Satellite \"Astra\""));
+      QCOMPARE(under->childCount(), 1);  // the vertical carrier is no duplicate
+      QTreeWidgetItem* group = under->child(0);
+      QCOMPARE(group->childCount(), 2);
+      const QStringList first = {group->child(0)->text(0), group->child(0)->text(1), group->child(0)->text(2),
+                                 group->child(0)->text(3)};
+      QCOMPARE(first, (QStringList{"11494 (kept)", "Horizontal", "22000", "DVB-S"}));
+      QCOMPARE(group->child(1)->text(0), QString("11495"));
+      QCOMPARE(list->topLevelItem(1)->child(0)->child(1)->text(0), QString("12603.5"));
+      // Keep the later record: the first is ticked to go in its place.
+      list->setCurrentItem(group->child(1));
+      d->findChild<QPushButton*>("keepRecord")->click();
+      QCOMPARE(group->child(1)->text(0), QString("11495 (kept)"));
+      QCOMPARE(group->child(0)->checkState(0), Qt::Checked);
+      QVERIFY(!group->child(1)->data(0, Qt::CheckStateRole).isValid());
+      // Hot Bird's duplicate stays.
+      list->topLevelItem(1)->child(0)->child(1)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(d->findChild<QLabel*>("duplicateCount")->text(), QString("1 record goes."));
+      d->findChild<QPushButton*>("removeDuplicates")->click();
+      d->reject();
+    });
+    RunDuplicatesDialog(window_.get(), window_->session());
+    const RecordTree& tree = window_->session().tree();
+    QCOMPARE(tree.children(RecordParent(astra)).size(), std::size_t{2});
+    QCOMPARE(tree.children(RecordParent(astra))[0].get(), second);
+    QCOMPARE(tree.children(RecordParent(astra))[1].get(), other);
+    QCOMPARE(tree.children(RecordParent(hotbird)).size(), std::size_t{2});
   }
 
   void mergePreviewReplansWithTheRemovalBox() {
@@ -164,6 +257,50 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(asked, (std::vector<bool>{false, true}));
   }
 
+  void mergeChecklistAppliesOnlyWhatStaysTicked() {
+    RecordNode* astra = satellite("Astra", "192");
+    transponder(astra, "11494000", "Horizontal:0", "1");
+    const auto tp = [](const char* kHz, const char* sr, const char* pol) {
+      return std::string("<transponder frequency=\"") + kHz + "\" symbol_rate=\"" + sr +
+             "\" polarization=\"" + pol + "\" fec_inner=\"0\" system=\"0\" modulation=\"1\"/>";
+    };
+    const std::string list =
+        dir_->file("list.xml", "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\">" +
+                                   tp("11494000", "27500000", "0") + tp("12603500", "22000000", "1") +
+                                   tp("10714000", "22000000", "0") +
+                                   "</sat><sat name=\"Hot Bird\" flags=\"0\" position=\"130\">" +
+                                   tp("10719000", "27500000", "1") + "</sat></satellites>");
+    prompter_.files.push_back(QString::fromStdString(list));
+    WhenShown("mergeDialog", [](QDialog* d) {
+      auto* preview = d->findChild<QTreeWidget*>("mergePreview");
+      QStringList rows;
+      for (int t = 0; t < preview->topLevelItemCount(); ++t) {
+        rows << preview->topLevelItem(t)->text(0);
+        for (int c = 0; c < preview->topLevelItem(t)->childCount(); ++c)
+          rows << preview->topLevelItem(t)->child(c)->text(0);
+      }
+      QCOMPARE(rows, (QStringList{"Satellite Astra", "added 12603.5 V 22000", "added 10714 H 22000",
+                                  "changed 11494 H 22000: Symbol Rate 22000 -> 27500",
+                                  "New satellite Hot Bird", "added 10719 V 27500"}));
+      // Leave out one added transponder and the whole new satellite.
+      preview->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(preview->topLevelItem(0)->checkState(0), Qt::PartiallyChecked);
+      preview->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+      QCOMPARE(preview->topLevelItem(1)->child(0)->checkState(0), Qt::Unchecked);
+      QCOMPARE(
+          d->findChild<QLabel*>("mergeSummary")->text(),
+          QString("Satellites: 0 added, 0 changed; transponders: 1 added, 1 changed, 0 removed; skipped: 0"));
+      d->findChild<QPushButton*>("merge")->click();
+    });
+    window_->findChild<QAction*>("actionMergeList")->trigger();
+    const RecordTree& tree = window_->session().tree();
+    QCOMPARE(tree.recordsOf(0).size(), std::size_t{1});
+    QStringList labels;
+    for (const auto& r : tree.children(RecordParent(astra)))
+      labels << QString::fromStdString(HumanLabel(window_->session().definition(), *r));
+    QCOMPARE(labels, (QStringList{"11494 H 27500", "10714 H 22000"}));
+  }
+
   void mergePreviewStatesWhatWouldNotFit() {
     const auto plan = [](const MergeOptions&) {
       MergePlan p;
@@ -173,8 +310,8 @@ class QualityDialogsTest : public QObject {
       return p;
     };
     WhenShown("mergeDialog", [](QDialog* d) {
-      const QString preview = d->findChild<QPlainTextEdit*>("mergePreview")->toPlainText();
-      QVERIFY2(preview.contains("Satellite: 31 records would not fit (capacity 256)"), qPrintable(preview));
+      const QString capacity = d->findChild<QLabel*>("mergeCapacity")->text();
+      QCOMPARE(capacity, QString("Satellite: 31 records would not fit (capacity 256)"));
       const QString summary = d->findChild<QLabel*>("mergeSummary")->text();
       QVERIFY2(summary.endsWith("; would not fit: Satellite 31"), qPrintable(summary));
       d->reject();
