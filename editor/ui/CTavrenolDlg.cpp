@@ -500,6 +500,7 @@ void CTavrenolDlg::createTree() {
   tree_->setDefaultDropAction(Qt::MoveAction);
   tree_->setDropIndicatorShown(true);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  tree_->installEventFilter(this);
   // Long labels scroll sideways instead of being cut.
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -864,15 +865,15 @@ bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && key->keyCombination() == (Qt::CTRL | Qt::Key_A))
       return true;
   }
-  if (watched == list_ && event->type() == QEvent::KeyPress) {
-    // The keypad's - and + are Move Up and Move Down. A key press reaching
-    // the list means the window's shortcut did not take it (the key came
-    // without the keypad flag, say); the list would otherwise take the
-    // sign's text for a keyboard search and the rows would not move.
+  if ((watched == list_ || watched == tree_) && event->type() == QEvent::KeyPress) {
+    // The keypad's - and + are Move Up and Move Down. Under X11 the
+    // window's keypad shortcuts never match: the press reaches the focused
+    // view, where the list would take the sign for a keyboard search and
+    // the tree would fold or unfold the node. So the views run the command.
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier && (key->key() == Qt::Key_Minus || key->key() == Qt::Key_Plus) &&
-        (key->modifiers() & Qt::KeypadModifier)) {
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key->modifiers() & Qt::KeypadModifier) &&
+        (key->key() == Qt::Key_Minus || key->key() == Qt::Key_Plus)) {
       action(key->key() == Qt::Key_Minus ? Command::MoveUp : Command::MoveDown)->trigger();
       return true;
     }

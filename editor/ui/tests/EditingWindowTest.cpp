@@ -391,13 +391,28 @@ class EditingWindowTest : public QObject {
     QTest::keyClick(list(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
     QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
-    // A key press that reaches the list itself (no shortcut took it) moves
-    // the row too, rather than starting a keyboard search.
+    // Under X11 no shortcut takes the keypad's signs: the press reaches the
+    // focused view itself. The list moves the row rather than search for
+    // "+", the tree moves its node rather than fold it.
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
     QApplication::sendEvent(list(), &plus);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
     QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+    QTreeView* tree = window_->treeView();
+    tree->setFocus();
+    tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    QApplication::sendEvent(tree, &plus);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Hotbird", "Astra", "Eutelsat"}));
+    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-"));
+    tree->setCurrentIndex(satellites());
+    QApplication::sendEvent(tree, &minus);
+    QVERIFY(tree->isExpanded(satellites()));  // not folded
+    tree->setCurrentIndex(window_->treeModel()->index(1, 0, satellites()));
+    QApplication::sendEvent(tree, &minus);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    list()->setFocus();
+    window_->treeView()->setCurrentIndex(satellites());
 
     // Sorted by a column, the rows stay and the status text says why.
     clickHeader(0);
