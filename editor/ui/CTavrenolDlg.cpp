@@ -235,10 +235,12 @@ void CTavrenolDlg::saveWindowState() const {
 
 CTavrenolDlg::~CTavrenolDlg() {
   // The views go before the models they show, the models before the tree
-  // they observe; the list's viewport is not watched while it goes.
+  // they observe; the views are not watched while they go.
   listViewport_->removeEventFilter(this);
   listViewport_ = nullptr;
   filter_->removeEventFilter(this);
+  list_->removeEventFilter(this);
+  tree_->removeEventFilter(this);
   delete centralWidget();
   list_ = nullptr;
   filter_ = nullptr;
