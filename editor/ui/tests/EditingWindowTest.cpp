@@ -87,6 +87,9 @@ class EditingWindowTest : public QObject {
 
  private slots:
   void init() {
+    // Nothing remembered from another test or an earlier run: no window
+    // size, split, column widths or recent files.
+    QSettings().clear();
     dir_ = std::make_unique<test::TempDir>();
     QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
     prompter_ = test::ScriptedPrompter();
@@ -219,7 +222,6 @@ class EditingWindowTest : public QObject {
   }
 
   void filteringKeepsTheColumnWidthsThePersonChose() {
-    QSettings().remove("listColumns");
     start({"Astra", "Hotbird"});
     QHeaderView* header = list()->horizontalHeader();
     const int fitted = header->sectionSize(0);
@@ -236,7 +238,6 @@ class EditingWindowTest : public QObject {
   }
 
   void columnsFitTheirContentsUpToALimit() {
-    QSettings().remove("listColumns");
     const QString medium = "Eutelsat Hot Bird 13B 13C 13E";
     const QString longName(80, u'W');
     const std::vector<RecordNode*> made = start({"A", medium.toStdString(), "B"});

@@ -105,6 +105,9 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
+    // Nothing remembered from another test or an earlier run: no window
+    // size, split, column widths or recent files.
+    QSettings().clear();
     dir_ = std::make_unique<test::TempDir>();
     QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
     prompter_ = test::ScriptedPrompter();
@@ -294,7 +297,6 @@ class MainWindowTest : public QObject {
   }
 
   void sizeSplitAndColumnWidthsAreRememberedForTheNextWindow() {
-    QSettings().clear();
     startWithSatellites({"Astra", "Hotbird"});
     QCOMPARE(window_->size(), QSize(800, 600));
     auto* split = window_->findChild<QSplitter*>("panes");
@@ -541,7 +543,6 @@ class MainWindowTest : public QObject {
   }
 
   void recentFilesKeepTheLastEightAndDropMissingOnes() {
-    QSettings().remove("file/recentFiles");
     startWithSatellites({"Astra"});
     // Save As names the newest recent file.
     const QString image = QString::fromStdString(dir_->path("box.bin"));
