@@ -107,6 +107,18 @@ int main(int argc, char** argv) {
   }
   if (listModel.rowCount() != kServices) return 1;
   const int columns = listModel.columnCount();
+  // The same with the display rules on: degrees, MHz and choice names.
+  listModel.setHumanDisplay(true);
+  double humanMs = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    listModel.setNode({});
+    Show(&list);
+    const auto t = Clock::now();
+    listModel.setNode(busyTp);
+    Show(&list);
+    humanMs = std::min(humanMs, MsSince(t));
+  }
+  listModel.setHumanDisplay(false);
 
   // Row by row into a widget that holds its own copy of every cell.
   QTableWidget widget;
@@ -180,6 +192,22 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
   QTableView* shownList = window.listView();
   if (shownList->model()->rowCount() != kServices) return 1;
+  // The window coming to the services from another node: the list is
+  // reset, its columns fitted to their contents and painted.
+  double windowMs[2] = {1e300, 1e300};  // display on, stored values
+  for (int stored = 0; stored < 2; ++stored) {
+    window.setShowStoredValues(stored == 1);
+    for (int r = 0; r < rounds; ++r) {
+      session.selectNode(wsat);
+      Show(shownList);
+      const auto tw = Clock::now();
+      session.selectNode(wtp);
+      Show(shownList);
+      windowMs[stored] = std::min(windowMs[stored], MsSince(tw));
+    }
+  }
+  window.setShowStoredValues(false);
+  if (shownList->model()->rowCount() != kServices) return 1;
   const std::string typed = "das erste hd 1";
   double worstKey = 0, sumKeys = 0;
   int keys = 0;
@@ -201,6 +229,10 @@ int main(int argc, char** argv) {
 
   std::printf("%d service records, %d columns (ms until painted)\n", kServices, columns);
   std::printf("%-34s %10.2f ms (best of %d)\n", "list model + table view", modelMs, rounds);
+  std::printf("%-34s %10.2f ms (best of %d; %.2fx the stored values)\n", "the same, display rules on",
+              humanMs, rounds, humanMs / modelMs);
+  std::printf("%-34s %10.2f ms display on, %.2f ms stored values (best of %d)\n",
+              "window: services from another node", windowMs[0], windowMs[1], rounds);
   std::printf("%-34s %10.2f ms\n", "QTableWidget filled row by row", widgetMs);
   std::printf("%-34s %10.1fx\n", "speed-up", widgetMs / modelMs);
   std::printf("%-34s %10.2f ms (best of %d)\n", "tree: expand 20,000 transponders", treeMs, rounds);

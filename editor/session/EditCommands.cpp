@@ -173,11 +173,8 @@ void PasteRecords(EditorSession& session, const RecordClipboard& clipboard) {
   const RecordParent parent = session.currentNode();
   std::vector<const RecordNode*> arriving;
   for (const auto& r : clipboard.records()) arriving.push_back(r.get());
-  if (const auto clash =
-          FindUniqueClashAmong(session.definition(), tree, clipboard.table(), parent, arriving)) {
-    session.showMessage(*clash + " repeat,Enter again");
-    return;
-  }
+  const bool clashes =
+      FindUniqueClashAmong(session.definition(), tree, clipboard.table(), parent, arriving).has_value();
   // Fresh copies each time: the clipboard can be pasted again.
   std::vector<std::unique_ptr<RecordNode>> copies;
   std::vector<RecordNode*> pasted;
@@ -185,9 +182,27 @@ void PasteRecords(EditorSession& session, const RecordClipboard& clipboard) {
     copies.push_back(RecordTree::copyRecord(*r));
     pasted.push_back(copies.back().get());
   }
-  if (!session.applyStep(std::make_unique<InsertStep>(StepName("Paste", clipboard.table()), tree, parent,
-                                                      std::move(copies), StepFocus::List)))
+  if (!clashes) {
+    if (!session.applyStep(std::make_unique<InsertStep>(StepName("Paste", clipboard.table()), tree, parent,
+                                                        std::move(copies), StepFocus::List)))
+      return;
+    if (tree.shownInTree(pasted.front())) session.expandNode(parent);
+    session.revealRecords(parent, pasted, false);
     return;
+  }
+  const std::string name = StepName("Paste", clipboard.table());
+  auto step = std::make_unique<CompositeStep>(name, parent);
+  if (!step->add(tree, session,
+                 std::make_unique<InsertStep>(name, tree, parent, std::move(copies), StepFocus::List)))
+    return;
+  // A pasted record that repeats a unique field is renamed on its form,
+  // shown among the records it joins; a cancelled form pastes nothing.
+  for (RecordNode* record : pasted)
+    if (!RenameWhileClashing(session, *step, record)) {
+      step->revert(tree, session);
+      return;
+    }
+  if (!session.applyStep(std::move(step))) return;
   if (tree.shownInTree(pasted.front())) session.expandNode(parent);
   session.revealRecords(parent, pasted, false);
 }

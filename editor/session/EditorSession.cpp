@@ -206,7 +206,10 @@ void EditorSession::commandOpen() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
-  o.filter = "*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
+  // Every kind Open reads, first, so that a list shows whatever its kind.
+  o.filter =
+      "All supported files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|"
+      "*.xls|*.xls|All Files(*.*)|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseOpenFile(o);
@@ -518,8 +521,8 @@ bool EditorSession::treeSelectionChanged(RecordParent node) {
   return true;
 }
 
-void EditorSession::commandAdd() {
-  AddRecord(*this);
+void EditorSession::commandAdd(const CommandTarget& target) {
+  AddRecord(*this, target);
 }
 
 void EditorSession::commandModify(const CommandTarget& target) {

@@ -109,7 +109,8 @@ class EditorSession : public RecordReveal {
 
   // The record commands (RecordCommands.h). Each notifies the host of the
   // selection it leaves and records its change as one step of the history.
-  void commandAdd();
+  // Add reads the target only for the form's starting texts (AddFormStart).
+  void commandAdd(const CommandTarget& target = {});
   void commandModify(const CommandTarget& target);
   void commandDelete(const CommandTarget& target);
   void commandMoveUp(const CommandTarget& target);

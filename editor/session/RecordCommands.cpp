@@ -135,13 +135,25 @@ TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarge
   return t;
 }
 
-void AddRecord(EditorSession& session) {
+FieldTexts AddFormStart(const EditorSession& session, const CommandTarget& target) {
+  const DataDefinition& definition = session.definition();
+  const int t = RecordTree::childTableOf(definition, session.currentNode());
+  if (t < 0 || definition.fieldWithRole(t, FieldRole::Frequency) < 0) return {};
+  const ListView& view = session.listView();
+  if (view.shownCount() == 0 || view.content().table != t) return {};
+  const std::vector<int> rows = ListTargetRows(view, target);
+  const std::size_t row = rows.empty() ? view.shownCount() - 1 : static_cast<std::size_t>(rows.front());
+  const RecordNode* record = view.record(row);
+  return record ? session.tree().shownTexts(record) : FieldTexts{};
+}
+
+void AddRecord(EditorSession& session, const CommandTarget& target) {
   RecordTree& tree = session.tree();
   const DataDefinition& definition = session.definition();
   const RecordParent parent = session.currentNode();
   const int t = RecordTree::childTableOf(definition, parent);
   if (t < 0) return;
-  const auto results = RunForm(session, t, kAddCaption, {});
+  const auto results = RunForm(session, t, kAddCaption, AddFormStart(session, target));
   if (!results || results->empty()) return;
   if (results->size() != ListColumnsOf(definition, t).size()) return;
   if (!PassesUniqueness(session, t, parent, *results, nullptr)) return;
@@ -154,8 +166,36 @@ void AddRecord(EditorSession& session) {
   if (!session.applyStep(std::make_unique<InsertStep>(StepName("Add", t), tree, parent, std::move(records),
                                                       StepFocus::List)))
     return;
-  // The new tree node shows under its parent, which opens; the selection stays.
+  // The new tree node shows under its parent, which opens; the tree's
+  // selection stays, and the list selects the new row (when it is shown).
   if (tree.shownInTree(created)) session.expandNode(parent);
+  const ListView& view = session.listView();
+  for (std::size_t r = 0; r < view.shownCount(); ++r)
+    if (view.record(r) == created) {
+      session.host().listSelectionChanged({static_cast<int>(r)});
+      break;
+    }
+}
+
+bool RenameWhileClashing(EditorSession& session, CompositeStep& step, RecordNode* record) {
+  RecordTree& tree = session.tree();
+  const DataDefinition& definition = session.definition();
+  const int t = tree.tableOf(record);
+  const RecordParent parent = tree.parentOf(record);
+  FieldTexts shown = tree.shownTexts(record);
+  for (auto clash = FindUniqueClash(definition, tree, t, parent, shown, record); clash;
+       clash = FindUniqueClash(definition, tree, t, parent, shown, record)) {
+    session.host().showMessage(*clash + " repeat,Enter again", kProductName, MessageIcon::Warning);
+    const auto results = RunForm(session, t, kAddCaption, shown);
+    if (!results || results->size() != shown.size()) return false;
+    shown = *results;
+    FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), shown);
+    if (!step.add(tree, session,
+                  std::make_unique<TextsStep>("Rename", record, record->texts(), std::move(after),
+                                              StepFocus::List)))
+      return false;
+  }
+  return true;
 }
 
 void ModifyRecord(EditorSession& session, const CommandTarget& target) {
@@ -267,7 +307,10 @@ void MoveRecordByOne(EditorSession& session, const CommandTarget& target, int st
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     // Moving a row of a list ordered by a column would change nothing shown.
-    if (view.sorted()) return;
+    if (view.sorted()) {
+      session.setStatusText(kSortedMoveStatus);
+      return;
+    }
     const int r = rows.front();
     const int neighbour = r + step;
     if (neighbour < 0 || static_cast<std::size_t>(neighbour) >= view.shownCount()) return;

@@ -11,9 +11,13 @@
 
 namespace tavrenol {
 
+class CompositeStep;
 class EditorSession;
 
 inline constexpr const char* kDeleteQuestion = "Are you sure to delete?";
+// The status text when Move Up or Move Down cannot act on a sorted list.
+inline constexpr const char* kSortedMoveStatus =
+    "The list is sorted by a column: click its header until the sort is off to move records.";
 
 // The records behind a command's target: shown list rows or the tree's
 // record node, with their parent and how they were targeted. No records
@@ -36,15 +40,27 @@ std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& t
 // then selects the row or node that takes their place.
 void RemoveTargeted(EditorSession& session, const TargetedRecords& targeted, const char* verb);
 
+// The form's starting texts for a new record of the current node's child
+// table: a transponder starts from the target's first selected list row, or
+// else the list's last shown record, so that a neighbouring frequency is a
+// few keystrokes away; other records (and an empty list) start from the
+// template's defaults (empty result).
+FieldTexts AddFormStart(const EditorSession& session, const CommandTarget& target);
 // Add: the form for a new record of the current node's child table, which
-// goes last among its records.
-void AddRecord(EditorSession& session);
+// goes last among its records and is then the list's selected row.
+void AddRecord(EditorSession& session, const CommandTarget& target);
 // Modify: the form for the target's first record.
 void ModifyRecord(EditorSession& session, const CommandTarget& target);
 // Delete: asks first, then removes the targeted records.
 void DeleteRecords(EditorSession& session, const CommandTarget& target);
+// While record (already placed among its parent's records as a part of
+// step) repeats a unique field of another record there, says which field and
+// opens the form on it so that the person can rename it; the new texts join
+// step. False when the person cancelled the form.
+bool RenameWhileClashing(EditorSession& session, CompositeStep& step, RecordNode* record);
 // Move Up (step -1) and Move Down (+1) of the target's first record: one
-// place among the shown list rows, or among its siblings in the tree.
+// place among the shown list rows, or among its siblings in the tree. A list
+// sorted by a column cannot move its rows; the status text says so.
 void MoveRecordByOne(EditorSession& session, const CommandTarget& target, int step);
 
 }  // namespace tavrenol

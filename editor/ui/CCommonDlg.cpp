@@ -119,6 +119,8 @@ void CCommonDlg::finishEditor(const FormRow& r) {
   QWidget* editor = rows_.back().editor();
   editor->setObjectName(QString::number(r.editorId));
   editor->setFont(rows_.back().label->font());
+  // Screen readers name the editor by its field, as the label beside it does.
+  editor->setAccessibleName(FromUtf8(r.name));
   // Relation fields show their text but cannot be changed or tabbed into.
   editor->setEnabled(r.enabled);
 }

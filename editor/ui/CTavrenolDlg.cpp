@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -14,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -38,25 +41,37 @@
 namespace tavrenol {
 namespace {
 
-// The tree takes the left third, the list the rest after a one-pixel gap;
-// the bars are placed by the main window around this.
-class Panes : public QWidget {
+// The tree and the list side by side, split by a one-pixel handle the person
+// can drag. Until then (or a split remembered from before), the tree takes
+// the left third whatever the width.
+class Panes : public QSplitter {
  public:
-  Panes(QWidget* tree, QWidget* list, QWidget* parent) : QWidget(parent), tree_(tree), list_(list) {
-    tree_->setParent(this);
-    list_->setParent(this);
+  Panes(QWidget* tree, QWidget* list, QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
+    setObjectName("panes");
+    setHandleWidth(1);
+    addWidget(tree);
+    addWidget(list);
+    // A window made wider or narrower gives or takes the list's room.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+    connect(this, &QSplitter::splitterMoved, this, [this] { chosen_ = true; });
   }
+  // A split the person chose (dragged now or remembered) stays as it is.
+  bool chosen() const { return chosen_; }
+  void restoreChosen(const QByteArray& state) { chosen_ = restoreState(state); }
 
  protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int cx = width(), cy = height();
-    tree_->setGeometry(0, 0, cx / 3, cy);
-    list_->setGeometry(cx / 3 + 1, 0, cx - cx / 3 - 1, cy);
+  void resizeEvent(QResizeEvent* event) override {
+    QSplitter::resizeEvent(event);
+    if (chosen_) return;
+    const int cx = width();
+    setSizes({cx / 3, cx - cx / 3 - handleWidth()});
+    // A tree of no width still stands at the left edge, not out of sight.
+    if (cx / 3 == 0) widget(0)->setGeometry(0, 0, 0, height());
   }
 
  private:
-  QWidget* tree_;
-  QWidget* list_;
+  bool chosen_ = false;
 };
 
 void ShowAbout(QWidget* parent) {
@@ -82,19 +97,24 @@ struct CommandEntry {
 const CommandEntry kCommands[] = {
     {CTavrenolDlg::Command::Open, "actionOpen", "Open DB(&O)...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O),
      "open", "Open Database Ctrl+O", std::nullopt,
-     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandOpen(); }},
+     [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
+       session.commandOpen();
+       window.noteCurrentDatabase();
+     }},
     {CTavrenolDlg::Command::Save, "actionSave", "Save DB(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S),
      "save", "Save Database Ctrl+S", std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSave(); }},
     {CTavrenolDlg::Command::SaveAs, "actionSaveAs", "Save DB As...(&S)\tAlt+S",
      QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr, std::nullopt,
-     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSaveAs(); }},
+     [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
+       if (session.commandSaveAs()) window.noteCurrentDatabase();
+     }},
     {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate", "Load Template(&L)...\tCtrl+L",
      QKeySequence(Qt::CTRL | Qt::Key_L), "template", "Load Data Template Ctrl+L", std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandLoadTemplate(); }},
     {CTavrenolDlg::Command::Add, "actionAdd", "Add(&A)...\tCtrl+A", QKeySequence(Qt::CTRL | Qt::Key_A), "add",
      "Add Record Ctrl+A", RecordCommand::Add,
-     [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandAdd(); }},
+     [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) { session.commandAdd(target); }},
     {CTavrenolDlg::Command::Modify, "actionModify", "Modify(&M)...\tCtrl+M",
      QKeySequence(Qt::CTRL | Qt::Key_M), "modify", "Modify Record Ctrl+M", RecordCommand::Modify,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
@@ -160,6 +180,20 @@ const EditEntry kEditCommands[] = {
 // Window preferences live in the desktop's own settings (the XDG config
 // folder), apart from the program's DaduVidedi.ini.
 const QString kShowStoredValuesKey = QStringLiteral("view/showStoredValues");
+const QString kRecentFilesKey = QStringLiteral("file/recentFiles");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplitKey = QStringLiteral("window/split");
+// The column widths the person set, per table: "listColumns/<table>" maps a
+// column's number to its width.
+QString ColumnWidthsKey(const std::string& table) {
+  return QStringLiteral("listColumns/") + QString::fromStdString(table);
+}
+// A column fitted to its contents grows no wider than this many average
+// characters; the person may drag it wider.
+constexpr int kFittedColumnChars = 40;
+// Columns are fitted to this many rows at most: a long list's first rows
+// tell the widths well enough, and fitting stays quick.
+constexpr int kFittedRows = 500;
 
 }  // namespace
 
@@ -171,8 +205,10 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   setWindowIcon(ApplicationIcon());
   createActions();
   createEditActions();
+  createContextMenuKeys();
   createMenus();
   createImportActions();
+  createRecentFilesMenu();
   createToolBar();
   createStatusBar();
   createViews();
@@ -186,14 +222,27 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   resize(800, 600);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  // Size, place and split as the person left them last time.
+  QSettings settings;
+  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  if (settings.contains(kSplitKey))
+    static_cast<Panes*>(split_)->restoreChosen(settings.value(kSplitKey).toByteArray());
+}
+
+void CTavrenolDlg::saveWindowState() const {
+  QSettings settings;
+  settings.setValue(kGeometryKey, saveGeometry());
+  if (static_cast<const Panes*>(split_)->chosen()) settings.setValue(kSplitKey, split_->saveState());
 }
 
 CTavrenolDlg::~CTavrenolDlg() {
   // The views go before the models they show, the models before the tree
-  // they observe; the list's viewport is not watched while it goes.
+  // they observe; the views are not watched while they go.
   listViewport_->removeEventFilter(this);
   listViewport_ = nullptr;
   filter_->removeEventFilter(this);
+  list_->removeEventFilter(this);
+  tree_->removeEventFilter(this);
   delete centralWidget();
   list_ = nullptr;
   filter_ = nullptr;
@@ -259,6 +308,15 @@ void CTavrenolDlg::createEditActions() {
   }
 }
 
+void CTavrenolDlg::createContextMenuKeys() {
+  auto* a = new QAction("Context Menu", this);
+  a->setObjectName("actionContextMenu");
+  a->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+  a->setShortcutContext(Qt::WindowShortcut);
+  connect(a, &QAction::triggered, this, &CTavrenolDlg::openFocusedContextMenu);
+  addAction(a);
+}
+
 void CTavrenolDlg::createMenus() {
   fileMenu_ = menuBar()->addMenu("File(&F)");
   fileMenu_->setObjectName("fileMenu");
@@ -310,6 +368,62 @@ void CTavrenolDlg::createMenus() {
   helpMenu_ = menuBar()->addMenu("Help(&H)");
   helpMenu_->setObjectName("helpMenu");
   helpMenu_->addAction(action(Command::About));
+}
+
+void CTavrenolDlg::createRecentFilesMenu() {
+  // Just above Exit, apart from the commands.
+  recentMenu_ = new QMenu("Recent Files(&R)", this);
+  recentMenu_->setObjectName("recentFilesMenu");
+  fileMenu_->insertMenu(action(Command::Exit), recentMenu_);
+  fileMenu_->insertSeparator(action(Command::Exit));
+  updateRecentFilesMenu();
+}
+
+QStringList CTavrenolDlg::recentFiles() const {
+  return QSettings().value(kRecentFilesKey).toStringList();
+}
+
+void CTavrenolDlg::noteRecentFile(const QString& path) {
+  QStringList files = recentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > kMaxRecentFiles) files.removeLast();
+  QSettings().setValue(kRecentFilesKey, files);
+  updateRecentFilesMenu();
+}
+
+void CTavrenolDlg::noteCurrentDatabase() {
+  if (!session_->databasePath().empty()) noteRecentFile(QString::fromStdString(session_->databasePath()));
+}
+
+void CTavrenolDlg::updateRecentFilesMenu() {
+  recentMenu_->clear();
+  const QStringList files = recentFiles();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    // "&1 name" and so on: the digit chooses it from the keyboard; the
+    // whole path shows as its tip.
+    QString shown = QFileInfo(files[i]).fileName();
+    shown.replace(u'&', QStringLiteral("&&"));
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    a->setToolTip(files[i]);
+    a->setStatusTip(files[i]);
+    const QString path = files[i];
+    connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void CTavrenolDlg::openRecentFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    QSettings().setValue(kRecentFilesKey, files);
+    updateRecentFilesMenu();
+    showMessage("The file \"" + path.toStdString() + "\" no longer exists; it was removed from Recent Files.",
+                kProductName, MessageIcon::Warning);
+    return;
+  }
+  openNamedFile(path);
 }
 
 void CTavrenolDlg::createToolBar() {
@@ -370,12 +484,14 @@ void CTavrenolDlg::createViews() {
   column->addLayout(filterRow);
   column->addWidget(list_, 1);
 
-  setCentralWidget(new Panes(tree_, listPane, this));
+  split_ = new Panes(tree_, listPane, this);
+  setCentralWidget(split_);
 }
 
 void CTavrenolDlg::createTree() {
   tree_ = new QTreeView;
   tree_->setObjectName("recordTree");
+  tree_->setAccessibleName("Record tree");
   tree_->setModel(treeModel_);
   tree_->setHeaderHidden(true);
   tree_->setUniformRowHeights(true);
@@ -388,6 +504,7 @@ void CTavrenolDlg::createTree() {
   tree_->setDefaultDropAction(Qt::MoveAction);
   tree_->setDropIndicatorShown(true);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  tree_->installEventFilter(this);
   // Long labels scroll sideways instead of being cut.
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -409,6 +526,7 @@ void CTavrenolDlg::createTree() {
 void CTavrenolDlg::createList() {
   list_ = new QTableView;
   list_->setObjectName("recordList");
+  list_->setAccessibleName("Record list");
   listModel_->setSession(session_.get());
   list_->setModel(listModel_);
   list_->setDragDropMode(QAbstractItemView::DragDrop);
@@ -431,8 +549,12 @@ void CTavrenolDlg::createList() {
   list_->horizontalHeader()->setSortIndicatorShown(true);
   list_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, &CTavrenolDlg::headerClicked);
+  // A width the person sets is kept for the table (fitting and resets aside).
+  connect(list_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int newSize) { columnResized(column, newSize); });
   listViewport_ = list_->viewport();
   listViewport_->installEventFilter(this);
+  list_->installEventFilter(this);
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     CommandTarget target = commandTarget();
     target.treeHasFocus = false;
@@ -441,6 +563,7 @@ void CTavrenolDlg::createList() {
   });
   connect(listModel_, &QAbstractItemModel::modelReset, this, &CTavrenolDlg::fitColumns);
   connect(listModel_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    fittingColumns_ = true;
     keptSelection_.clear();
     for (const QModelIndex& i : list_->selectionModel()->selectedRows())
       keptSelection_.push_back(listModel_->recordAt(i.row()));
@@ -454,6 +577,7 @@ void CTavrenolDlg::createList() {
 void CTavrenolDlg::createFilterBox() {
   filter_ = new QLineEdit;
   filter_->setObjectName("filterBox");
+  filter_->setAccessibleName("Filter records");
   filter_->setPlaceholderText("Filter (Ctrl+F)");
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
@@ -463,6 +587,7 @@ void CTavrenolDlg::createFilterBox() {
 }
 
 void CTavrenolDlg::listWasReset() {
+  fittingColumns_ = false;
   if (!keptSelection_.empty()) {
     const std::unordered_set<const RecordNode*> kept(keptSelection_.begin(), keptSelection_.end());
     QItemSelection selection;
@@ -562,13 +687,42 @@ void CTavrenolDlg::fitColumns() {
   if (listModel_->node() == fittedNode_ && listModel_->table() == fittedTable_) return;
   fittedNode_ = listModel_->node();
   fittedTable_ = listModel_->table();
+  const QVariantMap chosen = QSettings().value(ColumnWidthsKey(listTableName())).toMap();
   QHeaderView* header = list_->horizontalHeader();
-  const QFontMetrics fm(header->font());
+  const QFontMetrics headerFont(header->font());
+  const QFontMetrics cellFont(list_->font());
+  const int margin = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
+  const int widest = cellFont.averageCharWidth() * kFittedColumnChars;
+  const int rows = std::min(listModel_->rowCount(), kFittedRows);
+  const QScopedValueRollback<bool> fitting(fittingColumns_, true);
   for (int c = 0; c < listModel_->columnCount(); ++c) {
+    const auto set = chosen.find(QString::number(c));
+    if (set != chosen.end() && set->toInt() > 0) {
+      header->resizeSection(c, set->toInt());
+      continue;
+    }
+    // The heading always shows whole; the texts below it up to a limit.
     const QString text = listModel_->headerData(c, Qt::Horizontal).toString();
-    // The text's width and a margin, but never so narrow that the header cuts its own text.
-    header->resizeSection(c, std::max(fm.horizontalAdvance(text) + 10, header->sectionSizeHint(c)));
+    const int heading = std::max(headerFont.horizontalAdvance(text) + 10, header->sectionSizeHint(c));
+    int contents = 0;
+    for (int r = 0; r < rows && contents < widest; ++r)
+      contents = std::max(contents, cellFont.horizontalAdvance(listModel_->index(r, c).data().toString()));
+    header->resizeSection(c, std::max(heading, std::min(contents + margin, widest)));
   }
+}
+
+std::string CTavrenolDlg::listTableName() const {
+  const TableDefinition* table = session_->definition().table(listModel_->table());
+  return table ? table->name : std::string();
+}
+
+void CTavrenolDlg::columnResized(int column, int newSize) {
+  if (fittingColumns_ || listModel_->table() < 0 || newSize <= 0) return;
+  const QString key = ColumnWidthsKey(listTableName());
+  QSettings settings;
+  QVariantMap chosen = settings.value(key).toMap();
+  chosen.insert(QString::number(column), newSize);
+  settings.setValue(key, chosen);
 }
 
 CommandTarget CTavrenolDlg::commandTarget() const {
@@ -616,16 +770,59 @@ void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector
   menu.setObjectName("contextMenu");
   for (const ContextMenuItem& item : items)
     menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(item.command));
+  // The clipboard commands act on what the menu was opened for.
+  menu.addSeparator();
+  const bool targeted = !RecordsTargeted(*session_, target).records.empty();
+  QAction* cut = menu.addAction("Cu&t\tCtrl+X");
+  cut->setEnabled(targeted);
+  QAction* copy = menu.addAction("&Copy\tCtrl+C");
+  copy->setEnabled(targeted);
+  QAction* paste = menu.addAction("&Paste\tCtrl+V");
+  paste->setEnabled(session_->canPaste());
   const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
   if (!chosen) return;
-  if (const CommandEntry* entry = EntryOf(static_cast<RecordCommand>(chosen->data().toInt())))
+  if (chosen == cut || chosen == copy) {
+    if (chosen == cut)
+      session_->commandCut(target);
+    else
+      session_->commandCopy(target);
+    if (!session_->clipboard().empty())
+      QGuiApplication::clipboard()->setText(QString::fromStdString(session_->clipboardText()));
+  } else if (chosen == paste) {
+    session_->commandPaste();
+  } else if (const CommandEntry* entry = EntryOf(static_cast<RecordCommand>(chosen->data().toInt()))) {
     entry->perform(*this, *session_, target);
+  }
+  updateEditActions();
+}
+
+void CTavrenolDlg::openFocusedContextMenu() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == tree_ || tree_->isAncestorOf(focus))) {
+    const QModelIndex current = tree_->currentIndex();
+    if (!current.isValid()) return;
+    // A point on the current node's text, where a click would open its menu.
+    const QRect rect = tree_->visualRect(current);
+    tree_->scrollTo(current);
+    emit tree_->customContextMenuRequested(QPoint(rect.left() + 2, rect.center().y()));
+  } else if (focus && (focus == list_ || list_->isAncestorOf(focus))) {
+    const QModelIndex current = list_->currentIndex();
+    QPoint pos(2, 2);
+    if (current.isValid() && list_->selectionModel()->isRowSelected(current.row())) {
+      list_->scrollTo(current);
+      pos = list_->visualRect(current).center();
+    } else if (listModel_->rowCount() > 0) {
+      // Below the rows, where the menu offers Add alone.
+      pos = QPoint(2, list_->viewport()->height() - 2);
+    }
+    emit list_->customContextMenuRequested(pos);
+  }
 }
 
 void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
   if (listTableNumber() == 0) return;
   if (!list_->indexAt(pos).isValid()) {
-    session_->commandAdd();
+    session_->commandAdd(commandTarget());
     return;
   }
   CommandTarget target = commandTarget();
@@ -652,9 +849,10 @@ void CTavrenolDlg::showInList(RecordParent node) {
 
 void CTavrenolDlg::closeEvent(QCloseEvent* event) {
   // Yes saves first; a failed or cancelled save, like Cancel, keeps the window.
-  if (session_->offerToSave())
+  if (session_->offerToSave()) {
+    saveWindowState();
     event->accept();
-  else
+  } else
     event->ignore();
 }
 
@@ -670,6 +868,19 @@ bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::ShortcutOverride && key->keyCombination() == (Qt::CTRL | Qt::Key_A))
       return true;
+  }
+  if ((watched == list_ || watched == tree_) && event->type() == QEvent::KeyPress) {
+    // The keypad's - and + are Move Up and Move Down. Under X11 the
+    // window's keypad shortcuts never match: the press reaches the focused
+    // view, where the list would take the sign for a keyboard search and
+    // the tree would fold or unfold the node. So the views run the command.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key->modifiers() & Qt::KeypadModifier) &&
+        (key->key() == Qt::Key_Minus || key->key() == Qt::Key_Plus)) {
+      action(key->key() == Qt::Key_Minus ? Command::MoveUp : Command::MoveDown)->trigger();
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseButtonDblClick && watched == listViewport_) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -703,6 +914,7 @@ void CTavrenolDlg::openNamedFile(const QString& path) {
   startFile_ = path;
   session_->commandOpen();
   startFile_.reset();
+  noteCurrentDatabase();
 }
 
 std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
@@ -740,6 +952,8 @@ void CTavrenolDlg::titleChanged(const std::string& title) {
   // reads exactly as the session gives it.
   setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
   setWindowModified(session_->modified());
+  // A new title names a newly opened or saved database: the newest recent file.
+  if (recentMenu_) noteCurrentDatabase();
 }
 
 void CTavrenolDlg::nodeExpanded(RecordParent node) {

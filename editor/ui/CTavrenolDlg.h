@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -17,6 +18,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QSplitter;
 class QTableView;
 class QTreeView;
 
@@ -58,6 +60,15 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   QLineEdit* filterBox() const { return filter_; }
   QLabel* filterCount() const { return filterCount_; }
   QMenu* fileMenu() const { return fileMenu_; }
+  // File > Recent Files: the last files opened or saved, newest first,
+  // remembered in the desktop settings. A file gone missing is dropped
+  // with a message when chosen.
+  static constexpr int kMaxRecentFiles = 8;
+  QMenu* recentFilesMenu() const { return recentMenu_; }
+  QStringList recentFiles() const;
+  void noteRecentFile(const QString& path);
+  // After Open or Save As: the current database is the most recent file.
+  void noteCurrentDatabase();
   QMenu* helpMenu() const { return helpMenu_; }
   // Undo, Redo, Cut, Copy, Paste, Sort Records by This Column, then Check
   // Database, Find Duplicates and Merge Satellite List.
@@ -100,6 +111,9 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // first selects the node under the point.
   std::vector<ContextMenuItem> treeMenuAt(const QPoint& pos);
   std::vector<ContextMenuItem> listMenuAt(const QPoint& pos) const;
+  // The Menu key and Shift+F10: the focused pane's context menu, at its
+  // current node or selected row.
+  void openFocusedContextMenu();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +122,7 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
  private:
   void createActions();
   void createEditActions();
+  void createContextMenuKeys();
   void runEdit(EditCommand command);
   // Texts and enabled states of the editing items, from the session.
   void updateEditActions();
@@ -119,6 +134,9 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   void listWasReset();
   void createMenus();
   void createImportActions();
+  void createRecentFilesMenu();
+  void updateRecentFilesMenu();
+  void openRecentFile(const QString& path);
   void createToolBar();
   void createStatusBar();
   // The tree on the left, the list with its filter box on the right.
@@ -136,7 +154,12 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   void treeCurrentChanged(const QModelIndex& current);
   // Shows node's records in the list; another node's list starts unfiltered.
   void showInList(RecordParent node);
+  // Fits the columns to their heading and contents when the list shows
+  // another node; widths the person set for the table are kept instead.
   void fitColumns();
+  void columnResized(int column, int newSize);
+  std::string listTableName() const;
+  void saveWindowState() const;
   Prompter& prompter() { return prompter_ ? *prompter_ : dialogs_; }
 
   std::unique_ptr<EditorSession> session_;
@@ -161,10 +184,13 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   int fittedTable_ = -1;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QAction* showStoredValues_ = nullptr;
   std::array<QLabel*, 4> panes_{};
+  QSplitter* split_ = nullptr;
+  bool fittingColumns_ = false;
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.
   bool selecting_ = false;

@@ -13,6 +13,7 @@
 #include "TemplateText.h"
 #include "session/EditorSession.h"
 #include "session/ListView.h"
+#include "session/RecordCommands.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol {
@@ -510,6 +511,8 @@ TEST_F(History, MovesRefuseWhatTheTreeCannotTake) {
   EXPECT_FALSE(session_.moveListRows({0}, 4));
   session_.commandMoveDown(Rows({0}));
   EXPECT_EQ(Names(other), (std::vector<std::string>{"Alpha", "Dup", "beta", "Gamma"}));
+  // The status text says why, and how to move them.
+  EXPECT_EQ(session_.statusText(), kSortedMoveStatus);
 }
 
 TEST_F(History, CutCopyAndPaste) {

@@ -277,7 +277,10 @@ TEST_F(OpenSave, OpenShowsTheFirstFilledRootAndItsSummary) {
   const FileDialogOptions& o = host_.fileDialogs.back();
   EXPECT_EQ(o.defaultExtension, "bin");
   EXPECT_EQ(o.initialName, "unnamed");
-  EXPECT_EQ(o.filter, "*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||");
+  EXPECT_EQ(o.filter,
+            "All supported "
+            "files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|*.xls|*."
+            "xls|All Files(*.*)|*.*||");
   EXPECT_TRUE(o.hideReadOnly);
   EXPECT_TRUE(o.overwritePrompt);
   EXPECT_EQ(host_.statuses, (std::vector<std::string>{"Imported Tables: Sat = 1, TP = 1, Service = 1"}));

@@ -118,7 +118,8 @@ TEST_F(Commands, AddUnderTheSatelliteOutlineNode) {
   ASSERT_EQ(host_.expanded.size(), 1u);
   EXPECT_EQ(host_.expanded[0].node, satellites_);
   EXPECT_TRUE(host_.selected.empty());
-  EXPECT_TRUE(host_.listSelections.empty());
+  // The new record is the list's selected row.
+  EXPECT_EQ(host_.listSelections, (std::vector<std::vector<int>>{{1}}));
   EXPECT_EQ(session_.currentNode().node, satellites_);
   EXPECT_TRUE(session_.modified());
 }
@@ -137,6 +138,76 @@ TEST_F(Commands, AddUnderATransponderCreatesALeafService) {
   EXPECT_FALSE(tree().shownInTree(service));
   EXPECT_TRUE(host_.expanded.empty());
   EXPECT_TRUE(session_.modified());
+}
+
+TEST_F(Commands, ANewTransponderStartsFromTheSelectedOrTheLastOne) {
+  RecordNode* astra = Sat("Astra");
+  RecordNode* first = Tp(astra, "11000000");
+  RecordNode* last = Tp(astra, "12000000");
+  Select(astra);
+  session_.commandAdd(ListRows({0}));  // cancelled
+  session_.commandAdd(ListRows({}));
+  session_.commandAdd(TreeNode(astra, {0}));  // the tree's focus: no list row counts
+  // The form shows a record's texts as Modify would.
+  const auto formOf = [this](const RecordNode* r) {
+    return RecordForm(def(), kTp, kAddCaption, tree().shownTexts(r)).shownTexts();
+  };
+  ASSERT_EQ(host_.forms.size(), 3u);
+  EXPECT_EQ(host_.forms[0].shownTexts(), formOf(first));
+  EXPECT_EQ(host_.forms[0].shownTexts().front(), "11000000");
+  EXPECT_EQ(host_.forms[1].shownTexts(), formOf(last));
+  EXPECT_EQ(host_.forms[2].shownTexts(), formOf(last));
+
+  // OK with another frequency adds it last, selected in the list.
+  host_.formAnswers.push_back({FormTexts(kTp, tree().shownTexts(last), 0, "12100000")});
+  session_.commandAdd(ListRows({1}));
+  EXPECT_EQ(Names(astra), (std::vector<std::string>{"11000000", "12000000", "12100000"}));
+  EXPECT_EQ(host_.listSelections.back(), (std::vector<int>{2}));
+
+  // An empty transponder list, and satellites, start from the defaults.
+  RecordNode* empty = Sat("Hot Bird");
+  Select(empty);
+  session_.commandAdd(ListRows({}));
+  Select(satellites_);
+  session_.commandAdd(ListRows({0}));
+  ASSERT_EQ(host_.forms.size(), 6u);
+  EXPECT_EQ(host_.forms[4].shownTexts(), RecordForm(def(), kTp, kAddCaption).shownTexts());
+  EXPECT_EQ(host_.forms[5].shownTexts(), RecordForm(def(), kSat, kAddCaption).shownTexts());
+}
+
+TEST_F(Commands, PasteThatRepeatsAUniqueFieldOpensTheFormToRenameIt) {
+  RecordNode* astra = Sat("Astra");
+  Tp(astra, "11000000");
+  Select(satellites_);
+  session_.commandCopy(ListRows({0}));
+  const std::size_t steps = session_.history().size();
+
+  // Cancelling the form pastes nothing.
+  session_.commandPaste();
+  EXPECT_EQ(host_.messageTexts(), (std::vector<std::string>{"Satellite Name repeat,Enter again"}));
+  ASSERT_EQ(host_.forms.size(), 1u);
+  EXPECT_EQ(host_.forms[0].shownTexts(),
+            RecordForm(def(), kSat, kAddCaption, tree().shownTexts(astra)).shownTexts());
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra"}));
+  EXPECT_EQ(session_.history().size(), steps);
+  EXPECT_FALSE(session_.modified());
+
+  // A name that still repeats asks again; then the renamed copy goes in
+  // with its transponder, as one step.
+  host_.formAnswers.push_back({FormTexts(kSat, tree().shownTexts(astra), 0, "ASTRA")});
+  host_.formAnswers.push_back({FormTexts(kSat, tree().shownTexts(astra), 0, "Astra 2")});
+  session_.commandPaste();
+  EXPECT_EQ(host_.messages.size(), 3u);
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra", "Astra 2"}));
+  RecordNode* copy = tree().children(satellites_).back().get();
+  EXPECT_EQ(Names(copy), (std::vector<std::string>{"11000000"}));
+  EXPECT_EQ(Text(copy, "Longitude"), Text(astra, "Longitude"));
+  EXPECT_EQ(session_.history().size(), steps + 1);
+  EXPECT_EQ(session_.undoMenuText(), "Undo Paste Satellite");
+  session_.commandUndo();
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra"}));
+  session_.commandRedo();
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra", "Astra 2"}));
 }
 
 TEST_F(Commands, AddStopsWithoutAChangeWhenTheFormIsCancelledOrRefused) {

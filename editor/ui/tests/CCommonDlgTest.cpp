@@ -70,6 +70,9 @@ class CCommonDlgTest : public QObject {
     QCOMPARE(pol->currentText(), QStringLiteral("Vertical:1"));
     QVERIFY(!pol->isEditable());
     QCOMPARE(dlg.enteredTexts(), (FieldTexts{"New", "Vertical:1"}));
+    // Each editor carries its field's name for screen readers.
+    QCOMPARE(nameBox->accessibleName(), QStringLiteral("Name"));
+    QCOMPARE(pol->accessibleName(), QStringLiteral("Polarization"));
   }
 
   void startingTextsAndDisabledRelationFields() {

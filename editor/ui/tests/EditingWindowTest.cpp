@@ -6,16 +6,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
 #include "WindowTestSupport.h"
+#include "session/RecordCommands.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/RecordDrag.h"
 #include "ui/RecordListModel.h"
@@ -82,6 +87,9 @@ class EditingWindowTest : public QObject {
 
  private slots:
   void init() {
+    // Nothing remembered from another test or an earlier run: no window
+    // size, split, column widths or recent files.
+    QSettings().clear();
     dir_ = std::make_unique<test::TempDir>();
     QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
     prompter_ = test::ScriptedPrompter();
@@ -222,10 +230,33 @@ class EditingWindowTest : public QObject {
     QCOMPARE(window_->filterCount()->text(), QString("1 of 2"));
     key(window_->filterBox(), Qt::Key_Escape, Qt::NoModifier);
     QCOMPARE(header->sectionSize(0), fitted + 123);
-    // Another node's records get their columns fitted again.
+    // The width the person chose stays with the table when the list shows
+    // another node of it.
     window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
     window_->treeView()->setCurrentIndex(satellites());
-    QCOMPARE(header->sectionSize(0), fitted);
+    QCOMPARE(header->sectionSize(0), fitted + 123);
+  }
+
+  void columnsFitTheirContentsUpToALimit() {
+    const QString medium = "Eutelsat Hot Bird 13B 13C 13E";
+    const QString longName(80, u'W');
+    const std::vector<RecordNode*> made = start({"A", medium.toStdString(), "B"});
+    // Fitted when the list comes to show the satellites again.
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    window_->treeView()->setCurrentIndex(satellites());
+    QHeaderView* header = list()->horizontalHeader();
+    const QFontMetrics fm(list()->font());
+    QVERIFY(header->sectionSize(0) >= fm.horizontalAdvance(medium));
+    QVERIFY(header->sectionSize(0) < fm.horizontalAdvance(medium) + 40);
+    // A very long text widens its column only so far.
+    FieldTexts texts = made[2]->texts();
+    texts[1] = longName.toStdString();
+    QVERIFY(window_->session().tree().setTexts(made[2], texts));
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    window_->treeView()->setCurrentIndex(satellites());
+    QCOMPARE(test::ListColumn(*window_).value(2), longName);
+    QVERIFY(header->sectionSize(0) > fm.horizontalAdvance(medium));
+    QVERIFY(header->sectionSize(0) < fm.horizontalAdvance(longName) / 2);
   }
 
   void headerSortsTheShownRowsAndSortRecordsKeepsTheOrder() {
@@ -353,6 +384,154 @@ class EditingWindowTest : public QObject {
       QVERIFY(!model->canDropMimeData(&foreign, Qt::MoveAction, 0, 0, satellites()));
       QVERIFY(!window_->listModel()->canDropMimeData(&foreign, Qt::MoveAction, 0, 0, {}));
     }
+  }
+
+  void keypadSignsMoveListRowsUnlessTheListIsSorted() {
+    start({"Astra", "Hotbird", "Eutelsat"});
+    window_->listSelectionChanged({2});
+    QTest::keyClick(list(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
+    // Under X11 no shortcut takes the keypad's signs: the press reaches the
+    // focused view itself. The list moves the row rather than search for
+    // "+", the tree moves its node rather than fold it.
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QApplication::sendEvent(list(), &plus);
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+    QTreeView* tree = window_->treeView();
+    tree->setFocus();
+    tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    QApplication::sendEvent(tree, &plus);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Hotbird", "Astra", "Eutelsat"}));
+    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-"));
+    tree->setCurrentIndex(satellites());
+    QApplication::sendEvent(tree, &minus);
+    QVERIFY(tree->isExpanded(satellites()));  // not folded
+    tree->setCurrentIndex(window_->treeModel()->index(1, 0, satellites()));
+    QApplication::sendEvent(tree, &minus);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+    list()->setFocus();
+    window_->treeView()->setCurrentIndex(satellites());
+
+    // Sorted by a column, the rows stay and the status text says why.
+    clickHeader(0);
+    const QStringList sorted = test::ListColumn(*window_);
+    window_->listSelectionChanged({1});
+    list()->setFocus();
+    for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Plus}) {
+      window_->statusChanged("Ready");
+      QTest::keyClick(list(), k, Qt::KeypadModifier);
+      QCOMPARE(test::ListColumn(*window_), sorted);
+      QCOMPARE(window_->statusPane(0)->text(), QString(kSortedMoveStatus));
+    }
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
+  }
+
+  void addSelectsTheNewRowAndStartsFromTheCurrentTransponder() {
+    RecordNode* astra = start({"Astra"}).front();
+    for (int i = 0; i < 80; ++i) transponder(astra, std::to_string(10700000 + 10000 * i));
+    window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    QCOMPARE(window_->listModel()->rowCount(), 80);
+    window_->listSelectionChanged({5});
+    list()->scrollToTop();
+    FieldTexts started;
+    prompter_.forms.push_back([&started](const RecordForm& form) {
+      started = form.shownTexts();
+      FieldTexts texts = started;
+      texts[0] = "10755000";
+      return std::optional<FieldTexts>(texts);
+    });
+    key(list(), Qt::Key_A);
+    QCOMPARE(prompter_.formsShown, QStringList({"Add Information: 1"}));
+    // The form started from the selected transponder, not the template's default.
+    const RecordNode* current = astra->children()[5].get();
+    QCOMPARE(started.front(), std::string("10750000"));
+    QCOMPARE(started, RecordForm(window_->session().definition(), 1, kAddCaption,
+                                 window_->session().tree().shownTexts(current))
+                          .shownTexts());
+    QCOMPARE(window_->listModel()->rowCount(), 81);
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({80}));
+    const QModelIndex added = window_->listModel()->index(80, 0);
+    QCOMPARE(list()->currentIndex().row(), 80);
+    QVERIFY(list()->viewport()->rect().contains(list()->visualRect(added)));
+  }
+
+  void pasteThatRepeatsAUniqueNameOpensTheFormToRenameIt() {
+    start({"Astra", "Hotbird"});
+    window_->listSelectionChanged({0});
+    key(list(), Qt::Key_C);
+    prompter_.forms.push_back([](const RecordForm& form) {
+      FieldTexts texts = form.shownTexts();
+      texts[0] = "Astra 2";
+      return std::optional<FieldTexts>(texts);
+    });
+    key(list(), Qt::Key_V);
+    QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Satellite Name repeat,Enter again"}));
+    QCOMPARE(prompter_.formsShown, QStringList({"Add Information: 0"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Astra 2"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+    QCOMPARE(test::SelectedRows(*window_), QList<int>({2}));
+    QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Paste Satellite"));
+    key(list(), Qt::Key_Z);
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), test::ListColumn(*window_));
+  }
+
+  // Opens the focused pane's context menu with a key, notes its items
+  // ("(off) " before a disabled one) and chooses the item with text choose
+  // (none: closes the menu).
+  QStringList popUpByKey(QWidget* focus, QKeyCombination k, const QString& choose) {
+    // A closed popup leaves no window active on this platform; keys need one.
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) return {"window not active"};
+    QStringList shown;
+    QTimer::singleShot(0, [&shown, choose] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      QAction* pick = nullptr;
+      for (QAction* a : menu->actions()) {
+        shown << (a->isEnabled() ? QString() : QString("(off) ")) + a->text();
+        if (a->text() == choose) pick = a;
+      }
+      if (!pick) {
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(pick);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    focus->setFocus();
+    QTest::keyClick(focus, k.key(), k.keyboardModifiers());
+    return shown;
+  }
+
+  void contextMenusOfferTheClipboardAndOpenFromTheKeyboard() {
+    start({"Astra", "Hotbird"});
+    window_->listSelectionChanged({1});
+    const QStringList clipboardItems = {"", "Cu&t\tCtrl+X", "&Copy\tCtrl+C"};
+    QCOMPARE(popUpByKey(list(), QKeyCombination(Qt::Key_Menu), "&Copy\tCtrl+C"),
+             QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
+                          "Move Up Satellite\t-", "Move Down Satellite\t+"}) +
+                 clipboardItems + QStringList({"(off) &Paste\tCtrl+V"}));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Hotbird\t"));
+
+    // Shift+F10 in the tree: the menu of its current node, whatever the list holds.
+    QTreeView* tree = window_->treeView();
+    tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    const QStringList shown = popUpByKey(tree, Qt::SHIFT | Qt::Key_F10, "Cu&t\tCtrl+X");
+    QCOMPARE(shown.mid(5), clipboardItems + QStringList({"(off) &Paste\tCtrl+V"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Hotbird"}));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Astra\t"));
+
+    // The root node offers Add and Paste; nothing there to cut or copy.
+    tree->setCurrentIndex(satellites());
+    QCOMPARE(popUpByKey(tree, QKeyCombination(Qt::Key_Menu), "&Paste\tCtrl+V"),
+             QStringList({"Add Satellite\tCtrl+A", "", "(off) Cu&t\tCtrl+X", "(off) &Copy\tCtrl+C",
+                          "&Paste\tCtrl+V"}));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Hotbird", "Astra"}));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Hotbird", "Astra"}));
   }
 };
 

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,9 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
+    // Nothing remembered from another test or an earlier run: no window
+    // size, split, column widths or recent files.
+    QSettings().clear();
     dir_ = std::make_unique<test::TempDir>();
     QVERIFY(QFile::copy(DEFAULT_TEMPLATE, QString::fromStdString(dir_->path("datadefinition_m520.xml"))));
     prompter_ = test::ScriptedPrompter();
@@ -138,12 +143,12 @@ class MainWindowTest : public QObject {
   }
 
   void menusToolbarAndKeys() {
-    QCOMPARE(
-        Texts(window_->fileMenu()->actions()),
-        QStringList({"Open DB(&O)...\tCtrl+O", "Save DB(&S)\tCtrl+S", "Save DB As...(&S)\tAlt+S", "-",
-                     "Import Scan &Tables...", "Import &Channel List...", "-", "Load Template(&L)...\tCtrl+L",
-                     "-", "Add(&A)...\tCtrl+A", "Modify(&M)...\tCtrl+M", "Delete(&D)\tDelete", "-",
-                     "MoveUp Record(&-)\t-", "MoveDown Record(&+)\t+", "-", "Exit(&X)\tAlt+F4"}));
+    QCOMPARE(Texts(window_->fileMenu()->actions()),
+             QStringList({"Open DB(&O)...\tCtrl+O", "Save DB(&S)\tCtrl+S", "Save DB As...(&S)\tAlt+S", "-",
+                          "Import Scan &Tables...", "Import &Channel List...", "-",
+                          "Load Template(&L)...\tCtrl+L", "-", "Add(&A)...\tCtrl+A", "Modify(&M)...\tCtrl+M",
+                          "Delete(&D)\tDelete", "-", "MoveUp Record(&-)\t-", "MoveDown Record(&+)\t+", "-",
+                          "Recent Files(&R)", "-", "Exit(&X)\tAlt+F4"}));
     QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
     QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
     QCOMPARE(Texts(window_->helpMenu()->actions()), QStringList({"About Tavrenol(&A)..."}));
@@ -203,7 +208,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(prompter_.messages, QStringList(4, "Tavrenol: No valid data to save!"));
     QCOMPARE(prompter_.fileDialogs.size(), 4u);
     QCOMPARE(prompter_.fileDialogs[0].filter,
-             std::string("*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|All Files(*.*)|*.*||"));
+             std::string("All supported "
+                         "files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*."
+                         "xlsx|*.xls|*.xls|All Files(*.*)|*.*||"));
     QCOMPARE(prompter_.fileDialogs[1].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
   }
 
@@ -288,6 +295,50 @@ class MainWindowTest : public QObject {
       QCOMPARE(window_->listView()->geometry().bottom(), 299);
       QCOMPARE(window_->listView()->geometry().width(), listWidth);
     }
+  }
+
+  void sizeSplitAndColumnWidthsAreRememberedForTheNextWindow() {
+    startWithSatellites({"Astra", "Hotbird"});
+    QCOMPARE(window_->size(), QSize(800, 600));
+    auto* split = window_->findChild<QSplitter*>("panes");
+    QVERIFY(split);
+    QCOMPARE(split->sizes().value(0), split->width() / 3);
+
+    // The person drags the handle, resizes the window and a column.
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + QPoint(90, 0);
+    for (const auto& [type, at, buttons] :
+         {std::tuple{QEvent::MouseButtonPress, from, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, to, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, to, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(handle, &e);
+    }
+    const int treeWidth = split->sizes().value(0);
+    QVERIFY(treeWidth > split->width() / 3 + 40);
+    window_->resize(900, 650);
+    QCOMPARE(split->sizes().value(0), treeWidth);  // the chosen split stays
+    window_->listView()->horizontalHeader()->resizeSection(1, 222);
+    QVERIFY(window_->close());
+
+    window_ = std::make_unique<CTavrenolDlg>(paths());
+    window_->setPrompter(&prompter_);
+    startWithSatellites({"Astra"});
+    QCOMPARE(window_->size(), QSize(900, 650));
+    QCOMPARE(window_->findChild<QSplitter*>("panes")->sizes().value(0), treeWidth);
+    // The satellites' second column keeps the width the person gave it;
+    // the others are fitted.
+    QHeaderView* header = window_->listView()->horizontalHeader();
+    QCOMPARE(header->sectionSize(1), 222);
+    QVERIFY(header->sectionSize(0) != 222);
+  }
+
+  void panesCarryNamesForScreenReaders() {
+    const std::pair<QWidget*, QString> named[] = {{window_->treeView(), "Record tree"},
+                                                  {window_->listView(), "Record list"},
+                                                  {window_->filterBox(), "Filter records"}};
+    for (const auto& [widget, name] : named) QCOMPARE(widget->accessibleName(), name);
   }
 
   void lockPanesStayEmptyWhereThePlatformCannotTell() {
@@ -473,8 +524,62 @@ class MainWindowTest : public QObject {
     prompter_.answers = {YesNoCancel::Yes};
     const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
     emit tree->customContextMenuRequested(centreOf(hotbird));
-    QCOMPARE(shown.size(), 5);
+    QCOMPARE(shown, QStringList({"Add Satellite TP\tCtrl+A", "Modify Satellite\tCtrl+M",
+                                 "Delete Satellite\tDelete", "Move Up Satellite\t-", "Move Down Satellite\t+",
+                                 "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra"}));
+  }
+
+  void openOffersEverySupportedKindFirst() {
+    window_->show();
+    window_->startUp();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->treeView()->setFocus();
+    QTest::keyClick(window_->treeView(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(prompter_.fileDialogs.size(), 1u);
+    const QStringList filters = NameFilters(prompter_.fileDialogs[0].filter);
+    QCOMPARE(filters.value(0), QString("All supported files (*.bin *.xml *.ini *.xlsx *.xls)"));
+    QVERIFY(filters.contains("*.xls (*.xls)"));
+    QCOMPARE(filters.last(), QString("All Files(*.*)"));
+  }
+
+  void recentFilesKeepTheLastEightAndDropMissingOnes() {
+    startWithSatellites({"Astra"});
+    // Save As names the newest recent file.
+    const QString image = QString::fromStdString(dir_->path("box.bin"));
+    prompter_.files = {image};
+    QTest::keyClick(window_->treeView(), Qt::Key_S, Qt::AltModifier);
+    QVERIFY(QFile::exists(image));
+    QCOMPARE(window_->recentFiles(), QStringList({image}));
+
+    QStringList older;
+    for (int i = 1; i <= 8; ++i)
+      older.prepend(QString::fromStdString(dir_->path("gone" + std::to_string(i) + ".bin")));
+    for (auto it = older.rbegin(); it != older.rend(); ++it) window_->noteRecentFile(*it);
+    QCOMPARE(window_->recentFiles(), older);
+    window_->noteRecentFile(image);
+    QCOMPARE(window_->recentFiles(), QStringList({image}) + older.mid(0, 7));
+    QStringList shown;
+    for (const QAction* a : window_->recentFilesMenu()->actions()) shown << a->text();
+    QCOMPARE(shown.value(0), QString("&1 box.bin"));
+    QCOMPARE(shown.value(1), QString("&2 gone8.bin"));
+
+    // A missing file: a message, and it leaves the list.
+    window_->recentFilesMenu()->actions().at(1)->trigger();
+    QCOMPARE(prompter_.messages.value(0),
+             "Tavrenol: The file \"" + older[0] + "\" no longer exists; it was removed from Recent Files.");
+    QVERIFY(!window_->recentFiles().contains(older[0]));
+    QCOMPARE(window_->recentFiles().value(0), image);
+
+    // The next window remembers them; choosing one opens it.
+    window_.reset();
+    window_ = std::make_unique<CTavrenolDlg>(paths());
+    window_->setPrompter(&prompter_);
+    window_->startUp();
+    QCOMPARE(window_->recentFiles().value(0), image);
+    window_->recentFilesMenu()->actions().at(0)->trigger();
+    QCOMPARE(test::ShownTitle(*window_), QString("box.bin - Tavrenol(datadefinition_m520)"));
+    QCOMPARE(test::ListColumn(*window_), QStringList({"Astra"}));
   }
 
   void doubleClickAddsBesideTheRowsAndModifiesOnARow() {
