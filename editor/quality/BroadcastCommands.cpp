@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "exchange/broadcast/BroadcastExport.h"
+#include "files/ReplacementFile.h"
+#include "model/TextRules.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 
@@ -130,6 +133,86 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   if (!ApplyBroadcastImport(session, plan))
     session.showMessage(kMsgBroadcastNothing, MessageIcon::Information);
   return plan;
+}
+
+namespace {
+
+struct Family {
+  DeliveryFamily family;
+  const char* name;
+};
+constexpr Family kFamilies[] = {{DeliveryFamily::Satellite, "satellite"},
+                                {DeliveryFamily::Terrestrial, "terrestrial"},
+                                {DeliveryFamily::Cable, "cable"}};
+
+// The chain the node lies in: its outline node, or its records' root.
+bool InChain(RecordParent node, const BroadcastChain& chain) {
+  if (node.node) return node.node == chain.node;
+  for (RecordNode* r = node.record; r; r = r->parentRecord())
+    if (!r->parentRecord()) return r->rootNode() == chain.node;
+  return false;
+}
+
+}  // namespace
+
+bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
+  if (!session.hasTemplate()) {
+    session.showMessage("No valid template!");
+    return false;
+  }
+  const DataDefinition& def = session.definition();
+  const RecordTree& tree = session.tree();
+  const Family* chosen = nullptr;
+  std::vector<const Family*> holding;
+  for (const Family& f : kFamilies) {
+    const BroadcastChain chain = FindBroadcastChain(def, f.family);
+    if (!chain.valid() || tree.children(chain.node).empty()) continue;
+    holding.push_back(&f);
+    if (InChain(session.currentNode(), chain)) chosen = &f;
+  }
+  if (!chosen && holding.size() == 1) chosen = holding.front();
+  if (!chosen) {
+    session.showMessage(holding.empty() ? "No records of a delivery system to export."
+                                        : "Select a node of the delivery system to export.");
+    return false;
+  }
+  const BroadcastChain chain = FindBroadcastChain(def, chosen->family);
+  if (format == BroadcastFormat::Vdr) {
+    std::size_t bare = 0;
+    for (const auto& delivery : tree.children(chain.node))
+      for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+    if (bare > 0 &&
+        !session.host().askYesNo(GroupedNumber(bare) + (bare == 1 ? " transponder" : " transponders") +
+                                     " without services cannot be written to a VDR channels.conf.\n"
+                                     "Write the rest?",
+                                 "Export"))
+      return false;
+  }
+  FileDialogOptions o;
+  o.defaultExtension = "conf";
+  o.initialName = "channels";
+  o.filter = "*.conf|*.conf|All Files(*.*)|*.*||";
+  o.hideReadOnly = true;
+  o.overwritePrompt = true;
+  const auto path = session.host().chooseSaveFile(o);
+  if (!path) return false;
+  ReplacementFile replacement;
+  if (!replacement.prepare(*path, ReplacementFile::Start::Empty)) {
+    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + replacement.error());
+    return false;
+  }
+  const BroadcastExportResult r = ExportBroadcastList(def, tree, chosen->family, replacement.path(), format);
+  if (!r.ok) {
+    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + r.message);
+    return false;
+  }
+  if (!replacement.commit()) {
+    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + replacement.error());
+    return false;
+  }
+  session.setStatusText("Written: " + GroupedNumber(static_cast<std::size_t>(r.entries)) + " " +
+                        chosen->name + " entries (" + BroadcastFormatName(format) + ")");
+  return true;
 }
 
 }  // namespace tavrenol

@@ -58,4 +58,11 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
 // in one message. Returns the plan (ok false when refused).
 BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths);
 
+// Export VDR Channel List... and Export DVBv5 Channel File...: the records
+// of the delivery system the current node belongs to (or of the only one
+// that holds records) written through the DVB library's writers. A VDR list
+// holds services only: transponders without any are named and the person
+// chooses whether to write the rest. True when a file was written.
+bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format);
+
 }  // namespace tavrenol

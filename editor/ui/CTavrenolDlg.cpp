@@ -1016,6 +1016,14 @@ void CTavrenolDlg::createImportActions() {
   fileMenu_->insertSeparator(before);
   add("Import Scan &Tables...", "actionImportScanTables", true, kScanTableFilter);
   add("Import &Channel List...", "actionImportChannelList", false, kChannelListFilter);
+  const auto addExport = [&](const char* text, const char* name, BroadcastFormat format) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, format] { CommandExportBroadcast(*session_, format); });
+    fileMenu_->insertAction(before, a);
+  };
+  addExport("Export &VDR Channel List...", "actionExportVdr", BroadcastFormat::Vdr);
+  addExport("Export DVBv&5 Channel File...", "actionExportDvbv5", BroadcastFormat::Dvbv5);
 }
 
 }  // namespace tavrenol

@@ -129,6 +129,40 @@ TEST_F(BroadcastCommandsTest, ARefusedFileOrTemplateImportsNothing) {
   EXPECT_FALSE(session_.canUndo());
 }
 
+TEST_F(BroadcastCommandsTest, ADeliverySystemIsExportedAndReadsBack) {
+  host_.messages.clear();
+  EXPECT_FALSE(CommandExportBroadcast(session_, BroadcastFormat::Vdr));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, "No records of a delivery system to export.");
+
+  RecordNode* astra = Satellite("Astra", "192");
+  Transponder(astra, "12188000");  // no services: VDR has no line for it
+  ImportUndoRedo({Write("channels.conf", kChannels)});
+  session_.selectNode(RecordParent(astra));
+
+  // VDR: the bare transponder is named; No writes nothing, Yes the rest.
+  const std::string vdr = files_.path("out.conf");
+  host_.yesNoAnswers = {false};
+  EXPECT_FALSE(CommandExportBroadcast(session_, BroadcastFormat::Vdr));
+  EXPECT_NE(host_.questions.back().find("1 transponder without services"), std::string::npos);
+  EXPECT_FALSE(fs::exists(vdr));
+  host_.yesNoAnswers = {true};
+  host_.fileAnswers = {vdr};
+  ASSERT_TRUE(CommandExportBroadcast(session_, BroadcastFormat::Vdr));
+  EXPECT_EQ(session_.statusText(), "Written: 3 satellite entries (VDR)");
+  const BroadcastList back = ReadBroadcastList(vdr);
+  ASSERT_TRUE(back.ok) << back.message;
+  EXPECT_EQ(back.services.size(), 3u);
+
+  // DVBv5 keeps every transponder.
+  const std::string v5 = files_.path("out.dvbv5");
+  host_.fileAnswers = {v5};
+  ASSERT_TRUE(CommandExportBroadcast(session_, BroadcastFormat::Dvbv5));
+  const BroadcastList all = ReadBroadcastList(v5);
+  ASSERT_TRUE(all.ok) << all.message;
+  EXPECT_EQ(all.transponders.size(), 3u);
+}
+
 TEST_F(BroadcastCommandsTest, RealScanTablesAndChannelListsComeInAndUndo) {
   const std::string dvb = "/usr/share/dvb";
   if (fs::exists(dvb + "/dvb-t/de-Berlin") && fs::exists(dvb + "/dvb-c/de-Kabel_BW")) {

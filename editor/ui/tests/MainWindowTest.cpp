@@ -143,12 +143,27 @@ class MainWindowTest : public QObject {
   }
 
   void menusToolbarAndKeys() {
-    QCOMPARE(Texts(window_->fileMenu()->actions()),
-             QStringList({"Open DB(&O)...\tCtrl+O", "Save DB(&S)\tCtrl+S", "Save DB As...(&S)\tAlt+S", "-",
-                          "Import Scan &Tables...", "Import &Channel List...", "-",
-                          "Load Template(&L)...\tCtrl+L", "-", "Add(&A)...\tCtrl+A", "Modify(&M)...\tCtrl+M",
-                          "Delete(&D)\tDelete", "-", "MoveUp Record(&-)\t-", "MoveDown Record(&+)\t+", "-",
-                          "Recent Files(&R)", "-", "Exit(&X)\tAlt+F4"}));
+    QCOMPARE(Texts(window_->fileMenu()->actions()), QStringList({"Open DB(&O)...\tCtrl+O",
+                                                                 "Save DB(&S)\tCtrl+S",
+                                                                 "Save DB As...(&S)\tAlt+S",
+                                                                 "-",
+                                                                 "Import Scan &Tables...",
+                                                                 "Import &Channel List...",
+                                                                 "Export &VDR Channel List...",
+                                                                 "Export DVBv&5 Channel File...",
+                                                                 "-",
+                                                                 "Load Template(&L)...\tCtrl+L",
+                                                                 "-",
+                                                                 "Add(&A)...\tCtrl+A",
+                                                                 "Modify(&M)...\tCtrl+M",
+                                                                 "Delete(&D)\tDelete",
+                                                                 "-",
+                                                                 "MoveUp Record(&-)\t-",
+                                                                 "MoveDown Record(&+)\t+",
+                                                                 "-",
+                                                                 "Recent Files(&R)",
+                                                                 "-",
+                                                                 "Exit(&X)\tAlt+F4"}));
     QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
     QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
     QCOMPARE(Texts(window_->helpMenu()->actions()), QStringList({"About Tavrenol(&A)..."}));
