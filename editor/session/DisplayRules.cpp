@@ -145,6 +145,18 @@ std::string HumanText(const FieldDefinition& f, std::string_view stored) {
   }
 }
 
+std::string HumanHeader(const FieldDefinition& f, std::string_view header) {
+  const char* unit = f.role == FieldRole::Frequency    ? " (MHz)"
+                     : f.role == FieldRole::SymbolRate ? " (kS/s)"
+                                                       : nullptr;
+  if (!unit || f.isText()) return std::string(header);
+  std::string text(header);
+  for (const char* mark : {"(K)", "(M)"})
+    if (const std::size_t at = text.find(mark, 1); at != std::string::npos) text.erase(at, 3);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text + unit;
+}
+
 std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string_view typed) {
   if (!HasHumanForm(f)) return std::nullopt;
   const std::string_view text = Trimmed(typed);

@@ -24,6 +24,11 @@ std::string HumanText(const FieldDefinition& field, std::string_view stored);
 // text; numbers give the stored unit only when they convert exactly.
 std::optional<std::string> StoredFromHuman(const FieldDefinition& field, std::string_view typed);
 
+// A list column's heading in the human form: a frequency or symbol rate
+// names its shown unit ("Centre Frequency (MHz)") instead of its "(K)" or
+// "(M)" mark; any other heading as it is.
+std::string HumanHeader(const FieldDefinition& field, std::string_view header);
+
 // True when the field reads differently to a person than it is stored.
 bool HasHumanForm(const FieldDefinition& field);
 

@@ -113,9 +113,13 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
 QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return section >= 0 && static_cast<std::size_t>(section) < headers_.size()
-             ? QVariant(headers_[static_cast<std::size_t>(section)])
-             : QVariant();
+  if (section < 0 || static_cast<std::size_t>(section) >= headers_.size()) return {};
+  const TableDefinition* t = humanDisplay_ ? tree_.definition().table(table_) : nullptr;
+  const auto field = static_cast<std::size_t>(fields_[static_cast<std::size_t>(section)]);
+  if (t && field < t->fields.size())
+    return QString::fromStdString(
+        HumanHeader(t->fields[field], headers_[static_cast<std::size_t>(section)].toStdString()));
+  return headers_[static_cast<std::size_t>(section)];
 }
 
 Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {

@@ -68,6 +68,15 @@ TEST(DisplayRules, StoredTextsReadAsAPersonReadsThemAndBack) {
   }
 }
 
+TEST(DisplayRules, HeadingsNameTheShownUnit) {
+  EXPECT_EQ(HumanHeader(Number("Centre Frequency(K)", FieldRole::Frequency, 1), "Centre Frequency(K)"),
+            "Centre Frequency (MHz)");
+  EXPECT_EQ(HumanHeader(Number("Frequency", FieldRole::Frequency), "Frequency"), "Frequency (MHz)");
+  EXPECT_EQ(HumanHeader(Number("Symbol Rate(K)", FieldRole::SymbolRate), "Symbol Rate(K)"),
+            "Symbol Rate (kS/s)");
+  EXPECT_EQ(HumanHeader(Number("LNB Low LO(K)", FieldRole::None), "LNB Low LO(K)"), "LNB Low LO(K)");
+}
+
 TEST(DisplayRules, TextsWithoutAHumanFormPassThrough) {
   FieldDefinition plain = Number("Network ID", FieldRole::None);
   EXPECT_FALSE(HasHumanForm(plain));
