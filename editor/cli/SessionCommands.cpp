@@ -375,10 +375,8 @@ class CliSession {
     }
     // A VDR line is a service: transponders without one have no place there.
     if (options_.confFormat == ConfFormat::Vdr) {
-      const BroadcastChain chain = FindBroadcastChain(def, holding.front()->family);
-      std::size_t bare = 0;
-      for (const auto& delivery : session_.tree().children(chain.node))
-        for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+      const std::size_t bare =
+          TranspondersWithoutServices(session_.tree(), FindBroadcastChain(def, holding.front()->family));
       if (bare > 0) {
         const std::string what = std::to_string(bare) + (bare == 1 ? " transponder" : " transponders") +
                                  " without services, which a VDR channels.conf cannot hold";

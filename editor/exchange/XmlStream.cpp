@@ -7,26 +7,15 @@
 #include <string>
 #include <utility>
 
+#include "exchange/XmlCharacters.h"
+
 namespace tavrenol {
 namespace {
 
-// tinyxml2's character classes: white space is isspace in the C locale; any
-// byte from 0x80 may start or continue a name.
-constexpr unsigned char kWhite = 1, kNameStart = 2, kName = 4;
-constexpr std::array<unsigned char, 256> kClasses = [] {
-  std::array<unsigned char, 256> c{};
-  for (char b : {' ', '\t', '\n', '\v', '\f', '\r'}) c[static_cast<unsigned char>(b)] = kWhite;
-  for (int i = 'A'; i <= 'Z'; ++i) c[i] = kNameStart | kName;
-  for (int i = 'a'; i <= 'z'; ++i) c[i] = kNameStart | kName;
-  for (int i = 0x80; i < 0x100; ++i) c[i] = kNameStart | kName;
-  for (char b : {':', '_'}) c[static_cast<unsigned char>(b)] = kNameStart | kName;
-  for (char b : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-'})
-    c[static_cast<unsigned char>(b)] = kName;
-  return c;
-}();
-bool Is(char c, unsigned char what) {
-  return kClasses[static_cast<unsigned char>(c)] & what;
-}
+using xml_characters::Is;
+using xml_characters::kName;
+using xml_characters::kNameStart;
+using xml_characters::kWhite;
 
 // Up to this many attributes a tag's names are compared pair by pair.
 constexpr std::size_t kPairwiseNames = 16;

@@ -155,6 +155,13 @@ bool InChain(RecordParent node, const BroadcastChain& chain) {
 
 }  // namespace
 
+std::size_t TranspondersWithoutServices(const RecordTree& tree, const BroadcastChain& chain) {
+  std::size_t bare = 0;
+  for (const auto& delivery : tree.children(chain.node))
+    for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+  return bare;
+}
+
 bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
   if (!session.hasTemplate()) {
     session.showMessage("No valid template!");
@@ -178,9 +185,7 @@ bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
   }
   const BroadcastChain chain = FindBroadcastChain(def, chosen->family);
   if (format == BroadcastFormat::Vdr) {
-    std::size_t bare = 0;
-    for (const auto& delivery : tree.children(chain.node))
-      for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
+    const std::size_t bare = TranspondersWithoutServices(tree, chain);
     if (bare > 0 &&
         !session.host().askYesNo(GroupedNumber(bare) + (bare == 1 ? " transponder" : " transponders") +
                                      " without services cannot be written to a VDR channels.conf.\n"

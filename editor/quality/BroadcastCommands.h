@@ -58,6 +58,10 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
 // in one message. Returns the plan (ok false when refused).
 BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths);
 
+// Transponders of the chain that hold no service: a VDR channels.conf,
+// whose lines are services, has no place for them.
+std::size_t TranspondersWithoutServices(const RecordTree& tree, const BroadcastChain& chain);
+
 // Export VDR Channel List... and Export DVBv5 Channel File...: the records
 // of the delivery system the current node belongs to (or of the only one
 // that holds records) written through the DVB library's writers. A VDR list

@@ -248,14 +248,16 @@ class MemoryFile {
 // can be told with the line they concern instead of landing on a terminal.
 std::mutex gStderrMutex;
 
-dvb_file* ReadCapturingErrors(const std::string& path, std::uint32_t delsys, dvb_file_formats format,
-                              std::string& errors) {
+// Runs call with the library's messages on standard error caught into
+// errors (their first 4 KiB, as UTF-8), not shown.
+template <typename Call>
+auto CapturingErrors(std::string& errors, Call&& call) {
   std::lock_guard<std::mutex> lock(gStderrMutex);
   MemoryFile log("");
   std::fflush(stderr);
   const int saved = log.ok() ? dup(2) : -1;
   if (saved >= 0) dup2(log.fd(), 2);
-  dvb_file* file = dvb_read_file_format(path.c_str(), delsys, format);
+  auto result = call();
   if (saved >= 0) {
     std::fflush(stderr);
     dup2(saved, 2);
@@ -265,7 +267,12 @@ dvb_file* ReadCapturingErrors(const std::string& path, std::uint32_t delsys, dvb
     // The words may quote bytes of the file.
     if (n > 0) errors = NameToUtf8(std::string_view(buffer, static_cast<std::size_t>(n)));
   }
-  return file;
+  return result;
+}
+
+dvb_file* ReadCapturingErrors(const std::string& path, std::uint32_t delsys, dvb_file_formats format,
+                              std::string& errors) {
+  return CapturingErrors(errors, [&] { return dvb_read_file_format(path.c_str(), delsys, format); });
 }
 
 // "ERROR value FOO is invalid for DELIVERY_SYSTEM while parsing line 3 of
@@ -617,24 +624,8 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   }
   close(fd);
   std::string errors;
-  int rc = 0;
-  {
-    std::lock_guard<std::mutex> lock(gStderrMutex);
-    MemoryFile log("");
-    std::fflush(stderr);
-    const int saved = log.ok() ? dup(2) : -1;
-    if (saved >= 0) dup2(log.fd(), 2);
-    rc = dvb_write_file_format(temp.c_str(), file, 0, vdr ? FILE_VDR : FILE_DVBV5);
-    if (saved >= 0) {
-      std::fflush(stderr);
-      dup2(saved, 2);
-      close(saved);
-      char buffer[4096];
-      const ssize_t n = pread(log.fd(), buffer, sizeof buffer, 0);
-      // The words may quote bytes of the file.
-      if (n > 0) errors = NameToUtf8(std::string_view(buffer, static_cast<std::size_t>(n)));
-    }
-  }
+  int rc = CapturingErrors(
+      errors, [&] { return dvb_write_file_format(temp.c_str(), file, 0, vdr ? FILE_VDR : FILE_DVBV5); });
   dvb_file_free(file);
   if (rc != 0) {
     std::remove(temp.c_str());
