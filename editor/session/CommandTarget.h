@@ -24,6 +24,10 @@ struct CommandTarget {
   // focused and no row selected it does nothing, rather than take the
   // tree's node and everything under it.
   bool listHasFocus = false;
+  // Every record selected in the tree (Shift and Ctrl extend the tree's
+  // selection). Those sharing treeSelection's parent join it for Delete, Cut
+  // and Copy; the others, and outline nodes, are ignored.
+  std::vector<RecordNode*> treeSelectedRecords;
 };
 
 }  // namespace tavrenol

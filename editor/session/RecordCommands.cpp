@@ -131,6 +131,14 @@ TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarge
   if (!record || !tree.shownInTree(record) || tree.rowOf(record) < 0) return t;
   t.parent = tree.parentOf(record);
   t.records.push_back(record);
+  for (RecordNode* other : target.treeSelectedRecords)
+    if (other && other != record && tree.shownInTree(other) && tree.rowOf(other) >= 0 &&
+        tree.parentOf(other) == t.parent &&
+        std::find(t.records.begin(), t.records.end(), other) == t.records.end())
+      t.records.push_back(other);
+  // In the order they stand, as list targets are.
+  std::sort(t.records.begin(), t.records.end(),
+            [&tree](const RecordNode* a, const RecordNode* b) { return tree.rowOf(a) < tree.rowOf(b); });
   t.inTree = true;
   return t;
 }
@@ -253,13 +261,15 @@ void RemoveTargeted(EditorSession& session, const TargetedRecords& targeted, con
     session.host().listSelectionChanged(selection);
     return;
   }
-  RecordNode* record = targeted.records.front();
+  // Records are in sibling order: the selection passes to the node after
+  // the last one taken, else to the one before the first.
   const RecordParent parent = targeted.parent;
   const RecordList& siblings = tree.children(parent);
-  const std::size_t at = PositionOf(siblings, record);
-  if (at == siblings.size()) return;
-  RecordNode* next = at + 1 < siblings.size() ? siblings[at + 1].get() : nullptr;
-  RecordNode* previous = at > 0 ? siblings[at - 1].get() : nullptr;
+  const std::size_t first = PositionOf(siblings, targeted.records.front());
+  const std::size_t last = PositionOf(siblings, targeted.records.back());
+  if (first == siblings.size() || last == siblings.size()) return;
+  RecordNode* next = last + 1 < siblings.size() ? siblings[last + 1].get() : nullptr;
+  RecordNode* previous = first > 0 ? siblings[first - 1].get() : nullptr;
   if (!session.applyStep(
           std::make_unique<RemoveStep>(StepName(verb, t), parent, targeted.records, StepFocus::Tree)))
     return;
@@ -293,6 +303,7 @@ void DeleteRecords(EditorSession& session, const CommandTarget& target) {
   CommandTarget onTree;
   onTree.treeHasFocus = true;
   onTree.treeSelection = record;
+  onTree.treeSelectedRecords = target.treeSelectedRecords;
   const TargetedRecords targeted = RecordsTargeted(session, onTree);
   if (targeted.records.empty()) return;
   if (!session.host().askYesNo(DeleteQuestion(session.definition(), tree, targeted.records), kProductName))

@@ -495,7 +495,8 @@ void CTavrenolDlg::createTree() {
   tree_->setModel(treeModel_);
   tree_->setHeaderHidden(true);
   tree_->setUniformRowHeights(true);
-  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift and Ctrl extend the selection among a node's siblings, as in the list.
+  tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Record nodes drag among their siblings and onto other parents; the
   // session performs the move and the model follows it.
@@ -519,6 +520,7 @@ void CTavrenolDlg::createTree() {
     // The tree's menu acts on the clicked node, whatever the list holds.
     target.treeHasFocus = true;
     target.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+    target.treeSelectedRecords = treeSelectedRecords();
     popUp(tree_->viewport(), pos, items, target);
   });
 }
@@ -653,6 +655,10 @@ void CTavrenolDlg::runEdit(EditCommand command) {
       session_->commandPaste();
       break;
     case EditCommand::SelectAll:
+      if (treeHasFocus()) {
+        selectTreeSiblings();
+        break;
+      }
       list_->setFocus(Qt::ShortcutFocusReason);
       list_->selectAll();
       break;
@@ -731,9 +737,31 @@ CommandTarget CTavrenolDlg::commandTarget() const {
   t.treeHasFocus = focus && (focus == tree_ || tree_->isAncestorOf(focus));
   t.listHasFocus = focus && (focus == list_ || list_->isAncestorOf(focus));
   t.treeSelection = treeModel_->nodeAt(tree_->currentIndex());
+  t.treeSelectedRecords = treeSelectedRecords();
   for (const QModelIndex& row : list_->selectionModel()->selectedRows()) t.selectedRows.push_back(row.row());
   std::sort(t.selectedRows.begin(), t.selectedRows.end());
   return t;
+}
+
+std::vector<RecordNode*> CTavrenolDlg::treeSelectedRecords() const {
+  std::vector<RecordNode*> records;
+  for (const QModelIndex& i : tree_->selectionModel()->selectedIndexes())
+    if (RecordNode* r = treeModel_->nodeAt(i).record) records.push_back(r);
+  return records;
+}
+
+bool CTavrenolDlg::treeHasFocus() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == tree_ || tree_->isAncestorOf(focus));
+}
+
+void CTavrenolDlg::selectTreeSiblings() {
+  const QModelIndex current = tree_->currentIndex();
+  if (!current.isValid() || !treeModel_->nodeAt(current).record) return;
+  const QModelIndex parent = current.parent();
+  const int last = treeModel_->rowCount(parent) - 1;
+  const QItemSelection all(treeModel_->index(0, 0, parent), treeModel_->index(last, 0, parent));
+  tree_->selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
 }
 
 std::vector<ContextMenuItem> CTavrenolDlg::treeMenuAt(const QPoint& pos) {
@@ -746,7 +774,12 @@ std::vector<ContextMenuItem> CTavrenolDlg::treeMenuAt(const QPoint& pos) {
   text.setWidth(
       std::min(text.width(), tree_->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin));
   if (!text.contains(pos)) return {};
-  tree_->setCurrentIndex(index);
+  // A click on one of several selected nodes keeps them selected, so the
+  // menu can act on all of them.
+  if (tree_->selectionModel()->isSelected(index))
+    tree_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  else
+    tree_->setCurrentIndex(index);
   const RecordParent node = treeModel_->nodeAt(index);
   if (!(session_->currentNode() == node)) return {};
   return TreeContextMenu(ChildTableNumber(session_->definition(), node), IsRootOutlineNode(node));
@@ -966,6 +999,9 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
     selecting_ = true;
     tree_->setCurrentIndex(index);
     selecting_ = false;
+  } else if (index.isValid() && !tree_->selectionModel()->isSelected(index)) {
+    // Removing selected siblings can leave the current node unselected.
+    tree_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
   }
   showInList(node);
   updateEditActions();

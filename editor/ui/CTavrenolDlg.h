@@ -106,6 +106,11 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // What Modify, Delete and the moves act on right now: the focus, the
   // tree's selected node and the list's selected rows.
   CommandTarget commandTarget() const;
+  // The records selected in the tree, in no particular order.
+  std::vector<RecordNode*> treeSelectedRecords() const;
+  bool treeHasFocus() const;
+  // Select All with the tree focused: the current node and its siblings.
+  void selectTreeSiblings();
   // The context menus' items at a point of the tree's or the list's
   // viewport, as they would pop up there (empty: no menu). The tree's menu
   // first selects the node under the point.

@@ -404,6 +404,35 @@ TEST_F(Commands, DeleteThroughTheTreeSelectsASibling) {
   EXPECT_TRUE(tree().children(satellites_).empty());
 }
 
+TEST_F(Commands, SeveralTreeNodesGoTogetherAndUndoTogether) {
+  RecordNode* astra = Sat("Astra");
+  RecordNode* hotBird = Sat("Hot Bird");
+  RecordNode* thor = Sat("Thor");
+  RecordNode* eutelsat = Sat("Eutelsat");
+  RecordNode* tp = Tp(hotBird, "11000000");
+  Service(tp, "S");
+  Tp(thor, "12000000");
+  Select(hotBird);
+  // Shift+Down from Hot Bird, then Ctrl on a transponder of another parent,
+  // which cannot join the satellites.
+  CommandTarget target = TreeNode(hotBird);
+  target.treeSelectedRecords = {thor, hotBird, tp};
+  host_.yesNoAnswers = {true};
+  session_.commandDelete(target);
+  EXPECT_EQ(host_.questions.back(),
+            "Are you sure to delete?\n2 satellites with 2 transponders and 1 service");
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra", "Eutelsat"}));
+  EXPECT_EQ(session_.currentNode().record, eutelsat);  // after the last one taken
+  session_.commandUndo();
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Astra", "Hot Bird", "Thor", "Eutelsat"}));
+
+  // Copy takes them in the order they stand.
+  target.treeSelectedRecords = {eutelsat, astra};
+  target.treeSelection = eutelsat;
+  const TargetedRecords targeted = RecordsTargeted(session_, target);
+  EXPECT_EQ(targeted.records, (std::vector<RecordNode*>{astra, eutelsat}));
+}
+
 TEST_F(Commands, DeleteOnARootOutlineNodeAsksNothing) {
   Sat("Astra");
   Select(satellites_);

@@ -494,6 +494,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat"}));
   }
 
+  void treeRangeKeysSelectSiblingsForDelete() {
+    startWithSatellites({"Astra", "Hotbird", "Eutelsat", "Thor"});
+    QTreeView* tree = window_->treeView();
+    tree->setFocus();
+    tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 2);
+    QCOMPARE(tree->currentIndex().data().toString(), QString("Hotbird"));
+    prompter_.answers = {YesNoCancel::Yes};
+    QTest::keyClick(tree, Qt::Key_Delete);
+    QCOMPARE(prompter_.questions.back(), QString("Tavrenol: Are you sure to delete?\n2 satellites"));
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Eutelsat", "Thor"}));
+    QCOMPARE(tree->currentIndex().data().toString(), QString("Eutelsat"));
+    QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 1);
+
+    // Select All with the tree focused takes the current node's siblings.
+    QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 2);
+    QVERIFY(tree->hasFocus());
+  }
+
   void contextMenusByTableNumber() {
     startWithSatellites({"Astra", "Hotbird"});
     QTreeView* tree = window_->treeView();
