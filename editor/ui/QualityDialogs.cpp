@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +15,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "quality/Duplicates.h"
 #include "quality/QualityCommands.h"
@@ -27,6 +30,22 @@ namespace {
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
+
+// Calls back after each resize of the watched widget.
+class ResizeWatch : public QObject {
+ public:
+  ResizeWatch(QWidget* watched, std::function<void()> resized)
+      : QObject(watched), resized_(std::move(resized)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
+};
 
 }  // namespace
 
@@ -80,6 +99,10 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
   QObject::connect(header, &QHeaderView::sectionResized, list, [fitRows](int section) {
     if (section == 3) fitRows();
   });
+  // A stretched last column that narrows does not always report it, so the
+  // list's own resizes count too, once the header has followed them.
+  new ResizeWatch(list->viewport(),
+                  [list, fitRows] { QMetaObject::invokeMethod(list, fitRows, Qt::QueuedConnection); });
   fitRows();
   auto* whole = new QLabel(&dialog);
   whole->setObjectName("problemText");

@@ -172,6 +172,9 @@ class QualityDialogsTest : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(holdsText(), 1000);
       const int wide = list->visualItemRect(item).height();
       QVERIFY(wide >= 3 * list->visualItemRect(list->topLevelItem(0)).height());
+      // Narrowed again, the row grows to hold the text at the new width.
+      d->resize(520, d->height());
+      QTRY_VERIFY_WITH_TIMEOUT(holdsText() && list->visualItemRect(item).height() > wide, 1000);
       d->reject();
     });
     RunProblemsDialog(window_.get(), {shortOne, longOne}, true, {});
