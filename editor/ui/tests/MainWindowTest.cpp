@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <functional>
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
@@ -354,6 +357,40 @@ class MainWindowTest : public QObject {
                                                   {window_->listView(), "Record list"},
                                                   {window_->filterBox(), "Filter records"}};
     for (const auto& [widget, name] : named) QCOMPARE(widget->accessibleName(), name);
+  }
+
+  void everyCommandIsReachableFromTheKeyboard() {
+    // Each menu opens with Alt and its letter; inside, each item has a letter
+    // of its own or a shortcut key.
+    QStringList letters;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu()) walk(a->menu());
+        if (!a->text().contains('&') && a->shortcut().isEmpty()) QFAIL(qPrintable(a->text()));
+      }
+    };
+    for (QAction* top : window_->menuBar()->actions()) {
+      const QString text = top->text();
+      QVERIFY2(text.contains('&'), qPrintable(text));
+      const QString letter = text.mid(text.indexOf('&') + 1, 1).toUpper();
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters << letter;
+      walk(top->menu());
+    }
+    // Tab walks the panes: tree, filter box and list all take the focus.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->treeView()->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
+      reached.insert(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* pane :
+         {static_cast<QWidget*>(window_->treeView()), static_cast<QWidget*>(window_->listView()),
+          static_cast<QWidget*>(window_->filterBox())})
+      QVERIFY2(reached.contains(pane), qPrintable(pane->accessibleName()));
   }
 
   void lockPanesStayEmptyWhereThePlatformCannotTell() {
