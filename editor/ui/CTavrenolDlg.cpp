@@ -997,7 +997,9 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
   const QModelIndex index = treeModel_->indexOf(node);
   if (index.isValid() && tree_->currentIndex() != index) {
     selecting_ = true;
-    tree_->setCurrentIndex(index);
+    // Not the view's setCurrentIndex: it reads the keys held down, and with
+    // Ctrl still held from Ctrl+Z it would add to the old selection.
+    tree_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     selecting_ = false;
   } else if (index.isValid() && !tree_->selectionModel()->isSelected(index)) {
     // Removing selected siblings can leave the current node unselected.

@@ -546,6 +546,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(tree->currentIndex().data().toString(), QString("Eutelsat"));
     QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 1);
 
+    // Undo with Ctrl held puts the tree's selection on one node, not beside the old one.
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat", "Thor"}));
+    QCOMPARE(tree->selectionModel()->selectedIndexes(), QModelIndexList({tree->currentIndex()}));
+    prompter_.answers = {YesNoCancel::Yes};
+    tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(tree, Qt::Key_Delete);
+
     // Select All with the tree focused takes the current node's siblings.
     QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 2);
