@@ -53,6 +53,7 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
   auto* list = new QTreeWidget(&dialog);
   list->setObjectName("problemList");
   list->setRootIsDecorated(false);
+  //: Column heading of the problem list: the table the record is in.
   list->setHeaderLabels({QCoreApplication::translate("QualityDialogs", "Table"),
                          QCoreApplication::translate("QualityDialogs", "Record"),
                          QCoreApplication::translate("QualityDialogs", "Field"),
@@ -295,6 +296,7 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   capacity->setWordWrap(true);
   layout->addWidget(capacity);
   auto* buttons = new QDialogButtonBox(&dialog);
+  //: Button: merges the ticked changes into the open database.
   QPushButton* merge = buttons->addButton(QCoreApplication::translate("QualityDialogs", "Merge"),
                                           QDialogButtonBox::AcceptRole);
   merge->setObjectName("merge");
@@ -390,6 +392,7 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   list->setHeaderLabels({QCoreApplication::translate("QualityDialogs", "Record"),
                          QCoreApplication::translate("QualityDialogs", "Polarisation"),
                          QCoreApplication::translate("QualityDialogs", "Symbol rate"),
+                         //: Column heading: the delivery system (DVB-S, DVB-S2).
                          QCoreApplication::translate("QualityDialogs", "System"),
                          QCoreApplication::translate("QualityDialogs", "Duplicates it by")});
   layout->addWidget(list);
