@@ -10,7 +10,8 @@
 namespace tavrenol {
 
 QString BuildStamp(const char* date, const char* time) {
-  return QString("Update:  %1, %2").arg(QString::fromLatin1(date), QString::fromLatin1(time));
+  //: The build's date and time follow.
+  return CAboutDlg::tr("Update:  %1, %2").arg(QString::fromLatin1(date), QString::fromLatin1(time));
 }
 
 // From the generated BuildStamp.cpp: the compiler's date and time stamps,
@@ -23,18 +24,18 @@ QString BuildStamp() {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("About Tavrenol");
+  setWindowTitle(tr("About Tavrenol"));
   setObjectName("aboutDialog");
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationPixmap(32));
   icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  auto* name = new QLabel("Tavrenol, Version 2.9", this);
+  auto* name = new QLabel(tr("Tavrenol, Version 2.9"), this);
   name->setObjectName("aboutVersion");
-  auto* notice = new QLabel("Channel database editor. Free to use and to change.", this);
+  auto* notice = new QLabel(tr("Channel database editor. Free to use and to change."), this);
   notice->setObjectName("aboutNotice");
   auto* stamp = new QLabel(BuildStamp(), this);
   stamp->setObjectName("aboutBuildStamp");
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
   ok->setAutoDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <string_view>
 
 #include "session/DisplayRules.h"
 
@@ -18,6 +19,10 @@ namespace {
 QString FromUtf8(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// The caption the session gives a check's message.
+constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("tavrenol::CCommonDlg", "Error");
+static_assert(std::string_view(kErrorCaption) == kFormErrorCaption);
 
 // The form's font: the dialog's own, with a character cell 16 pixels high.
 QFont FormFont(QFont font) {
@@ -174,7 +179,7 @@ void CCommonDlg::reject() {
 }
 
 void CCommonDlg::showError(const QString& text) {
-  QMessageBox::critical(this, QString::fromUtf8(kFormErrorCaption), text, QMessageBox::Ok);
+  QMessageBox::critical(this, tr(kErrorCaption), text, QMessageBox::Ok);
 }
 
 void CCommonDlg::resizeEvent(QResizeEvent* event) {

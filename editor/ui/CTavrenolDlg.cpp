@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "quality/BroadcastCommands.h"
@@ -79,6 +80,10 @@ void ShowAbout(QWidget* parent) {
   about.exec();
 }
 
+// The session's first status text, shown before the session says anything.
+constexpr const char* kReadyText = QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Ready");
+static_assert(std::string_view(kReadyText) == kStatusReady);
+
 // What a command does, given the records it acts on.
 using Perform = void (*)(CTavrenolDlg& window, EditorSession& session, const CommandTarget& target);
 
@@ -95,50 +100,70 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommands[] = {
-    {CTavrenolDlg::Command::Open, "actionOpen", "Open DB(&O)...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O),
-     "open", "Open Database Ctrl+O", std::nullopt,
+    // Menu texts end in a tab and the key that runs the command; tool tips
+    // name the key too.
+    //: Menu item; the key after the tab is shown as written.
+    {CTavrenolDlg::Command::Open, "actionOpen",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open DB(&O)...\tCtrl+O"),
+     QKeySequence(Qt::CTRL | Qt::Key_O), "open",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open Database Ctrl+O"), std::nullopt,
      [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
        session.commandOpen();
        window.noteCurrentDatabase();
      }},
-    {CTavrenolDlg::Command::Save, "actionSave", "Save DB(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S),
-     "save", "Save Database Ctrl+S", std::nullopt,
+    {CTavrenolDlg::Command::Save, "actionSave",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB(&S)\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S),
+     "save", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save Database Ctrl+S"), std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSave(); }},
-    {CTavrenolDlg::Command::SaveAs, "actionSaveAs", "Save DB As...(&S)\tAlt+S",
+    {CTavrenolDlg::Command::SaveAs, "actionSaveAs",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB As...(&S)\tAlt+S"),
      QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr, std::nullopt,
      [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
        if (session.commandSaveAs()) window.noteCurrentDatabase();
      }},
-    {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate", "Load Template(&L)...\tCtrl+L",
-     QKeySequence(Qt::CTRL | Qt::Key_L), "template", "Load Data Template Ctrl+L", std::nullopt,
+    {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Template(&L)...\tCtrl+L"),
+     QKeySequence(Qt::CTRL | Qt::Key_L), "template",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Data Template Ctrl+L"), std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandLoadTemplate(); }},
-    {CTavrenolDlg::Command::Add, "actionAdd", "Add(&A)...\tCtrl+A", QKeySequence(Qt::CTRL | Qt::Key_A), "add",
-     "Add Record Ctrl+A", RecordCommand::Add,
+    //: Adds a record below the selected node.
+    {CTavrenolDlg::Command::Add, "actionAdd",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add(&A)...\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A),
+     "add", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add Record Ctrl+A"), RecordCommand::Add,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) { session.commandAdd(target); }},
-    {CTavrenolDlg::Command::Modify, "actionModify", "Modify(&M)...\tCtrl+M",
-     QKeySequence(Qt::CTRL | Qt::Key_M), "modify", "Modify Record Ctrl+M", RecordCommand::Modify,
+    {CTavrenolDlg::Command::Modify, "actionModify",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify(&M)...\tCtrl+M"), QKeySequence(Qt::CTRL | Qt::Key_M),
+     "modify", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify Record Ctrl+M"), RecordCommand::Modify,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandModify(target);
      }},
-    {CTavrenolDlg::Command::Delete, "actionDelete", "Delete(&D)\tDelete", QKeySequence(Qt::Key_Delete),
-     "delete", "Delete Record Delete", RecordCommand::Delete,
+    //: After the tab: the Delete key.
+    {CTavrenolDlg::Command::Delete, "actionDelete",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete(&D)\tDelete"), QKeySequence(Qt::Key_Delete),
+     "delete", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete Record Delete"), RecordCommand::Delete,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandDelete(target);
      }},
-    {CTavrenolDlg::Command::MoveUp, "actionMoveUp", "MoveUp Record(&-)\t-",
-     QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up", "(-)MoveUp Record", RecordCommand::MoveUp,
+    {CTavrenolDlg::Command::MoveUp, "actionMoveUp",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveUp Record(&-)\t-"),
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "(-)MoveUp Record"), RecordCommand::MoveUp,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandMoveUp(target);
      }},
-    {CTavrenolDlg::Command::MoveDown, "actionMoveDown", "MoveDown Record(&+)\t+",
-     QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down", "(+)MoveDown Record", RecordCommand::MoveDown,
+    {CTavrenolDlg::Command::MoveDown, "actionMoveDown",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveDown Record(&+)\t+"),
+     QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "(+)MoveDown Record"), RecordCommand::MoveDown,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandMoveDown(target);
      }},
-    {CTavrenolDlg::Command::Exit, "actionExit", "Exit(&X)\tAlt+F4", QKeySequence(Qt::ALT | Qt::Key_F4),
+    {CTavrenolDlg::Command::Exit, "actionExit",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Exit(&X)\tAlt+F4"), QKeySequence(Qt::ALT | Qt::Key_F4),
      nullptr, nullptr, std::nullopt,
      [](CTavrenolDlg& window, EditorSession&, const CommandTarget&) { window.close(); }},
-    {CTavrenolDlg::Command::About, "actionAbout", "About Tavrenol(&A)...", QKeySequence(), nullptr, nullptr,
+    {CTavrenolDlg::Command::About, "actionAbout",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "About Tavrenol(&A)..."), QKeySequence(), nullptr, nullptr,
      std::nullopt, [](CTavrenolDlg& window, EditorSession&, const CommandTarget&) { ShowAbout(&window); }},
 };
 
@@ -157,23 +182,38 @@ struct EditEntry {
 };
 
 const EditEntry kEditCommands[] = {
-    {CTavrenolDlg::EditCommand::Undo, "actionUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+    {CTavrenolDlg::EditCommand::Undo,
+     "actionUndo",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Undo"),
+     {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {CTavrenolDlg::EditCommand::Redo,
      "actionRedo",
-     "&Redo",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Redo"),
      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-    {CTavrenolDlg::EditCommand::Cut, "actionCut", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)}},
-    {CTavrenolDlg::EditCommand::Copy, "actionCopy", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-    {CTavrenolDlg::EditCommand::Paste, "actionPaste", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    {CTavrenolDlg::EditCommand::Cut,
+     "actionCut",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Cu&t"),
+     {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+    {CTavrenolDlg::EditCommand::Copy,
+     "actionCopy",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Copy"),
+     {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+    {CTavrenolDlg::EditCommand::Paste,
+     "actionPaste",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Paste"),
+     {QKeySequence(Qt::CTRL | Qt::Key_V)}},
     // Ctrl+A is Add, as it always was here.
     {CTavrenolDlg::EditCommand::SelectAll,
      "actionSelectAll",
-     "Select &All",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Select &All"),
      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
-    {CTavrenolDlg::EditCommand::SortRecords, "actionSortRecords", "&Sort Records by This Column", {}},
+    {CTavrenolDlg::EditCommand::SortRecords,
+     "actionSortRecords",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Sort Records by This Column"),
+     {}},
     {CTavrenolDlg::EditCommand::Filter,
      "actionFilter",
-     "&Filter Records",
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "&Filter Records"),
      {QKeySequence(Qt::CTRL | Qt::Key_F)}},
 };
 
@@ -280,14 +320,14 @@ void CTavrenolDlg::setPrompter(Prompter* prompter) {
 
 void CTavrenolDlg::createActions() {
   for (const CommandEntry& entry : kCommands) {
-    auto* a = new QAction(QString::fromUtf8(entry.text), this);
+    auto* a = new QAction(tr(entry.text), this);
     a->setObjectName(entry.name);
     if (!entry.key.isEmpty()) a->setShortcut(entry.key);
     // The key works wherever the focus is in the window, the tree and the
     // list included.
     a->setShortcutContext(Qt::WindowShortcut);
     if (entry.icon) a->setIcon(CommandIcon(entry.icon));
-    if (entry.toolTip) a->setToolTip(entry.toolTip);
+    if (entry.toolTip) a->setToolTip(tr(entry.toolTip));
     connect(a, &QAction::triggered, this,
             [this, &entry] { entry.perform(*this, *session_, commandTarget()); });
     actions_[static_cast<std::size_t>(entry.command)] = a;
@@ -297,7 +337,7 @@ void CTavrenolDlg::createActions() {
 
 void CTavrenolDlg::createEditActions() {
   for (const EditEntry& entry : kEditCommands) {
-    auto* a = new QAction(entry.text, this);
+    auto* a = new QAction(tr(entry.text), this);
     a->setObjectName(entry.name);
     a->setShortcuts(entry.keys);
     a->setShortcutContext(Qt::WindowShortcut);
@@ -309,7 +349,7 @@ void CTavrenolDlg::createEditActions() {
 }
 
 void CTavrenolDlg::createContextMenuKeys() {
-  auto* a = new QAction("Context Menu", this);
+  auto* a = new QAction(tr("Context Menu"), this);
   a->setObjectName("actionContextMenu");
   a->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
   a->setShortcutContext(Qt::WindowShortcut);
@@ -318,7 +358,7 @@ void CTavrenolDlg::createContextMenuKeys() {
 }
 
 void CTavrenolDlg::createMenus() {
-  fileMenu_ = menuBar()->addMenu("File(&F)");
+  fileMenu_ = menuBar()->addMenu(tr("File(&F)"));
   fileMenu_->setObjectName("fileMenu");
   for (Command c : {Command::Open, Command::Save, Command::SaveAs}) fileMenu_->addAction(action(c));
   fileMenu_->addSeparator();
@@ -331,7 +371,7 @@ void CTavrenolDlg::createMenus() {
   fileMenu_->addAction(action(Command::Exit));
 
   // The editing and data-quality commands; the File menu stays as it is.
-  editMenu_ = menuBar()->addMenu("Edit(&E)");
+  editMenu_ = menuBar()->addMenu(tr("Edit(&E)"));
   editMenu_->setObjectName("editMenu");
   for (EditCommand c : {EditCommand::Undo, EditCommand::Redo}) editMenu_->addAction(action(c));
   editMenu_->addSeparator();
@@ -340,7 +380,7 @@ void CTavrenolDlg::createMenus() {
   editMenu_->addSeparator();
   for (EditCommand c : {EditCommand::SortRecords, EditCommand::Filter}) editMenu_->addAction(action(c));
   editMenu_->addSeparator();
-  const auto addEdit = [this](const char* text, const char* name, const QKeySequence& key,
+  const auto addEdit = [this](const QString& text, const char* name, const QKeySequence& key,
                               std::function<void()> run) {
     QAction* a = editMenu_->addAction(text);
     a->setObjectName(name);
@@ -348,16 +388,16 @@ void CTavrenolDlg::createMenus() {
     a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
-  addEdit("C&heck Database", "actionCheckDatabase", QKeySequence(Qt::Key_F7),
+  addEdit(tr("C&heck Database"), "actionCheckDatabase", QKeySequence(Qt::Key_F7),
           [this] { CommandCheckDatabase(*session_, *this); });
-  addEdit("Find &Duplicates...", "actionFindDuplicates", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+  addEdit(tr("Find &Duplicates..."), "actionFindDuplicates", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
           [this] { RunDuplicatesDialog(this, *session_); });
-  addEdit("&Merge Satellite List...", "actionMergeList", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+  addEdit(tr("&Merge Satellite List..."), "actionMergeList", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
           [this] { CommandMergeList(*session_, *this); });
 
-  viewMenu_ = menuBar()->addMenu("View(&V)");
+  viewMenu_ = menuBar()->addMenu(tr("View(&V)"));
   viewMenu_->setObjectName("viewMenu");
-  showStoredValues_ = viewMenu_->addAction("Show &Stored Values");
+  showStoredValues_ = viewMenu_->addAction(tr("Show &Stored Values"));
   showStoredValues_->setObjectName("actionShowStoredValues");
   showStoredValues_->setCheckable(true);
   connect(showStoredValues_, &QAction::toggled, this, [this](bool on) {
@@ -365,14 +405,14 @@ void CTavrenolDlg::createMenus() {
     QSettings().setValue(kShowStoredValuesKey, on);
   });
 
-  helpMenu_ = menuBar()->addMenu("Help(&H)");
+  helpMenu_ = menuBar()->addMenu(tr("Help(&H)"));
   helpMenu_->setObjectName("helpMenu");
   helpMenu_->addAction(action(Command::About));
 }
 
 void CTavrenolDlg::createRecentFilesMenu() {
   // Just above Exit, apart from the commands.
-  recentMenu_ = new QMenu("Recent Files(&R)", this);
+  recentMenu_ = new QMenu(tr("Recent Files(&R)"), this);
   recentMenu_->setObjectName("recentFilesMenu");
   fileMenu_->insertMenu(action(Command::Exit), recentMenu_);
   fileMenu_->insertSeparator(action(Command::Exit));
@@ -419,15 +459,16 @@ void CTavrenolDlg::openRecentFile(const QString& path) {
     files.removeAll(path);
     QSettings().setValue(kRecentFilesKey, files);
     updateRecentFilesMenu();
-    showMessage("The file \"" + path.toStdString() + "\" no longer exists; it was removed from Recent Files.",
-                kProductName, MessageIcon::Warning);
+    showMessage(
+        tr("The file \"%1\" no longer exists; it was removed from Recent Files.").arg(path).toStdString(),
+        kProductName, MessageIcon::Warning);
     return;
   }
   openNamedFile(path);
 }
 
 void CTavrenolDlg::createToolBar() {
-  QToolBar* bar = addToolBar("Commands");
+  QToolBar* bar = addToolBar(tr("Commands"));
   bar->setObjectName("toolBar");
   bar->setIconSize(QSize(16, 16));
   bar->setMovable(true);
@@ -441,7 +482,7 @@ void CTavrenolDlg::createToolBar() {
 }
 
 void CTavrenolDlg::createStatusBar() {
-  panes_[0] = new QLabel(kStatusReady, this);
+  panes_[0] = new QLabel(tr(kReadyText), this);
   panes_[0]->setObjectName("statusText");
   statusBar()->addWidget(panes_[0], 1);
   const char* names[] = {"statusCap", "statusNum", "statusScrl"};
@@ -449,7 +490,7 @@ void CTavrenolDlg::createStatusBar() {
     auto* pane = new QLabel(this);
     pane->setObjectName(names[i - 1]);
     pane->setAlignment(Qt::AlignCenter);
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("SCRL") + 12);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->addPermanentWidget(pane);
     panes_[static_cast<std::size_t>(i)] = pane;
@@ -459,9 +500,12 @@ void CTavrenolDlg::createStatusBar() {
 
 void CTavrenolDlg::updateLockPanes() {
   const LockKeyState s = QueryLockKeys();
-  panes_[1]->setText(s.known && s.caps ? "CAP" : "");
-  panes_[2]->setText(s.known && s.num ? "NUM" : "");
-  panes_[3]->setText(s.known && s.scroll ? "SCRL" : "");
+  //: Status bar pane lit while Caps Lock is on.
+  panes_[1]->setText(s.known && s.caps ? tr("CAP") : QString());
+  //: Status bar pane lit while Num Lock is on.
+  panes_[2]->setText(s.known && s.num ? tr("NUM") : QString());
+  //: Status bar pane lit while Scroll Lock is on.
+  panes_[3]->setText(s.known && s.scroll ? tr("SCRL") : QString());
 }
 
 void CTavrenolDlg::createViews() {
@@ -491,7 +535,7 @@ void CTavrenolDlg::createViews() {
 void CTavrenolDlg::createTree() {
   tree_ = new QTreeView;
   tree_->setObjectName("recordTree");
-  tree_->setAccessibleName("Record tree");
+  tree_->setAccessibleName(tr("Record tree"));
   tree_->setModel(treeModel_);
   tree_->setHeaderHidden(true);
   tree_->setUniformRowHeights(true);
@@ -528,7 +572,7 @@ void CTavrenolDlg::createTree() {
 void CTavrenolDlg::createList() {
   list_ = new QTableView;
   list_->setObjectName("recordList");
-  list_->setAccessibleName("Record list");
+  list_->setAccessibleName(tr("Record list"));
   listModel_->setSession(session_.get());
   list_->setModel(listModel_);
   list_->setDragDropMode(QAbstractItemView::DragDrop);
@@ -579,8 +623,8 @@ void CTavrenolDlg::createList() {
 void CTavrenolDlg::createFilterBox() {
   filter_ = new QLineEdit;
   filter_->setObjectName("filterBox");
-  filter_->setAccessibleName("Filter records");
-  filter_->setPlaceholderText("Filter (Ctrl+F)");
+  filter_->setAccessibleName(tr("Filter records"));
+  filter_->setPlaceholderText(tr("Filter (Ctrl+F)"));
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, &CTavrenolDlg::filterEdited);
@@ -806,11 +850,11 @@ void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector
   // The clipboard commands act on what the menu was opened for.
   menu.addSeparator();
   const bool targeted = !RecordsTargeted(*session_, target).records.empty();
-  QAction* cut = menu.addAction("Cu&t\tCtrl+X");
+  QAction* cut = menu.addAction(tr("Cu&t\tCtrl+X"));
   cut->setEnabled(targeted);
-  QAction* copy = menu.addAction("&Copy\tCtrl+C");
+  QAction* copy = menu.addAction(tr("&Copy\tCtrl+C"));
   copy->setEnabled(targeted);
-  QAction* paste = menu.addAction("&Paste\tCtrl+V");
+  QAction* paste = menu.addAction(tr("&Paste\tCtrl+V"));
   paste->setEnabled(session_->canPaste());
   const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
   if (!chosen) return;
@@ -1034,7 +1078,7 @@ void CTavrenolDlg::createImportActions() {
   const QList<QAction*> items = fileMenu_->actions();
   const qsizetype at = items.indexOf(action(Command::SaveAs)) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
-  const auto add = [&](const char* text, const char* name, bool several, const char* filter) {
+  const auto add = [&](const QString& text, const char* name, bool several, const char* filter) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, several, filter] {
@@ -1052,16 +1096,16 @@ void CTavrenolDlg::createImportActions() {
     fileMenu_->insertAction(before, a);
   };
   fileMenu_->insertSeparator(before);
-  add("Import Scan &Tables...", "actionImportScanTables", true, kScanTableFilter);
-  add("Import &Channel List...", "actionImportChannelList", false, kChannelListFilter);
-  const auto addExport = [&](const char* text, const char* name, BroadcastFormat format) {
+  add(tr("Import Scan &Tables..."), "actionImportScanTables", true, kScanTableFilter);
+  add(tr("Import &Channel List..."), "actionImportChannelList", false, kChannelListFilter);
+  const auto addExport = [&](const QString& text, const char* name, BroadcastFormat format) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, format] { CommandExportBroadcast(*session_, format); });
     fileMenu_->insertAction(before, a);
   };
-  addExport("Export &VDR Channel List...", "actionExportVdr", BroadcastFormat::Vdr);
-  addExport("Export DVBv&5 Channel File...", "actionExportDvbv5", BroadcastFormat::Dvbv5);
+  addExport(tr("Export &VDR Channel List..."), "actionExportVdr", BroadcastFormat::Vdr);
+  addExport(tr("Export DVBv&5 Channel File..."), "actionExportDvbv5", BroadcastFormat::Dvbv5);
 }
 
 }  // namespace tavrenol

@@ -1,5 +1,6 @@
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -41,6 +42,24 @@ QStringList RunFileDialog(QWidget* parent, const FileDialogOptions& o, bool save
   return dialog.selectedFiles();
 }
 
+// The descriptions the file dialogs' filters name; a description that is
+// itself a pattern ("*.bin") stays as it is.
+const char* const kFilterDescriptions[] = {
+    QT_TRANSLATE_NOOP("Tavrenol", "All supported files"),
+    QT_TRANSLATE_NOOP("Tavrenol", "All Files"),
+};
+
+// The description translated, its patterns kept: "All Files(*.*)" keeps
+// "(*.*)" after the translated "All Files".
+QString TranslatedDescription(const QString& description) {
+  const qsizetype open = description.indexOf(u'(');
+  const QString words = open < 0 ? description : description.left(open);
+  for (const char* known : kFilterDescriptions)
+    if (words == QLatin1String(known))
+      return QCoreApplication::translate("Tavrenol", known) + description.mid(words.size());
+  return description;
+}
+
 std::optional<QString> FirstFile(const QStringList& files) {
   return files.isEmpty() ? std::nullopt : std::optional<QString>(files.front());
 }
@@ -54,7 +73,8 @@ QStringList NameFilters(const std::string& filter) {
     if (parts[i].isEmpty()) break;
     QString patterns = parts[i + 1];
     patterns.replace(u';', u' ');
-    out << (parts[i].contains(u'(') ? parts[i] : parts[i] + " (" + patterns + ")");
+    const QString description = TranslatedDescription(parts[i]);
+    out << (parts[i].contains(u'(') ? description : description + " (" + patterns + ")");
   }
   return out;
 }

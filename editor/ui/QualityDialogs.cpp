@@ -1,6 +1,7 @@
 #include "ui/QualityDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -47,27 +48,40 @@ class ResizeWatch : public QObject {
   std::function<void()> resized_;
 };
 
+// The dialogs' own texts go to the translators under one context.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("QualityDialogs", source);
+}
+
 }  // namespace
 
 ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& problems, bool beforeSave,
                                  const std::function<void(const RecordPath&)>& jump) {
   QDialog dialog(parent);
   dialog.setObjectName("problemsDialog");
-  dialog.setWindowTitle(beforeSave ? "Problems Before Saving" : "Check Database");
+  dialog.setWindowTitle(beforeSave ? QCoreApplication::translate("QualityDialogs", "Problems Before Saving")
+                                   : QCoreApplication::translate("QualityDialogs", "Check Database"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(
-      new QLabel(QString::number(problems.size()) + (beforeSave ? " problems would make the saved image "
-                                                                  "lose data. Double-click one to go to it."
-                                                                : " problems. Double-click one to go to it."),
-                 &dialog));
+  const QString intro =
+      beforeSave
+          ? QCoreApplication::translate(
+                "QualityDialogs",
+                "%1 problems would make the saved image lose data. Double-click one to go to it.")
+          : QCoreApplication::translate("QualityDialogs", "%1 problems. Double-click one to go to it.");
+  layout->addWidget(new QLabel(intro.arg(problems.size()), &dialog));
   auto* list = new QTreeWidget(&dialog);
   list->setObjectName("problemList");
   list->setRootIsDecorated(false);
-  list->setHeaderLabels({"Table", "Record", "Field", "Problem"});
+  //: Column heading of the problem list: the table the record is in.
+  list->setHeaderLabels({QCoreApplication::translate("QualityDialogs", "Table"),
+                         QCoreApplication::translate("QualityDialogs", "Record"),
+                         QCoreApplication::translate("QualityDialogs", "Field"),
+                         QCoreApplication::translate("QualityDialogs", "Problem")});
   for (std::size_t i = 0; i < problems.size(); ++i) {
     const Problem& p = problems[i];
     auto* item = new QTreeWidgetItem(
-        {Text(p.table < 0 ? "Database" : p.tableName), Text(p.label), Text(p.fieldName), Text(p.message)});
+        {p.table < 0 ? QCoreApplication::translate("QualityDialogs", "Database") : Text(p.tableName),
+         Text(p.label), Text(p.fieldName), Text(p.message)});
     item->setData(0, Qt::UserRole, static_cast<int>(i));
     // Long problem texts (a capacity overflow names every count) wrap in
     // their column; the tooltip and the line below the list hold them too.
@@ -119,7 +133,7 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
   layout->addWidget(whole);
   auto* buttons = new QDialogButtonBox(&dialog);
   if (beforeSave) {
-    buttons->addButton(kSaveAnywayText, QDialogButtonBox::AcceptRole)->setObjectName("saveAnyway");
+    buttons->addButton(Tr(kSaveAnywayText), QDialogButtonBox::AcceptRole)->setObjectName("saveAnyway");
     buttons->addButton(QDialogButtonBox::Cancel);
   } else {
     buttons->addButton(QDialogButtonBox::Close);
@@ -181,7 +195,10 @@ void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeLeaveOut
   const RecordTree* listed = plan.list.get();
   for (const SatelliteMerge& m : plan.satellites) {
     const int s = m.listIndex;
-    auto* top = new QTreeWidgetItem({Text((m.existing ? "Satellite " : "New satellite ") + m.label)});
+    auto* top =
+        new QTreeWidgetItem({(m.existing ? QCoreApplication::translate("QualityDialogs", "Satellite %1")
+                                         : QCoreApplication::translate("QualityDialogs", "New satellite %1"))
+                                 .arg(Text(m.label))});
     top->setFlags(top->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
     top->setData(0, kKindRole, static_cast<int>(MergeItem::Satellite));
     top->setData(0, kIndexRole, s);
@@ -200,22 +217,36 @@ void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeLeaveOut
       Checkable(top, Text(text), MergeItem::Fields, s, nullptr, !out.satelliteFields.count(s));
     }
     for (const RecordNode* tp : m.added)
-      Checkable(top, Text("added " + MergeLabel(plan, listed, *tp)), MergeItem::Transponder, row(tp), nullptr,
-                !out.transponders.count({s, row(tp)}));
+      Checkable(
+          top,
+          QCoreApplication::translate("QualityDialogs", "added %1").arg(Text(MergeLabel(plan, listed, *tp))),
+          MergeItem::Transponder, row(tp), nullptr, !out.transponders.count({s, row(tp)}));
     for (const TransponderChange& c : m.changed) {
-      std::string text = "changed " + (c.record ? MergeLabel(plan, listed, *c.record) : c.label) + ":";
+      const QString label = Text(c.record ? MergeLabel(plan, listed, *c.record) : c.label);
+      std::string changes;
       for (std::size_t i = 0; i < c.fields.size(); ++i)
-        text += (i ? ", " : " ") + ChangeText(plan, c.record ? c.record->table() : -1, c.fields[i], " ");
+        changes += (i ? ", " : "") + ChangeText(plan, c.record ? c.record->table() : -1, c.fields[i], " ");
+      QString text;
+      if (c.fields.empty())
+        //: %1 is the transponder; none of its fields is named.
+        text = QCoreApplication::translate("QualityDialogs", "changed %1:").arg(label);
+      else
+        //: %1 is the transponder, %2 its field changes ("Symbol Rate 22000 -> 27500, ...").
+        text = QCoreApplication::translate("QualityDialogs", "changed %1: %2").arg(label, Text(changes));
       const int r = row(c.listed);
-      Checkable(top, Text(text), MergeItem::Transponder, r, nullptr, !out.transponders.count({s, r}));
+      Checkable(top, text, MergeItem::Transponder, r, nullptr, !out.transponders.count({s, r}));
     }
     for (RecordNode* tp : m.removed)
-      Checkable(top, Text("removed " + MergeLabel(plan, listed, *tp)), MergeItem::Removal, s, tp,
-                !out.removals.count(tp));
+      Checkable(top,
+                QCoreApplication::translate("QualityDialogs", "removed %1")
+                    .arg(Text(MergeLabel(plan, listed, *tp))),
+                MergeItem::Removal, s, tp, !out.removals.count(tp));
     // Said on the satellite's own row: a child without a tick box would
     // take the tick box from the row.
     if (m.removalHeld)
-      top->setText(0, top->text(0) + " (missing transponders kept: some of the list's were skipped)");
+      top->setText(0, QCoreApplication::translate(
+                          "QualityDialogs", "%1 (missing transponders kept: some of the list's were skipped)")
+                          .arg(top->text(0)));
     // A new satellite without transponders is ticked itself; otherwise its
     // children decide.
     if (top->childCount() == 0) top->setCheckState(0, out.satellites.count(s) ? Qt::Unchecked : Qt::Checked);
@@ -262,11 +293,14 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
                                             const std::function<MergePlan(const MergeOptions&)>& plan) {
   QDialog dialog(parent);
   dialog.setObjectName("mergeDialog");
-  dialog.setWindowTitle("Merge Satellite List");
+  dialog.setWindowTitle(QCoreApplication::translate("QualityDialogs", "Merge Satellite List"));
   MergeOptions chosen = options;
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel("Merging " + Text(path) + ". Clear a change to leave it out.", &dialog));
-  auto* removeMissing = new QCheckBox(kRemoveMissingText, &dialog);
+  layout->addWidget(
+      new QLabel(QCoreApplication::translate("QualityDialogs", "Merging %1. Clear a change to leave it out.")
+                     .arg(Text(path)),
+                 &dialog));
+  auto* removeMissing = new QCheckBox(Tr(kRemoveMissingText), &dialog);
   removeMissing->setObjectName("removeMissing");
   removeMissing->setChecked(chosen.removeMissing);
   layout->addWidget(removeMissing);
@@ -276,7 +310,7 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   layout->addWidget(summary);
   auto* preview = new QTreeWidget(&dialog);
   preview->setObjectName("mergePreview");
-  preview->setAccessibleName("Changes the merge makes");
+  preview->setAccessibleName(QCoreApplication::translate("QualityDialogs", "Changes the merge makes"));
   preview->setHeaderHidden(true);
   layout->addWidget(preview);
   // Tables the checked changes would overfill.
@@ -285,7 +319,9 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   capacity->setWordWrap(true);
   layout->addWidget(capacity);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* merge = buttons->addButton("Merge", QDialogButtonBox::AcceptRole);
+  //: Button: merges the ticked changes into the open database.
+  QPushButton* merge = buttons->addButton(QCoreApplication::translate("QualityDialogs", "Merge"),
+                                          QDialogButtonBox::AcceptRole);
   merge->setObjectName("merge");
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
@@ -307,7 +343,8 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
     whole = plan(all);
     FillChecklist(preview, whole, chosen.leftOut);
     if (whole.ok && whole.satellites.empty() && whole.skipped.empty())
-      preview->addTopLevelItem(new QTreeWidgetItem({"The list changes nothing."}));
+      preview->addTopLevelItem(
+          new QTreeWidgetItem({QCoreApplication::translate("QualityDialogs", "The list changes nothing.")}));
     showChosen();
   };
   QObject::connect(removeMissing, &QCheckBox::toggled, &dialog, [&](bool on) {
@@ -358,31 +395,38 @@ struct ShownGroup {
 void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   QDialog dialog(parent);
   dialog.setObjectName("duplicatesDialog");
-  dialog.setWindowTitle("Find Duplicates");
+  dialog.setWindowTitle(QCoreApplication::translate("QualityDialogs", "Find Duplicates"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel("Frequency tolerance:", &dialog));
+  row->addWidget(new QLabel(QCoreApplication::translate("QualityDialogs", "Frequency tolerance:"), &dialog));
   auto* tolerance = new QDoubleSpinBox(&dialog);
   tolerance->setObjectName("tolerance");
   tolerance->setRange(0, 100);
   tolerance->setDecimals(3);
-  tolerance->setSuffix(" MHz");
+  //: Unit after the tolerance, with its leading space.
+  tolerance->setSuffix(QCoreApplication::translate("QualityDialogs", " MHz"));
   tolerance->setValue(kDefaultToleranceMHz);
   row->addWidget(tolerance);
   row->addStretch();
   layout->addLayout(row);
   auto* list = new QTreeWidget(&dialog);
   list->setObjectName("duplicateList");
-  list->setAccessibleName("Duplicate records");
-  list->setHeaderLabels({"Record", "Polarisation", "Symbol rate", "System", "Duplicates it by"});
+  list->setAccessibleName(QCoreApplication::translate("QualityDialogs", "Duplicate records"));
+  list->setHeaderLabels({QCoreApplication::translate("QualityDialogs", "Record"),
+                         QCoreApplication::translate("QualityDialogs", "Polarisation"),
+                         QCoreApplication::translate("QualityDialogs", "Symbol rate"),
+                         //: Column heading: the delivery system (DVB-S, DVB-S2).
+                         QCoreApplication::translate("QualityDialogs", "System"),
+                         QCoreApplication::translate("QualityDialogs", "Duplicates it by")});
   layout->addWidget(list);
   auto* count = new QLabel(&dialog);
   count->setObjectName("duplicateCount");
   layout->addWidget(count);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* keep = buttons->addButton("&Keep This Record", QDialogButtonBox::ActionRole);
+  QPushButton* keep = buttons->addButton(QCoreApplication::translate("QualityDialogs", "&Keep This Record"),
+                                         QDialogButtonBox::ActionRole);
   keep->setObjectName("keepRecord");
-  QPushButton* remove = buttons->addButton(kRemoveDuplicatesText, QDialogButtonBox::ActionRole);
+  QPushButton* remove = buttons->addButton(Tr(kRemoveDuplicatesText), QDialogButtonBox::ActionRole);
   remove->setObjectName("removeDuplicates");
   buttons->addButton(QDialogButtonBox::Close);
   layout->addWidget(buttons);
@@ -399,7 +443,8 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   };
   const auto showCount = [&] {
     const int n = CountRemovals(session.tree(), ticked());
-    count->setText(QString::number(n) + (n == 1 ? " record goes." : " records go."));
+    count->setText(n == 1 ? QCoreApplication::translate("QualityDialogs", "1 record goes.")
+                          : QCoreApplication::translate("QualityDialogs", "%1 records go.").arg(n));
     remove->setEnabled(n > 0);
   };
   // Marks the member kept: it loses its tick box and says so; every other
@@ -415,7 +460,7 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
       if (m == g.keep) {
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setData(0, Qt::CheckStateRole, QVariant());
-        item->setText(0, label + " (kept)");
+        item->setText(0, QCoreApplication::translate("QualityDialogs", "%1 (kept)").arg(label));
       } else {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         if (!item->data(0, Qt::CheckStateRole).isValid()) item->setCheckState(0, Qt::Checked);
@@ -443,7 +488,8 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
         g.members.push_back(found.duplicates[i]);
         g.rules.push_back(Text(DescribeRule(found.rules[i], tolerance->value())));
       }
-      auto* groupItem = new QTreeWidgetItem({QString::number(g.members.size()) + " records alike"});
+      auto* groupItem = new QTreeWidgetItem(
+          {QCoreApplication::translate("QualityDialogs", "%1 records alike").arg(g.members.size())});
       parentItem->addChild(groupItem);
       for (std::size_t m = 0; m < g.members.size(); ++m) {
         const RecordNode& r = *g.members[m];

@@ -3,6 +3,7 @@
 // of a satellite-list merge.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,9 +17,13 @@ namespace tavrenol {
 
 class EditorSession;
 
-inline constexpr const char* kSaveAnywayText = "Save Anyway";
-inline constexpr const char* kRemoveDuplicatesText = "Remove Selected Duplicates";
-inline constexpr const char* kRemoveMissingText = "Remove transponders missing from the list";
+// Button texts in English; the dialogs show them translated (context
+// "QualityDialogs").
+inline constexpr const char* kSaveAnywayText = QT_TRANSLATE_NOOP("QualityDialogs", "Save Anyway");
+inline constexpr const char* kRemoveDuplicatesText =
+    QT_TRANSLATE_NOOP("QualityDialogs", "Remove Selected Duplicates");
+inline constexpr const char* kRemoveMissingText =
+    QT_TRANSLATE_NOOP("QualityDialogs", "Remove transponders missing from the list");
 
 // Problems one a row (table, record, field, what is wrong); a double click
 // calls jump with the row's record path. Before a save the buttons are "Save
