@@ -13,6 +13,7 @@
 #include "bridge/ImageDiagnosis.h"
 #include "bridge/LzmaAdapter.h"
 #include "files/ReplacementFile.h"
+#include "files/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 
@@ -397,7 +398,7 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
                                       " records belongs to a root table of the template");
   }
 
-  result.summary = "Imported Tables:";
+  result.summary = TR_TEXT("Bridge", "Imported Tables:");
   for (int i = 0; i < definition.tableCount; ++i) {
     void* handle = tables[std::size_t(i)];
     if (handle == nullptr) continue;
@@ -429,7 +430,7 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
 
   ForgetSharedHandles(tables);
   BridgeResult result;
-  result.summary = "Saved Tables:";
+  result.summary = TR_TEXT("Bridge", "Saved Tables:");
   for (int i = 0; i < definition.tableCount; ++i) {
     void* handle = tables[std::size_t(i)];
     if (handle == nullptr) continue;

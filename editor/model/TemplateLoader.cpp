@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -211,7 +212,7 @@ struct Walk {
 
 TemplateLoadResult Fail(const char* message, bool changed) {
   TemplateLoadResult r;
-  r.message = message;
+  r.message = Translated("Model", message);
   r.changed = changed;
   return r;
 }
