@@ -419,7 +419,7 @@ line %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+124"/>
+        <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+126"/>
         <source>it is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
