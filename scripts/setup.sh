@@ -9,7 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libsqlite3-dev
   zlib1g-dev liblzma-dev lzma-dev
   libtinyxml2-dev libsimpleini-dev libzip-dev libfreexl-dev
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   python3 python3-openpyxl python3-xlwt
   libdvbv5-dev libudev-dev dtv-scan-tables
 )

@@ -13,6 +13,7 @@
 #include "bridge/ImageDiagnosis.h"
 #include "bridge/LzmaAdapter.h"
 #include "files/ReplacementFile.h"
+#include "files/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 
@@ -127,8 +128,10 @@ std::string StatusText(std::int32_t status) {
 // Why the library would not start with the template's limits.
 std::string InitCause(const DataDefinition& definition) {
   const TableDefinition& t0 = definition.tables[0];
-  return "the library does not start with the template's limits: tables " + GroupedNumber(t0.maxTables) +
-         ", views " + GroupedNumber(t0.maxViews) + ", storages " + GroupedNumber(t0.maxStorages);
+  return FillText(
+      TR_TEXT("Bridge",
+              "the library does not start with the template's limits: tables %1, views %2, storages %3"),
+      {GroupedNumber(t0.maxTables), GroupedNumber(t0.maxViews), GroupedNumber(t0.maxStorages)});
 }
 
 // Why table could not be created: tables of one name share a library table,
@@ -141,9 +144,9 @@ std::string TableNotCreatedCause(const DataDefinition& definition, int table, st
   }
   const int limit = definition.tables[0].maxTables;
   if (int(names.size()) > limit)
-    return "the template lets the library hold " + GroupedNumber(std::uint64_t(std::max(limit, 0))) +
-           " tables; this is table " + GroupedNumber(names.size());
-  return "the library refuses it with status " + StatusText(status);
+    return FillText(TR_TEXT("Bridge", "the template lets the library hold %1 tables; this is table %2"),
+                    {GroupedNumber(std::uint64_t(std::max(limit, 0))), GroupedNumber(names.size())});
+  return FillText(TR_TEXT("Bridge", "the library refuses it with status %1"), {StatusText(status)});
 }
 
 // Reasons a file write fails that the system names; anything else left in
@@ -216,7 +219,9 @@ std::optional<BridgeResult> OpenStorageTables(const DataDefinition& definition, 
     const std::int32_t recovered = QS_SVR_DB_Table_Recover(handle);
     if (recovered != QS_DB_SUCCESS) {
       std::string cause = TableBlockCause(definition, path, i);
-      if (cause.empty()) cause = "the library refuses the block with status " + StatusText(recovered);
+      if (cause.empty())
+        cause = FillText(TR_TEXT("Bridge", "the library refuses the block with status %1"),
+                         {StatusText(recovered)});
       return Failure(RecoveryFailure(recovered), t.name, std::move(cause));
     }
   }
@@ -391,13 +396,16 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
     std::uint64_t records = 0;
     for (void* handle : tables)
       if (handle != nullptr) records += UsedRecords(handle);
-    return Failure(BridgeFailure::NothingToShow, path,
-                   records == 0 ? "the image holds no records"
-                                : "none of the image's " + GroupedNumber(records) +
-                                      " records belongs to a root table of the template");
+    return Failure(
+        BridgeFailure::NothingToShow, path,
+        records == 0
+            ? std::string(TR_TEXT("Bridge", "the image holds no records"))
+            : FillText(
+                  TR_TEXT("Bridge", "none of the image's %1 records belongs to a root table of the template"),
+                  {GroupedNumber(records)}));
   }
 
-  result.summary = "Imported Tables:";
+  result.summary = TR_TEXT("Bridge", "Imported Tables:");
   for (int i = 0; i < definition.tableCount; ++i) {
     void* handle = tables[std::size_t(i)];
     if (handle == nullptr) continue;
@@ -429,7 +437,7 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
 
   ForgetSharedHandles(tables);
   BridgeResult result;
-  result.summary = "Saved Tables:";
+  result.summary = TR_TEXT("Bridge", "Saved Tables:");
   for (int i = 0; i < definition.tableCount; ++i) {
     void* handle = tables[std::size_t(i)];
     if (handle == nullptr) continue;
@@ -447,8 +455,9 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
     else if (IsFileError(why))
       cause = std::strerror(why);
     else
-      cause = "the image is larger than the template's largest image size (" +
-              GroupedNumber(definition.maxImageSize) + " bytes)";
+      cause =
+          FillText(TR_TEXT("Bridge", "the image is larger than the template's largest image size (%1 bytes)"),
+                   {GroupedNumber(definition.maxImageSize)});
     return Failure(BridgeFailure::ImageNotWritten, path, std::move(cause));
   }
   if (!file.commit()) return Failure(BridgeFailure::ImageNotWritten, path, file.error());

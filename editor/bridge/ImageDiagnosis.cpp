@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bridge/LzmaAdapter.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -36,7 +37,8 @@ constexpr std::uint8_t kVersionTag[4] = {'K', 'V', '0', '2'};
 // and is not decompressed into memory.
 constexpr std::uint64_t kLargestBlock = 256u << 20;
 
-const char* const kNotAnImage = "the file does not begin with \"DAOL\": it is not a database image";
+const char* const kNotAnImage =
+    TR_TEXT_NOOP("Bridge", "the file does not begin with \"DAOL\": it is not a database image");
 
 std::uint32_t U32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
@@ -114,7 +116,7 @@ class ImageFile {
     } else if (S_ISDIR(st.st_mode)) {
       problem_ = std::strerror(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-      problem_ = "it is not a regular file";
+      problem_ = TR_TEXT("Bridge", "it is not a regular file");
     } else {
       size_ = std::uint64_t(st.st_size);
     }
@@ -137,7 +139,7 @@ class ImageFile {
       const ssize_t n = ::pread(fd_, out, length, off_t(offset));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        problem_ = n < 0 ? std::strerror(errno) : "the file shrank while it was read";
+        problem_ = n < 0 ? std::strerror(errno) : TR_TEXT("Bridge", "the file shrank while it was read");
         return false;
       }
       out += n;
@@ -157,12 +159,12 @@ class ImageFile {
 // otherwise why not (the file cannot be read, or is too short to hold one).
 std::string ReadHeader(ImageFile& file, std::array<std::uint8_t, kHeaderWithCrc>& header) {
   if (!file.problem().empty()) return file.problem();
-  if (file.size() == 0) return "the file is empty";
+  if (file.size() == 0) return TR_TEXT("Bridge", "the file is empty");
   if (file.size() < kHeaderWithCrc)
-    return "the file ends at byte " + GroupedNumber(file.size()) + "; the header needs " +
-           GroupedNumber(kHeaderWithCrc);
+    return FillText(TR_TEXT("Bridge", "the file ends at byte %1; the header needs %2"),
+                    {GroupedNumber(file.size()), GroupedNumber(kHeaderWithCrc)});
   if (!file.read(0, header.size(), header.data())) return file.problem();
-  if (!std::equal(kMagic, kMagic + 4, header.data())) return kNotAnImage;
+  if (!std::equal(kMagic, kMagic + 4, header.data())) return Translated("Bridge", kNotAnImage);
   return {};
 }
 
@@ -172,17 +174,17 @@ std::string ReadHeader(ImageFile& file, std::array<std::uint8_t, kHeaderWithCrc>
 std::string TableContentsCause(const TableDefinition& t, const std::string& block, std::uint64_t rawSize,
                                const std::function<bool(std::uint64_t, std::size_t, std::uint8_t*)>& at) {
   if (rawSize < kTableHeadSize)
-    return block + " holds " + GroupedNumber(rawSize) + " bytes, fewer than a table's head (" +
-           GroupedNumber(kTableHeadSize) + ")";
+    return FillText(TR_TEXT("Bridge", "%1 holds %2 bytes, fewer than a table's head (%3)"),
+                    {block, GroupedNumber(rawSize), GroupedNumber(kTableHeadSize)});
   std::vector<std::uint8_t> head(kTableHeadSize);
   if (!at(0, head.size(), head.data())) return {};
   const std::uint32_t sections = U16(head.data() + 4);
   if (sections > kMaxSections)
-    return block + " lists " + GroupedNumber(sections) + " sections, more than the " +
-           GroupedNumber(kMaxSections) + " a table has";
+    return FillText(TR_TEXT("Bridge", "%1 lists %2 sections, more than the %3 a table has"),
+                    {block, GroupedNumber(sections), GroupedNumber(kMaxSections)});
   const auto capacityCause = [&](std::uint32_t capacity) {
-    return "the image's table " + Quoted(t.name) + " holds up to " + GroupedNumber(capacity) +
-           " records, the template's up to " + GroupedNumber(std::uint64_t(t.maxRecords));
+    return FillText(TR_TEXT("Bridge", "the image's table %1 holds up to %2 records, the template's up to %3"),
+                    {Quoted(t.name), GroupedNumber(capacity), GroupedNumber(std::uint64_t(t.maxRecords))});
   };
   std::uint64_t cursor = kTableHeadSize;
   for (std::uint32_t s = 0; s < sections; ++s) {
@@ -190,15 +192,16 @@ std::string TableContentsCause(const TableDefinition& t, const std::string& bloc
     const std::uint32_t type = U32(d);
     const std::uint32_t size = U32(d + 40);
     if (cursor + size > rawSize)
-      return "section " + std::to_string(s) + " of " + block + " runs past the block's end (to byte " +
-             GroupedNumber(cursor + size) + " of " + GroupedNumber(rawSize) + ")";
+      return FillText(TR_TEXT("Bridge", "section %1 of %2 runs past the block's end (to byte %3 of %4)"),
+                      {std::to_string(s), block, GroupedNumber(cursor + size), GroupedNumber(rawSize)});
     std::uint8_t fields[8] = {};
     if ((type == kPoolSection || type == kIndexSection) && size >= sizeof fields &&
         at(cursor, sizeof fields, fields)) {
       const std::uint16_t capacity = U16(fields + 4);
       if (type == kPoolSection && U16(fields + 6) != t.recordLength)
-        return "the image's records of " + Quoted(t.name) + " are " + GroupedNumber(U16(fields + 6)) +
-               " bytes long, the template's are " + GroupedNumber(std::uint64_t(t.recordLength));
+        return FillText(
+            TR_TEXT("Bridge", "the image's records of %1 are %2 bytes long, the template's are %3"),
+            {Quoted(t.name), GroupedNumber(U16(fields + 6)), GroupedNumber(std::uint64_t(t.recordLength))});
       if (capacity > t.maxRecords) return capacityCause(capacity);
     }
     cursor += size;
@@ -220,26 +223,30 @@ std::string ForeignImageCause(const DataDefinition& definition, const std::strin
   if (std::string problem = ReadHeader(file, header); !problem.empty()) return problem;
   std::vector<std::string> differences;
   if (!std::equal(kVersionTag, kVersionTag + 4, header.data() + 4))
-    differences.push_back("the header's version tag is " + Quoted(Printable(header.data() + 4, 4)) +
-                          ", the library's is \"KV02\"");
+    differences.push_back(
+        FillText(TR_TEXT("Bridge", "the header's version tag is %1, the library's is \"KV02\""),
+                 {Quoted(Printable(header.data() + 4, 4))}));
   const auto name = LibraryName(t0.storageName);
   if (!std::equal(name.begin(), name.end(), header.data() + 8))
-    differences.push_back("the image's storage is " + Quoted(Printable(header.data() + 8, kNameSize)) +
-                          ", the template's is " + Quoted(Printable(name.data(), kNameSize)));
+    differences.push_back(FillText(
+        TR_TEXT("Bridge", "the image's storage is %1, the template's is %2"),
+        {Quoted(Printable(header.data() + 8, kNameSize)), Quoted(Printable(name.data(), kNameSize))}));
   const std::uint32_t compress = U32(header.data() + 40);
   const std::uint32_t wanted = t0.compress != 0 ? 1 : 0;
   if (compress != wanted) {
     if (compress <= 1)
-      differences.push_back(compress != 0 ? "the image is compressed, the template's is not"
-                                          : "the image is not compressed, the template's is");
+      differences.push_back(compress != 0
+                                ? TR_TEXT("Bridge", "the image is compressed, the template's is not")
+                                : TR_TEXT("Bridge", "the image is not compressed, the template's is"));
     else
-      differences.push_back("the header's compress flag is " + GroupedNumber(compress) +
-                            ", the template's is " + GroupedNumber(wanted));
+      differences.push_back(
+          FillText(TR_TEXT("Bridge", "the header's compress flag is %1, the template's is %2"),
+                   {GroupedNumber(compress), GroupedNumber(wanted)}));
   }
   const std::uint32_t stamp = U32(header.data() + 44);
   if (stamp != std::uint32_t(t0.imageStamp))
-    differences.push_back("the header's stamp is " + GroupedNumber(stamp) + ", the template's is " +
-                          GroupedNumber(std::uint32_t(t0.imageStamp)));
+    differences.push_back(FillText(TR_TEXT("Bridge", "the header's stamp is %1, the template's is %2"),
+                                   {GroupedNumber(stamp), GroupedNumber(std::uint32_t(t0.imageStamp))}));
   std::string cause;
   for (const std::string& d : differences) cause += (cause.empty() ? "" : "; ") + d;
   return cause;
@@ -254,37 +261,38 @@ std::string TableBlockCause(const DataDefinition& definition, const std::string&
   // A header that fails its check is taken for no image at all: every table
   // is then missing.
   if (U32(header.data() + kHeaderSize) != ImageCrc(header.data(), kHeaderSize))
-    return "the header fails its CRC check";
+    return TR_TEXT("Bridge", "the header fails its CRC check");
 
   const std::uint32_t count = std::min<std::uint32_t>(U16(header.data() + 48), kMaxItems);
   const auto name = LibraryName(t.name);
   std::uint32_t index = 0;
   while (index < count && !SameName(header.data() + kItemTable + index * kItemSize + 4, name.data())) ++index;
   if (index == count) {
-    if (count == 0) return "the image's item table is empty";
+    if (count == 0) return TR_TEXT("Bridge", "the image's item table is empty");
     std::string names;
     for (std::uint32_t i = 0; i < count; ++i)
       names +=
           (i == 0 ? "" : ", ") + Quoted(Printable(header.data() + kItemTable + i * kItemSize + 4, kNameSize));
-    return "the image's item table names only " + names;
+    return FillText(TR_TEXT("Bridge", "the image's item table names only %1"), {names});
   }
 
   const std::uint8_t* item = header.data() + kItemTable + index * kItemSize;
   const std::uint32_t offset = U32(item + 36);
   const std::uint32_t stored = U32(item + 40);
   const std::uint32_t raw = U32(item + 44);
-  const std::string block = "block " + std::to_string(index) + " (" + Quoted(t.name) + ")";
+  const std::string block =
+      FillText(TR_TEXT("Bridge", "block %1 (%2)"), {std::to_string(index), Quoted(t.name)});
   if (stored < 4 || stored % 4 != 0 || offset < kHeaderWithCrc)
-    return "the item table places " + block + " impossibly: " + GroupedNumber(stored) + " bytes at byte " +
-           GroupedNumber(offset);
+    return FillText(TR_TEXT("Bridge", "the item table places %1 impossibly: %2 bytes at byte %3"),
+                    {block, GroupedNumber(stored), GroupedNumber(offset)});
   const std::uint64_t end = std::uint64_t(offset) + stored;
   if (end > file.size())
-    return "the file ends at byte " + GroupedNumber(file.size()) + "; the item table needs " +
-           GroupedNumber(end);
+    return FillText(TR_TEXT("Bridge", "the file ends at byte %1; the item table needs %2"),
+                    {GroupedNumber(file.size()), GroupedNumber(end)});
   const bool compressed = U32(header.data() + 40) != 0;
   if (!compressed && stored != ((std::uint64_t(raw) + 3) & ~std::uint64_t(3)) + 4)
-    return "the item table gives " + block + " " + GroupedNumber(stored) + " stored bytes for " +
-           GroupedNumber(raw) + " bytes of contents";
+    return FillText(TR_TEXT("Bridge", "the item table gives %1 %2 stored bytes for %3 bytes of contents"),
+                    {block, GroupedNumber(stored), GroupedNumber(raw)});
 
   // The CRC over the payload, read in pieces: a block may be large.
   std::vector<std::uint8_t> piece(std::min<std::uint64_t>(stored - 4u, 1u << 16));
@@ -297,10 +305,11 @@ std::string TableBlockCause(const DataDefinition& definition, const std::string&
   }
   std::uint8_t storedCrc[4];
   if (!file.read(end - 4, 4, storedCrc)) return file.problem();
-  if (U32(storedCrc) != crc) return block + " fails its CRC check";
+  if (U32(storedCrc) != crc) return FillText(TR_TEXT("Bridge", "%1 fails its CRC check"), {block});
 
   if (raw > kLargestBlock)
-    return block + " claims " + GroupedNumber(raw) + " bytes of contents, more than any table holds";
+    return FillText(TR_TEXT("Bridge", "%1 claims %2 bytes of contents, more than any table holds"),
+                    {block, GroupedNumber(raw)});
   std::vector<std::uint8_t> contents;
   std::function<bool(std::uint64_t, std::size_t, std::uint8_t*)> at;
   if (compressed) {
@@ -310,10 +319,10 @@ std::string TableBlockCause(const DataDefinition& definition, const std::string&
     std::size_t produced = contents.size();
     std::size_t consumed = payload.size();
     const int rc = UncompressAdapter(contents.data(), &produced, payload.data(), &consumed, item + 48, 5);
-    if (rc != 0) return block + " does not decompress";
+    if (rc != 0) return FillText(TR_TEXT("Bridge", "%1 does not decompress"), {block});
     if (produced != raw)
-      return block + " decompresses to " + GroupedNumber(produced) + " bytes, its item says " +
-             GroupedNumber(raw);
+      return FillText(TR_TEXT("Bridge", "%1 decompresses to %2 bytes, its item says %3"),
+                      {block, GroupedNumber(produced), GroupedNumber(raw)});
     at = [&contents](std::uint64_t pos, std::size_t n, std::uint8_t* out) {
       if (pos > contents.size() || n > contents.size() - pos) return false;
       std::memcpy(out, contents.data() + pos, n);
@@ -326,7 +335,7 @@ std::string TableBlockCause(const DataDefinition& definition, const std::string&
   }
   std::uint8_t magic[4] = {};
   if (raw < 4 || !at(0, 4, magic) || !std::equal(kMagic, kMagic + 4, magic))
-    return block + " does not begin with \"DAOL\"";
+    return FillText(TR_TEXT("Bridge", "%1 does not begin with \"DAOL\""), {block});
   return TableContentsCause(t, block, raw, at);
 }
 

@@ -14,6 +14,7 @@
 #include "exchange/CodePage.h"
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
+#include "files/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 
@@ -359,7 +360,9 @@ class RoleMapping {
   // "; 12 values not held: FEC 9/10 (10), system DCII (2)", or nothing.
   std::string summaryTail() const {
     if (total_ == 0) return {};
-    std::string out = "; " + std::to_string(total_) + (total_ == 1 ? " value" : " values") + " not held: ";
+    std::string out = FillText(total_ == 1 ? TR_TEXT("Exchange", "; %1 value not held: ")
+                                           : TR_TEXT("Exchange", "; %1 values not held: "),
+                               {std::to_string(total_)});
     constexpr std::size_t kListed = 8;
     for (std::size_t i = 0; i < kinds_.size() && i < kListed; ++i) {
       if (i) out += ", ";
@@ -474,7 +477,7 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
 
   const ProfileFile ini(bytes);
   const std::string name = ini.value(kSatelliteSection, kSatelliteNameKey);
-  if (name.empty()) return ImportResult::Stopped(kMsgIniNoSatellite);
+  if (name.empty()) return ImportResult::Stopped(Translated("Exchange", kMsgIniNoSatellite));
 
   RoleMapping roles(definition, root.table, satelliteTable->childTable);
   FieldTexts texts;
@@ -484,13 +487,13 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
   roles.satellite(ini.value(kSatelliteSection, kPositionKey), ini.value(kSatelliteSection, kDegreesKey),
                   ini.value(kSatelliteSection, kDirectionKey), texts);
   RecordNode* satellite = tree.insertRecord(root.node, texts);
-  if (!satellite) return ImportResult::Stopped(kMsgIniSatelliteRefused);
+  if (!satellite) return ImportResult::Stopped(Translated("Exchange", kMsgIniSatelliteRefused));
 
   const int count = TransponderCount(ini.value(kTransponderSection, kTransponderCountKey));
-  if (count <= 0) return ImportResult::Stopped(kMsgIniNoTransponders);
+  if (count <= 0) return ImportResult::Stopped(Translated("Exchange", kMsgIniNoTransponders));
 
   const TableDefinition* transponderTable = definition.table(satelliteTable->childTable);
-  if (!transponderTable) return ImportResult::Stopped(kMsgIniSatelliteRefused);
+  if (!transponderTable) return ImportResult::Stopped(Translated("Exchange", kMsgIniSatelliteRefused));
   FieldTexts defaults;
   for (const FieldDefinition& f : transponderTable->fields) defaults.push_back(StartingText(f));
   for (const std::string& line : ini.numberedValues(kTransponderSection, static_cast<std::uint32_t>(count))) {
@@ -515,8 +518,8 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
     tree.insertRecord(satellite, texts);
   }
 
-  return ImportResult::Completed("Imported Tables: " + definition.tables[0].name + " = 1, " +
-                                 definition.tables[1].name + " = " + std::to_string(count) +
+  return ImportResult::Completed(TR_TEXT("Exchange", "Imported Tables: ") + definition.tables[0].name +
+                                 " = 1, " + definition.tables[1].name + " = " + std::to_string(count) +
                                  roles.summaryTail());
 }
 

@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "exchange/Exchange.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 
-inline constexpr const char* kMsgIniNoSatellite = "Found not valid satellite information";
-inline constexpr const char* kMsgIniSatelliteRefused = "Failed to insert satellite information!";
-inline constexpr const char* kMsgIniNoTransponders = "Found not valid transponder information!";
+inline constexpr const char* kMsgIniNoSatellite =
+    TR_TEXT_NOOP("Exchange", "Found not valid satellite information");
+inline constexpr const char* kMsgIniSatelliteRefused =
+    TR_TEXT_NOOP("Exchange", "Failed to insert satellite information!");
+inline constexpr const char* kMsgIniNoTransponders =
+    TR_TEXT_NOOP("Exchange", "Found not valid transponder information!");
 
 // Profile values are read into buffers of 256 bytes: 255 characters and the end.
 inline constexpr std::size_t kIniValueChars = 255;

@@ -16,6 +16,7 @@
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
 #include "exchange/XmlStream.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -130,9 +131,10 @@ class ListReader : public XmlTagHandler {
     XmlStreamError error;
     // The document was read once already; only the import stops it now.
     if (ReadXmlStream(document, this, error) == XmlStreamEnd::Stopped) return std::move(result_);
-    ImportResult r = ImportResult::Completed("Imported Tables: " + definition_.tables[0].name + " = " +
-                                             std::to_string(satellites_) + ", " + definition_.tables[1].name +
-                                             " = " + std::to_string(transponders_));
+    ImportResult r =
+        ImportResult::Completed(TR_TEXT("Exchange", "Imported Tables: ") + definition_.tables[0].name +
+                                " = " + std::to_string(satellites_) + ", " + definition_.tables[1].name +
+                                " = " + std::to_string(transponders_));
     r.message = leftOutMessage();
     return r;
   }
@@ -286,8 +288,9 @@ class ListReader : public XmlTagHandler {
   }
 
   bool abandon() {
-    result_ = ImportResult::Abandoned("Satellite:" + satelliteName_ + " \"" + failedField_->name +
-                                      "\" must be " + failedField_->options[0]);
+    result_ =
+        ImportResult::Abandoned(FillText(TR_TEXT("Exchange", "Satellite:%1 \"%2\" must be %3"),
+                                         {satelliteName_, failedField_->name, failedField_->options[0]}));
     return false;
   }
 
@@ -296,8 +299,11 @@ class ListReader : public XmlTagHandler {
     const auto line = [&m](const TableDefinition& t, std::size_t built, std::size_t left) {
       if (left == 0) return;
       if (!m.empty()) m += '\n';
-      m += "\"" + t.name + "\" has room for " + std::to_string(t.maxRecords) + " records: the first " +
-           std::to_string(built) + " of the list were read, the other " + std::to_string(left) + " left out.";
+      m +=
+          FillText(TR_TEXT("Exchange",
+                           "\"%1\" has room for %2 records: the first %3 of the list were read, the other %4 "
+                           "left out."),
+                   {t.name, std::to_string(t.maxRecords), std::to_string(built), std::to_string(left)});
     };
     line(*satelliteTable_, builtSatellites_, leftSatellites_);
     line(definition_.tables[1], builtTransponders_, leftTransponders_);
@@ -348,11 +354,12 @@ ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std
     // The reason quotes names from the document, in its own encoding.
     std::string reason = western ? Windows1252ToUtf8(error.reason) : error.reason;
     if (!IsValidUtf8(reason)) reason = SanitizeUtf8(reason);
-    return ImportResult::Stopped(std::string(kMsgXmlOpenFailed) + "\nline " + std::to_string(error.line) +
-                                 ": " + reason);
+    return ImportResult::Stopped(
+        FillText(TR_TEXT("Exchange", "%1\nline %2: %3"),
+                 {Translated("Exchange", kMsgXmlOpenFailed), std::to_string(error.line), reason}));
   }
-  if (!root.found) return ImportResult::Stopped(kMsgXmlReadFailed);
-  if (root.root != kXmlRootName) return ImportResult::Stopped(kMsgXmlInvalid);
+  if (!root.found) return ImportResult::Stopped(Translated("Exchange", kMsgXmlReadFailed));
+  if (root.root != kXmlRootName) return ImportResult::Stopped(Translated("Exchange", kMsgXmlInvalid));
   return ListReader(definition, tree, western, skipped).read(bytes);
 }
 
@@ -361,17 +368,18 @@ std::string ReadCause(const std::string& path, std::size_t maxBytes) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (!S_ISREG(st.st_mode)) return TR_TEXT("Exchange", "not a regular file");
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-    return "larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    return FillText(TR_TEXT("Exchange", "larger than %1 MiB"), {std::to_string(maxBytes >> 20)});
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
-  return "the file could not be read";
+  return TR_TEXT("Exchange", "the file could not be read");
 }
 
 ImportResult ReadFailure(const std::string& path) {
-  return ImportResult::Stopped(std::string(kMsgXmlOpenFailed) + "\n" + ReadCause(path, kXmlMaxFileBytes));
+  return ImportResult::Stopped(std::string(Translated("Exchange", kMsgXmlOpenFailed)) + "\n" +
+                               ReadCause(path, kXmlMaxFileBytes));
 }
 
 }  // namespace

@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "exchange/Exchange.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 
-inline constexpr const char* kMsgXmlOpenFailed = "Failed to open the xml data file!";
-inline constexpr const char* kMsgXmlReadFailed = "Failed to read the xml data file!";
-inline constexpr const char* kMsgXmlInvalid = "Invalid the XML file!";
+inline constexpr const char* kMsgXmlOpenFailed =
+    TR_TEXT_NOOP("Exchange", "Failed to open the xml data file!");
+inline constexpr const char* kMsgXmlReadFailed =
+    TR_TEXT_NOOP("Exchange", "Failed to read the xml data file!");
+inline constexpr const char* kMsgXmlInvalid = TR_TEXT_NOOP("Exchange", "Invalid the XML file!");
 inline constexpr const char* kXmlRootName = "satellites";
 
 // Far above any real list; a larger file is refused as one that cannot be opened.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -123,7 +124,7 @@ int DecodeRecord(const DataDefinition& definition, int table, const std::uint8_t
 int EncodeRecord(const DataDefinition& definition, int table, const FieldTexts* texts, int keyField,
                  std::uint8_t* buffer, const ShowMessage& showMessage) {
   if (!texts || !buffer) {
-    if (showMessage) showMessage(kMsgInvalidTransformParameter);
+    if (showMessage) showMessage(Translated("Model", kMsgInvalidTransformParameter));
     return 0;
   }
   std::memset(buffer, 0, kMaxRecordLength);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 
 namespace tavrenol {
@@ -18,7 +19,7 @@ using FieldTexts = std::vector<std::string>;
 using ShowMessage = std::function<void(const std::string&)>;
 
 inline constexpr const char* kMsgInvalidTransformParameter =
-    "Invalid parameter for transforming data format!";
+    TR_TEXT_NOOP("Model", "Invalid parameter for transforming data format!");
 
 // Decodes the record in buffer (length bytes; bytes beyond length read as
 // zero) into one text per field. Returns 1, or 0 with no texts when buffer is

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -211,7 +212,7 @@ struct Walk {
 
 TemplateLoadResult Fail(const char* message, bool changed) {
   TemplateLoadResult r;
-  r.message = message;
+  r.message = Translated("Model", message);
   r.changed = changed;
   return r;
 }
@@ -224,7 +225,8 @@ std::string FileCause(const std::string& path) {
   const int why = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   ::close(fd);
   if (why != 0) return std::strerror(why);
-  return S_ISREG(st.st_mode) ? "the file cannot be read" : "it is not a regular file";
+  return S_ISREG(st.st_mode) ? TR_TEXT("Model", "the file cannot be read")
+                             : TR_TEXT("Model", "it is not a regular file");
 }
 
 // Where and how the XML goes wrong, in words.
@@ -232,36 +234,36 @@ std::string ParseCause(const XMLDocument& doc) {
   const char* what = nullptr;
   switch (doc.ErrorID()) {
     case tinyxml2::XML_ERROR_EMPTY_DOCUMENT:
-      return "the file holds no XML";
+      return TR_TEXT("Model", "the file holds no XML");
     case tinyxml2::XML_ERROR_MISMATCHED_ELEMENT:
-      what = "an element is not closed by its own end tag";
+      what = TR_TEXT("Model", "an element is not closed by its own end tag");
       break;
     case tinyxml2::XML_ERROR_PARSING_ELEMENT:
-      what = "an element cannot be read";
+      what = TR_TEXT("Model", "an element cannot be read");
       break;
     case tinyxml2::XML_ERROR_PARSING_ATTRIBUTE:
-      what = "an attribute cannot be read";
+      what = TR_TEXT("Model", "an attribute cannot be read");
       break;
     case tinyxml2::XML_ERROR_PARSING_TEXT:
-      what = "text cannot be read";
+      what = TR_TEXT("Model", "text cannot be read");
       break;
     case tinyxml2::XML_ERROR_PARSING_CDATA:
-      what = "a CDATA section cannot be read";
+      what = TR_TEXT("Model", "a CDATA section cannot be read");
       break;
     case tinyxml2::XML_ERROR_PARSING_COMMENT:
-      what = "a comment cannot be read";
+      what = TR_TEXT("Model", "a comment cannot be read");
       break;
     case tinyxml2::XML_ERROR_PARSING_DECLARATION:
-      what = "a declaration cannot be read";
+      what = TR_TEXT("Model", "a declaration cannot be read");
       break;
     case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
-      what = "elements are nested too deeply";
+      what = TR_TEXT("Model", "elements are nested too deeply");
       break;
     default:
-      what = "the XML is not well-formed";
+      what = TR_TEXT("Model", "the XML is not well-formed");
       break;
   }
-  return "line " + std::to_string(doc.ErrorLineNum()) + ": " + what;
+  return FillText(TR_TEXT("Model", "line %1: %2"), {std::to_string(doc.ErrorLineNum()), what});
 }
 
 TemplateLoadResult LoadDocument(XMLDocument& doc, tinyxml2::XMLError parsed, DataDefinition& def,

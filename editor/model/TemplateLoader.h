@@ -4,14 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 
 namespace tavrenol {
 
-inline constexpr const char* kMsgTemplateOpenFailed = "Failed to open the data config file!";
-inline constexpr const char* kMsgTemplateReadFailed = "Failed to read the data config file!";
-inline constexpr const char* kMsgTemplateInvalid = "Invalid data config file!";
-inline constexpr const char* kMsgTemplateTransformFailed = "Failed to transform the data definition!";
+inline constexpr const char* kMsgTemplateOpenFailed =
+    TR_TEXT_NOOP("Model", "Failed to open the data config file!");
+inline constexpr const char* kMsgTemplateReadFailed =
+    TR_TEXT_NOOP("Model", "Failed to read the data config file!");
+inline constexpr const char* kMsgTemplateInvalid = TR_TEXT_NOOP("Model", "Invalid data config file!");
+inline constexpr const char* kMsgTemplateTransformFailed =
+    TR_TEXT_NOOP("Model", "Failed to transform the data definition!");
 inline constexpr const char* kDefaultTemplateFileName = "datadefinition_m520.xml";
 
 struct TemplateLoadResult {

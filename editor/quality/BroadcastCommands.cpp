@@ -4,6 +4,7 @@
 
 #include "exchange/broadcast/BroadcastExport.h"
 #include "files/ReplacementFile.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
@@ -15,7 +16,7 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
                                         const BroadcastImportOptions& options) {
   BroadcastImportPlan plan;
   if (!tree.attached() || definition.rootTables.empty()) {
-    plan.message = "No template is loaded.";
+    plan.message = TR_TEXT("Quality", "No template is loaded.");
     return plan;
   }
   auto scratch = std::make_shared<RecordTree>(definition);
@@ -24,7 +25,7 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
     for (const auto& r : tree.children(root.node))
       copies.push_back({copies.size(), RecordTree::copyRecord(*r)});
     if (!copies.empty() && !scratch->putRecords(root.node, copies)) {
-      plan.message = "The open records could not be copied.";
+      plan.message = TR_TEXT("Quality", "The open records could not be copied.");
       return plan;
     }
   }
@@ -48,9 +49,11 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
 }
 
 std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
-  return std::to_string(c.deliveryAdded) + " delivery records, " + std::to_string(c.transpondersAdded) +
-         " transponders (" + std::to_string(c.transpondersFound) + " found), " +
-         std::to_string(c.servicesAdded) + " services (" + std::to_string(c.servicesUpdated) + " updated)";
+  return FillText(
+      TR_TEXT("Quality", "%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)"),
+      {std::to_string(c.deliveryAdded), std::to_string(c.transpondersAdded),
+       std::to_string(c.transpondersFound), std::to_string(c.servicesAdded),
+       std::to_string(c.servicesUpdated)});
 }
 
 std::string DescribeLeftOut(const BroadcastLeftOut& l) {
@@ -61,7 +64,9 @@ namespace {
 
 std::string LeftOutTail(std::size_t n) {
   if (n == 0) return {};
-  return "; " + std::to_string(n) + (n == 1 ? " line" : " lines") + " left out";
+  return FillText(
+      n == 1 ? TR_TEXT("Quality", "; %1 line left out") : TR_TEXT("Quality", "; %1 lines left out"),
+      {std::to_string(n)});
 }
 
 // The import only appends records and rewrites texts, so the copy's records
@@ -75,9 +80,9 @@ void AddDifferences(RecordTree& tree, EditorSession& session, CompositeStep& ste
     RecordNode* record = mine[i].get();
     RecordNode* listed = theirs[i].get();
     if (record->texts() != listed->texts() &&
-        step.add(
-            tree, session,
-            std::make_unique<TextsStep>("Modify", record, record->texts(), listed->texts(), StepFocus::Tree)))
+        step.add(tree, session,
+                 std::make_unique<TextsStep>(TR_TEXT("Quality", "Modify"), record, record->texts(),
+                                             listed->texts(), StepFocus::Tree)))
       changed = true;
     if (!listed->children().empty())
       AddDifferences(tree, session, step, RecordParent(record), scratch, RecordParent(listed), changed);
@@ -88,7 +93,8 @@ void AddDifferences(RecordTree& tree, EditorSession& session, CompositeStep& ste
   std::vector<RecordNode*> added;
   for (const auto& c : copies) added.push_back(c.get());
   if (!step.add(tree, session,
-                std::make_unique<InsertStep>("Add", tree, open, std::move(copies), StepFocus::Tree)))
+                std::make_unique<InsertStep>(TR_TEXT("Quality", "Add"), tree, open, std::move(copies),
+                                             StepFocus::Tree)))
     return;
   for (RecordNode* a : added) step.goneAfterRevert(a);
   changed = true;
@@ -100,20 +106,21 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
   const DataDefinition& def = session.definition();
   if (!plan.ok || !plan.scratch || def.rootTables.empty()) return false;
   RecordTree& tree = session.tree();
-  auto step = std::make_unique<CompositeStep>("Import", RecordParent(def.rootTables.front().node));
+  auto step = std::make_unique<CompositeStep>(TR_TEXT("Quality", "Import"),
+                                              RecordParent(def.rootTables.front().node));
   bool changed = false;
   for (const RootTableEntry& root : def.rootTables)
     AddDifferences(tree, session, *step, root.node, *plan.scratch, root.node, changed);
   if (!changed || step->empty()) return false;
   session.applyStep(std::move(step));
-  session.setStatusText("Imported: " + SummarizeBroadcastImport(plan.counts) +
-                        LeftOutTail(plan.leftOut.size()));
+  session.setStatusText(FillText(TR_TEXT("Quality", "Imported: %1%2"),
+                                 {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())}));
   return true;
 }
 
 BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths) {
   if (!session.hasTemplate()) {
-    session.showMessage("No valid template!");
+    session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return {};
   }
   if (paths.empty()) return {};
@@ -124,14 +131,14 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   }
   // The preview: what comes in, and the first of the lines that do not.
   constexpr std::size_t kShown = 12;
-  std::string text =
-      "Import " + SummarizeBroadcastImport(plan.counts) + LeftOutTail(plan.leftOut.size()) + "?";
+  std::string text = FillText(TR_TEXT("Quality", "Import %1%2?"),
+                              {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())});
   for (std::size_t i = 0; i < plan.leftOut.size() && i < kShown; ++i)
     text += (i == 0 ? "\n\n" : "\n") + DescribeLeftOut(plan.leftOut[i]);
   if (plan.leftOut.size() > kShown) text += "\n...";
-  if (!session.host().askYesNo(text, "Import")) return plan;
+  if (!session.host().askYesNo(text, TR_TEXT("Quality", "Import"))) return plan;
   if (!ApplyBroadcastImport(session, plan))
-    session.showMessage(kMsgBroadcastNothing, MessageIcon::Information);
+    session.showMessage(Translated("Quality", kMsgBroadcastNothing), MessageIcon::Information);
   return plan;
 }
 
@@ -139,11 +146,12 @@ namespace {
 
 struct Family {
   DeliveryFamily family;
-  const char* name;
+  const char* written;  // the status after an export: count, format
 };
-constexpr Family kFamilies[] = {{DeliveryFamily::Satellite, "satellite"},
-                                {DeliveryFamily::Terrestrial, "terrestrial"},
-                                {DeliveryFamily::Cable, "cable"}};
+constexpr Family kFamilies[] = {
+    {DeliveryFamily::Satellite, TR_TEXT_NOOP("Quality", "Written: %1 satellite entries (%2)")},
+    {DeliveryFamily::Terrestrial, TR_TEXT_NOOP("Quality", "Written: %1 terrestrial entries (%2)")},
+    {DeliveryFamily::Cable, TR_TEXT_NOOP("Quality", "Written: %1 cable entries (%2)")}};
 
 // The chain the node lies in: its outline node, or its records' root.
 bool InChain(RecordParent node, const BroadcastChain& chain) {
@@ -164,7 +172,7 @@ std::size_t TranspondersWithoutServices(const RecordTree& tree, const BroadcastC
 
 bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
   if (!session.hasTemplate()) {
-    session.showMessage("No valid template!");
+    session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return false;
   }
   const DataDefinition& def = session.definition();
@@ -179,44 +187,54 @@ bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
   }
   if (!chosen && holding.size() == 1) chosen = holding.front();
   if (!chosen) {
-    session.showMessage(holding.empty() ? "No records of a delivery system to export."
-                                        : "Select a node of the delivery system to export.");
+    session.showMessage(holding.empty()
+                            ? TR_TEXT("Quality", "No records of a delivery system to export.")
+                            : TR_TEXT("Quality", "Select a node of the delivery system to export."));
     return false;
   }
   const BroadcastChain chain = FindBroadcastChain(def, chosen->family);
   if (format == BroadcastFormat::Vdr) {
     const std::size_t bare = TranspondersWithoutServices(tree, chain);
     if (bare > 0 &&
-        !session.host().askYesNo(GroupedNumber(bare) + (bare == 1 ? " transponder" : " transponders") +
-                                     " without services cannot be written to a VDR channels.conf.\n"
-                                     "Write the rest?",
-                                 "Export"))
+        !session.host().askYesNo(
+            FillText(bare == 1 ? TR_TEXT("Quality",
+                                         "%1 transponder without services cannot be written to a VDR "
+                                         "channels.conf.\nWrite the rest?")
+                               : TR_TEXT("Quality",
+                                         "%1 transponders without services cannot be written to a VDR "
+                                         "channels.conf.\nWrite the rest?"),
+                     {GroupedNumber(bare)}),
+            TR_TEXT("Quality", "Export")))
       return false;
   }
   FileDialogOptions o;
   o.defaultExtension = "conf";
   o.initialName = "channels";
-  o.filter = "*.conf|*.conf|All Files(*.*)|*.*||";
+  o.filter = std::string("*.conf|*.conf|") + TR_TEXT("Quality", "All Files(*.*)") + "|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto path = session.host().chooseSaveFile(o);
   if (!path) return false;
   ReplacementFile replacement;
   if (!replacement.prepare(*path, ReplacementFile::Start::Empty)) {
-    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + replacement.error());
+    session.showMessage(FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"),
+                                 {*path, replacement.error()}));
     return false;
   }
   const BroadcastExportResult r = ExportBroadcastList(def, tree, chosen->family, replacement.path(), format);
   if (!r.ok) {
-    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + r.message);
+    session.showMessage(
+        FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"), {*path, r.message}));
     return false;
   }
   if (!replacement.commit()) {
-    session.showMessage("Failed to write the channel list \"" + *path + "\"\n" + replacement.error());
+    session.showMessage(FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"),
+                                 {*path, replacement.error()}));
     return false;
   }
-  session.setStatusText("Written: " + GroupedNumber(static_cast<std::size_t>(r.entries)) + " " +
-                        chosen->name + " entries (" + BroadcastFormatName(format) + ")");
+  session.setStatusText(
+      FillText(Translated("Quality", chosen->written),
+               {GroupedNumber(static_cast<std::size_t>(r.entries)), BroadcastFormatName(format)}));
   return true;
 }
 

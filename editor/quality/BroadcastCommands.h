@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/broadcast/BroadcastImport.h"
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 
@@ -19,7 +20,7 @@ class EditorSession;
 
 inline constexpr const char* kScanTableFilter = "All Files(*.*)|*.*||";
 inline constexpr const char* kChannelListFilter = "*.conf|*.conf|All Files(*.*)|*.*||";
-inline constexpr const char* kMsgBroadcastNothing = "The files change nothing.";
+inline constexpr const char* kMsgBroadcastNothing = TR_TEXT_NOOP("Quality", "The files change nothing.");
 
 // A line that did not come in, with the file it is in.
 struct BroadcastLeftOut {

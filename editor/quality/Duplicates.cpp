@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "files/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
 
@@ -236,12 +237,14 @@ std::string DescribeRule(DuplicateRule rule, double toleranceMHz) {
     case DuplicateRule::Frequency: {
       char mhz[32];
       std::snprintf(mhz, sizeof mhz, "%g", toleranceMHz);
-      return std::string("same polarisation and stream, frequency within ") + mhz + " MHz, bands overlapping";
+      return FillText(
+          TR_TEXT("Quality", "same polarisation and stream, frequency within %1 MHz, bands overlapping"),
+          {mhz});
     }
     case DuplicateRule::UniqueFields:
-      return "same unique fields";
+      return TR_TEXT("Quality", "same unique fields");
     case DuplicateRule::ShownFields:
-      return "same texts in every shown field";
+      return TR_TEXT("Quality", "same texts in every shown field");
   }
   return {};
 }

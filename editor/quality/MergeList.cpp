@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "exchange/ValueRange.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
 
@@ -118,22 +119,23 @@ class Planner {
   bool read(const std::string& path) {
     const ListKind kind = KindOf(path);
     kind_ = kind;
-    if (kind == ListKind::None) return fail("Choose an XML or INI satellite list!");
-    if (def_.rootTables.empty() || def_.tableCount < 2) return fail("No valid template!");
+    if (kind == ListKind::None) return fail(TR_TEXT("Quality", "Choose an XML or INI satellite list!"));
+    if (def_.rootTables.empty() || def_.tableCount < 2) return fail(TR_TEXT("Quality", "No valid template!"));
     satelliteTable_ = def_.rootTables.front().table;
     const TableDefinition* sat = def_.table(satelliteTable_);
-    if (!sat || !sat->hasChildTable()) return fail("No valid template!");
+    if (!sat || !sat->hasChildTable()) return fail(TR_TEXT("Quality", "No valid template!"));
     transponderTable_ = sat->childTable;
     if (def_.fieldWithRole(transponderTable_, FieldRole::Frequency) < 0)
-      return fail("The template names no frequency field for \"" + def_.tables[transponderTable_].name +
-                  "\"!");
+      return fail(FillText(TR_TEXT("Quality", "The template names no frequency field for \"%1\"!"),
+                           {def_.tables[transponderTable_].name}));
 
     plan_.list = std::make_shared<RecordTree>(def_);
     const ImportResult r = ReadSatelliteList(def_, *plan_.list, path, plan_.skipped);
     if (r.end != ImportResult::End::Completed) {
       plan_.list.reset();
       plan_.skipped.clear();
-      return fail(r.message.empty() ? "Failed to read the satellite list!" : r.message);
+      return fail(r.message.empty() ? std::string(TR_TEXT("Quality", "Failed to read the satellite list!"))
+                                    : r.message);
     }
     satelliteFields_ = ProvidedFields(*sat, kind, true);
     transponderFields_ =
@@ -346,7 +348,7 @@ MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, co
                     const MergeOptions& options) {
   MergePlan plan;
   if (!tree.attached()) {
-    plan.message = "No valid template!";
+    plan.message = TR_TEXT("Quality", "No valid template!");
     return plan;
   }
   Planner planner(definition, tree, options, plan);
@@ -396,9 +398,11 @@ MergePlan LeaveOut(const MergePlan& plan, const MergeLeaveOut& out) {
 }
 
 std::string DescribeSkip(const SkippedListRecord& s) {
-  std::string where = "Satellite:" + s.satellite;
-  if (s.transponderIndex >= 0) where += ", transponder " + std::to_string(s.transponderIndex + 1);
-  return where + " skipped: \"" + s.field + "\" is " + s.value + ", must be " + s.range;
+  if (s.transponderIndex < 0)
+    return FillText(TR_TEXT("Quality", "Satellite:%1 skipped: \"%2\" is %3, must be %4"),
+                    {s.satellite, s.field, s.value, s.range});
+  return FillText(TR_TEXT("Quality", "Satellite:%1, transponder %2 skipped: \"%3\" is %4, must be %5"),
+                  {s.satellite, std::to_string(s.transponderIndex + 1), s.field, s.value, s.range});
 }
 
 std::vector<std::string> DescribeMerge(const MergePlan& plan) {
@@ -409,18 +413,22 @@ std::vector<std::string> DescribeMerge(const MergePlan& plan) {
   }
   const RecordTree* list = plan.list.get();
   for (const SatelliteMerge& m : plan.satellites) {
-    lines.push_back(m.existing ? "Satellite " + m.label : "New satellite " + m.label);
+    lines.push_back(FillText(
+        m.existing ? TR_TEXT("Quality", "Satellite %1") : TR_TEXT("Quality", "New satellite %1"), {m.label}));
     for (const FieldChange& c : m.fields) lines.push_back("  " + c.name + ": " + c.before + " -> " + c.after);
-    for (const RecordNode* tp : m.added) lines.push_back("  added " + list->label(tp));
+    for (const RecordNode* tp : m.added)
+      lines.push_back(FillText(TR_TEXT("Quality", "  added %1"), {list->label(tp)}));
     for (const TransponderChange& c : m.changed) {
-      std::string line = "  changed " + c.label + ":";
+      std::string line = FillText(TR_TEXT("Quality", "  changed %1:"), {c.label});
       for (std::size_t i = 0; i < c.fields.size(); ++i)
         line += (i ? ", " : " ") + c.fields[i].name + " " + c.fields[i].before + " -> " + c.fields[i].after;
       lines.push_back(line);
     }
     // Labels come from the definition alone, so the list's tree names open records too.
-    for (const RecordNode* tp : m.removed) lines.push_back("  removed " + list->label(tp));
-    if (m.removalHeld) lines.push_back("  missing transponders kept: some of the list's were skipped");
+    for (const RecordNode* tp : m.removed)
+      lines.push_back(FillText(TR_TEXT("Quality", "  removed %1"), {list->label(tp)}));
+    if (m.removalHeld)
+      lines.push_back(TR_TEXT("Quality", "  missing transponders kept: some of the list's were skipped"));
   }
   for (const SkippedListRecord& s : plan.skipped) lines.push_back(DescribeSkip(s));
   for (const TableOverflow& o : plan.overflows) lines.push_back(DescribeOverflow(o));
@@ -428,24 +436,26 @@ std::vector<std::string> DescribeMerge(const MergePlan& plan) {
 }
 
 std::string DescribeOverflow(const TableOverflow& o) {
-  return o.tableName + ": " + std::to_string(o.over()) + (o.over() == 1 ? " record" : " records") +
-         " would not fit (capacity " + std::to_string(o.capacity) + ")";
+  return FillText(o.over() == 1 ? TR_TEXT("Quality", "%1: %2 record would not fit (capacity %3)")
+                                : TR_TEXT("Quality", "%1: %2 records would not fit (capacity %3)"),
+                  {o.tableName, std::to_string(o.over()), std::to_string(o.capacity)});
 }
 
 std::string SummarizeMerge(const MergePlan& plan) {
   std::string text = SummarizeMerge(plan.counts);
   for (std::size_t i = 0; i < plan.overflows.size(); ++i)
-    text += (i ? ", " : "; would not fit: ") + plan.overflows[i].tableName + " " +
-            std::to_string(plan.overflows[i].over());
+    text += FillText(i ? TR_TEXT("Quality", ", %1 %2") : TR_TEXT("Quality", "; would not fit: %1 %2"),
+                     {plan.overflows[i].tableName, std::to_string(plan.overflows[i].over())});
   return text;
 }
 
 std::string SummarizeMerge(const MergeCounts& c) {
-  return "Satellites: " + std::to_string(c.satellitesAdded) + " added, " +
-         std::to_string(c.satellitesChanged) +
-         " changed; transponders: " + std::to_string(c.transpondersAdded) + " added, " +
-         std::to_string(c.transpondersChanged) + " changed, " + std::to_string(c.transpondersRemoved) +
-         " removed; skipped: " + std::to_string(c.skipped);
+  return FillText(TR_TEXT("Quality",
+                          "Satellites: %1 added, %2 changed; transponders: %3 added, %4 changed, %5 removed; "
+                          "skipped: %6"),
+                  {std::to_string(c.satellitesAdded), std::to_string(c.satellitesChanged),
+                   std::to_string(c.transpondersAdded), std::to_string(c.transpondersChanged),
+                   std::to_string(c.transpondersRemoved), std::to_string(c.skipped)});
 }
 
 }  // namespace tavrenol

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "files/Texts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 
@@ -21,12 +22,12 @@ void InstallSaveGuard(EditorSession& session, QualityHost& host) {
 
 void CommandCheckDatabase(EditorSession& session, QualityHost& host) {
   if (!session.hasTemplate()) {
-    session.showMessage("No valid template!");
+    session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return;
   }
   const std::vector<Problem> problems = Validate(session.definition(), session.tree());
   if (problems.empty()) {
-    session.showMessage(kMsgNoProblems, MessageIcon::Information);
+    session.showMessage(Translated("Quality", kMsgNoProblems), MessageIcon::Information);
     return;
   }
   host.showProblems(problems, false);
@@ -83,7 +84,7 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
   });
   const RecordNode* current = session.currentNode().record;
   RecordParent after;
-  auto step = std::make_unique<CompositeStep>("Remove Duplicates", Home(session));
+  auto step = std::make_unique<CompositeStep>(TR_TEXT("Quality", "Remove Duplicates"), Home(session));
   for (const DuplicateRemoval& r : ordered) {
     if (!RemovalStands(tree, r)) continue;
     const RecordParent parent = tree.parentOf(r.remove);
@@ -94,7 +95,7 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
     if (!children.empty()) {
       const std::size_t end = r.keep->children().size();
       if (!step->add(tree, session,
-                     std::make_unique<MoveStep>("Move", children, RecordParent(r.remove),
+                     std::make_unique<MoveStep>(TR_TEXT("Quality", "Move"), children, RecordParent(r.remove),
                                                 RecordParent(r.keep), end, StepFocus::Tree)))
         continue;
       report.moved += static_cast<int>(children.size());
@@ -103,15 +104,16 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
     step->goneAfterApply(r.remove);
     if (current == r.remove) session.selectNode(after);
     if (!step->add(tree, session,
-                   std::make_unique<RemoveStep>("Remove", parent, std::vector<RecordNode*>{r.remove},
-                                                StepFocus::Tree)))
+                   std::make_unique<RemoveStep>(TR_TEXT("Quality", "Remove"), parent,
+                                                std::vector<RecordNode*>{r.remove}, StepFocus::Tree)))
       continue;
     ++report.removed;
   }
   if (step->empty()) return report;
   session.applyStep(std::move(step));
   if (after.valid()) session.selectNode(after);
-  session.setStatusText("Removed duplicate records: " + std::to_string(report.removed));
+  session.setStatusText(
+      FillText(TR_TEXT("Quality", "Removed duplicate records: %1"), {std::to_string(report.removed)}));
   return report;
 }
 
@@ -121,7 +123,7 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
   const DataDefinition& def = session.definition();
   if (!plan.ok || !plan.list || def.rootTables.empty()) return done;
   const RecordParent root = Home(session);
-  auto step = std::make_unique<CompositeStep>("Merge Satellite List", root);
+  auto step = std::make_unique<CompositeStep>(TR_TEXT("Quality", "Merge Satellite List"), root);
   // A current transponder that the merge removes gives way to its satellite.
   const RecordNode* current = session.currentNode().record;
   for (const SatelliteMerge& m : plan.satellites)
@@ -136,24 +138,25 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
       if (!made.front()) continue;
       satellite = made.front().get();
       if (!step->add(tree, session,
-                     std::make_unique<InsertStep>("Add", tree, root, std::move(made), StepFocus::Tree)))
+                     std::make_unique<InsertStep>(TR_TEXT("Quality", "Add"), tree, root, std::move(made),
+                                                  StepFocus::Tree)))
         continue;
       step->goneAfterRevert(satellite);
       ++done.satellitesAdded;
     } else if (!m.fields.empty()) {
       FieldTexts after = satellite->texts();
       for (const FieldChange& c : m.fields) after[static_cast<std::size_t>(c.field)] = c.after;
-      if (step->add(
-              tree, session,
-              std::make_unique<TextsStep>("Modify", satellite, satellite->texts(), after, StepFocus::Tree)))
+      if (step->add(tree, session,
+                    std::make_unique<TextsStep>(TR_TEXT("Quality", "Modify"), satellite, satellite->texts(),
+                                                after, StepFocus::Tree)))
         ++done.satellitesChanged;
     }
     for (const TransponderChange& c : m.changed) {
       FieldTexts after = c.record->texts();
       for (const FieldChange& f : c.fields) after[static_cast<std::size_t>(f.field)] = f.after;
-      if (step->add(
-              tree, session,
-              std::make_unique<TextsStep>("Modify", c.record, c.record->texts(), after, StepFocus::Tree)))
+      if (step->add(tree, session,
+                    std::make_unique<TextsStep>(TR_TEXT("Quality", "Modify"), c.record, c.record->texts(),
+                                                after, StepFocus::Tree)))
         ++done.transpondersChanged;
     }
     if (!m.added.empty()) {
@@ -163,8 +166,8 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
       for (const auto& c : copies) added.push_back(c.get());
       const int n = static_cast<int>(copies.size());
       if (step->add(tree, session,
-                    std::make_unique<InsertStep>("Add", tree, RecordParent(satellite), std::move(copies),
-                                                 StepFocus::Tree))) {
+                    std::make_unique<InsertStep>(TR_TEXT("Quality", "Add"), tree, RecordParent(satellite),
+                                                 std::move(copies), StepFocus::Tree))) {
         done.transpondersAdded += n;
         if (m.existing)
           for (RecordNode* a : added) step->goneAfterRevert(a);
@@ -172,22 +175,22 @@ MergeCounts ApplyMergePlan(EditorSession& session, const MergePlan& plan) {
     }
     if (!m.removed.empty()) {
       for (RecordNode* tp : m.removed) step->goneAfterApply(tp);
-      if (step->add(
-              tree, session,
-              std::make_unique<RemoveStep>("Remove", RecordParent(satellite), m.removed, StepFocus::Tree)))
+      if (step->add(tree, session,
+                    std::make_unique<RemoveStep>(TR_TEXT("Quality", "Remove"), RecordParent(satellite),
+                                                 m.removed, StepFocus::Tree)))
         done.transpondersRemoved += static_cast<int>(m.removed.size());
     }
   }
   done.skipped = plan.counts.skipped;
   if (step->empty()) return done;
   session.applyStep(std::move(step));
-  session.setStatusText("Merged: " + SummarizeMerge(done));
+  session.setStatusText(FillText(TR_TEXT("Quality", "Merged: %1"), {SummarizeMerge(done)}));
   return done;
 }
 
 void CommandMergeList(EditorSession& session, QualityHost& host) {
   if (!session.hasTemplate()) {
-    session.showMessage("No valid template!");
+    session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return;
   }
   FileDialogOptions o;
@@ -214,7 +217,7 @@ void CommandMergeList(EditorSession& session, QualityHost& host) {
     return;
   }
   if (!plan.counts.any()) {
-    session.showMessage(kMsgNothingToMerge, MessageIcon::Information);
+    session.showMessage(Translated("Quality", kMsgNothingToMerge), MessageIcon::Information);
     return;
   }
   ApplyMergePlan(session, plan);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Texts.h"
 #include "quality/Duplicates.h"
 #include "quality/MergeList.h"
 #include "quality/QualityHost.h"
@@ -16,8 +17,8 @@ namespace tavrenol {
 
 class EditorSession;
 
-inline constexpr const char* kMsgNoProblems = "No problems found.";
-inline constexpr const char* kMsgNothingToMerge = "The list changes nothing.";
+inline constexpr const char* kMsgNoProblems = TR_TEXT_NOOP("Quality", "No problems found.");
+inline constexpr const char* kMsgNothingToMerge = TR_TEXT_NOOP("Quality", "The list changes nothing.");
 inline constexpr const char* kMergeListFilter = "*.xml|*.xml|*.ini|*.ini|All Files(*.*)|*.*||";
 
 // The check before Save and Save As write an image: true when there is no

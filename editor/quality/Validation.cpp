@@ -7,6 +7,7 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 #include "session/RecordForm.h"
 
@@ -197,26 +198,29 @@ class Validator {
     const FieldTexts& texts = r.texts();
     for (const FieldCheck& c : p.fields) {
       if (static_cast<std::size_t>(c.index) >= texts.size()) {
-        add(ProblemKind::Empty, r, nullptr, "has no text for \"" + c.field->name + "\"");
+        add(ProblemKind::Empty, r, nullptr,
+            FillText(TR_TEXT("Quality", "has no text for \"%1\""), {c.field->name}));
         continue;
       }
       const std::string& text = texts[static_cast<std::size_t>(c.index)];
       const FieldDefinition& f = *c.field;
       if (text.empty()) {
         // A field the template itself starts empty may stay so.
-        if (!f.defaultText.empty()) add(ProblemKind::Empty, r, &c, "is empty");
+        if (!f.defaultText.empty()) add(ProblemKind::Empty, r, &c, TR_TEXT("Quality", "is empty"));
         continue;
       }
       if (f.isText()) {
         const std::size_t bytes = HasHighBytes(text) ? SanitizeUtf8(text).size() : text.size();
         if (bytes > static_cast<std::size_t>(std::max(f.size, 0))) {
           add(ProblemKind::TextTooLong, r, &c,
-              "is " + std::to_string(bytes) + " bytes long; only " + std::to_string(f.size) + " are saved");
+              FillText(TR_TEXT("Quality", "is %1 bytes long; only %2 are saved"),
+                       {std::to_string(bytes), std::to_string(f.size)}));
           continue;
         }
       }
       if (c.ranged && !IsValueInRange(text, f.options.front())) {
-        add(ProblemKind::OutOfRange, r, &c, "\"" + text + "\" is outside " + f.options.front());
+        add(ProblemKind::OutOfRange, r, &c,
+            FillText(TR_TEXT("Quality", "\"%1\" is outside %2"), {text, f.options.front()}));
         continue;
       }
       if (c.choices) {
@@ -224,16 +228,17 @@ class Validator {
         // A value no choice names (a number the box itself wrote) is kept as
         // it is, as long as the field can hold it.
         if (!f.isText() && IsDigits(text) && DigitsValue(text) <= c.maximum) continue;
-        add(ProblemKind::NotAnOption, r, &c, "\"" + text + "\" is not one of its choices");
+        add(ProblemKind::NotAnOption, r, &c,
+            FillText(TR_TEXT("Quality", "\"%1\" is not one of its choices"), {text}));
         continue;
       }
       if (c.number && c.maximum > 0) {
         if (!IsDigits(text)) {
-          add(ProblemKind::NotANumber, r, &c, "\"" + text + "\" is not a number");
+          add(ProblemKind::NotANumber, r, &c, FillText(TR_TEXT("Quality", "\"%1\" is not a number"), {text}));
         } else if (DigitsValue(text) * c.scale > c.maximum) {
           add(ProblemKind::NotANumber, r, &c,
-              "\"" + text + "\" does not fit the field (at most " + std::to_string(c.maximum / c.scale) +
-                  ")");
+              FillText(TR_TEXT("Quality", "\"%1\" does not fit the field (at most %2)"),
+                       {text, std::to_string(c.maximum / c.scale)}));
         }
       }
     }
@@ -248,7 +253,8 @@ class Validator {
       const FieldCheck* c = nullptr;
       for (const FieldCheck& fc : p.fields)
         if (fc.index == static_cast<int>(i)) c = &fc;
-      add(ProblemKind::UniqueRepeated, r, c, "repeats the record \"" + tree_.label(it->second) + "\"");
+      add(ProblemKind::UniqueRepeated, r, c,
+          FillText(TR_TEXT("Quality", "repeats the record \"%1\""), {tree_.label(it->second)}));
     }
   }
 
@@ -266,9 +272,12 @@ class Validator {
       p.record = first.record;
       p.path = first.path;
       p.label = tree_.label(first.record);
-      p.message = "the table holds " + std::to_string(inTree_[lib]) + " records but has room for " +
-                  std::to_string(plans_[lib].capacity) + ": " + std::to_string(inTree_[lib] - written_[lib]) +
-                  " of them (and their children) are left out";
+      p.message = FillText(
+          TR_TEXT(
+              "Quality",
+              "the table holds %1 records but has room for %2: %3 of them (and their children) are left out"),
+          {std::to_string(inTree_[lib]), std::to_string(plans_[lib].capacity),
+           std::to_string(inTree_[lib] - written_[lib])});
       problems_.push_back(std::move(p));
     }
   }
@@ -278,8 +287,8 @@ class Validator {
     if (size <= def_.maxImageSize) return;
     Problem p;
     p.kind = ProblemKind::ImageTooLarge;
-    p.message = "the image would take about " + std::to_string(size) + " bytes; the template allows " +
-                std::to_string(def_.maxImageSize);
+    p.message = FillText(TR_TEXT("Quality", "the image would take about %1 bytes; the template allows %2"),
+                         {std::to_string(size), std::to_string(def_.maxImageSize)});
     problems_.push_back(std::move(p));
   }
 
@@ -419,18 +428,33 @@ std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const Re
     p.record = m.record;
     p.path = PathOf(tree, m.record);
     p.label = tree.label(m.record);
-    const std::string row =
-        "row " + std::to_string(m.row) + " of the worksheet \"" + kWorkbookSheetNames[m.sheet] + "\"";
+    // The worksheet's name is the workbook's own, not translated.
+    const std::string row = std::to_string(m.row);
+    const std::string sheet = kWorkbookSheetNames[m.sheet];
     if (m.noValue && !m.into)
-      p.message = row + " holds no value for it; a workbook does not read it back";
+      p.message = FillText(
+          TR_TEXT("Quality",
+                  "row %1 of the worksheet \"%2\" holds no value for it; a workbook does not read it back"),
+          {row, sheet});
     else if (m.noValue)
-      p.message = row + " holds no value for it; a workbook reads it back as part of \"" +
-                  tree.label(m.into) + "\" (row " + std::to_string(m.intoRow) + ")";
-    else
+      p.message =
+          FillText(TR_TEXT("Quality",
+                           "row %1 of the worksheet \"%2\" holds no value for it; a workbook reads it back "
+                           "as part of \"%3\" (row %4)"),
+                   {row, sheet, tree.label(m.into), std::to_string(m.intoRow)});
+    else if (m.into)
       // A row of a record above can stand before it at its level, with no record of its own there.
-      p.message = row + " repeats row " + std::to_string(m.intoRow) +
-                  (m.into ? " (\"" + tree.label(m.into) + "\")" : std::string()) +
-                  " in every column; a workbook reads the two back as one record";
+      p.message =
+          FillText(TR_TEXT("Quality",
+                           "row %1 of the worksheet \"%2\" repeats row %3 (\"%4\") in every column; a "
+                           "workbook reads the two back as one record"),
+                   {row, sheet, std::to_string(m.intoRow), tree.label(m.into)});
+    else
+      p.message =
+          FillText(TR_TEXT("Quality",
+                           "row %1 of the worksheet \"%2\" repeats row %3 in every column; a workbook "
+                           "reads the two back as one record"),
+                   {row, sheet, std::to_string(m.intoRow)});
     problems.push_back(std::move(p));
   }
   return problems;

@@ -1,21 +1,35 @@
 #include "session/CommandTexts.h"
 
+#include "files/Texts.h"
+
 namespace tavrenol {
 namespace {
 
-constexpr const char* kKinds[] = {"Satellite", "Terrestrial", "Cable"};
-constexpr const char* kLevels[] = {"", " TP", " Service"};
+// Each table's word whole, so that a translation may order its parts.
+constexpr const char* kWords[] = {
+    TR_TEXT_NOOP("Session", "Satellite"),
+    TR_TEXT_NOOP("Session", "Satellite TP"),
+    TR_TEXT_NOOP("Session", "Satellite Service"),
+    TR_TEXT_NOOP("Session", "Terrestrial"),
+    TR_TEXT_NOOP("Session", "Terrestrial TP"),
+    TR_TEXT_NOOP("Session", "Terrestrial Service"),
+    TR_TEXT_NOOP("Session", "Cable"),
+    TR_TEXT_NOOP("Session", "Cable TP"),
+    TR_TEXT_NOOP("Session", "Cable Service"),
+};
+
+// verb (translated) and the table's word: "Delete Satellite TP".
+std::string Named(const std::string& verb, const std::string& word) {
+  return word.empty() ? verb : FillText(TR_TEXT("Session", "%1 %2", "an action: verb, table"), {verb, word});
+}
 
 std::vector<ContextMenuItem> Items(const std::string& addWord, const std::string& ownWord) {
-  const auto named = [](const char* verb, const std::string& word) {
-    return word.empty() ? std::string(verb) : std::string(verb) + " " + word;
-  };
   return {
-      {RecordCommand::Add, named("Add", addWord) + "\tCtrl+A"},
-      {RecordCommand::Modify, named("Modify", ownWord) + "\tCtrl+M"},
-      {RecordCommand::Delete, named("Delete", ownWord) + "\tDelete"},
-      {RecordCommand::MoveUp, named("Move Up", ownWord) + "\t-"},
-      {RecordCommand::MoveDown, named("Move Down", ownWord) + "\t+"},
+      {RecordCommand::Add, Named(TR_TEXT("Session", "Add"), addWord) + "\tCtrl+A"},
+      {RecordCommand::Modify, Named(TR_TEXT("Session", "Modify"), ownWord) + "\tCtrl+M"},
+      {RecordCommand::Delete, Named(TR_TEXT("Session", "Delete"), ownWord) + "\tDelete"},
+      {RecordCommand::MoveUp, Named(TR_TEXT("Session", "Move Up"), ownWord) + "\t-"},
+      {RecordCommand::MoveDown, Named(TR_TEXT("Session", "Move Down"), ownWord) + "\t+"},
   };
 }
 
@@ -27,13 +41,11 @@ bool InRange(int number) {
 
 std::string TableWord(int number) {
   if (number < 1 || number > 9) return {};
-  const int index = number - 1;
-  return std::string(kKinds[index / 3]) + kLevels[index % 3];
+  return Translated("Session", kWords[number - 1]);
 }
 
 std::string NamedAction(const std::string& verb, int number) {
-  const std::string word = TableWord(number);
-  return word.empty() ? verb : verb + " " + word;
+  return Named(verb, TableWord(number));
 }
 
 std::string StepName(const std::string& verb, int table) {

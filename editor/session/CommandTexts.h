@@ -25,7 +25,7 @@ struct ContextMenuItem {
 
 // "Satellite TP" and so on for the table numbers 1 to 9; empty beyond.
 std::string TableWord(int number);
-// verb followed by the table's word ("Delete Satellite TP"), or verb alone
+// verb (translated) and the table's word ("Delete Satellite TP"), or verb alone
 // for a table without one. The undo history names its steps this way.
 std::string NamedAction(const std::string& verb, int number);
 // The name of a step that changed records of the table at index table.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "files/Texts.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
@@ -42,8 +43,8 @@ void SortRecords(EditorSession& session) {
   for (std::size_t i = 0; i < places.size(); ++i) after[places[i]] = view.record(i);
   if (after == before) return;
   const int table = view.content().table;
-  session.applyStep(
-      std::make_unique<ReorderStep>(StepName("Sort", table), current, std::move(before), std::move(after)));
+  session.applyStep(std::make_unique<ReorderStep>(StepName(TR_TEXT("Session", "Sort"), table), current,
+                                                  std::move(before), std::move(after)));
   // The records' order is now the shown one.
   session.revealRecords(current, {}, false);
 }
@@ -51,15 +52,16 @@ void SortRecords(EditorSession& session) {
 std::string CheckMove(const EditorSession& session, const std::vector<RecordNode*>& records,
                       RecordParent destination) {
   const RecordTree& tree = session.tree();
-  if (records.empty()) return "Nothing to move";
+  if (records.empty()) return TR_TEXT("Session", "Nothing to move");
   const int table = RecordTree::childTableOf(session.definition(), destination);
-  if (table < 0) return "Records cannot go there";
+  if (table < 0) return TR_TEXT("Session", "Records cannot go there");
   const RecordParent source = tree.parentOf(records.front());
   for (const RecordNode* r : records) {
-    if (!r || tree.rowOf(r) < 0 || !(tree.parentOf(r) == source)) return "Records of different parents";
-    if (r->table() != table) return "Records of this table cannot go there";
+    if (!r || tree.rowOf(r) < 0 || !(tree.parentOf(r) == source))
+      return TR_TEXT("Session", "Records of different parents");
+    if (r->table() != table) return TR_TEXT("Session", "Records of this table cannot go there");
     if (destination.record && RecordTree::isWithin(destination.record, r))
-      return "A record cannot go under itself";
+      return TR_TEXT("Session", "A record cannot go under itself");
   }
   return {};
 }
@@ -85,14 +87,14 @@ bool MoveRecords(EditorSession& session, const std::vector<RecordNode*>& records
     const auto clash =
         FindUniqueClashAmong(session.definition(), tree, records.front()->table(), destination, arriving);
     if (clash) {
-      session.showMessage(*clash + " repeat,Enter again");
+      session.showMessage(FillText(TR_TEXT("Session", "%1 repeat,Enter again"), {*clash}));
       return false;
     }
   }
   const bool inTree = throughTree && records.size() == 1 && tree.shownInTree(records.front());
-  if (!session.applyStep(std::make_unique<MoveStep>(StepName("Move", records.front()->table()), records,
-                                                    source, destination, position,
-                                                    inTree ? StepFocus::Tree : StepFocus::List)))
+  if (!session.applyStep(std::make_unique<MoveStep>(
+          StepName(TR_TEXT("Session", "Move"), records.front()->table()), records, source, destination,
+          position, inTree ? StepFocus::Tree : StepFocus::List)))
     return false;
   session.revealRecords(destination, records, inTree);
   return true;
@@ -159,7 +161,7 @@ void CutRecords(EditorSession& session, RecordClipboard& clipboard, const Comman
   const TargetedRecords targeted = RecordsTargeted(session, target);
   if (targeted.records.empty()) return;
   clipboard.hold(targeted.records);
-  RemoveTargeted(session, targeted, "Cut");
+  RemoveTargeted(session, targeted, TR_TEXT("Session", "Cut"));
 }
 
 bool CanPaste(const EditorSession& session, const RecordClipboard& clipboard) {
@@ -183,14 +185,15 @@ void PasteRecords(EditorSession& session, const RecordClipboard& clipboard) {
     pasted.push_back(copies.back().get());
   }
   if (!clashes) {
-    if (!session.applyStep(std::make_unique<InsertStep>(StepName("Paste", clipboard.table()), tree, parent,
-                                                        std::move(copies), StepFocus::List)))
+    if (!session.applyStep(
+            std::make_unique<InsertStep>(StepName(TR_TEXT("Session", "Paste"), clipboard.table()), tree,
+                                         parent, std::move(copies), StepFocus::List)))
       return;
     if (tree.shownInTree(pasted.front())) session.expandNode(parent);
     session.revealRecords(parent, pasted, false);
     return;
   }
-  const std::string name = StepName("Paste", clipboard.table());
+  const std::string name = StepName(TR_TEXT("Session", "Paste"), clipboard.table());
   auto step = std::make_unique<CompositeStep>(name, parent);
   if (!step->add(tree, session,
                  std::make_unique<InsertStep>(name, tree, parent, std::move(copies), StepFocus::List)))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/ImageBridge.h"
+#include "files/Texts.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/EditCommands.h"
@@ -51,32 +52,33 @@ std::string WithCause(std::string text, const std::string& cause) {
   return text;
 }
 
-std::string Quoted(const char* before, const std::string& argument) {
-  return std::string(before) + "\"" + argument + "\"!";
+// format names its argument with %s.
+std::string Quoted(const char* format, const std::string& argument) {
+  return FillText(format, {argument});
 }
 
 std::string OpenFailureWhat(const BridgeResult& r) {
   switch (r.failure) {
     case BridgeFailure::LibraryNotStarted:
-      return "Failed to initialize DB library!";
+      return TR_TEXT("Session", "Failed to initialize DB library!");
     case BridgeFailure::StorageRefused:
-      return Quoted("Failed to create the DB ", r.argument);
+      return Quoted(TR_TEXT("Session", "Failed to create the DB \"%s\"!"), r.argument);
     case BridgeFailure::TableNotCreated:
-      return Quoted("Failed to create the table ", r.argument);
+      return Quoted(TR_TEXT("Session", "Failed to create the table \"%s\"!"), r.argument);
     case BridgeFailure::TableBlockMissing:
-      return Quoted("Found not the table ", r.argument);
+      return Quoted(TR_TEXT("Session", "Found not the table \"%s\"!"), r.argument);
     case BridgeFailure::RecordSizeMismatch:
-      return Quoted("Invalid record length in the table ", r.argument);
+      return Quoted(TR_TEXT("Session", "Invalid record length in the table \"%s\"!"), r.argument);
     case BridgeFailure::CapacityExceeded:
-      return Quoted("Invalid max record number in the table ", r.argument);
+      return Quoted(TR_TEXT("Session", "Invalid max record number in the table \"%s\"!"), r.argument);
     case BridgeFailure::NothingToShow:
-      return "Failed to load the " + r.argument + " file!";
+      return FillText(TR_TEXT("Session", "Failed to load the %s file!"), {r.argument});
     case BridgeFailure::TableNotRecovered:
     case BridgeFailure::ImageNotWritten:
     case BridgeFailure::None:
       break;
   }
-  return Quoted("Failed to import the table ", r.argument);
+  return Quoted(TR_TEXT("Session", "Failed to import the table \"%s\"!"), r.argument);
 }
 
 std::string OpenFailureText(const BridgeResult& r) {
@@ -86,13 +88,13 @@ std::string OpenFailureText(const BridgeResult& r) {
 std::string SaveFailureWhat(const BridgeResult& r) {
   switch (r.failure) {
     case BridgeFailure::LibraryNotStarted:
-      return "Failed to initialize DB interface library!";
+      return TR_TEXT("Session", "Failed to initialize DB interface library!");
     case BridgeFailure::StorageRefused:
-      return Quoted("Failed to create the database ", r.argument);
+      return Quoted(TR_TEXT("Session", "Failed to create the database \"%s\"!"), r.argument);
     case BridgeFailure::TableNotCreated:
-      return Quoted("Failed to create the table ", r.argument);
+      return Quoted(TR_TEXT("Session", "Failed to create the table \"%s\"!"), r.argument);
     default:
-      return Quoted("Failed to save the database ", r.argument);
+      return Quoted(TR_TEXT("Session", "Failed to save the database \"%s\"!"), r.argument);
   }
 }
 
@@ -165,7 +167,7 @@ bool EditorSession::loadTemplate(const std::string& path) {
     tree_.detach();
     currentNode_ = {};
     host_.listCleared();
-    setStatusText(kStatusReady);
+    setStatusText(Translated("Session", kStatusReady));
   });
   if (r.changed) tree_.reset();
   if (!r.ok) {
@@ -190,7 +192,7 @@ void EditorSession::commandLoadTemplate() {
   FileDialogOptions o;
   o.defaultExtension = "xml";
   o.initialName = "unnamed";
-  o.filter = "*.xml|*.xml|All Files(*.*)|*.*||";
+  o.filter = std::string("*.xml|*.xml|") + TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   if (const auto chosen = host_.chooseOpenFile(o)) loadTemplate(*chosen);
@@ -198,7 +200,7 @@ void EditorSession::commandLoadTemplate() {
 
 void EditorSession::commandOpen() {
   if (!hasTemplate()) {
-    showMessage("No valid template!");
+    showMessage(TR_TEXT("Session", "No valid template!"));
     return;
   }
   // A failed or cancelled save cancels the open.
@@ -208,8 +210,9 @@ void EditorSession::commandOpen() {
   o.initialName = "unnamed";
   // Every kind Open reads, first, so that a list shows whatever its kind.
   o.filter =
-      "All supported files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|"
-      "*.xls|*.xls|All Files(*.*)|*.*||";
+      std::string(TR_TEXT("Session", "All supported files")) +
+      "|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|*.xls|*.xls|" +
+      TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseOpenFile(o);
@@ -249,14 +252,14 @@ void EditorSession::replaceDocument(RecordTree& incoming) {
 
 bool EditorSession::readyToSave() {
   if (definition_.rootTables.empty()) {
-    showMessage("No valid object to save!");
+    showMessage(TR_TEXT("Session", "No valid object to save!"));
     return false;
   }
   for (const RootTableEntry& root : definition_.rootTables) {
     const RecordList& records = tree_.children(RecordParent(root.node));
     if (!records.empty() && tree_.shownInTree(records.front().get())) return true;
   }
-  showMessage("No valid data to save!");
+  showMessage(TR_TEXT("Session", "No valid data to save!"));
   return false;
 }
 
@@ -278,7 +281,7 @@ bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
-  o.filter = "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
+  o.filter = std::string("*.bin|*.bin|*.xlsx|*.xlsx|") + TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseSaveFile(o);
@@ -291,7 +294,7 @@ bool EditorSession::saveAsChosenFile() {
 }
 
 bool EditorSession::writeImage(const std::string& path) {
-  setStatusText(kStatusReady);
+  setStatusText(Translated("Session", kStatusReady));
   const BridgeResult r = SaveImage(definition_, tree_, path);
   if (!r.ok()) {
     // The old file is untouched and the document still differs from it.
@@ -376,7 +379,7 @@ void EditorSession::applyImport(const std::string& path, const ImportResult& res
       // that ends the import early) keeps what was read, unannounced.
       if (result.message.empty()) {
         replaceDocument(incoming);
-        setStatusText(kStatusReady);
+        setStatusText(Translated("Session", kStatusReady));
         showTitle(std::string(kProductName) + "(" + templateName_ + ")");
       }
       break;
@@ -403,12 +406,12 @@ void EditorSession::historyMoved() {
 
 std::string EditorSession::undoMenuText() const {
   const std::string what = history_.undoText();
-  return what.empty() ? "Undo" : "Undo " + what;
+  return what.empty() ? TR_TEXT("Session", "Undo") : FillText(TR_TEXT("Session", "Undo %1"), {what});
 }
 
 std::string EditorSession::redoMenuText() const {
   const std::string what = history_.redoText();
-  return what.empty() ? "Redo" : "Redo " + what;
+  return what.empty() ? TR_TEXT("Session", "Redo") : FillText(TR_TEXT("Session", "Redo %1"), {what});
 }
 
 void EditorSession::commandUndo() {
@@ -417,7 +420,7 @@ void EditorSession::commandUndo() {
   historyMoved();
   step->afterUndo(tree_, *this);
   // A summary of what was just undone must not stand as if it still held.
-  setStatusText("Undone: " + step->text());
+  setStatusText(FillText(TR_TEXT("Session", "Undone: %1"), {step->text()}));
 }
 
 void EditorSession::commandRedo() {
@@ -425,7 +428,7 @@ void EditorSession::commandRedo() {
   if (!step) return;
   historyMoved();
   step->afterRedo(tree_, *this);
-  setStatusText("Redone: " + step->text());
+  setStatusText(FillText(TR_TEXT("Session", "Redone: %1"), {step->text()}));
 }
 
 void EditorSession::markClean() {
@@ -585,7 +588,7 @@ bool EditorSession::offerToSave() {
 
 bool EditorSession::closeRequested(const std::function<bool()>& save) {
   if (!modified()) return true;
-  switch (host_.askYesNoCancel(kSaveQuestion, kProductName)) {
+  switch (host_.askYesNoCancel(Translated("Session", kSaveQuestion), kProductName)) {
     case YesNoCancel::No:
       return true;
     case YesNoCancel::Cancel:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/Exchange.h"
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "model/Settings.h"
@@ -20,8 +21,8 @@
 namespace tavrenol {
 
 inline constexpr const char* kProductName = "Tavrenol";
-inline constexpr const char* kStatusReady = "Ready";
-inline constexpr const char* kSaveQuestion = "Do you want to save?";
+inline constexpr const char* kStatusReady = TR_TEXT_NOOP("Session", "Ready");
+inline constexpr const char* kSaveQuestion = TR_TEXT_NOOP("Session", "Do you want to save?");
 
 struct SessionPaths {
   std::string programDirectory;  // where the default template lies

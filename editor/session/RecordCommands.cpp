@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "files/Texts.h"
 #include "model/TextRules.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
@@ -68,27 +69,29 @@ bool PassesUniqueness(EditorSession& session, int table, RecordParent parent, co
                       const RecordNode* except) {
   const auto clash = FindUniqueClash(session.definition(), session.tree(), table, parent, results, except);
   if (!clash) return true;
-  session.host().showMessage(*clash + " repeat,Enter again", kProductName, MessageIcon::Warning);
+  session.host().showMessage(FillText(TR_TEXT("Session", "%1 repeat,Enter again"), {*clash}), kProductName,
+                             MessageIcon::Warning);
   return false;
 }
 
 // What a person calls a record of table: by what its fields mean, since
 // table names are the box's identifiers ("SatTransponder").
 std::string RecordNoun(const DataDefinition& definition, int table, bool plural) {
-  std::string noun = "record";
   if (definition.fieldWithRole(table, FieldRole::ServiceId) >= 0)
-    noun = "service";
-  else if (definition.fieldWithRole(table, FieldRole::Frequency) >= 0)
-    noun = "transponder";
-  else if (definition.fieldWithRole(table, FieldRole::Longitude) >= 0)
-    noun = "satellite";
-  else if (const TableDefinition* t = definition.table(table); t && DataDefinition::chainLevel(table) == 0)
-    noun = LowerAscii(t->name);
-  return plural ? noun + "s" : noun;
+    return plural ? TR_TEXT("Session", "services") : TR_TEXT("Session", "service");
+  if (definition.fieldWithRole(table, FieldRole::Frequency) >= 0)
+    return plural ? TR_TEXT("Session", "transponders") : TR_TEXT("Session", "transponder");
+  if (definition.fieldWithRole(table, FieldRole::Longitude) >= 0)
+    return plural ? TR_TEXT("Session", "satellites") : TR_TEXT("Session", "satellite");
+  // The template's own name for the table: data, not translated.
+  if (const TableDefinition* t = definition.table(table); t && DataDefinition::chainLevel(table) == 0)
+    return plural ? LowerAscii(t->name) + "s" : LowerAscii(t->name);
+  return plural ? TR_TEXT("Session", "records") : TR_TEXT("Session", "record");
 }
 
 std::string Counted(const DataDefinition& definition, int table, std::size_t n) {
-  return GroupedNumber(n) + " " + RecordNoun(definition, table, n != 1);
+  return FillText(TR_TEXT("Session", "%1 %2", "a number of records: count, noun"),
+                  {GroupedNumber(n), RecordNoun(definition, table, n != 1)});
 }
 
 // Counts the records under records, level by level below them.
@@ -105,16 +108,19 @@ void CountBelow(const RecordList& children, std::size_t level,
 
 std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& tree,
                            const std::vector<RecordNode*>& records) {
-  if (records.empty()) return kDeleteQuestion;
+  if (records.empty()) return Translated("Session", kDeleteQuestion);
   const int table = records.front()->table();
   std::string what = records.size() == 1
-                         ? RecordNoun(definition, table, false) + " \"" + tree.label(records.front()) + "\""
+                         ? FillText(TR_TEXT("Session", "%1 \"%2\"", "one record: noun, name"),
+                                    {RecordNoun(definition, table, false), tree.label(records.front())})
                          : Counted(definition, table, records.size());
   std::vector<std::pair<int, std::size_t>> below;
   for (const RecordNode* r : records) CountBelow(r->children(), 0, below);
   for (std::size_t level = 0; level < below.size(); ++level)
-    what += (level == 0 ? " with " : " and ") + Counted(definition, below[level].first, below[level].second);
-  return std::string(kDeleteQuestion) + "\n" + what;
+    what = FillText(level == 0 ? TR_TEXT("Session", "%1 with %2") : TR_TEXT("Session", "%1 and %2"),
+                    {what, Counted(definition, below[level].first, below[level].second)});
+  return FillText(TR_TEXT("Session", "%1\n%2", "the delete question, the records it removes"),
+                  {Translated("Session", kDeleteQuestion), what});
 }
 
 TargetedRecords RecordsTargeted(const EditorSession& session, const CommandTarget& target) {
@@ -161,7 +167,7 @@ void AddRecord(EditorSession& session, const CommandTarget& target) {
   const RecordParent parent = session.currentNode();
   const int t = RecordTree::childTableOf(definition, parent);
   if (t < 0) return;
-  const auto results = RunForm(session, t, kAddCaption, AddFormStart(session, target));
+  const auto results = RunForm(session, t, Translated("Session", kAddCaption), AddFormStart(session, target));
   if (!results || results->empty()) return;
   if (results->size() != ListColumnsOf(definition, t).size()) return;
   if (!PassesUniqueness(session, t, parent, *results, nullptr)) return;
@@ -171,8 +177,8 @@ void AddRecord(EditorSession& session, const CommandTarget& target) {
   const RecordNode* created = record.get();
   std::vector<std::unique_ptr<RecordNode>> records;
   records.push_back(std::move(record));
-  if (!session.applyStep(std::make_unique<InsertStep>(StepName("Add", t), tree, parent, std::move(records),
-                                                      StepFocus::List)))
+  if (!session.applyStep(std::make_unique<InsertStep>(StepName(TR_TEXT("Session", "Add"), t), tree, parent,
+                                                      std::move(records), StepFocus::List)))
     return;
   // The new tree node shows under its parent, which opens; the tree's
   // selection stays, and the list selects the new row (when it is shown).
@@ -193,14 +199,15 @@ bool RenameWhileClashing(EditorSession& session, CompositeStep& step, RecordNode
   FieldTexts shown = tree.shownTexts(record);
   for (auto clash = FindUniqueClash(definition, tree, t, parent, shown, record); clash;
        clash = FindUniqueClash(definition, tree, t, parent, shown, record)) {
-    session.host().showMessage(*clash + " repeat,Enter again", kProductName, MessageIcon::Warning);
-    const auto results = RunForm(session, t, kAddCaption, shown);
+    session.host().showMessage(FillText(TR_TEXT("Session", "%1 repeat,Enter again"), {*clash}), kProductName,
+                               MessageIcon::Warning);
+    const auto results = RunForm(session, t, Translated("Session", kAddCaption), shown);
     if (!results || results->size() != shown.size()) return false;
     shown = *results;
     FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), shown);
     if (!step.add(tree, session,
-                  std::make_unique<TextsStep>("Rename", record, record->texts(), std::move(after),
-                                              StepFocus::List)))
+                  std::make_unique<TextsStep>(TR_TEXT("Session", "Rename"), record, record->texts(),
+                                              std::move(after), StepFocus::List)))
       return false;
   }
   return true;
@@ -217,12 +224,12 @@ void ModifyRecord(EditorSession& session, const CommandTarget& target) {
     const int t = view.content().table;
     const std::size_t columns = view.content().columns.size();
     const RecordParent parent = session.currentNode();
-    const auto results = RunForm(session, t, kModifyCaption, tree.shownTexts(record));
+    const auto results = RunForm(session, t, Translated("Session", kModifyCaption), tree.shownTexts(record));
     if (!results || results->size() != columns) return;
     if (!PassesUniqueness(session, t, parent, *results, record)) return;
     FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), *results);
-    session.applyStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(),
-                                                  std::move(after), StepFocus::List));
+    session.applyStep(std::make_unique<TextsStep>(StepName(TR_TEXT("Session", "Modify"), t), record,
+                                                  record->texts(), std::move(after), StepFocus::List));
     return;
   }
   RecordNode* record = target.treeSelection.record;
@@ -232,12 +239,12 @@ void ModifyRecord(EditorSession& session, const CommandTarget& target) {
   if (t < 0) return;
   const std::size_t shown = ListColumnsOf(definition, t).size();
   if (shown == 0) return;
-  const auto results = RunForm(session, t, kModifyCaption, tree.shownTexts(record));
+  const auto results = RunForm(session, t, Translated("Session", kModifyCaption), tree.shownTexts(record));
   if (!results || results->size() != shown) return;
   if (!PassesUniqueness(session, t, parent, *results, record)) return;
   FieldTexts after = ComposeTexts(*definition.table(t), record->texts(), *results);
-  session.applyStep(std::make_unique<TextsStep>(StepName("Modify", t), record, record->texts(),
-                                                std::move(after), StepFocus::Tree));
+  session.applyStep(std::make_unique<TextsStep>(StepName(TR_TEXT("Session", "Modify"), t), record,
+                                                record->texts(), std::move(after), StepFocus::Tree));
 }
 
 void RemoveTargeted(EditorSession& session, const TargetedRecords& targeted, const char* verb) {
@@ -294,7 +301,7 @@ void DeleteRecords(EditorSession& session, const CommandTarget& target) {
     if (targeted.records.empty()) return;
     if (!session.host().askYesNo(DeleteQuestion(session.definition(), tree, targeted.records), kProductName))
       return;
-    RemoveTargeted(session, targeted, "Delete");
+    RemoveTargeted(session, targeted, TR_TEXT("Session", "Delete"));
     return;
   }
   if (target.listHasFocus && !target.treeHasFocus) return;
@@ -308,18 +315,18 @@ void DeleteRecords(EditorSession& session, const CommandTarget& target) {
   if (targeted.records.empty()) return;
   if (!session.host().askYesNo(DeleteQuestion(session.definition(), tree, targeted.records), kProductName))
     return;
-  RemoveTargeted(session, targeted, "Delete");
+  RemoveTargeted(session, targeted, TR_TEXT("Session", "Delete"));
 }
 
 void MoveRecordByOne(EditorSession& session, const CommandTarget& target, int step) {
   RecordTree& tree = session.tree();
-  const char* verb = step < 0 ? "Move Up" : "Move Down";
+  const char* verb = step < 0 ? TR_TEXT("Session", "Move Up") : TR_TEXT("Session", "Move Down");
   const ListView& view = session.listView();
   const std::vector<int> rows = ListTargetRows(view, target);
   if (!rows.empty()) {
     // Moving a row of a list ordered by a column would change nothing shown.
     if (view.sorted()) {
-      session.setStatusText(kSortedMoveStatus);
+      session.setStatusText(Translated("Session", kSortedMoveStatus));
       return;
     }
     const int r = rows.front();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/RecordTree.h"
 #include "session/CommandTarget.h"
 
@@ -14,10 +15,10 @@ namespace tavrenol {
 class CompositeStep;
 class EditorSession;
 
-inline constexpr const char* kDeleteQuestion = "Are you sure to delete?";
+inline constexpr const char* kDeleteQuestion = TR_TEXT_NOOP("Session", "Are you sure to delete?");
 // The status text when Move Up or Move Down cannot act on a sorted list.
-inline constexpr const char* kSortedMoveStatus =
-    "The list is sorted by a column: click its header until the sort is off to move records.";
+inline constexpr const char* kSortedMoveStatus = TR_TEXT_NOOP(
+    "Session", "The list is sorted by a column: click its header until the sort is off to move records.");
 
 // The records behind a command's target: shown list rows or the tree's
 // record node, with their parent and how they were targeted. No records

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exchange/ValueRange.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -149,14 +150,14 @@ FormCheck RecordForm::accept(const FieldTexts& entered) const {
     const std::string text = k < entered.size() ? entered[k] : std::string();
     check.row = static_cast<int>(k);
     if (text.empty()) {
-      check.message = Format("The \"%s\" can not be empty!", row.name);
+      check.message = Format(TR_TEXT("Session", "The \"%s\" can not be empty!"), row.name);
       check.results.clear();
       return check;
     }
     // An empty range leaves the entry unchecked.
     if (row.kind == FormEditorKind::RangeEntry && !row.rangeText.empty() &&
         !IsValueInRange(text, row.rangeText)) {
-      check.message = Format("The \"%s\" must be %s!", row.name, row.rangeText);
+      check.message = Format(TR_TEXT("Session", "The \"%s\" must be %s!"), row.name, row.rangeText);
       check.results.clear();
       return check;
     }

@@ -9,15 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/FieldCodec.h"
 #include "model/RecordTree.h"
 
 namespace tavrenol {
 
-inline constexpr const char* kAddCaption = "Add Information";
-inline constexpr const char* kModifyCaption = "Modify Information";
-inline constexpr const char* kFormErrorCaption = "Error";
+inline constexpr const char* kAddCaption = TR_TEXT_NOOP("Session", "Add Information");
+inline constexpr const char* kModifyCaption = TR_TEXT_NOOP("Session", "Modify Information");
+inline constexpr const char* kFormErrorCaption = TR_TEXT_NOOP("Session", "Error");
 
 // Control numbers: the label of field j is kFirstFormControl + 2j, its editor
 // the next number; hidden fields leave their two numbers free.

@@ -3,6 +3,7 @@
 #include "session/EditorSession.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/Icons.h"
+#include "ui/Languages.h"
 #include "ui/SingleInstance.h"
 
 namespace tavrenol {
@@ -27,6 +28,7 @@ int CTavrenolApp::run() {
   SessionPaths paths = SessionPaths::ForRunningProgram();
   if (paths.programDirectory.empty()) return 0;
   executableDirectory_ = QString::fromStdString(paths.programDirectory);
+  LoadTranslations(executableDirectory_, ChosenLanguage());
 
   CTavrenolDlg window(std::move(paths));
   connect(&instance, &SingleInstance::activationRequested, &window, &CTavrenolDlg::restoreAndRaise);

@@ -34,6 +34,7 @@
 #include "session/ListContent.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
+#include "ui/Languages.h"
 #include "ui/LockKeys.h"
 #include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
@@ -404,6 +405,7 @@ void CTavrenolDlg::createMenus() {
     setShowStoredValues(on);
     QSettings().setValue(kShowStoredValuesKey, on);
   });
+  AddLanguageMenu(viewMenu_, this, QString::fromStdString(session_->paths().programDirectory));
 
   helpMenu_ = menuBar()->addMenu(tr("Help(&H)"));
   helpMenu_->setObjectName("helpMenu");

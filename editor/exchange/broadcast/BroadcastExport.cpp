@@ -4,6 +4,7 @@
 
 #include "exchange/broadcast/BroadcastNames.h"
 #include "exchange/broadcast/LibDvbFiles.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -177,7 +178,7 @@ BroadcastExportResult ExportBroadcastList(const DataDefinition& definition, cons
   BroadcastExportResult r;
   const BroadcastList list = RecordsToBroadcastList(definition, tree, family);
   if (list.transponders.empty()) {
-    r.message = "Nothing to export: no transponders.";
+    r.message = TR_TEXT("Exchange", "Nothing to export: no transponders.");
     return r;
   }
   r.entries = WriteWithLibdvbv5(list, path, format, r.message);

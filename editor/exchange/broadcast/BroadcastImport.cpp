@@ -9,6 +9,7 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/broadcast/BroadcastNames.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -220,12 +221,13 @@ class Importer {
       return r;
     }
     if (!tree_.attached()) {
-      r.message = "No template is loaded.";
+      r.message = TR_TEXT("Exchange", "No template is loaded.");
       return r;
     }
     if (std::string missing = checkRoles(); !missing.empty()) {
-      r.message =
-          list_.name + ": nothing imported. The template lacks the roles this import needs: " + missing;
+      r.message = FillText(
+          TR_TEXT("Exchange", "%1: nothing imported. The template lacks the roles this import needs: %2"),
+          {list_.name, missing});
       return r;
     }
     countRecords();
@@ -252,14 +254,17 @@ class Importer {
                      [](const LeftOutLine& a, const LeftOutLine& b) { return a.line < b.line; });
     r.counts = counts_;
     r.imported = true;
-    r.message = "Imported from " + list_.name + ": " + std::to_string(counts_.deliveryAdded) +
-                " delivery records, " + std::to_string(counts_.transpondersAdded) + " transponders (" +
-                std::to_string(counts_.transpondersFound) + " found), " +
-                std::to_string(counts_.servicesAdded) + " services (" +
-                std::to_string(counts_.servicesUpdated) + " updated)";
+    r.message =
+        FillText(TR_TEXT("Exchange",
+                         "Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services "
+                         "(%6 updated)"),
+                 {list_.name, std::to_string(counts_.deliveryAdded),
+                  std::to_string(counts_.transpondersAdded), std::to_string(counts_.transpondersFound),
+                  std::to_string(counts_.servicesAdded), std::to_string(counts_.servicesUpdated)});
     if (!r.leftOut.empty())
-      r.message += "; " + std::to_string(r.leftOut.size()) + (r.leftOut.size() == 1 ? " line" : " lines") +
-                   " left out";
+      r.message += FillText(r.leftOut.size() == 1 ? TR_TEXT("Exchange", "; %1 line left out")
+                                                  : TR_TEXT("Exchange", "; %1 lines left out"),
+                            {std::to_string(r.leftOut.size())});
     return r;
   }
 

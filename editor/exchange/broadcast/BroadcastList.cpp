@@ -7,6 +7,7 @@
 #include "exchange/FileBytes.h"
 #include "exchange/broadcast/LibDvbFiles.h"
 #include "exchange/broadcast/VdrChannels.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 
@@ -218,16 +219,17 @@ BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_vie
     return list;
   };
   if (bytes.size() > kBroadcastMaxFileBytes)
-    return refuse("the file is larger than any channel list (" +
-                  std::to_string(kBroadcastMaxFileBytes >> 20) + " MiB at most)");
+    return refuse(FillText(TR_TEXT("Exchange", "the file is larger than any channel list (%1 MiB at most)"),
+                           {std::to_string(kBroadcastMaxFileBytes >> 20)}));
   // Text files have no NUL bytes and few control characters.
   std::size_t controls = 0;
   for (char c : bytes) {
     const auto u = static_cast<unsigned char>(c);
-    if (u == 0) return refuse("binary data, not a scan table or channel list");
+    if (u == 0) return refuse(TR_TEXT("Exchange", "binary data, not a scan table or channel list"));
     if (u < 0x20 && u != '\n' && u != '\r' && u != '\t') ++controls;
   }
-  if (controls > bytes.size() / 100) return refuse("binary data, not a scan table or channel list");
+  if (controls > bytes.size() / 100)
+    return refuse(TR_TEXT("Exchange", "binary data, not a scan table or channel list"));
   list.format = DetectBroadcastFormat(bytes);
   switch (list.format) {
     case BroadcastFormat::Vdr:
@@ -239,7 +241,7 @@ BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_vie
       ReadWithLibdvbv5(bytes, list);
       break;
     case BroadcastFormat::Unknown:
-      return refuse("not a scan table or channel list (DVBv5, channel, zap or VDR)");
+      return refuse(TR_TEXT("Exchange", "not a scan table or channel list (DVBv5, channel, zap or VDR)"));
   }
   if (!list.ok) return list;
   if (list.transponders.empty() && list.services.empty()) {

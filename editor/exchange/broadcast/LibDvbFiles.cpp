@@ -13,6 +13,8 @@
 #include <mutex>
 #include <string>
 
+#include "files/Texts.h"
+
 namespace tavrenol {
 namespace {
 
@@ -555,12 +557,12 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
                       std::string& message) {
   const bool vdr = format == BroadcastFormat::Vdr;
   if (!vdr && format != BroadcastFormat::Dvbv5) {
-    message = "The DVB library writes DVBv5 and VDR channel files only.";
+    message = TR_TEXT("Exchange", "The DVB library writes DVBv5 and VDR channel files only.");
     return -1;
   }
   auto* file = static_cast<dvb_file*>(std::calloc(1, sizeof(dvb_file)));
   if (!file) {
-    message = "Out of memory.";
+    message = TR_TEXT("Exchange", "Out of memory.");
     return -1;
   }
   dvb_entry** tail = &file->first_entry;
@@ -619,7 +621,7 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
     dvb_file_free(file);
-    message = "Cannot write beside " + path + ".";
+    message = FillText(TR_TEXT("Exchange", "Cannot write beside %1."), {path});
     return -1;
   }
   close(fd);
@@ -630,7 +632,9 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   if (rc != 0) {
     std::remove(temp.c_str());
     BlamedLine(errors);
-    message = "The DVB library could not write " + path + (errors.empty() ? "." : ": " + errors);
+    message = errors.empty()
+                  ? FillText(TR_TEXT("Exchange", "The DVB library could not write %1."), {path})
+                  : FillText(TR_TEXT("Exchange", "The DVB library could not write %1: %2"), {path, errors});
     return -1;
   }
   if (vdr) {
@@ -665,13 +669,13 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
     if (out && std::fclose(out) != 0) rc = -1;
     if (!ok || rc != 0) {
       std::remove(temp.c_str());
-      message = "Cannot write " + path + ".";
+      message = FillText(TR_TEXT("Exchange", "Cannot write %1."), {path});
       return -1;
     }
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());
-    message = "Cannot replace " + path + ".";
+    message = FillText(TR_TEXT("Exchange", "Cannot replace %1."), {path});
     return -1;
   }
   return entries;

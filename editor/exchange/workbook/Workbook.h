@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 
@@ -13,8 +14,8 @@ namespace tavrenol {
 
 // Worksheet g holds chain g (satellite, terrestrial, cable).
 inline constexpr const char* kWorkbookSheetNames[3] = {"Satellites", "Terrestrials", "Cables"};
-inline constexpr const char* kMsgInvalidWorkbook = "Invalid excel file";
-inline constexpr const char* kMsgInvalidParameter = "Invalid parameter!";
+inline constexpr const char* kMsgInvalidWorkbook = TR_TEXT_NOOP("Exchange", "Invalid excel file");
+inline constexpr const char* kMsgInvalidParameter = TR_TEXT_NOOP("Exchange", "Invalid parameter!");
 
 // True when a level's key (the raw cell texts of its shown fields) starts a
 // new record: it holds a non-empty text and differs from the previous key in

@@ -11,6 +11,7 @@
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
 #include "exchange/workbook/WorkbookWriter.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -248,7 +249,7 @@ ExportResult Refused(std::string message) {
 
 // What failed on the first line, why on the second.
 ExportResult Failed(const std::string& path, const std::string& why) {
-  return Refused("Failed to write the workbook \"" + path + "\"\n" + why);
+  return Refused(FillText(TR_TEXT("Exchange", "Failed to write the workbook \"%1\"\n%2"), {path, why}));
 }
 
 }  // namespace
@@ -281,16 +282,21 @@ std::string DescribeMergedRows(const std::vector<MergedRow>& merged) {
   const std::size_t repeats = merged.size() - empty;
   std::string text;
   if (repeats == 1)
-    text =
-        "1 record repeats the record before it in every exported column and will read back merged into it.";
+    text = TR_TEXT(
+        "Exchange",
+        "1 record repeats the record before it in every exported column and will read back merged into it.");
   else if (repeats > 1)
-    text = std::to_string(repeats) +
-           " records repeat the record before them in every exported column and will read back merged into "
-           "it.";
+    text = FillText(
+        TR_TEXT("Exchange",
+                "%1 records repeat the record before them in every exported column and will read back "
+                "merged into it."),
+        {std::to_string(repeats)});
   if (empty > 0) {
     if (!text.empty()) text += "\n";
-    text += empty == 1 ? std::string("1 record has no exported value and will not read back.")
-                       : std::to_string(empty) + " records have no exported value and will not read back.";
+    text += empty == 1
+                ? std::string(TR_TEXT("Exchange", "1 record has no exported value and will not read back."))
+                : FillText(TR_TEXT("Exchange", "%1 records have no exported value and will not read back."),
+                           {std::to_string(empty)});
   }
   return text;
 }
@@ -311,12 +317,13 @@ ExportResult ExportWorkbook(const DataDefinition& definition, const RecordTree& 
     Cells headings;
     std::string bad;
     if (!Headings(definition, g, headings, bad))
-      return Failed(path, "the field \"" + bad + "\" has no valid column");
+      return Failed(path, FillText(TR_TEXT("Exchange", "the field \"%1\" has no valid column"), {bad}));
     const WorkbookWriter::Row heading(headings.begin(), headings.end());
     if (!writer.writeRow(sheet, 1, heading, error)) return Failed(path, error);
     if (g >= static_cast<int>(definition.rootTables.size()))
-      return Failed(path, "the template has no root table for the worksheet \"" +
-                              std::string(kWorkbookSheetNames[g]) + "\"");
+      return Failed(path,
+                    FillText(TR_TEXT("Exchange", "the template has no root table for the worksheet \"%1\""),
+                             {kWorkbookSheetNames[g]}));
 
     readBack.startSheet(g, headings);
     std::uint32_t rowNumber = 2;
@@ -325,7 +332,7 @@ ExportResult ExportWorkbook(const DataDefinition& definition, const RecordTree& 
           readBack.row(rowNumber, row, records);
           return writer.writeRow(sheet, rowNumber++, row, error);
         });
-    if (end == WalkEnd::BadValue) return Refused(kMsgInvalidParameter);
+    if (end == WalkEnd::BadValue) return Refused(Translated("Exchange", kMsgInvalidParameter));
     if (end == WalkEnd::Stopped) return Failed(path, error);
   }
   if (!writer.commit(error)) return Failed(path, error);

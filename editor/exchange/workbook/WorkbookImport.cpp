@@ -9,6 +9,7 @@
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -82,9 +83,8 @@ bool RowTexts(const TableDefinition* table, const RowView& row, std::uint32_t ro
     } else if (row.hasCell(f)) {
       std::string v = row.text(static_cast<std::uint32_t>(f.sheetColumn));
       if (f.optionCount() == 1 && !IsValueInRange(v, f.options[0])) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "Row:%u ", rowNumber);
-        failure = {true, buffer + ("\"" + f.name + "\" must be " + f.options[0])};
+        failure = {true, FillText(TR_TEXT("Exchange", "Row:%1 \"%2\" must be %3"),
+                                  {std::to_string(rowNumber), f.name, f.options[0]})};
         return false;
       }
       v = DivideByUnits(f, std::move(v));
@@ -174,7 +174,9 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   if (definition.rootTables.empty() || definition.tableCount < 2) return {};
   std::string error;
   std::unique_ptr<WorkbookReader> reader = OpenWorkbook(path, error);
-  if (!reader) return ImportResult::Stopped("Failed to open the workbook \"" + path + "\"\n" + error);
+  if (!reader)
+    return ImportResult::Stopped(
+        FillText(TR_TEXT("Exchange", "Failed to open the workbook \"%1\"\n%2"), {path, error}));
 
   const std::vector<std::string>& names = reader->sheetNames();
   std::array<std::size_t, 3> sheet{};
@@ -183,9 +185,10 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
       return EqualIgnoringCase(n, kWorkbookSheetNames[g]);
     });
     if (found == names.end()) {
-      if (g == 0) return ImportResult::Stopped(kMsgInvalidWorkbook);
-      return ImportResult::Stopped("The workbook \"" + path + "\" has no worksheet named \"" +
-                                   kWorkbookSheetNames[g] + "\"");
+      if (g == 0) return ImportResult::Stopped(Translated("Exchange", kMsgInvalidWorkbook));
+      return ImportResult::Stopped(
+          FillText(TR_TEXT("Exchange", "The workbook \"%1\" has no worksheet named \"%2\""),
+                   {path, kWorkbookSheetNames[g]}));
     }
     sheet[static_cast<std::size_t>(g)] = static_cast<std::size_t>(found - names.begin());
   }
@@ -196,7 +199,8 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   for (int g = 0; g < chains; ++g) {
     const auto s = static_cast<std::size_t>(g);
     if (!reader->readSheet(sheet[s], grids[s], error))
-      return ImportResult::Stopped("Failed to read the workbook \"" + path + "\"\n" + error);
+      return ImportResult::Stopped(
+          FillText(TR_TEXT("Exchange", "Failed to read the workbook \"%1\"\n%2"), {path, error}));
   }
   reader.reset();
 
@@ -210,7 +214,7 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
       return ImportResult::Abandoned(failure.message);
     }
   }
-  return ImportResult::Completed("Imported Tables: " + TableName(definition, 0) + " = " +
+  return ImportResult::Completed(TR_TEXT("Exchange", "Imported Tables: ") + TableName(definition, 0) + " = " +
                                  std::to_string(counters.delivery) + ", " + TableName(definition, 1) + " = " +
                                  std::to_string(counters.transponder) + ", " + TableName(definition, 2) +
                                  " = " + std::to_string(counters.service));

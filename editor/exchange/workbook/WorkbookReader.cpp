@@ -10,6 +10,8 @@
 #include <fstream>
 #include <limits>
 
+#include "files/Texts.h"
+
 namespace tavrenol {
 
 std::string_view CellTextPrefix(std::string_view text) {
@@ -121,7 +123,7 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const std::string& path, std::strin
     return nullptr;
   }
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    error = "it is not a regular file";
+    error = TR_TEXT("Exchange", "it is not a regular file");
     return nullptr;
   }
   std::ifstream in(path, std::ios::binary);
@@ -138,7 +140,7 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const std::string& path, std::strin
   if (got >= 4 && std::memcmp(head, kZip, 2) == 0 && head[2] < 9 && head[3] < 9)
     return OpenXlsxFile(path, error);
   if (got == 8 && std::memcmp(head, kOle2, 8) == 0) return OpenXlsFile(path, error);
-  error = "the file is neither an .xlsx nor an .xls workbook";
+  error = TR_TEXT("Exchange", "the file is neither an .xlsx nor an .xls workbook");
   return nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include "exchange/workbook/CellEscapes.h"
 #include "exchange/workbook/WorkbookReader.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -145,7 +146,7 @@ void WorkbookWriter::discard() {
 bool WorkbookWriter::create(const std::string& target, std::string& error) {
   discard();
   if (std::filesystem::path(target).filename().empty()) {
-    error = "the name is not a file name";
+    error = TR_TEXT("Exchange", "the name is not a file name");
     return false;
   }
   if (!file_.prepare(target, ReplacementFile::Start::Empty)) {
@@ -157,15 +158,19 @@ bool WorkbookWriter::create(const std::string& target, std::string& error) {
 
 bool WorkbookWriter::addSheet(const std::string& name, std::string& error) {
   const auto refuse = [&](const char* why) {
-    error = "the worksheet \"" + name + "\" cannot be added: " + why;
+    error = FillText(TR_TEXT("Exchange", "the worksheet \"%1\" cannot be added: %2"), {name, why});
     return false;
   };
-  if (file_.path().empty()) return refuse("no workbook");
-  if (name.empty() || Utf8Length(name) > kMaxSheetNameChars) return refuse("a name has 1 to 31 characters");
-  if (name.find_first_of("[]:*?/\\") != std::string::npos) return refuse("a name has none of []:*?/\\");
-  if (name.front() == '\'' || name.back() == '\'') return refuse("a name neither starts nor ends with '");
+  if (file_.path().empty()) return refuse(TR_TEXT("Exchange", "no workbook"));
+  if (name.empty() || Utf8Length(name) > kMaxSheetNameChars)
+    return refuse(TR_TEXT("Exchange", "a name has 1 to 31 characters"));
+  if (name.find_first_of("[]:*?/\\") != std::string::npos)
+    return refuse(TR_TEXT("Exchange", "a name has none of []:*?/\\"));
+  if (name.front() == '\'' || name.back() == '\'')
+    return refuse(TR_TEXT("Exchange", "a name neither starts nor ends with '"));
   for (const auto& s : sheets_)
-    if (EqualsIgnoringCase(s->name, name)) return refuse("the workbook has a worksheet of that name");
+    if (EqualsIgnoringCase(s->name, name))
+      return refuse(TR_TEXT("Exchange", "the workbook has a worksheet of that name"));
 
   auto sheet = std::make_unique<Sheet>();
   sheet->name = name;
@@ -226,25 +231,25 @@ void WorkbookWriter::appendCell(std::uint32_t row, std::uint32_t column, std::st
 bool WorkbookWriter::writeRow(std::size_t sheetIndex, std::uint32_t row, const Row& cells,
                               std::string& error) {
   if (sheetIndex >= sheets_.size()) {
-    error = "no such worksheet";
+    error = TR_TEXT("Exchange", "no such worksheet");
     return false;
   }
   Sheet& sheet = *sheets_[sheetIndex];
   if (row < 1 || row > kSheetMaxRows) {
-    error = "more rows than a worksheet holds";
+    error = TR_TEXT("Exchange", "more rows than a worksheet holds");
     return false;
   }
   if (row <= sheet.lastRow) {
-    error = "the rows of a worksheet must come in order";
+    error = TR_TEXT("Exchange", "the rows of a worksheet must come in order");
     return false;
   }
   for (const auto& [column, text] : cells) {
     if (column < 1 || column > kSheetMaxColumns) {
-      error = "column " + std::to_string(column) + " lies outside a worksheet";
+      error = FillText(TR_TEXT("Exchange", "column %1 lies outside a worksheet"), {std::to_string(column)});
       return false;
     }
     if (text.size() > kMaxCellChars && Utf8Length(text) > kMaxCellChars) {
-      error = "a text is longer than the 32,767 characters a cell holds";
+      error = TR_TEXT("Exchange", "a text is longer than the 32,767 characters a cell holds");
       return false;
     }
   }
@@ -404,7 +409,7 @@ bool WorkbookWriter::pack(std::string& error) {
 
 bool WorkbookWriter::commit(std::string& error) {
   if (file_.path().empty()) {
-    error = "no workbook";
+    error = TR_TEXT("Exchange", "no workbook");
     return false;
   }
   bool ok = true;

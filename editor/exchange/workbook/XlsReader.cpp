@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "exchange/workbook/WorkbookReader.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -27,13 +28,14 @@ constexpr int kReaderSeconds = 60;
 std::string FreexlError(int code) {
   switch (code) {
     case FREEXL_FILE_NOT_FOUND:
-      return "the file cannot be opened";
+      return TR_TEXT("Exchange", "the file cannot be opened");
     case FREEXL_CRAFTED_FILE:
-      return "it is damaged (crafted)";
+      return TR_TEXT("Exchange", "it is damaged (crafted)");
     case FREEXL_BIFF_PASSWORD:
-      return "it is protected by a password";
+      return TR_TEXT("Exchange", "it is protected by a password");
     default:
-      return "it is damaged or not a workbook (error " + std::to_string(code) + ")";
+      return FillText(TR_TEXT("Exchange", "it is damaged or not a workbook (error %1)"),
+                      {std::to_string(code)});
   }
 }
 
@@ -182,7 +184,7 @@ bool ReadIsolated(const std::string& path, std::string& reply, std::string& erro
     const int ready = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) {
-      error = "reading it takes too long";
+      error = TR_TEXT("Exchange", "reading it takes too long");
       ok = false;
       break;
     }
@@ -190,7 +192,7 @@ bool ReadIsolated(const std::string& path, std::string& reply, std::string& erro
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     if (reply.size() + static_cast<std::size_t>(n) > kMaxReplyBytes) {
-      error = "it is too large";
+      error = TR_TEXT("Exchange", "it is too large");
       ok = false;
       break;
     }
@@ -202,7 +204,7 @@ bool ReadIsolated(const std::string& path, std::string& reply, std::string& erro
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (ok && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    error = "it is damaged (its reader stopped)";
+    error = TR_TEXT("Exchange", "it is damaged (its reader stopped)");
     ok = false;
   }
   return ok;
@@ -245,12 +247,12 @@ class XlsReader : public WorkbookReader {
   bool readSheet(std::size_t index, SheetGrid& grid, std::string& error) override {
     grid = SheetGrid();
     if (index >= sheets_.size()) {
-      error = "no such worksheet";
+      error = TR_TEXT("Exchange", "no such worksheet");
       return false;
     }
     const Sheet& sheet = sheets_[index];
     if (!sheet.read) {
-      error = "worksheet \"" + names_[index] + "\" cannot be read";
+      error = FillText(TR_TEXT("Exchange", "worksheet \"%1\" cannot be read"), {names_[index]});
       return false;
     }
     Reply r = sheet.cells;
@@ -262,7 +264,7 @@ class XlsReader : public WorkbookReader {
       r.text(text);
       if (row < 1 || row > kSheetMaxRows || column < 1 || column > kSheetMaxColumns ||
           !grid.addText(row, column, SanitizeUtf8(text))) {
-        error = "worksheet \"" + names_[index] + "\" cannot be read";
+        error = FillText(TR_TEXT("Exchange", "worksheet \"%1\" cannot be read"), {names_[index]});
         return false;
       }
     }
@@ -278,7 +280,7 @@ class XlsReader : public WorkbookReader {
   };
 
   static bool damaged(std::string& error) {
-    error = "it is damaged (its reader sent no usable answer)";
+    error = TR_TEXT("Exchange", "it is damaged (its reader sent no usable answer)");
     return false;
   }
 

@@ -19,6 +19,7 @@
 #include "exchange/workbook/ChildScanner.h"
 #include "exchange/workbook/RowTokenizer.h"
 #include "exchange/workbook/WorkbookReader.h"
+#include "files/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {
@@ -238,7 +239,7 @@ class XlsxReader : public WorkbookReader {
     if (!readPart(workbookPart, xml, error)) return false;
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-      error = "its workbook part is not well-formed";
+      error = TR_TEXT("Exchange", "its workbook part is not well-formed");
       return false;
     }
     std::map<std::string, std::string> targets;
@@ -247,7 +248,7 @@ class XlsxReader : public WorkbookReader {
     if (readPart(RelationshipsOf(workbookPart), rels, error, true)) {
       tinyxml2::XMLDocument relDoc;
       if (relDoc.Parse(rels.data(), rels.size()) != tinyxml2::XML_SUCCESS) {
-        error = "its workbook relationships are not well-formed";
+        error = TR_TEXT("Exchange", "its workbook relationships are not well-formed");
         return false;
       }
       for (const tinyxml2::XMLElement* r = Child(relDoc.RootElement(), "Relationship"); r;
@@ -292,7 +293,7 @@ class XlsxReader : public WorkbookReader {
   bool readSheet(std::size_t index, SheetGrid& grid, std::string& error) override {
     grid = SheetGrid();
     if (index >= parts_.size()) {
-      error = "no such worksheet";
+      error = TR_TEXT("Exchange", "no such worksheet");
       return false;
     }
     if (!loadSharedStrings(error)) return false;
@@ -489,7 +490,7 @@ class XlsxReader : public WorkbookReader {
         return true;
       };
       if (!streamPart(sharedPart_, "sst", batch, error)) {
-        if (error.empty()) error = "its shared strings are damaged or too many";
+        if (error.empty()) error = TR_TEXT("Exchange", "its shared strings are damaged or too many");
         return false;
       }
     }
@@ -504,22 +505,24 @@ class XlsxReader : public WorkbookReader {
     error.clear();
     const zip_int64_t index = zip_name_locate(zip_, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0) {
-      if (!optional) error = "it has no part \"" + SanitizeUtf8(name) + "\"";
+      if (!optional) error = FillText(TR_TEXT("Exchange", "it has no part \"%1\""), {SanitizeUtf8(name)});
       return nullptr;
     }
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0) {
-      error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read";
+      error = FillText(TR_TEXT("Exchange", "its part \"%1\" cannot be read"), {SanitizeUtf8(name)});
       return nullptr;
     }
     if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) {
-      error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
+      error = FillText(TR_TEXT("Exchange", "its part \"%1\" is too large"), {SanitizeUtf8(name)});
       return nullptr;
     }
     if (size) *size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     zip_file_t* file = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
-    if (!file) error = "its part \"" + SanitizeUtf8(name) + "\" cannot be read: " + zip_strerror(zip_);
+    if (!file)
+      error = FillText(TR_TEXT("Exchange", "its part \"%1\" cannot be read: %2"),
+                       {SanitizeUtf8(name), zip_strerror(zip_)});
     return file;
   }
 
@@ -533,12 +536,13 @@ class XlsxReader : public WorkbookReader {
     const zip_int64_t n = zip_fread(file, buffer.data() + old, kPiece);
     buffer.resize(old + static_cast<std::size_t>(std::max<zip_int64_t>(n, 0)));
     if (n < 0) {
-      error = "its part \"" + SanitizeUtf8(name) + "\" is damaged: " + zip_file_strerror(file);
+      error = FillText(TR_TEXT("Exchange", "its part \"%1\" is damaged: %2"),
+                       {SanitizeUtf8(name), zip_file_strerror(file)});
       return -1;
     }
     total += static_cast<std::uint64_t>(n);
     if (total > limit) {
-      error = "its part \"" + SanitizeUtf8(name) + "\" is too large";
+      error = FillText(TR_TEXT("Exchange", "its part \"%1\" is too large"), {SanitizeUtf8(name)});
       return -1;
     }
     return n;
@@ -612,7 +616,7 @@ std::unique_ptr<WorkbookReader> OpenXlsxFile(const std::string& path, std::strin
   if (!zip) {
     zip_error_t e;
     zip_error_init_with_code(&e, code);
-    error = std::string("it is not a readable zip container: ") + zip_error_strerror(&e);
+    error = FillText(TR_TEXT("Exchange", "it is not a readable zip container: %1"), {zip_error_strerror(&e)});
     zip_error_fini(&e);
     return nullptr;
   }
@@ -626,7 +630,7 @@ std::unique_ptr<WorkbookReader> OpenXlsxFromMemory(const void* data, std::size_t
   zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &e) : nullptr;
   if (!zip) {
     if (source) zip_source_free(source);
-    error = std::string("it is not a readable zip container: ") + zip_error_strerror(&e);
+    error = FillText(TR_TEXT("Exchange", "it is not a readable zip container: %1"), {zip_error_strerror(&e)});
     zip_error_fini(&e);
     return nullptr;
   }
