@@ -1014,6 +1014,201 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>QualityDialogs</name>
+    <message>
+        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <source>Problems Before Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 problems. Double-click one to go to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Table</source>
+        <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+338"/>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-337"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Satellite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New satellite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>added %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>changed %1:</source>
+        <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>changed %1: %2</source>
+        <extracomment>%1 is the transponder, %2 its field changes (&quot;Symbol Rate 22000 -&gt; 27500, ...&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>removed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 (missing transponders kept: some of the list&apos;s were skipped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Merge Satellite List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Merging %1. Clear a change to leave it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Changes the merge makes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Merge</source>
+        <extracomment>Button: merges the ticked changes into the open database.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The list changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Find Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Frequency tolerance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> MHz</source>
+        <extracomment>Unit after the tolerance, with its leading space.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Duplicate records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Polarisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System</source>
+        <extracomment>Column heading: the delivery system (DVB-S, DVB-S2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicates it by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Keep This Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>1 record goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 records go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 (kept)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 records alike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../QualityDialogs.h" line="+22"/>
+        <source>Save Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove Selected Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove transponders missing from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -1068,7 +1263,7 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+172"/>
+        <location filename="../../session/RecordCommands.cpp" line="+180"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,8 +1276,8 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../session/RecordCommands.cpp" line="+56"/>
-        <location line="+13"/>
+        <location filename="../../session/RecordCommands.cpp" line="+58"/>
+        <location line="+14"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1130,8 +1325,8 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-240"/>
-        <location line="+122"/>
+        <location filename="../../session/RecordCommands.cpp" line="-251"/>
+        <location line="+130"/>
         <source>%1 repeat,Enter again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1275,7 +1470,7 @@ Write the rest?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-113"/>
+        <location filename="../../session/RecordCommands.cpp" line="-121"/>
         <source>services</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1344,7 +1539,7 @@ Write the rest?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1385,9 +1580,56 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>Tavrenol</name>
+    <message>
+        <location filename="../Prompter.cpp" line="+48"/>
+        <source>All supported files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CAboutDlg</name>
+    <message>
+        <location filename="../CAboutDlg.cpp" line="+14"/>
+        <source>Update:  %1, %2</source>
+        <extracomment>The build&apos;s date and time follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>About Tavrenol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tavrenol, Version 2.9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel database editor. Free to use and to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+97"/>
+        <location filename="../CCommonDlg.cpp" line="+24"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1400,52 +1642,281 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
+        <location filename="../CTavrenolDlg.cpp" line="+362"/>
         <source>File(&amp;F)</source>
         <translation>Datei(&amp;D)</translation>
     </message>
     <message>
+        <location line="-254"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
+        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>DB öffnen(&amp;Ö)...	Ctrl+O</translation>
     </message>
     <message>
+        <location line="-23"/>
+        <source>Ready</source>
+        <translation type="unfinished">Bereit</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Open Database Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Save DB(&amp;S)	Ctrl+S</source>
         <translation>DB speichern(&amp;S)	Ctrl+S</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Save Database Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Save DB As...(&amp;S)	Alt+S</source>
         <translation>DB speichern unter...(&amp;U)	Alt+S</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Load Template(&amp;L)...	Ctrl+L</source>
         <translation>Vorlage laden(&amp;L)...	Ctrl+L</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Load Data Template Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Add(&amp;A)...	Ctrl+A</source>
+        <extracomment>Adds a record below the selected node.</extracomment>
         <translation>Hinzufügen(&amp;H)...	Ctrl+A</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Add Record Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Modify(&amp;M)...	Ctrl+M</source>
         <translation>Ändern(&amp;N)...	Ctrl+M</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Modify Record Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete(&amp;D)	Delete</source>
+        <extracomment>After the tab: the Delete key.</extracomment>
         <translation>Löschen(&amp;L)	Delete</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Delete Record Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>MoveUp Record(&amp;-)	-</source>
         <translation>Datensatz nach oben(&amp;-)	-</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>(-)MoveUp Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>MoveDown Record(&amp;+)	+</source>
         <translation>Datensatz nach unten(&amp;+)	+</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>(+)MoveDown Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Exit(&amp;X)	Alt+F4</source>
         <translation>Beenden(&amp;B)	Alt+F4</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>About Tavrenol(&amp;A)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Sort Records by This Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Filter Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Context Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Edit(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>C&amp;heck Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find &amp;Duplicates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Merge Satellite List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Stored Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Help(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Recent Files(&amp;R)</source>
         <translation>Zuletzt geöffnet(&amp;Z)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The file &quot;%1&quot; no longer exists; it was removed from Recent Files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+15"/>
+        <source>SCRL</source>
+        <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>CAP</source>
+        <extracomment>Status bar pane lit while Caps Lock is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NUM</source>
+        <extracomment>Status bar pane lit while Num Lock is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Record tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Record list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Filter records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <source>Import Scan &amp;Tables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;Channel List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export &amp;VDR Channel List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export DVBv&amp;5 Channel File...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
