@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTranslator>
@@ -153,8 +154,21 @@ QMenu* AddLanguageMenu(QMenu* viewMenu, QWidget* window, const QString& programD
   menu->setObjectName(QStringLiteral("languageMenu"));
   auto* group = new QActionGroup(menu);
   const QString chosen = ChosenLanguage();
+  // Every item gets an access letter of its own: the name's first letter
+  // when no item took it, else the code's letter in brackets ("简体中文(&Z)").
+  QSet<QChar> taken;
+  const auto withLetter = [&taken](const QString& text, const QString& code) {
+    const QChar first = text.isEmpty() ? QChar() : text[0].toLower();
+    if (first.isLetter() && !taken.contains(first) && first.unicode() < 0x3000) {
+      taken.insert(first);
+      return QLatin1Char('&') + text;
+    }
+    const QChar letter = code.isEmpty() ? QChar('x') : code[0].toLower();
+    taken.insert(letter);
+    return text + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
+  };
   const auto add = [&](const QString& text, const QString& code, const QString& name) {
-    QAction* a = menu->addAction(text);
+    QAction* a = menu->addAction(withLetter(text, code.isEmpty() ? QStringLiteral("a") : code));
     a->setObjectName(QStringLiteral("actionLanguage_") + name);
     a->setData(code);
     a->setCheckable(true);

@@ -96,9 +96,9 @@ class TranslationsTest : public QObject {
       QMenu* menu = languageMenu(*w);
       QVERIFY(menu);
       QCOMPARE(menu->title(), QString("&Sprache"));
-      QCOMPARE(Texts(*menu),
-               QStringList({"Automatisch", "English", "-", "Deutsch", "Русский", "Türkçe", "简体中文"}));
-      QCOMPARE(Checked(*menu), QString("Automatisch"));
+      QCOMPARE(Texts(*menu), QStringList({"&Automatisch", "&English", "-", "&Deutsch", "&Русский", "&Türkçe",
+                                          "简体中文(&Z)"}));
+      QCOMPARE(Checked(*menu), QString("&Automatisch"));
       menu->actions().at(4)->trigger();
       QCOMPARE(QSettings().value(kLanguageKey).toString(), QString("ru"));
       QCOMPARE(w->statusBar()->currentMessage(),
@@ -107,7 +107,7 @@ class TranslationsTest : public QObject {
     {
       auto w = window(true);
       QMenu* menu = languageMenu(*w);
-      QCOMPARE(Checked(*menu), QString("Русский"));
+      QCOMPARE(Checked(*menu), QString("&Русский"));
       QCOMPARE(ChosenLanguage(), QString("ru"));
       menu->actions().at(1)->trigger();
       QCOMPARE(ChosenLanguage(), QString("en"));
@@ -115,7 +115,7 @@ class TranslationsTest : public QObject {
     {
       auto w = window(true);
       QMenu* menu = languageMenu(*w);
-      QCOMPARE(Checked(*menu), QString("English"));
+      QCOMPARE(Checked(*menu), QString("&English"));
       // English is the source language: nothing to load.
       QCOMPARE(LoadTranslations(QStringLiteral(PROGRAM_DIR), ChosenLanguage()), QString("en"));
       menu->actions().at(0)->trigger();
