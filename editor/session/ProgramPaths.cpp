@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/Settings.h"
+#include "model/TemplateLoader.h"
 
 namespace tavrenol {
 namespace fs = std::filesystem;
@@ -30,5 +31,15 @@ std::string DefaultSettingsPath(const std::string& programDirectory) {
     base = fs::temp_directory_path();
   }
   return (base / "Tavrenol" / kSettingsFileName).string();
+}
+
+std::string DefaultTemplatePath(const std::string& programDirectory) {
+  const fs::path beside = fs::path(programDirectory) / kDefaultTemplateFileName;
+  std::error_code ec;
+  if (fs::exists(beside, ec)) return beside.string();
+  const fs::path shared =
+      fs::path(programDirectory).parent_path() / "share" / "tavrenol" / kDefaultTemplateFileName;
+  if (fs::exists(shared, ec)) return shared.string();
+  return beside.string();
 }
 }  // namespace tavrenol

@@ -12,4 +12,9 @@ std::string ExecutableDirectory();
 // Where the settings file lives: beside the executable when that folder can
 // be written, else $XDG_CONFIG_HOME/Tavrenol/ (~/.config/Tavrenol/).
 std::string DefaultSettingsPath(const std::string& programDirectory);
+
+// The default template: beside the executable (the build folder, a portable
+// copy), else in ../share/tavrenol/ as installed under a prefix such as /usr.
+// When neither holds it, the path beside the executable, for the message.
+std::string DefaultTemplatePath(const std::string& programDirectory);
 }  // namespace tavrenol

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "TemplateText.h"
 #include "session/ProgramPaths.h"
@@ -20,6 +21,23 @@ TEST(ProgramPaths, LocationBesideTheProgramOrInTheConfigFolder) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// The build folder keeps the template beside the program, an installed
+// program under <prefix>/share/tavrenol; the copy beside wins.
+TEST(ProgramPaths, DefaultTemplateBesideTheProgramOrInTheSharedFolder) {
+  test::TempDir dir;
+  const std::string bin = dir.path("bin");
+  std::filesystem::create_directories(bin);
+  const std::string beside = bin + "/datadefinition_m520.xml";
+  EXPECT_EQ(DefaultTemplatePath(bin), beside) << "named when there is none";
+
+  std::filesystem::create_directories(dir.path("share/tavrenol"));
+  const std::string shared = dir.file("share/tavrenol/datadefinition_m520.xml", "<x/>");
+  EXPECT_EQ(DefaultTemplatePath(bin), shared);
+
+  dir.file("bin/datadefinition_m520.xml", "<x/>");
+  EXPECT_EQ(DefaultTemplatePath(bin), beside);
 }
 
 TEST(ProgramPaths, ExecutableDirectoryIsKnown) {
