@@ -38,8 +38,8 @@ echo "$flags"
 cc -Wall -Werror -H packaging/consumer/consumer.c $flags -o "$work/pc-consumer" 2>"$work/headers"
 grep -q "^\. $root/usr/include/qs_svr_db.h" "$work/headers" || fail "the header did not come from the packages"
 LD_LIBRARY_PATH=$libdir "$work/pc-consumer" "$work/pc.img"
-LD_LIBRARY_PATH=$libdir ldd "$work/pc-consumer" | grep -q "libQuellstore.so.0 => $libdir/" ||
-  fail "the pkg-config consumer did not load the packaged library"
+loaded=$(LD_LIBRARY_PATH=$libdir ldd "$work/pc-consumer")
+grep -q "libQuellstore.so.0 => $libdir/" <<<"$loaded" || fail "the pkg-config consumer did not load the packaged library"
 
 echo "== find_package"
 cmake -S packaging/consumer -B "$work/cmake-consumer" -DCMAKE_PREFIX_PATH="$root/usr" \
@@ -73,7 +73,7 @@ done
 
 echo "== lintian"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --suppress-tags-from-file "$src/packaging/lintian-overrides" "${debs[@]}"
+  lintian --fail-on error "${debs[@]}"
 else
   echo "lintian is not installed (scripts/setup.sh installs it); skipped"
 fi
