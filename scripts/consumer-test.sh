@@ -7,7 +7,6 @@
 #   BUILD_DIR=build scripts/consumer-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-src=$PWD
 build=$(realpath "${BUILD_DIR:-build}")
 
 work=$(mktemp -d)
@@ -31,7 +30,7 @@ libdir=$(dirname "$(find "$root/usr" -name 'libQuellstore.so.0' | head -1)")
 [ -d "$libdir" ] || fail "no libQuellstore.so.0 in the packages"
 
 echo "== pkg-config"
-flags=$(PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH= \
+flags=$(PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH="" \
   PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 pkg-config --cflags --libs quellstore)
 echo "$flags"
 # shellcheck disable=SC2086 # the flags are words
