@@ -142,7 +142,7 @@ EditorSession::~EditorSession() {
 }
 
 std::string EditorSession::defaultTemplatePath() const {
-  return (std::filesystem::path(paths_.programDirectory) / kDefaultTemplateFileName).string();
+  return DefaultTemplatePath(paths_.programDirectory);
 }
 
 bool EditorSession::startUp() {

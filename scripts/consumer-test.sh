@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the Debian packages from the normal build folder, unpacks them into
+# a throwaway root and uses nothing else: a C program built through
+# pkg-config and one built through find_package(Quellstore) save and recover
+# an image, the unpacked tavrenol-cli runs on the template it finds under
+# share/tavrenol, and lintian finds no error in the packages.
+#   BUILD_DIR=build scripts/consumer-test.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${BUILD_DIR:-build}")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "consumer-test: $*" >&2
+  exit 1
+}
+
+echo "== packages"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/debs" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/debs/*.deb)
+[ ${#debs[@]} -eq 3 ] || fail "expected 3 packages, got: ${debs[*]##*/}"
+root=$work/root
+for deb in "${debs[@]}"; do
+  echo "${deb##*/}"
+  dpkg-deb -x "$deb" "$root"
+done
+libdir=$(dirname "$(find "$root/usr" -name 'libQuellstore.so.0' | head -1)")
+[ -d "$libdir" ] || fail "no libQuellstore.so.0 in the packages"
+
+echo "== pkg-config"
+flags=$(PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH="" \
+  PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 pkg-config --cflags --libs quellstore)
+echo "$flags"
+# shellcheck disable=SC2086 # the flags are words
+cc -Wall -Werror -H packaging/consumer/consumer.c $flags -o "$work/pc-consumer" 2>"$work/headers"
+grep -q "^\. $root/usr/include/qs_svr_db.h" "$work/headers" || fail "the header did not come from the packages"
+LD_LIBRARY_PATH=$libdir "$work/pc-consumer" "$work/pc.img"
+loaded=$(LD_LIBRARY_PATH=$libdir ldd "$work/pc-consumer")
+grep -q "libQuellstore.so.0 => $libdir/" <<<"$loaded" || fail "the pkg-config consumer did not load the packaged library"
+
+echo "== find_package"
+cmake -S packaging/consumer -B "$work/cmake-consumer" -DCMAKE_PREFIX_PATH="$root/usr" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_BUILD_TYPE=Release >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log" >&2; fail "configuring the CMake consumer failed"; }
+grep -q "^Quellstore_DIR:PATH=$root/" "$work/cmake-consumer/CMakeCache.txt" ||
+  fail "find_package(Quellstore) did not use the packages"
+cmake --build "$work/cmake-consumer" >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log" >&2; fail "building the CMake consumer failed"; }
+"$work/cmake-consumer/consumer" "$work/cmake.img"
+
+echo "== tavrenol-cli"
+cli=$root/usr/bin/tavrenol-cli
+LD_LIBRARY_PATH=$libdir "$cli" --version
+[ ! -e "$root/usr/bin/datadefinition_m520.xml" ] || fail "the template lies in usr/bin"
+[ -f "$root/usr/share/tavrenol/datadefinition_m520.xml" ] || fail "no template under usr/share/tavrenol"
+printf '%s' '<satellites><sat name="Astra" flags="0" position="192"><transponder frequency="12603500"' \
+  ' symbol_rate="22000000" polarization="0" fec_inner="3" system="1" modulation="2"/></sat></satellites>' \
+  >"$work/list.xml"
+LD_LIBRARY_PATH=$libdir "$cli" convert "$work/list.xml" "$work/list.bin"
+LD_LIBRARY_PATH=$libdir "$cli" info "$work/list.bin" >/dev/null
+# Without the shared template the same run fails: it was that one in use.
+mv "$root/usr/share/tavrenol/datadefinition_m520.xml" "$work/moved.xml"
+if LD_LIBRARY_PATH=$libdir "$cli" convert "$work/list.xml" "$work/again.bin" 2>/dev/null; then
+  fail "tavrenol-cli converted without its template"
+fi
+mv "$work/moved.xml" "$root/usr/share/tavrenol/datadefinition_m520.xml"
+for page in Tavrenol tavrenol-cli; do
+  [ -f "$root/usr/share/man/man1/$page.1.gz" ] || [ "$page" = Tavrenol ] || fail "no manual page $page.1.gz"
+done
+
+echo "== lintian"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "${debs[@]}"
+else
+  echo "lintian is not installed (scripts/setup.sh installs it); skipped"
+fi
+echo "consumer-test: passed"
