@@ -6,7 +6,7 @@
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+132"/>
         <source>the library does not start with the template&apos;s limits: tables %1, views %2, storages %3</source>
-        <translation>库启动时未采用模板的上限：表 %1，视图 %2，存储区 %3</translation>
+        <translation>库的启动参数与模板的上限不符：表 %1，视图 %2，存储区 %3</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -126,7 +126,7 @@
     <message>
         <location line="+5"/>
         <source>the header&apos;s stamp is %1, the template&apos;s is %2</source>
-        <translation>文件头的时间戳为 %1，模板的为 %2</translation>
+        <translation>文件头的戳记为 %1，模板的为 %2</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -166,7 +166,7 @@
     <message>
         <location line="+14"/>
         <source>%1 fails its CRC check</source>
-        <translation>%1 CRC 校验失败</translation>
+        <translation>%1 的 CRC 校验失败</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -400,7 +400,7 @@ line %2: %3</source>
     <message>
         <location line="+59"/>
         <source>Cannot write beside %1.</source>
-        <translation>无法在 %1 旁写入。</translation>
+        <translation>无法在 %1 所在目录写入。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -503,7 +503,7 @@ line %2: %3</source>
     <message>
         <location line="+2"/>
         <source>it is damaged (crafted)</source>
-        <translation>文件已损坏（经过恶意构造）</translation>
+        <translation>文件已损坏（疑为刻意构造）</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -692,7 +692,7 @@ line %2: %3</source>
     <message>
         <location line="+9"/>
         <source>The open records could not be copied.</source>
-        <translation>无法复制打开的记录。</translation>
+        <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -811,12 +811,12 @@ Write the rest?</source>
     <message>
         <location filename="../../quality/BroadcastCommands.h" line="+23"/>
         <source>The files change nothing.</source>
-        <translation>这些文件没有带来任何更改。</translation>
+        <translation>这些文件不会带来任何更改。</translation>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+241"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
-        <translation>极化方式和流相同，频率相差在 %1 MHz 以内，频带重叠</translation>
+        <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -947,12 +947,12 @@ Write the rest?</source>
     <message>
         <location line="+1"/>
         <source>The list changes nothing.</source>
-        <translation>该列表没有带来任何更改。</translation>
+        <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
         <location filename="../../quality/Validation.cpp" line="+202"/>
         <source>has no text for &quot;%1&quot;</source>
-        <translation>没有 &quot;%1&quot; 的文本</translation>
+        <translation>缺少 &quot;%1&quot; 的文本</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -967,7 +967,7 @@ Write the rest?</source>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is outside %2</source>
-        <translation>&quot;%1&quot; 超出 %2</translation>
+        <translation>&quot;%1&quot; 超出范围 %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1130,7 +1130,7 @@ Write the rest?</source>
     <message>
         <location line="+24"/>
         <source>The list changes nothing.</source>
-        <translation>该列表没有带来任何更改。</translation>
+        <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -1356,7 +1356,7 @@ Write the rest?</source>
     <message>
         <location filename="../../session/EditorSession.cpp" line="+63"/>
         <source>Failed to initialize DB library!</source>
-        <translation>初始化数据库库失败！</translation>
+        <translation>初始化 DB 库失败！</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1397,7 +1397,7 @@ Write the rest?</source>
     <message>
         <location line="+10"/>
         <source>Failed to initialize DB interface library!</source>
-        <translation>初始化数据库接口库失败！</translation>
+        <translation>初始化 DB 接口库失败！</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1616,7 +1616,7 @@ Write the rest?</source>
     <message>
         <location line="+5"/>
         <source>Tavrenol, Version 2.9</source>
-        <translation>Tavrenol，版本 2.9</translation>
+        <translation>Tavrenol 版本 2.9</translation>
     </message>
     <message>
         <location line="+2"/>
