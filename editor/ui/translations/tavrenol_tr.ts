@@ -91,7 +91,7 @@
     <message>
         <location line="+9"/>
         <source>section %1 of %2 runs past the block&apos;s end (to byte %3 of %4)</source>
-        <translation>bölüm %1 / %2 bloğun sonunu aşıyor (bayt %3 / %4)</translation>
+        <translation>%2 içindeki %1. bölüm bloğun sonunu aşıyor (%3. bayta kadar; blok %4 bayt)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -748,7 +748,7 @@ satır %2: %3</translation>
     <message>
         <location line="-41"/>
         <source>Import %1%2?</source>
-        <translation>%1%2 içe aktarılsın mı?</translation>
+        <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
     <message>
         <location line="+18"/>
