@@ -816,7 +816,7 @@ Write the rest?</source>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+241"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
-        <translation>та же поляризация и поток, частота в пределах %1 MHz, полосы перекрываются</translation>
+        <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1172,7 +1172,7 @@ Write the rest?</source>
     <message>
         <location line="+1"/>
         <source>Duplicates it by</source>
-        <translation>Совпадает по</translation>
+        <translation>Признак дубликата</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1220,47 +1220,47 @@ Write the rest?</source>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
         <source>Satellite</source>
-        <translation>Спутник</translation>
+        <translation>спутник</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellite TP</source>
-        <translation>ТП спутника</translation>
+        <translation>спутниковый ТП</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellite Service</source>
-        <translation>Сервис спутника</translation>
+        <translation>спутниковый сервис</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Terrestrial</source>
-        <translation>Эфир</translation>
+        <translation>эфирную сеть</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Terrestrial TP</source>
-        <translation>ТП эфира</translation>
+        <translation>эфирный ТП</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Terrestrial Service</source>
-        <translation>Сервис эфира</translation>
+        <translation>эфирный сервис</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cable</source>
-        <translation>Кабель</translation>
+        <translation>кабельную сеть</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cable TP</source>
-        <translation>ТП кабеля</translation>
+        <translation>кабельный ТП</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cable Service</source>
-        <translation>Сервис кабеля</translation>
+        <translation>кабельный сервис</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1303,7 +1303,7 @@ Write the rest?</source>
     <message>
         <location filename="../../session/EditCommands.cpp" line="+46"/>
         <source>Sort</source>
-        <translation>Сортировка</translation>
+        <translation>Сортировать</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1606,7 +1606,7 @@ Write the rest?</source>
         <location filename="../CAboutDlg.cpp" line="+14"/>
         <source>Update:  %1, %2</source>
         <extracomment>The build&apos;s date and time follow.</extracomment>
-        <translation>Обновление:  %1, %2</translation>
+        <translation>Обновлено:  %1, %2</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1621,7 +1621,7 @@ Write the rest?</source>
     <message>
         <location line="+2"/>
         <source>Channel database editor. Free to use and to change.</source>
-        <translation>Редактор базы данных каналов. Свободен для использования и изменения.</translation>
+        <translation>Редактор базы данных каналов. Можно свободно использовать и изменять.</translation>
     </message>
     <message>
         <location line="+4"/>
