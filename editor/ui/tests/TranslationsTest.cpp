@@ -71,11 +71,11 @@ class TranslationsTest : public QObject {
 
   void theFileMenuIsGerman() {
     // The German texts are loaded; the window must ask for them.
-    QCOMPARE(QCoreApplication::translate("tavrenol::CTavrenolDlg", "File(&F)"), QString("Datei(&D)"));
+    QCOMPARE(QCoreApplication::translate("tavrenol::CTavrenolDlg", "File(&F)"), QString("&Datei"));
     auto w = window(true);
-    QCOMPARE(w->fileMenu()->title(), QString("Datei(&D)"));
-    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->text(), QString("DB öffnen(&Ö)...\tCtrl+O"));
-    QCOMPARE(w->action(CTavrenolDlg::Command::Exit)->text(), QString("Beenden(&B)\tAlt+F4"));
+    QCOMPARE(w->fileMenu()->title(), QString("&Datei"));
+    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->text(), QString("DB ö&ffnen...\tCtrl+O"));
+    QCOMPARE(w->action(CTavrenolDlg::Command::Exit)->text(), QString("&Beenden\tAlt+F4"));
   }
 
   void messagesFromBelowTheWindowAreGerman() {
