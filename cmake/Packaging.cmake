@@ -110,6 +110,10 @@ package (find_package(Quellstore), target Quellstore::Quellstore).")
 
 set(CPACK_DEBIAN_EDITOR_PACKAGE_NAME tavrenol)
 set(CPACK_DEBIAN_EDITOR_PACKAGE_SECTION utils)
+# Qt's own texts (standard buttons and file dialogs) in the person's language;
+# the real scan tables for File > Import Scan Tables.
+set(CPACK_DEBIAN_EDITOR_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_EDITOR_PACKAGE_SUGGESTS "dtv-scan-tables")
 set(CPACK_COMPONENT_EDITOR_DESCRIPTION
   "editor for a set-top box's channel database
 Tavrenol opens a receiver's database image, satellite lists, workbooks,
