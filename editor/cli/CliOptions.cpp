@@ -46,7 +46,8 @@ constexpr CommandEntry kCommands[] = {
      "failure it is left as it was, and no other file is written.\n"
      "\n"
      "Options:\n"
-     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                   else in ../share/tavrenol/ from it)\n"
      "  --allow-loss     write OUTPUT without the records it cannot hold, still naming them\n"
      "  --format FORMAT  a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS   a \".conf\" OUTPUT's records: satellite, terrestrial or cable (needed\n"
@@ -82,7 +83,8 @@ constexpr CommandEntry kCommands[] = {
      "  --format json    one JSON document\n"
      "  --human          fields as a person reads them (19.2E, 11494 MHz, 22000 kS/s, choice\n"
      "                   names) instead of the texts the editor stores\n"
-     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                   else in ../share/tavrenol/ from it)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
     {"check", 1, true, false, false, false, false,
@@ -100,7 +102,8 @@ constexpr CommandEntry kCommands[] = {
      "Exit status 0 when there is no problem, 1 when there is any or FILE cannot be opened.\n"
      "\n"
      "Options:\n"
-     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                   else in ../share/tavrenol/ from it)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
     {"merge", 3, true, false, true, true, false,
@@ -134,7 +137,8 @@ constexpr CommandEntry kCommands[] = {
      "  --format FORMAT   a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS    a \".conf\" OUTPUT's records: satellite, terrestrial or cable\n"
      "  --position POS    the satellite (19.2E, 30W) of a channel list whose lines name none\n"
-     "  --template FILE   the data template (default: datadefinition_m520.xml beside the program)\n"
+     "  --template FILE   the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                    else in ../share/tavrenol/ from it)\n"
      "  --verbose         pass the database library's own diagnostics to standard error\n"
      "  -h, --help        show this help\n"},
 };
