@@ -404,8 +404,8 @@ class RoleMapping {
     texts[static_cast<std::size_t>(fec_)] = *choice;
   }
 
-  template <std::size_t N>
   // what: the untranslated kind of value, its %1 the value.
+  template <std::size_t N>
   void put(int i, const KnownValue (&table)[N], std::string_view token, const char* what, FieldTexts& texts,
            int position) {
     if (token.empty()) return;
