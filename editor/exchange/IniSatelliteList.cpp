@@ -293,16 +293,18 @@ class RoleMapping {
     int east = TenthsEast(position);
     if (east < 0 && !Trim(degrees).empty()) east = TenthsEastFromDegrees(degrees, direction);
     if (east < 0) {
-      if (!position.empty()) notHeld("position \"" + std::string(CutCharacters(position, 20)) + "\"");
+      if (!position.empty())
+        notHeld(FillText(TR_TEXT("Exchange", "position \"%1\""), {CutCharacters(position, 20)}));
       return;
     }
     const std::string value = std::to_string(east);
-    if (longitude_ < 0) return notHeld("position " + PositionName(east));
+    if (longitude_ < 0) return notHeld(FillText(TR_TEXT("Exchange", "position %1"), {PositionName(east)}));
     const FieldDefinition& f = satellites_->fields[static_cast<std::size_t>(longitude_)];
     if (f.optionCount() == 1 && !IsValueInRange(value, f.options[0]))
-      return notHeld("position " + PositionName(east));
+      return notHeld(FillText(TR_TEXT("Exchange", "position %1"), {PositionName(east)}));
     const std::string* choice = f.optionCount() >= 2 ? ChoiceWithValue(f, value) : nullptr;
-    if (f.optionCount() >= 2 && !choice) return notHeld("position " + PositionName(east));
+    if (f.optionCount() >= 2 && !choice)
+      return notHeld(FillText(TR_TEXT("Exchange", "position %1"), {PositionName(east)}));
     texts[static_cast<std::size_t>(longitude_)] = choice ? *choice : value;
   }
 
@@ -347,13 +349,14 @@ class RoleMapping {
     fec = Trim(fec);
     if (!fec.empty()) putFec(fec, texts);
     if (systemNamed) {
-      put(system_, kSystems, system, "system", texts, semiInFec ? 4 : 5);
+      put(system_, kSystems, system, TR_TEXT_NOOP("Exchange", "system %1"), texts, semiInFec ? 4 : 5);
     } else {
       // A line without a system mark is DVB-S, which carries QPSK alone.
       putImplied(system_, kSystems[0], kSystems, texts);
       if (modulation.empty()) putImplied(modulation_, kModulations[0], kModulations, texts);
     }
-    if (!modulation.empty()) put(modulation_, kModulations, modulation, "modulation", texts, 5);
+    if (!modulation.empty())
+      put(modulation_, kModulations, modulation, TR_TEXT_NOOP("Exchange", "modulation %1"), texts, 5);
     if (!streamId.empty()) putStreamId(streamId, texts);
   }
 
@@ -395,12 +398,13 @@ class RoleMapping {
       if (c == code) rate = &kFecRates[index];
     const FieldDefinition* f = field(fec_);
     if (!f && heldByPosition(4)) return;
-    if (!rate) return notHeld("FEC \"" + std::string(CutCharacters(code, 20)) + "\"");
+    if (!rate) return notHeld(FillText(TR_TEXT("Exchange", "FEC \"%1\""), {CutCharacters(code, 20)}));
     const std::string* choice = cachedChoice(fec_, kFecRates, rate, rate->shown);
-    if (!choice) return notHeld("FEC " + std::string(rate->shown));
+    if (!choice) return notHeld(FillText(TR_TEXT("Exchange", "FEC %1"), {rate->shown}));
     texts[static_cast<std::size_t>(fec_)] = *choice;
   }
 
+  // what: the untranslated kind of value, its %1 the value.
   template <std::size_t N>
   void put(int i, const KnownValue (&table)[N], std::string_view token, const char* what, FieldTexts& texts,
            int position) {
@@ -410,8 +414,8 @@ class RoleMapping {
     if (!f && heldByPosition(position)) return;
     const std::string* choice = cachedChoice(i, table, known, token);
     if (!choice)
-      return notHeld(std::string(what) + " " +
-                     (known ? std::string(known->shown) : std::string(CutCharacters(token, 20))));
+      return notHeld(FillText(Translated("Exchange", what),
+                              {known ? std::string_view(known->shown) : CutCharacters(token, 20)}));
     texts[static_cast<std::size_t>(i)] = *choice;
   }
 
@@ -440,7 +444,7 @@ class RoleMapping {
     const bool number = !value.empty() &&
                         std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!f || !number || (f->optionCount() == 1 && !IsValueInRange(value, f->options[0])))
-      return notHeld("stream id " + value);
+      return notHeld(FillText(TR_TEXT("Exchange", "stream id %1"), {value}));
     texts[static_cast<std::size_t>(streamId_)] = value;
   }
 

@@ -351,9 +351,14 @@ ImportResult ReadXmlList(const DataDefinition& definition, RecordTree& tree, std
   RootName root;
   XmlStreamError error;
   if (ReadXmlStream(bytes, &root, error) != XmlStreamEnd::Read) {
-    // The reason quotes names from the document, in its own encoding.
-    std::string reason = western ? Windows1252ToUtf8(error.reason) : error.reason;
-    if (!IsValidUtf8(reason)) reason = SanitizeUtf8(reason);
+    // The reason quotes names from the document, in its own encoding: only
+    // they are converted, never the (UTF-8) translation around them.
+    std::string names[2];
+    for (std::size_t i = 0; i < error.arguments.size() && i < 2; ++i) {
+      names[i] = western ? Windows1252ToUtf8(error.arguments[i]) : error.arguments[i];
+      if (!IsValidUtf8(names[i])) names[i] = SanitizeUtf8(names[i]);
+    }
+    const std::string reason = FillText(Translated("Exchange", error.format), {names[0], names[1]});
     return ImportResult::Stopped(
         FillText(TR_TEXT("Exchange", "%1\nline %2: %3"),
                  {Translated("Exchange", kMsgXmlOpenFailed), std::to_string(error.line), reason}));

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "exchange/XmlCharacters.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -27,6 +29,9 @@ constexpr std::size_t kMaxOpenElements = 98;
 // names it compares; it bounds the memory a tag takes.
 constexpr std::size_t kMaxAttributes = 65536;
 
+// Reported where text or the document ends inside an element.
+constexpr const char* kElementNotClosed = TR_TEXT_NOOP("Exchange", "the element <%1> is not closed");
+
 class Reader {
  public:
   Reader(std::string_view doc, XmlTagHandler* handler, XmlStreamError& error)
@@ -35,7 +40,7 @@ class Reader {
   XmlStreamEnd run() {
     if (doc_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
     skipWhite();
-    if (pos_ >= doc_.size()) return fail(pos_, "the document is empty");
+    if (pos_ >= doc_.size()) return fail(pos_, TR_TEXT_NOOP("Exchange", "the document is empty"));
     bool onlyDeclarations = true;
     while (true) {
       skipWhite();
@@ -44,9 +49,8 @@ class Reader {
         // Text: it must be followed by a tag.
         const std::size_t lt = doc_.find('<', pos_);
         if (lt == std::string_view::npos) {
-          if (!open_.empty())
-            return fail(pos_, "the element <" + std::string(open_.back()) + "> is not closed");
-          return fail(pos_, "text after the last element");
+          if (!open_.empty()) return fail(pos_, kElementNotClosed, {open_.back()});
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "text after the last element"));
         }
         pos_ = lt;
         onlyDeclarations = false;
@@ -55,21 +59,25 @@ class Reader {
       const std::string_view rest = doc_.substr(pos_);
       if (rest.starts_with("<?")) {
         if (!open_.empty() || !onlyDeclarations)
-          return fail(pos_, "a declaration stands after the document's start");
-        if (!skipPast(pos_ + 2, "?>")) return fail(pos_, "a declaration is not closed");
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "a declaration stands after the document's start"));
+        if (!skipPast(pos_ + 2, "?>"))
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "a declaration is not closed"));
         continue;
       }
       onlyDeclarations = false;
       if (rest.starts_with("<!--")) {
-        if (!skipPast(pos_ + 4, "-->")) return fail(pos_, "a comment is not closed");
+        if (!skipPast(pos_ + 4, "-->"))
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "a comment is not closed"));
         continue;
       }
       if (rest.starts_with("<![CDATA[")) {
-        if (!skipPast(pos_ + 9, "]]>")) return fail(pos_, "a CDATA section is not closed");
+        if (!skipPast(pos_ + 9, "]]>"))
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "a CDATA section is not closed"));
         continue;
       }
       if (rest.starts_with("<!")) {
-        if (!skipPast(pos_ + 2, ">")) return fail(pos_, "a \"<!\" section is not closed");
+        if (!skipPast(pos_ + 2, ">"))
+          return fail(pos_, TR_TEXT_NOOP("Exchange", "a \"<!\" section is not closed"));
         continue;
       }
       const Step s = tag();
@@ -77,22 +85,24 @@ class Reader {
       if (s == Step::Stopped) return XmlStreamEnd::Stopped;
       if (s == Step::EndOfDocument) return XmlStreamEnd::Read;
     }
-    if (!open_.empty())
-      return fail(doc_.size(), "the element <" + std::string(open_.back()) + "> is not closed");
+    if (!open_.empty()) return fail(doc_.size(), kElementNotClosed, {open_.back()});
     return XmlStreamEnd::Read;
   }
 
  private:
   enum class Step { Next, Stopped, Malformed, EndOfDocument };
 
-  XmlStreamEnd fail(std::size_t at, std::string reason) {
+  XmlStreamEnd fail(std::size_t at, const char* format,
+                    std::initializer_list<std::string_view> arguments = {}) {
     error_.line = 1 + static_cast<std::size_t>(
                           std::count(doc_.begin(), doc_.begin() + std::min(at, doc_.size()), '\n'));
-    error_.reason = std::move(reason);
+    error_.format = format;
+    error_.arguments.assign(arguments.begin(), arguments.end());
+    error_.reason = FillText(format, arguments);
     return XmlStreamEnd::Malformed;
   }
-  Step failTag(std::size_t at, std::string reason) {
-    fail(at, std::move(reason));
+  Step failTag(std::size_t at, const char* format, std::initializer_list<std::string_view> arguments = {}) {
+    fail(at, format, arguments);
     return Step::Malformed;
   }
 
@@ -122,12 +132,13 @@ class Reader {
     bool closing = pos_ < doc_.size() && doc_[pos_] == '/';
     if (closing) ++pos_;
     const std::string_view element = name();
-    if (element.empty()) return failTag(lt, "a tag without a name");
+    if (element.empty()) return failTag(lt, TR_TEXT_NOOP("Exchange", "a tag without a name"));
     attributes_.clear();
     bool empty = false;
     while (true) {
       skipWhite();
-      if (pos_ >= doc_.size()) return failTag(lt, "the tag <" + std::string(element) + "> is not closed");
+      if (pos_ >= doc_.size())
+        return failTag(lt, TR_TEXT_NOOP("Exchange", "the tag <%1> is not closed"), {element});
       const char c = doc_[pos_];
       if (c == '>') {
         ++pos_;
@@ -143,37 +154,38 @@ class Reader {
       const std::size_t at = pos_;
       const std::string_view attribute = name();
       if (attribute.empty())
-        return failTag(at, "unexpected characters in the tag <" + std::string(element) + ">");
+        return failTag(at, TR_TEXT_NOOP("Exchange", "unexpected characters in the tag <%1>"), {element});
       skipWhite();
       if (pos_ >= doc_.size() || doc_[pos_] != '=')
-        return failTag(at, "the attribute \"" + std::string(attribute) + "\" has no value");
+        return failTag(at, TR_TEXT_NOOP("Exchange", "the attribute \"%1\" has no value"), {attribute});
       ++pos_;
       skipWhite();
       if (pos_ >= doc_.size() || (doc_[pos_] != '"' && doc_[pos_] != '\''))
-        return failTag(at, "the value of \"" + std::string(attribute) + "\" is not quoted");
+        return failTag(at, TR_TEXT_NOOP("Exchange", "the value of \"%1\" is not quoted"), {attribute});
       const std::size_t close = doc_.find(doc_[pos_], pos_ + 1);
       if (close == std::string_view::npos)
-        return failTag(at, "the value of \"" + std::string(attribute) + "\" is not closed");
+        return failTag(at, TR_TEXT_NOOP("Exchange", "the value of \"%1\" is not closed"), {attribute});
       if (attributes_.size() == kMaxAttributes)
-        return failTag(lt, "the tag <" + std::string(element) + "> has more than " +
-                               std::to_string(kMaxAttributes) + " attributes");
+        return failTag(lt, TR_TEXT_NOOP("Exchange", "the tag <%1> has more than %2 attributes"),
+                       {element, std::to_string(kMaxAttributes)});
       attributes_.push_back({attribute, doc_.substr(pos_ + 1, close - pos_ - 1)});
       pos_ = close + 1;
     }
     if (const std::string_view repeated = repeatedName(); !repeated.empty())
-      return failTag(lt, "the tag <" + std::string(element) + "> repeats the attribute \"" +
-                             std::string(repeated) + "\"");
+      return failTag(lt, TR_TEXT_NOOP("Exchange", "the tag <%1> repeats the attribute \"%2\""),
+                     {element, repeated});
     if (closing) {
       // An end tag with nothing open ends the document, as tinyxml2 has it.
       if (open_.empty()) return Step::EndOfDocument;
       if (open_.back() != element)
-        return failTag(lt, "the end tag </" + std::string(element) + "> does not close <" +
-                               std::string(open_.back()) + ">");
+        return failTag(lt, TR_TEXT_NOOP("Exchange", "the end tag </%1> does not close <%2>"),
+                       {element, open_.back()});
       open_.pop_back();
       return Step::Next;
     }
     if (!empty && open_.size() >= kMaxOpenElements)
-      return failTag(lt, "elements nested deeper than " + std::to_string(kMaxOpenElements));
+      return failTag(lt, TR_TEXT_NOOP("Exchange", "elements nested deeper than %1"),
+                     {std::to_string(kMaxOpenElements)});
     if (handler_ && !handler_->element(static_cast<int>(open_.size()), element, attributes_))
       return Step::Stopped;
     if (!empty) open_.push_back(element);

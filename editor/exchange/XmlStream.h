@@ -38,7 +38,13 @@ class XmlTagHandler {
 
 struct XmlStreamError {
   std::size_t line = 0;  // from 1
-  std::string reason;
+  std::string reason;    // in English, format filled with arguments
+  // The reason untranslated (marked for translation in context "Exchange")
+  // with at most two placeholders (%1, %2), and what fills them: names
+  // quoted from the document in its own encoding, so that a reader converts
+  // them alone and never a translated text.
+  const char* format = "";
+  std::vector<std::string> arguments;
 };
 
 enum class XmlStreamEnd {

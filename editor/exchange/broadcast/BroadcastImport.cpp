@@ -112,7 +112,7 @@ class Texts {
 
   // A number into a plain or ranged field, or into the choice with that
   // value. Empty when it went in (or the field is missing), else why not.
-  std::string setNumber(FieldRole role, std::uint64_t value, std::string_view what) {
+  std::string setNumber(FieldRole role, std::uint64_t value, const char* what) {
     const int i = field(role);
     if (i < 0) return {};
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
@@ -123,16 +123,18 @@ class Texts {
           texts_[static_cast<std::size_t>(i)] = o;
           return {};
         }
-      return std::string(what) + " " + text + " has no choice in " + f.name;
+      return FillText(TR_TEXT("Exchange", "%1 %2 has no choice in %3"),
+                      {Translated("Exchange", what), text, f.name});
     }
     if (f.optionCount() == 1 && !IsValueInRange(text, f.options[0]))
-      return std::string(what) + " " + text + " is outside " + f.name + "'s range " + f.options[0];
+      return FillText(TR_TEXT("Exchange", "%1 %2 is outside %3's range %4"),
+                      {Translated("Exchange", what), text, f.name, f.options[0]});
     texts_[static_cast<std::size_t>(i)] = text;
     return {};
   }
 
   // The choice whose label is one of names (compared folded).
-  std::string setChoice(FieldRole role, const Names& names, std::string_view what) {
+  std::string setChoice(FieldRole role, const Names& names, const char* what) {
     const int i = field(role);
     if (i < 0 || names.size() == 0) return {};
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
@@ -144,13 +146,14 @@ class Texts {
           return {};
         }
     }
-    return std::string(what) + " " + std::string(*names.begin()) + " has no choice in " + f.name;
+    return FillText(TR_TEXT("Exchange", "%1 %2 has no choice in %3"),
+                    {Translated("Exchange", what), *names.begin(), f.name});
   }
 
   // A frequency in the field's unit and mark; false when outside its range.
   std::string setFrequency(std::uint64_t hz) {
     const int i = field(FieldRole::Frequency);
-    if (i < 0) return "no frequency field";
+    if (i < 0) return TR_TEXT("Exchange", "no frequency field");
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
     std::uint64_t scale = std::max<std::uint32_t>(f.unitHz, 1);
     if (HasUnitMark(f.name, "(K)")) scale *= 1000;
@@ -158,14 +161,16 @@ class Texts {
     const std::uint64_t v = (hz + scale / 2) / scale;
     const std::string text = std::to_string(v);
     if (v > 0xFFFFFFFFu || (f.optionCount() == 1 && !IsValueInRange(text, f.options[0])))
-      return "frequency " + text + " is outside " + f.name + "'s range" +
-             (f.optionCount() == 1 ? " " + f.options[0] : std::string());
+      return f.optionCount() == 1
+                 ? FillText(TR_TEXT("Exchange", "frequency %1 is outside %2's range %3"),
+                            {text, f.name, f.options[0]})
+                 : FillText(TR_TEXT("Exchange", "frequency %1 is outside %2's range"), {text, f.name});
     texts_[static_cast<std::size_t>(i)] = text;
     return {};
   }
 
   // A value in units of the field's "(K)"/"(M)" mark.
-  std::string setScaled(FieldRole role, std::uint64_t value, std::string_view what) {
+  std::string setScaled(FieldRole role, std::uint64_t value, const char* what) {
     const int i = field(role);
     if (i < 0) return {};
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
@@ -241,7 +246,8 @@ class Importer {
     for (const BroadcastService& s : list_.services) {
       if (s.transponder >= nodes.size()) continue;
       if (!nodes[s.transponder]) {
-        leftOut_.push_back({s.line, "its transponder was left out: " + why[s.transponder]});
+        leftOut_.push_back({s.line, FillText(TR_TEXT("Exchange", "its transponder was left out: %1"),
+                                             {why[s.transponder]})});
         continue;
       }
       service(s, *nodes[s.transponder]);
@@ -275,7 +281,8 @@ class Importer {
     const auto need = [&](int table, FieldRole role) {
       if (!HasRole(d_, table, role))
         missing += std::string(missing.empty() ? "" : ", ") + FieldRoleName(role) + " (" +
-                   (d_.validTable(table) ? d_.tables[static_cast<std::size_t>(table)].name : "no table") +
+                   (d_.validTable(table) ? d_.tables[static_cast<std::size_t>(table)].name
+                                         : std::string(TR_TEXT("Exchange", "no table"))) +
                    ")";
     };
     bool families[4] = {};
@@ -286,7 +293,8 @@ class Importer {
       const BroadcastChain c = FindBroadcastChain(d_, f);
       chains_[static_cast<int>(f)] = c;
       if (!c.valid()) {
-        missing += std::string(missing.empty() ? "" : ", ") + "a " + FamilyName(f) + " chain";
+        missing += std::string(missing.empty() ? "" : ", ") +
+                   FillText(TR_TEXT("Exchange", "a %1 chain"), {FamilyName(f)});
         continue;
       }
       if (f == DeliveryFamily::Satellite) {
@@ -296,8 +304,9 @@ class Importer {
       need(c.transponder, FieldRole::Frequency);
       if (!list_.services.empty()) {
         if (c.service < 0) {
-          missing += std::string(missing.empty() ? "" : ", ") + "a service table under " +
-                     d_.tables[static_cast<std::size_t>(c.transponder)].name;
+          missing += std::string(missing.empty() ? "" : ", ") +
+                     FillText(TR_TEXT("Exchange", "a service table under %1"),
+                              {d_.tables[static_cast<std::size_t>(c.transponder)].name});
           continue;
         }
         need(c.service, FieldRole::ServiceId);
@@ -324,8 +333,8 @@ class Importer {
   bool room(int table, std::string& why) {
     const int max = d_.tables[static_cast<std::size_t>(table)].maxRecords;
     if (max > 0 && records_[table] >= max) {
-      why = "no room: " + d_.tables[static_cast<std::size_t>(table)].name + " holds " + std::to_string(max) +
-            " records";
+      why = FillText(TR_TEXT("Exchange", "no room: %1 holds %2 records"),
+                     {d_.tables[static_cast<std::size_t>(table)].name, std::to_string(max)});
       return false;
     }
     ++records_[table];
@@ -344,7 +353,7 @@ class Importer {
       if (position < 0) position = options_.longitude;
       if (position < 0) position = fromName;
       if (position < 0 || position > 3599) {
-        why = "no orbital position: the list names no satellite";
+        why = TR_TEXT("Exchange", "no orbital position: the list names no satellite");
         return nullptr;
       }
       key = "S" + std::to_string(position);
@@ -357,8 +366,8 @@ class Importer {
                          : fromName == position         ? stem_
                                                         : PositionName(position);
       texts.setIndex(table.labelField, name);
-      if (std::string w =
-              texts.setNumber(FieldRole::Longitude, static_cast<std::uint64_t>(position), "longitude");
+      if (std::string w = texts.setNumber(FieldRole::Longitude, static_cast<std::uint64_t>(position),
+                                          TR_TEXT_NOOP("Exchange", "longitude"));
           !w.empty()) {
         why = w;
         return nullptr;
@@ -384,7 +393,7 @@ class Importer {
     if (!room(c.delivery, why)) return nullptr;
     RecordNode* node = tree_.insertRecord(c.node, texts.texts());
     if (!node) {
-      why = "the delivery record could not be made";
+      why = TR_TEXT("Exchange", "the delivery record could not be made");
       return nullptr;
     }
     ++counts_.deliveryAdded;
@@ -401,35 +410,47 @@ class Importer {
       if (!w.empty() && !autoValue) notes.push_back(std::move(w));
     };
     if (t.polarization)
-      note(texts.setChoice(FieldRole::Polarization, PolarizationNames(t.polarization), "polarisation"));
-    if (t.symbolRate) note(texts.setScaled(FieldRole::SymbolRate, t.symbolRate, "symbol rate"));
+      note(texts.setChoice(FieldRole::Polarization, PolarizationNames(t.polarization),
+                           TR_TEXT_NOOP("Exchange", "polarisation")));
+    if (t.symbolRate)
+      note(texts.setScaled(FieldRole::SymbolRate, t.symbolRate, TR_TEXT_NOOP("Exchange", "symbol rate")));
     // "Auto" and "none" tell the tuner nothing: no note when they have no choice.
     const auto quiet = [](const std::string& v) { return v == "AUTO" || v == "NONE"; };
-    if (!t.fec.empty()) note(texts.setChoice(FieldRole::Fec, FecNames(t.fec), "FEC"), quiet(t.fec));
+    if (!t.fec.empty())
+      note(texts.setChoice(FieldRole::Fec, FecNames(t.fec), TR_TEXT_NOOP("Exchange", "FEC")), quiet(t.fec));
     if (auto names = SystemNames(t.system); names.size())
-      note(texts.setChoice(FieldRole::System, names, "system"));
+      note(texts.setChoice(FieldRole::System, names, TR_TEXT_NOOP("Exchange", "system")));
     if (!t.modulation.empty())
-      note(texts.setChoice(FieldRole::Modulation, ModulationNames(t.modulation), "modulation"),
+      note(texts.setChoice(FieldRole::Modulation, ModulationNames(t.modulation),
+                           TR_TEXT_NOOP("Exchange", "modulation")),
            quiet(t.modulation));
     if (t.streamId >= 0)
-      note(texts.setNumber(FieldRole::StreamId, static_cast<std::uint64_t>(t.streamId), "stream id"));
+      note(texts.setNumber(FieldRole::StreamId, static_cast<std::uint64_t>(t.streamId),
+                           TR_TEXT_NOOP("Exchange", "stream id")));
     if (t.plsMode >= 0)
-      note(texts.setNumber(FieldRole::PlsMode, static_cast<std::uint64_t>(t.plsMode), "PLS mode"));
+      note(texts.setNumber(FieldRole::PlsMode, static_cast<std::uint64_t>(t.plsMode),
+                           TR_TEXT_NOOP("Exchange", "PLS mode")));
     if (t.plsCode >= 0)
-      note(texts.setNumber(FieldRole::PlsCode, static_cast<std::uint64_t>(t.plsCode), "PLS code"));
+      note(texts.setNumber(FieldRole::PlsCode, static_cast<std::uint64_t>(t.plsCode),
+                           TR_TEXT_NOOP("Exchange", "PLS code")));
     if (t.bandwidthHz)
-      note(texts.setChoice(FieldRole::Bandwidth, BandwidthNames(t.bandwidthHz), "bandwidth"));
+      note(texts.setChoice(FieldRole::Bandwidth, BandwidthNames(t.bandwidthHz),
+                           TR_TEXT_NOOP("Exchange", "bandwidth")));
     if (!t.transmissionMode.empty())
       note(texts.setChoice(FieldRole::TransmissionMode, TransmissionNames(t.transmissionMode),
-                           "transmission mode"),
+                           TR_TEXT_NOOP("Exchange", "transmission mode")),
            quiet(t.transmissionMode));
     if (!t.guardInterval.empty())
-      note(texts.setChoice(FieldRole::GuardInterval, GuardNames(t.guardInterval), "guard interval"),
+      note(texts.setChoice(FieldRole::GuardInterval, GuardNames(t.guardInterval),
+                           TR_TEXT_NOOP("Exchange", "guard interval")),
            quiet(t.guardInterval));
     if (!t.hierarchy.empty())
-      note(texts.setChoice(FieldRole::Hierarchy, HierarchyNames(t.hierarchy), "hierarchy"),
+      note(texts.setChoice(FieldRole::Hierarchy, HierarchyNames(t.hierarchy),
+                           TR_TEXT_NOOP("Exchange", "hierarchy")),
            quiet(t.hierarchy));
-    if (t.plpId >= 0) note(texts.setNumber(FieldRole::PlpId, static_cast<std::uint64_t>(t.plpId), "PLP id"));
+    if (t.plpId >= 0)
+      note(texts.setNumber(FieldRole::PlpId, static_cast<std::uint64_t>(t.plpId),
+                           TR_TEXT_NOOP("Exchange", "PLP id")));
     return {};
   }
 
@@ -459,7 +480,8 @@ class Importer {
     const BroadcastTransponder& t = list_.transponders[index];
     const DeliveryFamily family = FamilyOf(t.system);
     if (family == DeliveryFamily::None) {
-      why = std::string("delivery system ") + DeliverySystemName(t.system) + " has no place in this template";
+      why = FillText(TR_TEXT("Exchange", "delivery system %1 has no place in this template"),
+                     {DeliverySystemName(t.system)});
       return nullptr;
     }
     const BroadcastChain& c = chains_[static_cast<int>(family)];
@@ -494,10 +516,11 @@ class Importer {
     RecordNode* created = nullptr;
     tree_.insertRecord(slot->node, texts.texts(), &created);
     if (!created) {
-      why = "the transponder could not be made";
+      why = TR_TEXT("Exchange", "the transponder could not be made");
       return nullptr;
     }
-    for (std::string& n : notes) leftOut_.push_back({t.line, "value left out: " + n});
+    for (std::string& n : notes)
+      leftOut_.push_back({t.line, FillText(TR_TEXT("Exchange", "value left out: %1"), {n})});
     ++counts_.transpondersAdded;
     slot->transponders.push_back({hz, pol, stream, created});
     return created;
@@ -506,7 +529,7 @@ class Importer {
   void service(const BroadcastService& s, RecordNode& transponder) {
     const int table = d_.tables[static_cast<std::size_t>(transponder.table())].childTable;
     if (s.serviceId < 1) {
-      leftOut_.push_back({s.line, "no service id"});
+      leftOut_.push_back({s.line, TR_TEXT("Exchange", "no service id")});
       return;
     }
     const int idField = d_.fieldWithRole(table, FieldRole::ServiceId);
@@ -515,8 +538,8 @@ class Importer {
     for (const auto& r : transponder.children())
       if (StoredPart(r->texts()[static_cast<std::size_t>(idField)]) == id) existing = r.get();
     Texts texts = existing ? Texts(d_, table, existing->texts()) : Texts(d_, table);
-    if (std::string w =
-            texts.setNumber(FieldRole::ServiceId, static_cast<std::uint64_t>(s.serviceId), "service id");
+    if (std::string w = texts.setNumber(FieldRole::ServiceId, static_cast<std::uint64_t>(s.serviceId),
+                                        TR_TEXT_NOOP("Exchange", "service id"));
         !w.empty()) {
       leftOut_.push_back({s.line, w});
       return;
@@ -528,28 +551,32 @@ class Importer {
     if (!s.name.empty()) texts.setText(FieldRole::ServiceName, s.name);
     texts.setText(FieldRole::ProviderName, s.provider);
     const int type = s.videoPid >= 0 ? kTypeTv : !s.audio.empty() ? kTypeRadio : kTypeData;
-    note(texts.setNumber(FieldRole::ServiceType, static_cast<std::uint64_t>(type), "service type"));
+    note(texts.setNumber(FieldRole::ServiceType, static_cast<std::uint64_t>(type),
+                         TR_TEXT_NOOP("Exchange", "service type")));
     if (s.videoPid >= 0) {
-      note(texts.setNumber(FieldRole::VideoPid, static_cast<std::uint64_t>(s.videoPid), "video PID"));
+      note(texts.setNumber(FieldRole::VideoPid, static_cast<std::uint64_t>(s.videoPid),
+                           TR_TEXT_NOOP("Exchange", "video PID")));
       if (auto names = VideoTypeNames(s.videoStreamType); names.size())
-        note(texts.setChoice(FieldRole::VideoType, names, "video type"));
+        note(texts.setChoice(FieldRole::VideoType, names, TR_TEXT_NOOP("Exchange", "video type")));
     }
     if (!s.audio.empty()) {
       auto plain =
           std::find_if(s.audio.begin(), s.audio.end(), [](const BroadcastAudio& a) { return !a.dolby; });
       const BroadcastAudio& a = plain != s.audio.end() ? *plain : s.audio.front();
-      note(texts.setNumber(FieldRole::AudioPid, static_cast<std::uint64_t>(a.pid), "audio PID"));
-      note(texts.setChoice(FieldRole::AudioType, AudioTypeNames(a), "audio type"));
+      note(texts.setNumber(FieldRole::AudioPid, static_cast<std::uint64_t>(a.pid),
+                           TR_TEXT_NOOP("Exchange", "audio PID")));
+      note(texts.setChoice(FieldRole::AudioType, AudioTypeNames(a), TR_TEXT_NOOP("Exchange", "audio type")));
     }
     if (s.pcrPid >= 0)
       note(texts.setNumber(FieldRole::PcrPid, static_cast<std::uint64_t>(s.pcrPid), "PCR PID"));
     if (s.teletextPid >= 0)
-      note(
-          texts.setNumber(FieldRole::TeletextPid, static_cast<std::uint64_t>(s.teletextPid), "teletext PID"));
-    note(texts.setNumber(FieldRole::Scrambled, s.caIds.empty() ? 0 : 1, "scrambled"));
+      note(texts.setNumber(FieldRole::TeletextPid, static_cast<std::uint64_t>(s.teletextPid),
+                           TR_TEXT_NOOP("Exchange", "teletext PID")));
+    note(texts.setNumber(FieldRole::Scrambled, s.caIds.empty() ? 0 : 1,
+                         TR_TEXT_NOOP("Exchange", "scrambled")));
     if (s.channelNumber > 0)
       note(texts.setNumber(FieldRole::ChannelNumber, static_cast<std::uint64_t>(s.channelNumber),
-                           "channel number"));
+                           TR_TEXT_NOOP("Exchange", "channel number")));
     if (existing) {
       tree_.setTexts(existing, texts.texts());
       ++counts_.servicesUpdated;
@@ -562,12 +589,13 @@ class Importer {
       RecordNode* created = nullptr;
       tree_.insertRecord(&transponder, texts.texts(), &created);
       if (!created) {
-        leftOut_.push_back({s.line, "the service could not be made"});
+        leftOut_.push_back({s.line, TR_TEXT("Exchange", "the service could not be made")});
         return;
       }
       ++counts_.servicesAdded;
     }
-    for (std::string& n : notes) leftOut_.push_back({s.line, "value left out: " + n});
+    for (std::string& n : notes)
+      leftOut_.push_back({s.line, FillText(TR_TEXT("Exchange", "value left out: %1"), {n})});
   }
 
   const DataDefinition& d_;

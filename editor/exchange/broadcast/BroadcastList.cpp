@@ -246,7 +246,7 @@ BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_vie
   if (!list.ok) return list;
   if (list.transponders.empty() && list.services.empty()) {
     list.ok = false;
-    list.message = list.name + ": no transponder or service could be read";
+    list.message = FillText(TR_TEXT("Exchange", "%1: no transponder or service could be read"), {list.name});
   }
   return list;
 }
@@ -256,8 +256,9 @@ BroadcastList ReadBroadcastList(const std::string& path) {
   if (!ReadFileBytes(path, kBroadcastMaxFileBytes, bytes)) {
     BroadcastList list;
     list.name = FileName(path);
-    list.message = list.name + ": cannot be read, or larger than any channel list (" +
-                   std::to_string(kBroadcastMaxFileBytes >> 20) + " MiB at most)";
+    list.message =
+        FillText(TR_TEXT("Exchange", "%1: cannot be read, or larger than any channel list (%2 MiB at most)"),
+                 {list.name, std::to_string(kBroadcastMaxFileBytes >> 20)});
     return list;
   }
   return ReadBroadcastListFromBytes(bytes, path);

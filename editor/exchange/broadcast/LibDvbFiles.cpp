@@ -141,15 +141,18 @@ class Preparer {
 
  private:
   static std::string channelLine(std::string_view line) {
-    if (!IsPlainAscii(line)) return "characters a scan table line cannot hold";
+    if (!IsPlainAscii(line)) return TR_TEXT("Exchange", "characters a scan table line cannot hold");
     const std::vector<std::string_view> t = Tokens(line);
     static constexpr std::string_view kSystems[] = {"S", "S1", "S2", "T", "T2", "C", "A"};
     if (std::find(std::begin(kSystems), std::end(kSystems), t.front()) == std::end(kSystems))
-      return "unknown delivery system \"" + std::string(t.front().substr(0, kMaxValueChars)) + "\"";
-    if (t.size() > 16) return std::to_string(t.size()) + " values, more than a scan table line has";
+      return FillText(TR_TEXT("Exchange", "unknown delivery system \"%1\""),
+                      {t.front().substr(0, kMaxValueChars)});
+    if (t.size() > 16)
+      return FillText(TR_TEXT("Exchange", "%1 values, more than a scan table line has"),
+                      {std::to_string(t.size())});
     for (std::string_view v : t)
       if (v.size() > kMaxValueChars)
-        return "value \"" + std::string(v.substr(0, kMaxValueChars)) + "...\" too long";
+        return FillText(TR_TEXT("Exchange", "value \"%1...\" too long"), {v.substr(0, kMaxValueChars)});
     return {};
   }
 
@@ -159,16 +162,17 @@ class Preparer {
       out.entryLines.push_back(number);
       return {};
     }
-    if (!inSection_) return "a value outside any [section]";
+    if (!inSection_) return TR_TEXT("Exchange", "a value outside any [section]");
     const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return "not a KEY = value line";
+    if (eq == std::string_view::npos) return TR_TEXT("Exchange", "not a KEY = value line");
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Trim(line.substr(eq + 1));
-    if (key.empty() || key.size() > 32 || !IsPlainAscii(key)) return "not a KEY = value line";
+    if (key.empty() || key.size() > 32 || !IsPlainAscii(key))
+      return TR_TEXT("Exchange", "not a KEY = value line");
     if (key == "CHANNEL_NAME" || key == "VCHANNEL") return {};
-    if (!IsPlainAscii(value)) return "characters " + std::string(key) + " cannot hold";
+    if (!IsPlainAscii(value)) return FillText(TR_TEXT("Exchange", "characters %1 cannot hold"), {key});
     if (value.size() > kMaxValueChars && !IsNumberList(value))
-      return "value of " + std::string(key) + " too long";
+      return FillText(TR_TEXT("Exchange", "value of %1 too long"), {key});
     return {};
   }
 
@@ -177,21 +181,24 @@ class Preparer {
     const int n = static_cast<int>(f.size());
     if (fields == 0) {
       if (n != 6 && n != 7 && n != 8 && n != 9 && n != 13)
-        return std::to_string(n) + " fields where a zap line has 6, 7, 8, 9 or 13";
+        return FillText(TR_TEXT("Exchange", "%1 fields where a zap line has 6, 7, 8, 9 or 13"),
+                        {std::to_string(n)});
       fields = n;
     }
-    if (n != fields) return std::to_string(n) + " fields where this list has " + std::to_string(fields);
+    if (n != fields)
+      return FillText(TR_TEXT("Exchange", "%1 fields where this list has %2"),
+                      {std::to_string(n), std::to_string(fields)});
     for (std::size_t i = 1; i < f.size(); ++i) {
-      if (!IsPlainAscii(f[i])) return "characters a zap line cannot hold";
+      if (!IsPlainAscii(f[i])) return TR_TEXT("Exchange", "characters a zap line cannot hold");
       if (f[i].size() > kMaxValueChars)
-        return "value \"" + std::string(f[i].substr(0, kMaxValueChars)) + "...\" too long";
+        return FillText(TR_TEXT("Exchange", "value \"%1...\" too long"), {f[i].substr(0, kMaxValueChars)});
     }
     ZapLine z;
     z.line = number;
     if (n == 8 || n == 7) {
       const char p = f[2].empty() ? 0 : static_cast<char>(f[2].front() & ~0x20);
       if (f[2].size() != 1 || (p != 'H' && p != 'V' && p != 'L' && p != 'R'))
-        return "polarisation \"" + std::string(f[2]) + "\" is not H, V, L or R";
+        return FillText(TR_TEXT("Exchange", "polarisation \"%1\" is not H, V, L or R"), {f[2]});
       z.polarization = p;
     }
     if (n == 8) {
@@ -395,14 +402,14 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
     BroadcastTransponder t;
     t.line = line;
     if (!Property(*e, DTV_DELIVERY_SYSTEM, v)) {
-      list.leftOut.push_back({line, "no delivery system"});
+      list.leftOut.push_back({line, TR_TEXT("Exchange", "no delivery system")});
       continue;
     }
     t.system = SystemOf(v);
     const DeliveryFamily family = FamilyOf(t.system);
     const bool satellite = family == DeliveryFamily::Satellite;
     if (!Property(*e, DTV_FREQUENCY, v) || v == 0 || v == 0xFFFFFFFFu) {
-      list.leftOut.push_back({line, "no frequency"});
+      list.leftOut.push_back({line, TR_TEXT("Exchange", "no frequency")});
       continue;
     }
     // Satellite frequencies come in kHz (MHz in zap lists), the others in Hz.
@@ -684,11 +691,11 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
 void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {
   Prepared prepared;
   if (!Preparer(list).prepare(bytes, prepared)) {
-    list.message = list.name + ": not a format the DVB library reads";
+    list.message = FillText(TR_TEXT("Exchange", "%1: not a format the DVB library reads"), {list.name});
     return;
   }
   if (list.format == BroadcastFormat::Zap && prepared.delsys == 0) {
-    list.message = list.name + ": no zap line could be read";
+    list.message = FillText(TR_TEXT("Exchange", "%1: no zap line could be read"), {list.name});
     return;
   }
   const dvb_file_formats format = list.format == BroadcastFormat::Dvbv5     ? FILE_DVBV5
@@ -702,7 +709,8 @@ void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {
     }
     MemoryFile input(text);
     if (!input.ok()) {
-      list.message = list.name + ": no room to hand the file to the DVB library";
+      list.message =
+          FillText(TR_TEXT("Exchange", "%1: no room to hand the file to the DVB library"), {list.name});
       return;
     }
     std::string errors;
@@ -717,10 +725,13 @@ void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {
     if (line < 1 || line > static_cast<int>(prepared.lines.size()) || prepared.lines[line - 1] == "#" ||
         attempt >= kMaxRefusedLines) {
       list.message =
-          list.name + ": the DVB library cannot read it" + (errors.empty() ? "" : " (" + errors + ")");
+          errors.empty()
+              ? FillText(TR_TEXT("Exchange", "%1: the DVB library cannot read it"), {list.name})
+              : FillText(TR_TEXT("Exchange", "%1: the DVB library cannot read it (%2)"), {list.name, errors});
       return;
     }
-    list.leftOut.push_back({line, errors.empty() ? "refused by the DVB library" : errors});
+    list.leftOut.push_back(
+        {line, errors.empty() ? std::string(TR_TEXT("Exchange", "refused by the DVB library")) : errors});
     const bool section = prepared.lines[line - 1].starts_with("[");
     prepared.lines[line - 1] = "#";
     // The entry that line made is gone.

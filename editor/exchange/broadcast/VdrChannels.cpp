@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Texts.h"
+
 namespace tavrenol {
 namespace {
 
@@ -194,45 +196,48 @@ class LineParser {
     // A 14th field (a programme guide id) is seen in the wild; more than that
     // is several lines run together.
     const std::size_t fields = static_cast<std::size_t>(std::count(line.begin(), line.end(), ':')) + 1;
-    if (fields < 13 || fields > 14) return std::to_string(fields) + " fields where a channel line has 13";
+    if (fields < 13 || fields > 14)
+      return FillText(TR_TEXT("Exchange", "%1 fields where a channel line has 13"), {std::to_string(fields)});
     const std::vector<std::string_view> f = Split(line, ':');
     BroadcastTransponder t;
     t.line = number;
     const std::string_view source = f[3];
     t.source = std::string(source);
-    if (source.empty()) return "no source";
+    if (source.empty()) return TR_TEXT("Exchange", "no source");
     switch (source.front()) {
       case 'S':
       case 's':
         t.longitude = ParseOrbitalPosition(source);
-        if (t.longitude < 0) return "source " + Quoted(source) + " names no orbital position";
+        if (t.longitude < 0)
+          return FillText(TR_TEXT("Exchange", "source %1 names no orbital position"), {Quoted(source)});
         t.system = DeliverySystem::DvbS;
         break;
       case 'T':
-        if (source.size() != 1) return "unknown source " + Quoted(source);
+        if (source.size() != 1) return FillText(TR_TEXT("Exchange", "unknown source %1"), {Quoted(source)});
         t.system = DeliverySystem::DvbT;
         break;
       case 'C':
-        if (source.size() != 1) return "unknown source " + Quoted(source);
+        if (source.size() != 1) return FillText(TR_TEXT("Exchange", "unknown source %1"), {Quoted(source)});
         t.system = DeliverySystem::DvbC;
         break;
       case 'A':
-        if (source.size() != 1) return "unknown source " + Quoted(source);
+        if (source.size() != 1) return FillText(TR_TEXT("Exchange", "unknown source %1"), {Quoted(source)});
         t.system = DeliverySystem::Atsc;
         break;
       case 'I':
-        return "an IPTV channel, not a broadcast one";
+        return TR_TEXT("Exchange", "an IPTV channel, not a broadcast one");
       default:
-        return "unknown source " + Quoted(source);
+        return FillText(TR_TEXT("Exchange", "unknown source %1"), {Quoted(source)});
     }
     const FamilyOfLine family = familyOf(t.system);
     std::uint64_t v = 0;
     if (!ParseNumber(f[1], 999999999999ull, v) || v == 0)
-      return "frequency " + Quoted(f[1]) + " is not a number";
+      return FillText(TR_TEXT("Exchange", "frequency %1 is not a number"), {Quoted(f[1])});
     t.frequencyHz = FrequencyHzByMagnitude(v, family == FamilyOfLine::Satellite);
     if (std::string why = parameters(f[2], family, t); !why.empty()) return why;
     if (family != FamilyOfLine::Terrestrial) {
-      if (!ParseNumber(f[4], 999999, v)) return "symbol rate " + Quoted(f[4]) + " is not a number";
+      if (!ParseNumber(f[4], 999999, v))
+        return FillText(TR_TEXT("Exchange", "symbol rate %1 is not a number"), {Quoted(f[4])});
       t.symbolRate = static_cast<std::uint32_t>(v <= 99999 ? v * 1000 : v);
     }
 
@@ -242,17 +247,22 @@ class LineParser {
     if (std::string why = video(f[5], s); !why.empty()) return why;
     if (std::string why = audio(f[6], s); !why.empty()) return why;
     const std::string_view tpid = Split(f[7], ';', 2).front();
-    if (!ParsePid(Split(tpid, '=', 2).front(), s.teletextPid)) return "teletext PID " + Quoted(f[7]);
+    if (!ParsePid(Split(tpid, '=', 2).front(), s.teletextPid))
+      return FillText(TR_TEXT("Exchange", "teletext PID %1"), {Quoted(f[7])});
     if (s.teletextPid == 0) s.teletextPid = -1;
     for (std::string_view ca : Split(f[8], ',')) {
-      if (!ParseNumber(ca, 0xFFFF, v, 16)) return "CA id " + Quoted(ca) + " is not a hexadecimal number";
+      if (!ParseNumber(ca, 0xFFFF, v, 16))
+        return FillText(TR_TEXT("Exchange", "CA id %1 is not a hexadecimal number"), {Quoted(ca)});
       if (v != 0) s.caIds.push_back(static_cast<int>(v));
     }
-    if (!ParseNumber(f[9], 0xFFFF, v)) return "service id " + Quoted(f[9]) + " is not a number";
+    if (!ParseNumber(f[9], 0xFFFF, v))
+      return FillText(TR_TEXT("Exchange", "service id %1 is not a number"), {Quoted(f[9])});
     s.serviceId = static_cast<int>(v);
-    if (!ParseNumber(f[10], 0xFFFF, v)) return "network id " + Quoted(f[10]) + " is not a number";
+    if (!ParseNumber(f[10], 0xFFFF, v))
+      return FillText(TR_TEXT("Exchange", "network id %1 is not a number"), {Quoted(f[10])});
     s.networkId = static_cast<int>(v);
-    if (!ParseNumber(f[11], 0xFFFF, v)) return "transport stream id " + Quoted(f[11]) + " is not a number";
+    if (!ParseNumber(f[11], 0xFFFF, v))
+      return FillText(TR_TEXT("Exchange", "transport stream id %1 is not a number"), {Quoted(f[11])});
     s.transportStreamId = static_cast<int>(v);
     s.channelNumber = nextNumber_++;
     s.transponder = index_.findOrAdd(list_, t);
@@ -286,7 +296,7 @@ class LineParser {
       std::uint64_t v = 0;
       const bool hasValue = ParseNumber(digits, 99999999, v);
       if (!(letter >= 'A' && letter <= 'Z') || (!digits.empty() && !hasValue))
-        return "parameters " + Quoted(p) + " cannot be read";
+        return FillText(TR_TEXT("Exchange", "parameters %1 cannot be read"), {Quoted(p)});
       switch (letter) {
         case 'H':
         case 'V':
@@ -349,7 +359,7 @@ class LineParser {
     };
     s.name = restore(name);
     s.provider = restore(provider);
-    if (s.name.empty()) return "no name";
+    if (s.name.empty()) return TR_TEXT("Exchange", "no name");
     return {};
   }
 
@@ -358,19 +368,22 @@ class LineParser {
     const std::vector<std::string_view> typed = Split(field, '=', 2);
     const std::vector<std::string_view> pids = Split(typed[0], '+', 2);
     int pid = 0;
-    if (!ParsePid(pids[0], pid)) return "video PID " + Quoted(field) + " cannot be read";
+    if (!ParsePid(pids[0], pid))
+      return FillText(TR_TEXT("Exchange", "video PID %1 cannot be read"), {Quoted(field)});
     // 0 and 1 stand for no video (radio and data services).
     if (pid > 1 && pid < kPidNone) s.videoPid = pid;
     if (pids.size() == 2) {
       int pcr = 0;
-      if (!ParsePid(pids[1], pcr)) return "PCR PID " + Quoted(field) + " cannot be read";
+      if (!ParsePid(pids[1], pcr))
+        return FillText(TR_TEXT("Exchange", "PCR PID %1 cannot be read"), {Quoted(field)});
       s.pcrPid = pcr;
     } else if (s.videoPid >= 0) {
       s.pcrPid = s.videoPid;
     }
     if (typed.size() == 2) {
       std::uint64_t type = 0;
-      if (!ParseNumber(typed[1], 255, type)) return "video type " + Quoted(field) + " cannot be read";
+      if (!ParseNumber(typed[1], 255, type))
+        return FillText(TR_TEXT("Exchange", "video type %1 cannot be read"), {Quoted(field)});
       s.videoStreamType = static_cast<int>(type);
     }
     return {};
@@ -386,11 +399,13 @@ class LineParser {
         a.dolby = k == 1;
         const std::vector<std::string_view> typed = Split(entry, '@', 2);
         const std::vector<std::string_view> lang = Split(typed[0], '=', 2);
-        if (!ParsePid(lang[0], a.pid)) return "audio PID " + Quoted(entry) + " cannot be read";
+        if (!ParsePid(lang[0], a.pid))
+          return FillText(TR_TEXT("Exchange", "audio PID %1 cannot be read"), {Quoted(entry)});
         if (lang.size() == 2) a.language = std::string(lang[1].substr(0, 8));
         if (typed.size() == 2) {
           std::uint64_t type = 0;
-          if (!ParseNumber(typed[1], 255, type)) return "audio type " + Quoted(entry) + " cannot be read";
+          if (!ParseNumber(typed[1], 255, type))
+            return FillText(TR_TEXT("Exchange", "audio type %1 cannot be read"), {Quoted(entry)});
           a.streamType = static_cast<int>(type);
         }
         if (a.pid > 0 && a.pid < kPidNone && s.audio.size() < 32) s.audio.push_back(std::move(a));

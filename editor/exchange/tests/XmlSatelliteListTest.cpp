@@ -7,6 +7,7 @@
 #include "ListTestSupport.h"
 #include "exchange/CodePage.h"
 #include "exchange/XmlSatelliteList.h"
+#include "files/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -318,6 +319,33 @@ TEST(XmlSatelliteList, AMalformedDocumentNamesTheLineAndTheFault) {
   const ImportResult r = Import(t, R"(<satellites><sat n="A" f="256"/><sat></satellites>)");
   EXPECT_EQ(FirstLine(r.message), kMsgXmlOpenFailed);
   EXPECT_FALSE(t.tree->hasRecords());
+}
+
+// A translated reason is UTF-8 whatever the document's encoding; the name it
+// quotes is converted on its own, so neither is garbled.
+TEST(XmlSatelliteList, ATranslatedFaultKeepsTheNameItQuotes) {
+  SetTextTranslator([](const char* context, const char* source, const char*) -> const char* {
+    if (std::string_view(context) != "Exchange") return nullptr;
+    if (std::string_view(source) == "the element <%1> is not closed")
+      return "das Element <%1> ist nicht geschlossen \xE2\x80\x93 \xC3\xBC";
+    if (std::string_view(source) == "%1\nline %2: %3") return "%1\nZeile %2: %3";
+    return nullptr;
+  });
+  const struct {
+    std::string text;
+    const char* cause;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<satellites><T\xFCrk\x80sat>",
+       "Zeile 2: das Element <T\xC3\xBCrk\xE2\x82\xACsat> ist nicht geschlossen \xE2\x80\x93 \xC3\xBC"},
+      {"<satellites><T\xC3\xBCrksat>",
+       "Zeile 1: das Element <T\xC3\xBCrksat> ist nicht geschlossen \xE2\x80\x93 \xC3\xBC"},
+  };
+  for (const auto& c : cases) {
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, c.text);
+    EXPECT_EQ(SecondLine(r.message), c.cause) << c.text;
+  }
+  SetTextTranslator({});
 }
 
 TEST(XmlSatelliteList, NamedAttributesAreFoundWhereverTheyStand) {

@@ -11,8 +11,11 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
+#include "exchange/broadcast/BroadcastList.h"
+#include "quality/BroadcastCommands.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/Languages.h"
+#include "ui/Prompter.h"
 
 using namespace tavrenol;
 
@@ -88,6 +91,17 @@ class TranslationsTest : public QObject {
         qPrintable(prompter_.messages.front()));
     w->session().commandOpen();
     QCOMPARE(prompter_.messages.last(), QString("Tavrenol: Keine gültige Vorlage!"));
+  }
+
+  void listReasonsAreGermanAroundWhatTheyQuote() {
+    // The scan tables' file filter: the description German, the pattern kept.
+    QCOMPARE(NameFilters(kScanTableFilter), QStringList{"Alle Dateien(*.*)"});
+    // A channel line left out: the sentence German, the value as written.
+    const BroadcastList list = ReadBroadcastListFromBytes(
+        "Eins:1x836:H:S19.2E:27500:101:102:0:0:1:1:1:0\nZwei:11836:H:S19.2E:27500:101:102:0:0:2:1:1:0\n",
+        "channels.conf");
+    QCOMPARE(list.leftOut.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(list.leftOut[0].reason), QString("Frequenz \"1x836\" ist keine Zahl"));
   }
 
   void theLanguageChoiceIsRemembered() {

@@ -192,7 +192,29 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+363"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <source>position &quot;%1&quot;</source>
+        <translation>Position &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>system %1</source>
+        <translation>System %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>modulation %1</source>
+        <translation>Modulation %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; %1 value not held: </source>
         <translation>; %1 Wert nicht übernommen: </translation>
     </message>
@@ -202,7 +224,22 @@
         <translation>; %1 Werte nicht übernommen: </translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+34"/>
+        <source>FEC &quot;%1&quot;</source>
+        <translation>FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FEC %1</source>
+        <translation>FEC %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stream id %1</source>
+        <translation>Stream-ID %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
         <source>Imported Tables: </source>
@@ -234,7 +271,7 @@
         <translation>&quot;%1&quot; hat Platz für %2 Datensätze: die ersten %3 der Liste wurden gelesen, die übrigen %4 ausgelassen.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>%1
 line %2: %3</source>
         <translation>%1
@@ -347,7 +384,33 @@ Zeile %2: %3</translation>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+224"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location line="+23"/>
+        <source>%1 %2 has no choice in %3</source>
+        <translation>%1 %2 hat keine Auswahl in %3</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>%1 %2 is outside %3&apos;s range %4</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs %4 von %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>no frequency field</source>
+        <translation>kein Frequenzfeld</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>frequency %1 is outside %2&apos;s range %3</source>
+        <translation>Frequenz %1 liegt außerhalb des Bereichs %3 von %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frequency %1 is outside %2&apos;s range</source>
+        <translation>Frequenz %1 liegt außerhalb des Bereichs von %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -357,7 +420,12 @@ Zeile %2: %3</translation>
         <translation>%1: nichts importiert. Der Vorlage fehlen die Rollen, die dieser Import braucht: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>its transponder was left out: %1</source>
+        <translation>sein Transponder wurde ausgelassen: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Importiert aus %1: %2 Datensätze der Übertragungssysteme, %3 Transponder (%4 gefunden), %5 Dienste (%6 aktualisiert)</translation>
     </message>
@@ -370,6 +438,177 @@ Zeile %2: %3</translation>
         <location line="+1"/>
         <source>; %1 lines left out</source>
         <translation>; %1 Zeilen ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no table</source>
+        <translation>keine Tabelle</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a %1 chain</source>
+        <translation>eine Kette für %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a service table under %1</source>
+        <translation>eine Dienst-Tabelle unter %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>no room: %1 holds %2 records</source>
+        <translation>kein Platz: %1 fasst %2 Datensätze</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no orbital position: the list names no satellite</source>
+        <translation>keine Orbitposition: die Liste nennt keinen Satelliten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the delivery record could not be made</source>
+        <translation>der Datensatz des Übertragungssystems konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>polarisation</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>symbol rate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stream id</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS mode</source>
+        <translation>PLS-Modus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS code</source>
+        <translation>PLS-Code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transmission mode</source>
+        <translation>Übertragungsmodus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>guard interval</source>
+        <translation>Schutzintervall</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>hierarchy</source>
+        <translation>Hierarchie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLP id</source>
+        <translation>PLP-ID</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>delivery system %1 has no place in this template</source>
+        <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the transponder could not be made</source>
+        <translation>der Transponder konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+75"/>
+        <source>value left out: %1</source>
+        <translation>Wert ausgelassen: %1</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>no service id</source>
+        <translation>keine Dienst-ID</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>service id</source>
+        <translation>Dienst-ID</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>service type</source>
+        <translation>Diensttyp</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>video type</source>
+        <translation>Videotyp</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio type</source>
+        <translation>Audiotyp</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>teletext PID</source>
+        <translation>Videotext-PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scrambled</source>
+        <translation>verschlüsselt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>channel number</source>
+        <translation>Kanalnummer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the service could not be made</source>
+        <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
@@ -388,7 +627,89 @@ Zeile %2: %3</translation>
         <translation>keine Scan-Tabelle oder Kanalliste (DVBv5, channel, zap oder VDR)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+560"/>
+        <location line="+5"/>
+        <source>%1: no transponder or service could be read</source>
+        <translation>%1: kein Transponder und kein Dienst konnte gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: cannot be read, or larger than any channel list (%2 MiB at most)</source>
+        <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <source>characters a scan table line cannot hold</source>
+        <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown delivery system &quot;%1&quot;</source>
+        <translation>unbekanntes Übertragungssystem &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 values, more than a scan table line has</source>
+        <translation>%1 Werte, mehr als eine Zeile einer Scan-Tabelle hat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+39"/>
+        <source>value &quot;%1...&quot; too long</source>
+        <translation>Wert &quot;%1...&quot; zu lang</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a value outside any [section]</source>
+        <translation>ein Wert außerhalb jeder [Sektion]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>not a KEY = value line</source>
+        <translation>keine Zeile der Form KEY = Wert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters %1 cannot hold</source>
+        <translation>Zeichen, die %1 nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value of %1 too long</source>
+        <translation>Wert von %1 zu lang</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
+        <translation>%1 Felder, wo eine zap-Zeile 6, 7, 8, 9 oder 13 hat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 fields where this list has %2</source>
+        <translation>%1 Felder, wo diese Liste %2 hat</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>characters a zap line cannot hold</source>
+        <translation>Zeichen, die eine zap-Zeile nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>no delivery system</source>
+        <translation>kein Übertragungssystem</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no frequency</source>
+        <translation>keine Frequenz</translation>
+    </message>
+    <message>
+        <location line="+155"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
     </message>
@@ -421,6 +742,36 @@ Zeile %2: %3</translation>
         <location line="+6"/>
         <source>Cannot replace %1.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: not a format the DVB library reads</source>
+        <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no zap line could be read</source>
+        <translation>%1: keine zap-Zeile konnte gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: no room to hand the file to the DVB library</source>
+        <translation>%1: kein Platz, um die Datei an die DVB-Bibliothek zu übergeben</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the DVB library cannot read it</source>
+        <translation>%1: die DVB-Bibliothek kann sie nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: the DVB library cannot read it (%2)</source>
+        <translation>%1: die DVB-Bibliothek kann sie nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused by the DVB library</source>
+        <translation>von der DVB-Bibliothek abgelehnt</translation>
     </message>
     <message>
         <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+126"/>
@@ -587,6 +938,194 @@ Zeile %2: %3</translation>
         <location line="+14"/>
         <source>it is not a readable zip container: %1</source>
         <translation>sie ist kein lesbarer ZIP-Container: %1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <source>the element &lt;%1&gt; is not closed</source>
+        <translation>das Element &lt;%1&gt; ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the document is empty</source>
+        <translation>das Dokument ist leer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>text after the last element</source>
+        <translation>Text nach dem letzten Element</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a declaration stands after the document&apos;s start</source>
+        <translation>eine Deklaration steht nach dem Anfang des Dokuments</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a declaration is not closed</source>
+        <translation>eine Deklaration ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a CDATA section is not closed</source>
+        <translation>ein CDATA-Abschnitt ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a &quot;&lt;!&quot; section is not closed</source>
+        <translation>ein &quot;&lt;!&quot;-Abschnitt ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>a tag without a name</source>
+        <translation>ein Tag ohne Namen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; is not closed</source>
+        <translation>das Tag &lt;%1&gt; ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unexpected characters in the tag &lt;%1&gt;</source>
+        <translation>unerwartete Zeichen im Tag &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the attribute &quot;%1&quot; has no value</source>
+        <translation>das Attribut &quot;%1&quot; hat keinen Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the value of &quot;%1&quot; is not quoted</source>
+        <translation>der Wert von &quot;%1&quot; steht nicht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the value of &quot;%1&quot; is not closed</source>
+        <translation>der Wert von &quot;%1&quot; ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tag &lt;%1&gt; has more than %2 attributes</source>
+        <translation>das Tag &lt;%1&gt; hat mehr als %2 Attribute</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; repeats the attribute &quot;%2&quot;</source>
+        <translation>das Tag &lt;%1&gt; wiederholt das Attribut &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the end tag &lt;/%1&gt; does not close &lt;%2&gt;</source>
+        <translation>das End-Tag &lt;/%1&gt; schließt nicht &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>elements nested deeper than %1</source>
+        <translation>Elemente tiefer verschachtelt als %1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/VdrChannels.cpp" line="+200"/>
+        <source>%1 fields where a channel line has 13</source>
+        <translation>%1 Felder, wo eine Kanalzeile 13 hat</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no source</source>
+        <translation>keine Quelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source %1 names no orbital position</source>
+        <translation>die Quelle %1 nennt keine Orbitposition</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>unknown source %1</source>
+        <translation>unbekannte Quelle %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an IPTV channel, not a broadcast one</source>
+        <translation>ein IPTV-Kanal, kein Rundfunkkanal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is not a number</source>
+        <translation>Frequenz %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>symbol rate %1 is not a number</source>
+        <translation>Symbolrate %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>teletext PID %1</source>
+        <translation>Videotext-PID %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CA id %1 is not a hexadecimal number</source>
+        <translation>CA-ID %1 ist keine Hexadezimalzahl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>service id %1 is not a number</source>
+        <translation>Dienst-ID %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>network id %1 is not a number</source>
+        <translation>Netzwerk-ID %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transport stream id %1 is not a number</source>
+        <translation>Transportstrom-ID %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>parameters %1 cannot be read</source>
+        <translation>Parameter %1 sind nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>video PID %1 cannot be read</source>
+        <translation>Video-PID %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PCR PID %1 cannot be read</source>
+        <translation>PCR-PID %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>video type %1 cannot be read</source>
+        <translation>Videotyp %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>audio PID %1 cannot be read</source>
+        <translation>Audio-PID %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>audio type %1 cannot be read</source>
+        <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -1930,12 +2469,12 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+152"/>
+        <location filename="../Languages.cpp" line="+153"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Tavrenol.</translation>
     </message>

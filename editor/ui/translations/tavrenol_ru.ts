@@ -192,7 +192,29 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+363"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <source>position &quot;%1&quot;</source>
+        <translation>позиция &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>position %1</source>
+        <translation>позиция %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>system %1</source>
+        <translation>система %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>modulation %1</source>
+        <translation>модуляция %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; %1 value not held: </source>
         <translation>; значение не сохранено (%1): </translation>
     </message>
@@ -202,7 +224,22 @@
         <translation>; значения не сохранены (%1): </translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+34"/>
+        <source>FEC &quot;%1&quot;</source>
+        <translation>FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FEC %1</source>
+        <translation>FEC %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stream id %1</source>
+        <translation>ID потока %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
         <source>Imported Tables: </source>
@@ -234,7 +271,7 @@
         <translation>&quot;%1&quot; вмещает записей: %2; прочитаны первые %3 записей списка, остальные %4 пропущены.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>%1
 line %2: %3</source>
         <translation>%1
@@ -347,7 +384,33 @@ line %2: %3</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+224"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location line="+23"/>
+        <source>%1 %2 has no choice in %3</source>
+        <translation>%1 %2: нет варианта в поле %3</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>%1 %2 is outside %3&apos;s range %4</source>
+        <translation>%1 %2 вне диапазона %4 поля %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>no frequency field</source>
+        <translation>нет поля частоты</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>frequency %1 is outside %2&apos;s range %3</source>
+        <translation>частота %1 вне диапазона %3 поля %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frequency %1 is outside %2&apos;s range</source>
+        <translation>частота %1 вне диапазона поля %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -357,7 +420,12 @@ line %2: %3</source>
         <translation>%1: ничего не импортировано. В шаблоне нет ролей, нужных для этого импорта: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>its transponder was left out: %1</source>
+        <translation>его транспондер пропущен: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Импортировано из %1: записей систем доставки — %2, транспондеров — %3 (найдено %4), сервисов — %5 (обновлено %6)</translation>
     </message>
@@ -370,6 +438,177 @@ line %2: %3</source>
         <location line="+1"/>
         <source>; %1 lines left out</source>
         <translation>; пропущено строк: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no table</source>
+        <translation>нет таблицы</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a %1 chain</source>
+        <translation>цепочка %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a service table under %1</source>
+        <translation>таблица сервисов под %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>no room: %1 holds %2 records</source>
+        <translation>нет места: в %1 не более %2 записей</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no orbital position: the list names no satellite</source>
+        <translation>нет орбитальной позиции: в списке не указан спутник</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>longitude</source>
+        <translation>долгота</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the delivery record could not be made</source>
+        <translation>не удалось создать запись системы доставки</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>polarisation</source>
+        <translation>поляризация</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>symbol rate</source>
+        <translation>символьная скорость</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system</source>
+        <translation>система</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>modulation</source>
+        <translation>модуляция</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stream id</source>
+        <translation>ID потока</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS mode</source>
+        <translation>режим PLS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS code</source>
+        <translation>код PLS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bandwidth</source>
+        <translation>полоса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transmission mode</source>
+        <translation>режим передачи</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>guard interval</source>
+        <translation>защитный интервал</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>hierarchy</source>
+        <translation>иерархия</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLP id</source>
+        <translation>ID PLP</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>delivery system %1 has no place in this template</source>
+        <translation>для системы доставки %1 нет места в этом шаблоне</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the transponder could not be made</source>
+        <translation>не удалось создать транспондер</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+75"/>
+        <source>value left out: %1</source>
+        <translation>значение пропущено: %1</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>no service id</source>
+        <translation>нет ID сервиса</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>service id</source>
+        <translation>ID сервиса</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>service type</source>
+        <translation>тип сервиса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>video PID</source>
+        <translation>PID видео</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>video type</source>
+        <translation>тип видео</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio PID</source>
+        <translation>PID аудио</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio type</source>
+        <translation>тип аудио</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>teletext PID</source>
+        <translation>PID телетекста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scrambled</source>
+        <translation>шифрование</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>channel number</source>
+        <translation>номер канала</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the service could not be made</source>
+        <translation>не удалось создать сервис</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
@@ -388,7 +627,89 @@ line %2: %3</source>
         <translation>не таблица сканирования и не список каналов (DVBv5, channel, zap или VDR)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+560"/>
+        <location line="+5"/>
+        <source>%1: no transponder or service could be read</source>
+        <translation>%1: не удалось прочитать ни одного транспондера или сервиса</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: cannot be read, or larger than any channel list (%2 MiB at most)</source>
+        <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <source>characters a scan table line cannot hold</source>
+        <translation>символы, которые не может содержать строка таблицы сканирования</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown delivery system &quot;%1&quot;</source>
+        <translation>неизвестная система доставки &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 values, more than a scan table line has</source>
+        <translation>значений: %1, больше, чем в строке таблицы сканирования</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+39"/>
+        <source>value &quot;%1...&quot; too long</source>
+        <translation>значение &quot;%1...&quot; слишком длинное</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a value outside any [section]</source>
+        <translation>значение вне какой-либо [секции]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>not a KEY = value line</source>
+        <translation>не строка вида KEY = значение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters %1 cannot hold</source>
+        <translation>символы, которые не может содержать %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value of %1 too long</source>
+        <translation>значение %1 слишком длинное</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
+        <translation>полей: %1, а в строке zap их 6, 7, 8, 9 или 13</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 fields where this list has %2</source>
+        <translation>полей: %1, а в этом списке их %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>characters a zap line cannot hold</source>
+        <translation>символы, которые не может содержать строка zap</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>no delivery system</source>
+        <translation>нет системы доставки</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no frequency</source>
+        <translation>нет частоты</translation>
+    </message>
+    <message>
+        <location line="+155"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
     </message>
@@ -421,6 +742,36 @@ line %2: %3</source>
         <location line="+6"/>
         <source>Cannot replace %1.</source>
         <translation>Невозможно заменить %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: not a format the DVB library reads</source>
+        <translation>%1: библиотека DVB не читает этот формат</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no zap line could be read</source>
+        <translation>%1: не удалось прочитать ни одной строки zap</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: no room to hand the file to the DVB library</source>
+        <translation>%1: нет места, чтобы передать файл библиотеке DVB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the DVB library cannot read it</source>
+        <translation>%1: библиотека DVB не может его прочитать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: the DVB library cannot read it (%2)</source>
+        <translation>%1: библиотека DVB не может его прочитать (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused by the DVB library</source>
+        <translation>отклонено библиотекой DVB</translation>
     </message>
     <message>
         <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+126"/>
@@ -587,6 +938,194 @@ line %2: %3</source>
         <location line="+14"/>
         <source>it is not a readable zip container: %1</source>
         <translation>это не читаемый zip-контейнер: %1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <source>the element &lt;%1&gt; is not closed</source>
+        <translation>элемент &lt;%1&gt; не закрыт</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the document is empty</source>
+        <translation>документ пуст</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>text after the last element</source>
+        <translation>текст после последнего элемента</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a declaration stands after the document&apos;s start</source>
+        <translation>объявление стоит после начала документа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a declaration is not closed</source>
+        <translation>объявление не закрыто</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a comment is not closed</source>
+        <translation>комментарий не закрыт</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a CDATA section is not closed</source>
+        <translation>раздел CDATA не закрыт</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a &quot;&lt;!&quot; section is not closed</source>
+        <translation>раздел &quot;&lt;!&quot; не закрыт</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>a tag without a name</source>
+        <translation>тег без имени</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; is not closed</source>
+        <translation>тег &lt;%1&gt; не закрыт</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unexpected characters in the tag &lt;%1&gt;</source>
+        <translation>неожиданные символы в теге &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the attribute &quot;%1&quot; has no value</source>
+        <translation>у атрибута &quot;%1&quot; нет значения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the value of &quot;%1&quot; is not quoted</source>
+        <translation>значение &quot;%1&quot; не заключено в кавычки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the value of &quot;%1&quot; is not closed</source>
+        <translation>значение &quot;%1&quot; не закрыто</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tag &lt;%1&gt; has more than %2 attributes</source>
+        <translation>у тега &lt;%1&gt; больше %2 атрибутов</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; repeats the attribute &quot;%2&quot;</source>
+        <translation>тег &lt;%1&gt; повторяет атрибут &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the end tag &lt;/%1&gt; does not close &lt;%2&gt;</source>
+        <translation>закрывающий тег &lt;/%1&gt; не закрывает &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>elements nested deeper than %1</source>
+        <translation>вложенность элементов глубже %1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/VdrChannels.cpp" line="+200"/>
+        <source>%1 fields where a channel line has 13</source>
+        <translation>полей: %1, а в строке канала их 13</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no source</source>
+        <translation>нет источника</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source %1 names no orbital position</source>
+        <translation>источник %1 не указывает орбитальную позицию</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>unknown source %1</source>
+        <translation>неизвестный источник %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an IPTV channel, not a broadcast one</source>
+        <translation>канал IPTV, а не вещательный</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is not a number</source>
+        <translation>частота %1 не число</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>symbol rate %1 is not a number</source>
+        <translation>символьная скорость %1 не число</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>teletext PID %1</source>
+        <translation>PID телетекста %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CA id %1 is not a hexadecimal number</source>
+        <translation>ID CA %1 не шестнадцатеричное число</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>service id %1 is not a number</source>
+        <translation>ID сервиса %1 не число</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>network id %1 is not a number</source>
+        <translation>ID сети %1 не число</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transport stream id %1 is not a number</source>
+        <translation>ID транспортного потока %1 не число</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>parameters %1 cannot be read</source>
+        <translation>параметры %1 не читаются</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>no name</source>
+        <translation>нет имени</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>video PID %1 cannot be read</source>
+        <translation>PID видео %1 не читается</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PCR PID %1 cannot be read</source>
+        <translation>PID PCR %1 не читается</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>video type %1 cannot be read</source>
+        <translation>тип видео %1 не читается</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>audio PID %1 cannot be read</source>
+        <translation>PID аудио %1 не читается</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>audio type %1 cannot be read</source>
+        <translation>тип аудио %1 не читается</translation>
     </message>
 </context>
 <context>
@@ -1930,12 +2469,12 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+152"/>
+        <location filename="../Languages.cpp" line="+153"/>
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>Язык сменится при следующем запуске Tavrenol.</translation>
     </message>

@@ -192,7 +192,29 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+363"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <source>position &quot;%1&quot;</source>
+        <translation>konum &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>position %1</source>
+        <translation>konum %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>system %1</source>
+        <translation>sistem %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>modulation %1</source>
+        <translation>modülasyon %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; %1 value not held: </source>
         <translation>; %1 değer tutulmadı: </translation>
     </message>
@@ -202,7 +224,22 @@
         <translation>; %1 değer tutulmadı: </translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+34"/>
+        <source>FEC &quot;%1&quot;</source>
+        <translation>FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FEC %1</source>
+        <translation>FEC %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stream id %1</source>
+        <translation>akış kimliği %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
         <source>Imported Tables: </source>
@@ -234,7 +271,7 @@
         <translation>&quot;%1&quot; en çok %2 kayıt alabiliyor: listenin ilk %3 kaydı okundu, kalan %4 kayıt dışarıda bırakıldı.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>%1
 line %2: %3</source>
         <translation>%1
@@ -347,7 +384,33 @@ satır %2: %3</translation>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+224"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location line="+23"/>
+        <source>%1 %2 has no choice in %3</source>
+        <translation>%1 %2 için %3 alanında seçenek yok</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>%1 %2 is outside %3&apos;s range %4</source>
+        <translation>%1 %2, %3 alanının %4 aralığı dışında</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>no frequency field</source>
+        <translation>frekans alanı yok</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>frequency %1 is outside %2&apos;s range %3</source>
+        <translation>frekans %1, %2 alanının %3 aralığı dışında</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frequency %1 is outside %2&apos;s range</source>
+        <translation>frekans %1, %2 alanının aralığı dışında</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -357,7 +420,12 @@ satır %2: %3</translation>
         <translation>%1: hiçbir şey içe aktarılmadı. Şablonda bu içe aktarmanın gerektirdiği roller eksik: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>its transponder was left out: %1</source>
+        <translation>transponderi dışarıda bırakıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>%1 kaynağından içe aktarıldı: %2 iletim kaydı, %3 transponder (%4 bulundu), %5 servis (%6 güncellendi)</translation>
     </message>
@@ -370,6 +438,177 @@ satır %2: %3</translation>
         <location line="+1"/>
         <source>; %1 lines left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no table</source>
+        <translation>tablo yok</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a %1 chain</source>
+        <translation>bir %1 zinciri</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a service table under %1</source>
+        <translation>%1 altında bir servis tablosu</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>no room: %1 holds %2 records</source>
+        <translation>yer yok: %1 en çok %2 kayıt tutar</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no orbital position: the list names no satellite</source>
+        <translation>yörünge konumu yok: liste hiçbir uydu adı vermiyor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>longitude</source>
+        <translation>boylam</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the delivery record could not be made</source>
+        <translation>iletim kaydı oluşturulamadı</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>polarisation</source>
+        <translation>polarizasyon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>symbol rate</source>
+        <translation>sembol oranı</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system</source>
+        <translation>sistem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>modulation</source>
+        <translation>modülasyon</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stream id</source>
+        <translation>akış kimliği</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS mode</source>
+        <translation>PLS modu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS code</source>
+        <translation>PLS kodu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bandwidth</source>
+        <translation>bant genişliği</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transmission mode</source>
+        <translation>iletim modu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>guard interval</source>
+        <translation>koruma aralığı</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>hierarchy</source>
+        <translation>hiyerarşi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLP id</source>
+        <translation>PLP kimliği</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>delivery system %1 has no place in this template</source>
+        <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the transponder could not be made</source>
+        <translation>transponder oluşturulamadı</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+75"/>
+        <source>value left out: %1</source>
+        <translation>değer dışarıda bırakıldı: %1</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>no service id</source>
+        <translation>servis kimliği yok</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>service id</source>
+        <translation>servis kimliği</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>service type</source>
+        <translation>servis türü</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>video PID</source>
+        <translation>video PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>video type</source>
+        <translation>video türü</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio PID</source>
+        <translation>ses PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio type</source>
+        <translation>ses türü</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>teletext PID</source>
+        <translation>teletekst PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scrambled</source>
+        <translation>şifreli</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>channel number</source>
+        <translation>kanal numarası</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the service could not be made</source>
+        <translation>servis oluşturulamadı</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
@@ -388,7 +627,89 @@ satır %2: %3</translation>
         <translation>tarama tablosu ya da kanal listesi değil (DVBv5, channel, zap ya da VDR)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+560"/>
+        <location line="+5"/>
+        <source>%1: no transponder or service could be read</source>
+        <translation>%1: hiçbir transponder ya da servis okunamadı</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: cannot be read, or larger than any channel list (%2 MiB at most)</source>
+        <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <source>characters a scan table line cannot hold</source>
+        <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown delivery system &quot;%1&quot;</source>
+        <translation>bilinmeyen iletim sistemi &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 values, more than a scan table line has</source>
+        <translation>%1 değer, bir tarama tablosu satırındakinden fazla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+39"/>
+        <source>value &quot;%1...&quot; too long</source>
+        <translation>&quot;%1...&quot; değeri çok uzun</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a value outside any [section]</source>
+        <translation>hiçbir [bölüm] içinde olmayan bir değer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>not a KEY = value line</source>
+        <translation>KEY = değer biçiminde bir satır değil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters %1 cannot hold</source>
+        <translation>%1 alanının tutamayacağı karakterler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value of %1 too long</source>
+        <translation>%1 değeri çok uzun</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
+        <translation>%1 alan; bir zap satırında 6, 7, 8, 9 ya da 13 olur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 fields where this list has %2</source>
+        <translation>%1 alan; bu listede %2 var</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>characters a zap line cannot hold</source>
+        <translation>bir zap satırının tutamayacağı karakterler</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>no delivery system</source>
+        <translation>iletim sistemi yok</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no frequency</source>
+        <translation>frekans yok</translation>
+    </message>
+    <message>
+        <location line="+155"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
     </message>
@@ -421,6 +742,36 @@ satır %2: %3</translation>
         <location line="+6"/>
         <source>Cannot replace %1.</source>
         <translation>%1 dosyasının üzerine yazılamıyor.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: not a format the DVB library reads</source>
+        <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no zap line could be read</source>
+        <translation>%1: hiçbir zap satırı okunamadı</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: no room to hand the file to the DVB library</source>
+        <translation>%1: dosyayı DVB kütüphanesine vermek için yer yok</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the DVB library cannot read it</source>
+        <translation>%1: DVB kütüphanesi bunu okuyamıyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: the DVB library cannot read it (%2)</source>
+        <translation>%1: DVB kütüphanesi bunu okuyamıyor (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused by the DVB library</source>
+        <translation>DVB kütüphanesi tarafından reddedildi</translation>
     </message>
     <message>
         <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+126"/>
@@ -587,6 +938,194 @@ satır %2: %3</translation>
         <location line="+14"/>
         <source>it is not a readable zip container: %1</source>
         <translation>okunabilir bir zip kapsayıcısı değil: %1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <source>the element &lt;%1&gt; is not closed</source>
+        <translation>&lt;%1&gt; öğesi kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the document is empty</source>
+        <translation>belge boş</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>text after the last element</source>
+        <translation>son öğeden sonra metin</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a declaration stands after the document&apos;s start</source>
+        <translation>bir bildirim belgenin başından sonra geliyor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a declaration is not closed</source>
+        <translation>bir bildirim kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a comment is not closed</source>
+        <translation>bir yorum kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a CDATA section is not closed</source>
+        <translation>bir CDATA bölümü kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a &quot;&lt;!&quot; section is not closed</source>
+        <translation>bir &quot;&lt;!&quot; bölümü kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>a tag without a name</source>
+        <translation>adı olmayan bir etiket</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; is not closed</source>
+        <translation>&lt;%1&gt; etiketi kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unexpected characters in the tag &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; etiketinde beklenmeyen karakterler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the attribute &quot;%1&quot; has no value</source>
+        <translation>&quot;%1&quot; özniteliğinin değeri yok</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the value of &quot;%1&quot; is not quoted</source>
+        <translation>&quot;%1&quot; değeri tırnak içinde değil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the value of &quot;%1&quot; is not closed</source>
+        <translation>&quot;%1&quot; değeri kapatılmamış</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tag &lt;%1&gt; has more than %2 attributes</source>
+        <translation>&lt;%1&gt; etiketinde %2 öznitelikten fazlası var</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; repeats the attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; etiketi &quot;%2&quot; özniteliğini yineliyor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the end tag &lt;/%1&gt; does not close &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; bitiş etiketi &lt;%2&gt; öğesini kapatmıyor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>elements nested deeper than %1</source>
+        <translation>öğeler %1 düzeyden derin iç içe</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/VdrChannels.cpp" line="+200"/>
+        <source>%1 fields where a channel line has 13</source>
+        <translation>%1 alan; bir kanal satırında 13 olur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no source</source>
+        <translation>kaynak yok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source %1 names no orbital position</source>
+        <translation>%1 kaynağı bir yörünge konumu belirtmiyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>unknown source %1</source>
+        <translation>bilinmeyen kaynak %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an IPTV channel, not a broadcast one</source>
+        <translation>bir IPTV kanalı, yayın kanalı değil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is not a number</source>
+        <translation>frekans %1 bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>symbol rate %1 is not a number</source>
+        <translation>sembol oranı %1 bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>teletext PID %1</source>
+        <translation>teletekst PID %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CA id %1 is not a hexadecimal number</source>
+        <translation>CA kimliği %1 onaltılık bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>service id %1 is not a number</source>
+        <translation>servis kimliği %1 bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>network id %1 is not a number</source>
+        <translation>ağ kimliği %1 bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transport stream id %1 is not a number</source>
+        <translation>taşıma akışı kimliği %1 bir sayı değil</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>parameters %1 cannot be read</source>
+        <translation>%1 parametreleri okunamıyor</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>no name</source>
+        <translation>ad yok</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>video PID %1 cannot be read</source>
+        <translation>video PID %1 okunamıyor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PCR PID %1 cannot be read</source>
+        <translation>PCR PID %1 okunamıyor</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>video type %1 cannot be read</source>
+        <translation>video türü %1 okunamıyor</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>audio PID %1 cannot be read</source>
+        <translation>ses PID %1 okunamıyor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>audio type %1 cannot be read</source>
+        <translation>ses türü %1 okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -1930,12 +2469,12 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+152"/>
+        <location filename="../Languages.cpp" line="+153"/>
         <source>&amp;Language</source>
         <translation>&amp;Dil</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>Dil, Tavrenol yeniden başlatıldığında değişir.</translation>
     </message>

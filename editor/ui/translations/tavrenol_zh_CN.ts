@@ -192,7 +192,29 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+363"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <source>position &quot;%1&quot;</source>
+        <translation>位置 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>position %1</source>
+        <translation>位置 %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>system %1</source>
+        <translation>系统 %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>modulation %1</source>
+        <translation>调制 %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>; %1 value not held: </source>
         <translation>；%1 个值无法容纳：</translation>
     </message>
@@ -202,7 +224,22 @@
         <translation>；%1 个值无法容纳：</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+34"/>
+        <source>FEC &quot;%1&quot;</source>
+        <translation>FEC &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FEC %1</source>
+        <translation>FEC %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stream id %1</source>
+        <translation>流 ID %1</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
         <source>Imported Tables: </source>
@@ -234,7 +271,7 @@
         <translation>&quot;%1&quot; 可容纳 %2 条记录：已读取列表中的前 %3 条，其余 %4 条被略去。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>%1
 line %2: %3</source>
         <translation>%1
@@ -347,7 +384,33 @@ line %2: %3</source>
         <translation>没有可导出的内容：没有转发器。</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+224"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location line="+23"/>
+        <source>%1 %2 has no choice in %3</source>
+        <translation>%1 %2 在 %3 中没有对应的选项</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>%1 %2 is outside %3&apos;s range %4</source>
+        <translation>%1 %2 超出 %3 的范围 %4</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>no frequency field</source>
+        <translation>没有频率字段</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>frequency %1 is outside %2&apos;s range %3</source>
+        <translation>频率 %1 超出 %2 的范围 %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>frequency %1 is outside %2&apos;s range</source>
+        <translation>频率 %1 超出 %2 的范围</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -357,7 +420,12 @@ line %2: %3</source>
         <translation>%1：未导入任何内容。模板缺少此次导入所需的角色：%2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>its transponder was left out: %1</source>
+        <translation>其转发器已略去：%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>从 %1 导入：%2 条传输系统记录，%3 个转发器（找到 %4 个），%5 个节目（更新 %6 个）</translation>
     </message>
@@ -370,6 +438,177 @@ line %2: %3</source>
         <location line="+1"/>
         <source>; %1 lines left out</source>
         <translation>；略去 %1 行</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no table</source>
+        <translation>无表</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a %1 chain</source>
+        <translation>%1 链</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a service table under %1</source>
+        <translation>%1 之下的节目表</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>no room: %1 holds %2 records</source>
+        <translation>没有空间：%1 最多容纳 %2 条记录</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no orbital position: the list names no satellite</source>
+        <translation>没有轨道位置：列表未指明卫星</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the delivery record could not be made</source>
+        <translation>无法创建传输系统记录</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>polarisation</source>
+        <translation>极化</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>symbol rate</source>
+        <translation>符号率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>modulation</source>
+        <translation>调制</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stream id</source>
+        <translation>流 ID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS mode</source>
+        <translation>PLS 模式</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PLS code</source>
+        <translation>PLS 码</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transmission mode</source>
+        <translation>传输模式</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>guard interval</source>
+        <translation>保护间隔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>hierarchy</source>
+        <translation>分层</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLP id</source>
+        <translation>PLP ID</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>delivery system %1 has no place in this template</source>
+        <translation>传输系统 %1 在此模板中没有位置</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the transponder could not be made</source>
+        <translation>无法创建转发器</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+75"/>
+        <source>value left out: %1</source>
+        <translation>已略去值：%1</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>no service id</source>
+        <translation>没有节目 ID</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>service id</source>
+        <translation>节目 ID</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>service type</source>
+        <translation>节目类型</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>video PID</source>
+        <translation>视频 PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>video type</source>
+        <translation>视频类型</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio PID</source>
+        <translation>音频 PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio type</source>
+        <translation>音频类型</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>teletext PID</source>
+        <translation>图文电视 PID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scrambled</source>
+        <translation>加扰</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>channel number</source>
+        <translation>频道号</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the service could not be made</source>
+        <translation>无法创建节目</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
@@ -388,7 +627,89 @@ line %2: %3</source>
         <translation>不是扫描表或频道列表（DVBv5、channel、zap 或 VDR）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+560"/>
+        <location line="+5"/>
+        <source>%1: no transponder or service could be read</source>
+        <translation>%1：未能读取任何转发器或节目</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1: cannot be read, or larger than any channel list (%2 MiB at most)</source>
+        <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <source>characters a scan table line cannot hold</source>
+        <translation>扫描表的行无法容纳的字符</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown delivery system &quot;%1&quot;</source>
+        <translation>未知的传输系统 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 values, more than a scan table line has</source>
+        <translation>%1 个值，多于扫描表一行所含的值</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+39"/>
+        <source>value &quot;%1...&quot; too long</source>
+        <translation>值 &quot;%1...&quot; 过长</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>a value outside any [section]</source>
+        <translation>值不在任何 [节] 之内</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>not a KEY = value line</source>
+        <translation>不是 KEY = 值 形式的行</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters %1 cannot hold</source>
+        <translation>%1 无法容纳的字符</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value of %1 too long</source>
+        <translation>%1 的值过长</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
+        <translation>%1 个字段，而 zap 行应有 6、7、8、9 或 13 个</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 fields where this list has %2</source>
+        <translation>%1 个字段，而此列表为 %2 个</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>characters a zap line cannot hold</source>
+        <translation>zap 行无法容纳的字符</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>no delivery system</source>
+        <translation>没有传输系统</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no frequency</source>
+        <translation>没有频率</translation>
+    </message>
+    <message>
+        <location line="+155"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
     </message>
@@ -421,6 +742,36 @@ line %2: %3</source>
         <location line="+6"/>
         <source>Cannot replace %1.</source>
         <translation>无法替换 %1。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: not a format the DVB library reads</source>
+        <translation>%1：不是 DVB 库能读取的格式</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no zap line could be read</source>
+        <translation>%1：未能读取任何 zap 行</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: no room to hand the file to the DVB library</source>
+        <translation>%1：没有空间将文件交给 DVB 库</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the DVB library cannot read it</source>
+        <translation>%1：DVB 库无法读取它</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: the DVB library cannot read it (%2)</source>
+        <translation>%1：DVB 库无法读取它（%2）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused by the DVB library</source>
+        <translation>被 DVB 库拒绝</translation>
     </message>
     <message>
         <location filename="../../exchange/workbook/WorkbookReader.cpp" line="+126"/>
@@ -587,6 +938,194 @@ line %2: %3</source>
         <location line="+14"/>
         <source>it is not a readable zip container: %1</source>
         <translation>不是可读取的 zip 容器：%1</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <source>the element &lt;%1&gt; is not closed</source>
+        <translation>元素 &lt;%1&gt; 未闭合</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the document is empty</source>
+        <translation>文档为空</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>text after the last element</source>
+        <translation>最后一个元素之后有文本</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a declaration stands after the document&apos;s start</source>
+        <translation>声明出现在文档开头之后</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a declaration is not closed</source>
+        <translation>声明未闭合</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a comment is not closed</source>
+        <translation>注释未闭合</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a CDATA section is not closed</source>
+        <translation>CDATA 段未闭合</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a &quot;&lt;!&quot; section is not closed</source>
+        <translation>&quot;&lt;!&quot; 段未闭合</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>a tag without a name</source>
+        <translation>标签没有名称</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; is not closed</source>
+        <translation>标签 &lt;%1&gt; 未闭合</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unexpected characters in the tag &lt;%1&gt;</source>
+        <translation>标签 &lt;%1&gt; 中有意外的字符</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the attribute &quot;%1&quot; has no value</source>
+        <translation>属性 &quot;%1&quot; 没有值</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the value of &quot;%1&quot; is not quoted</source>
+        <translation>&quot;%1&quot; 的值没有加引号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the value of &quot;%1&quot; is not closed</source>
+        <translation>&quot;%1&quot; 的值未闭合</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the tag &lt;%1&gt; has more than %2 attributes</source>
+        <translation>标签 &lt;%1&gt; 的属性超过 %2 个</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the tag &lt;%1&gt; repeats the attribute &quot;%2&quot;</source>
+        <translation>标签 &lt;%1&gt; 重复了属性 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the end tag &lt;/%1&gt; does not close &lt;%2&gt;</source>
+        <translation>结束标签 &lt;/%1&gt; 未闭合 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>elements nested deeper than %1</source>
+        <translation>元素嵌套深于 %1 层</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/VdrChannels.cpp" line="+200"/>
+        <source>%1 fields where a channel line has 13</source>
+        <translation>%1 个字段，而频道行应有 13 个</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no source</source>
+        <translation>没有来源</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source %1 names no orbital position</source>
+        <translation>来源 %1 未指明轨道位置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>unknown source %1</source>
+        <translation>未知的来源 %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an IPTV channel, not a broadcast one</source>
+        <translation>IPTV 频道，不是广播频道</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is not a number</source>
+        <translation>频率 %1 不是数字</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>symbol rate %1 is not a number</source>
+        <translation>符号率 %1 不是数字</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>teletext PID %1</source>
+        <translation>图文电视 PID %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CA id %1 is not a hexadecimal number</source>
+        <translation>CA ID %1 不是十六进制数</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>service id %1 is not a number</source>
+        <translation>节目 ID %1 不是数字</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>network id %1 is not a number</source>
+        <translation>网络 ID %1 不是数字</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>transport stream id %1 is not a number</source>
+        <translation>传输流 ID %1 不是数字</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>parameters %1 cannot be read</source>
+        <translation>参数 %1 无法读取</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>no name</source>
+        <translation>没有名称</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>video PID %1 cannot be read</source>
+        <translation>视频 PID %1 无法读取</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PCR PID %1 cannot be read</source>
+        <translation>PCR PID %1 无法读取</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>video type %1 cannot be read</source>
+        <translation>视频类型 %1 无法读取</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>audio PID %1 cannot be read</source>
+        <translation>音频 PID %1 无法读取</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>audio type %1 cannot be read</source>
+        <translation>音频类型 %1 无法读取</translation>
     </message>
 </context>
 <context>
@@ -1930,12 +2469,12 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+152"/>
+        <location filename="../Languages.cpp" line="+153"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+28"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>重新启动 Tavrenol 后语言才会更改。</translation>
     </message>
