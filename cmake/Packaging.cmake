@@ -50,6 +50,11 @@ if(TAVRENOL_TESTS)
     add_test(NAME metainfo_valid COMMAND ${TAVRENOL_APPSTREAMCLI} validate --no-net
       ${_pkg}/org.tavrenol.tavrenol.metainfo.xml)
   endif()
+  find_program(TAVRENOL_DESKTOP_VALIDATE desktop-file-validate)
+  if(TAVRENOL_DESKTOP_VALIDATE)
+    add_test(NAME desktop_entry_valid COMMAND ${TAVRENOL_DESKTOP_VALIDATE}
+      ${PROJECT_SOURCE_DIR}/editor/ui/tavrenol.desktop)
+  endif()
 endif()
 
 set(CPACK_PACKAGE_NAME tavrenol)
