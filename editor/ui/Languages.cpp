@@ -49,7 +49,6 @@ QStringList Candidates(const QString& uiLanguage) {
   QStringList out;
   if (parts.isEmpty()) return out;
   out << parts.join('_');
-  if (parts.size() == 3) out << parts.at(0) + '_' + parts.at(2);
   if (parts.size() > 1) out << parts.at(0) + '_' + parts.at(parts.size() - 1);
   out << parts.at(0);
   out.removeDuplicates();
@@ -77,10 +76,9 @@ void InstallTextHook() {
   auto cache = std::make_shared<Cache>();
   SetTextTranslator(
       [cache](const char* context, const char* source, const char* disambiguation) -> const char* {
-        const QString translated = QCoreApplication::translate(context, source, disambiguation);
         std::lock_guard lock(cache->mutex);
         auto [it, added] = cache->texts.try_emplace({context, source, disambiguation ? disambiguation : ""});
-        if (added) it->second = translated.toStdString();
+        if (added) it->second = QCoreApplication::translate(context, source, disambiguation).toStdString();
         return it->second.c_str();
       });
 }
@@ -163,10 +161,11 @@ QMenu* AddLanguageMenu(QMenu* viewMenu, QWidget* window, const QString& programD
       taken.insert(first);
       return QLatin1Char('&') + text;
     }
-    const QChar letter = code.isEmpty() ? QChar('x') : code[0].toLower();
+    const QChar letter = code[0].toLower();
     taken.insert(letter);
     return text + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
   };
+  // Automatic has no code; its fallback letter is A.
   const auto add = [&](const QString& text, const QString& code, const QString& name) {
     QAction* a = menu->addAction(withLetter(text, code.isEmpty() ? QStringLiteral("a") : code));
     a->setObjectName(QStringLiteral("actionLanguage_") + name);
