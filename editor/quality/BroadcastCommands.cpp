@@ -210,7 +210,7 @@ bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
   FileDialogOptions o;
   o.defaultExtension = "conf";
   o.initialName = "channels";
-  o.filter = std::string("*.conf|*.conf|") + TR_TEXT("Quality", "All Files(*.*)") + "|*.*||";
+  o.filter = kChannelListFilter;
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto path = session.host().chooseSaveFile(o);

@@ -192,7 +192,7 @@ void EditorSession::commandLoadTemplate() {
   FileDialogOptions o;
   o.defaultExtension = "xml";
   o.initialName = "unnamed";
-  o.filter = std::string("*.xml|*.xml|") + TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
+  o.filter = "*.xml|*.xml|All Files(*.*)|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   if (const auto chosen = host_.chooseOpenFile(o)) loadTemplate(*chosen);
@@ -210,9 +210,8 @@ void EditorSession::commandOpen() {
   o.initialName = "unnamed";
   // Every kind Open reads, first, so that a list shows whatever its kind.
   o.filter =
-      std::string(TR_TEXT("Session", "All supported files")) +
-      "|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|*.xls|*.xls|" +
-      TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
+      "All supported files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|"
+      "*.xls|*.xls|All Files(*.*)|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseOpenFile(o);
@@ -281,7 +280,7 @@ bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
-  o.filter = std::string("*.bin|*.bin|*.xlsx|*.xlsx|") + TR_TEXT("Session", "All Files(*.*)") + "|*.*||";
+  o.filter = "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseSaveFile(o);

@@ -1,6 +1,7 @@
 #include "ui/CCommonDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
-#include <string_view>
 
 #include "session/DisplayRules.h"
 
@@ -19,10 +19,6 @@ namespace {
 QString FromUtf8(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-// The caption the session gives a check's message.
-constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("tavrenol::CCommonDlg", "Error");
-static_assert(std::string_view(kErrorCaption) == kFormErrorCaption);
 
 // The form's font: the dialog's own, with a character cell 16 pixels high.
 QFont FormFont(QFont font) {
@@ -179,7 +175,8 @@ void CCommonDlg::reject() {
 }
 
 void CCommonDlg::showError(const QString& text) {
-  QMessageBox::critical(this, tr(kErrorCaption), text, QMessageBox::Ok);
+  QMessageBox::critical(this, QCoreApplication::translate("Session", kFormErrorCaption), text,
+                        QMessageBox::Ok);
 }
 
 void CCommonDlg::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,7 +27,6 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <optional>
-#include <string_view>
 #include <unordered_set>
 
 #include "quality/BroadcastCommands.h"
@@ -80,10 +80,6 @@ void ShowAbout(QWidget* parent) {
   CAboutDlg about(parent);
   about.exec();
 }
-
-// The session's first status text, shown before the session says anything.
-constexpr const char* kReadyText = QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Ready");
-static_assert(std::string_view(kReadyText) == kStatusReady);
 
 // What a command does, given the records it acts on.
 using Perform = void (*)(CTavrenolDlg& window, EditorSession& session, const CommandTarget& target);
@@ -484,7 +480,8 @@ void CTavrenolDlg::createToolBar() {
 }
 
 void CTavrenolDlg::createStatusBar() {
-  panes_[0] = new QLabel(tr(kReadyText), this);
+  // The session's first status text, shown before the session says anything.
+  panes_[0] = new QLabel(QCoreApplication::translate("Session", kStatusReady), this);
   panes_[0]->setObjectName("statusText");
   statusBar()->addWidget(panes_[0], 1);
   const char* names[] = {"statusCap", "statusNum", "statusScrl"};

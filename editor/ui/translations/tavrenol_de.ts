@@ -1334,12 +1334,7 @@ Den Rest schreiben?</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>All Files(*.*)</source>
-        <translation>Alle Dateien(*.*)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Failed to write the channel list &quot;%1&quot;
@@ -1949,24 +1944,12 @@ Den Rest schreiben?</translation>
         <translation>Die Datenbank &quot;%s&quot; konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+98"/>
-        <location line="+20"/>
-        <location line="+69"/>
-        <source>All Files(*.*)</source>
-        <translation>Alle Dateien(*.*)</translation>
-    </message>
-    <message>
-        <location line="-81"/>
+        <location line="+106"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>All supported files</source>
-        <translation>Alle unterstützten Dateien</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>No valid object to save!</source>
         <translation>Kein gültiges Objekt zum Speichern!</translation>
     </message>
@@ -2171,12 +2154,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+24"/>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../CCommonDlg.cpp" line="+98"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2189,7 +2167,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+362"/>
+        <location filename="../CTavrenolDlg.cpp" line="+358"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2200,12 +2178,7 @@ Den Rest schreiben?</translation>
         <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+2"/>
         <source>Open Database Ctrl+O</source>
         <translation>Datenbank öffnen Ctrl+O</translation>
     </message>
@@ -2392,7 +2365,7 @@ Den Rest schreiben?</translation>
         <translation>Befehle</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2469,12 +2442,12 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+153"/>
+        <location filename="../Languages.cpp" line="+151"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Tavrenol.</translation>
     </message>

@@ -1334,12 +1334,7 @@ Write the rest?</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>All Files(*.*)</source>
-        <translation>Все файлы(*.*)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Failed to write the channel list &quot;%1&quot;
@@ -1949,24 +1944,12 @@ Write the rest?</source>
         <translation>Не удалось сохранить базу данных &quot;%s&quot;!</translation>
     </message>
     <message>
-        <location line="+98"/>
-        <location line="+20"/>
-        <location line="+69"/>
-        <source>All Files(*.*)</source>
-        <translation>Все файлы(*.*)</translation>
-    </message>
-    <message>
-        <location line="-81"/>
+        <location line="+106"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>All supported files</source>
-        <translation>Все поддерживаемые файлы</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>No valid object to save!</source>
         <translation>Нет допустимого объекта для сохранения!</translation>
     </message>
@@ -2171,12 +2154,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+24"/>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../CCommonDlg.cpp" line="+98"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -2189,12 +2167,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+85"/>
-        <source>Ready</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../CTavrenolDlg.cpp" line="+104"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>&amp;Открыть БД...	Ctrl+O</translation>
@@ -2392,7 +2365,7 @@ Write the rest?</source>
         <translation>Команды</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2469,12 +2442,12 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+153"/>
+        <location filename="../Languages.cpp" line="+151"/>
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>Язык сменится при следующем запуске Tavrenol.</translation>
     </message>

@@ -1334,12 +1334,7 @@ Write the rest?</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>All Files(*.*)</source>
-        <translation>所有文件(*.*)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Failed to write the channel list &quot;%1&quot;
@@ -1949,24 +1944,12 @@ Write the rest?</source>
         <translation>保存数据库 &quot;%s&quot; 失败！</translation>
     </message>
     <message>
-        <location line="+98"/>
-        <location line="+20"/>
-        <location line="+69"/>
-        <source>All Files(*.*)</source>
-        <translation>所有文件(*.*)</translation>
-    </message>
-    <message>
-        <location line="-81"/>
+        <location line="+106"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>All supported files</source>
-        <translation>所有支持的文件</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>No valid object to save!</source>
         <translation>没有可保存的有效对象！</translation>
     </message>
@@ -2171,12 +2154,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+24"/>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../CCommonDlg.cpp" line="+98"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -2189,12 +2167,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+85"/>
-        <source>Ready</source>
-        <translation>就绪</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../CTavrenolDlg.cpp" line="+104"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>打开数据库(&amp;O)...	Ctrl+O</translation>
@@ -2392,7 +2365,7 @@ Write the rest?</source>
         <translation>命令</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2469,12 +2442,12 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+153"/>
+        <location filename="../Languages.cpp" line="+151"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The language changes when Tavrenol is started again.</source>
         <translation>重新启动 Tavrenol 后语言才会更改。</translation>
     </message>
