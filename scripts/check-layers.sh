@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The editor's layers may include only what lies below them:
-#   files, model < bridge, exchange < session < quality < cli, ui
+#   translation, replacement, model < bridge, exchange < session < quality < cli, ui
 # Linking already refuses a call upward; this also refuses a header that
 # reaches upward, and Qt anywhere below the window.
 set -euo pipefail
 cd "$(dirname "$0")/../editor"
 
 declare -A above=(
-  [files]="model bridge exchange session quality cli ui"
+  [translation]="replacement model bridge exchange session quality cli ui"
+  [replacement]="model bridge exchange session quality cli ui"
   [model]="bridge exchange session quality cli ui"
   [bridge]="exchange session quality cli ui"
   [exchange]="bridge session quality cli ui"

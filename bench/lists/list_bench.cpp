@@ -17,7 +17,7 @@
 #include "exchange/FileBytes.h"
 #include "exchange/IniSatelliteList.h"
 #include "exchange/XmlSatelliteList.h"
-#include "exchange/XmlStream.h"
+#include "exchange/xml/XmlStream.h"
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
 

@@ -12,8 +12,8 @@
 
 #include "bridge/ImageDiagnosis.h"
 #include "bridge/LzmaAdapter.h"
-#include "files/ReplacementFile.h"
-#include "files/Texts.h"
+#include "replacement/ReplacementFile.h"
+#include "translation/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 

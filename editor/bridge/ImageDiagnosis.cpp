@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bridge/LzmaAdapter.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

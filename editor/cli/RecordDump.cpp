@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 
 namespace tavrenol::cli {
 namespace {

@@ -15,7 +15,7 @@
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
 #include "exchange/broadcast/BroadcastExport.h"
-#include "files/ReplacementFile.h"
+#include "replacement/ReplacementFile.h"
 #include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"

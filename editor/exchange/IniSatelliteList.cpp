@@ -14,7 +14,7 @@
 #include "exchange/CodePage.h"
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
 

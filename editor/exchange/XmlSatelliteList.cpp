@@ -15,8 +15,8 @@
 #include "exchange/CodePage.h"
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
-#include "exchange/XmlStream.h"
-#include "files/Texts.h"
+#include "exchange/xml/XmlStream.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "exchange/Exchange.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

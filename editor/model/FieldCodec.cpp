@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 
 namespace tavrenol {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 
 namespace tavrenol {

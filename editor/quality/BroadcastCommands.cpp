@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "exchange/broadcast/BroadcastExport.h"
-#include "files/ReplacementFile.h"
-#include "files/Texts.h"
+#include "replacement/ReplacementFile.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exchange/broadcast/BroadcastImport.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 

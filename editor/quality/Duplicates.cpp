@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
 

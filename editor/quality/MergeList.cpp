@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "exchange/ValueRange.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
 

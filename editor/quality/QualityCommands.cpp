@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "quality/Duplicates.h"
 #include "quality/MergeList.h"
 #include "quality/QualityHost.h"

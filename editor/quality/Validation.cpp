@@ -7,7 +7,7 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "session/RecordForm.h"
 

@@ -1,6 +1,6 @@
 #include "session/CommandTexts.h"
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

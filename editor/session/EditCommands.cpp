@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "files/Texts.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 #include "session/RecordCommands.h"
 #include "session/RecordForm.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
-namespace {
-
-void AppendLines(const RecordTree& tree, const RecordNode& record, int depth, std::string& out) {
-  out.append(static_cast<std::size_t>(depth), '\t');
-  const FieldTexts shown = tree.shownTexts(&record);
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (i > 0) out += '\t';
-    out += shown[i];
-  }
-  out += '\n';
-  for (const auto& child : record.children()) AppendLines(tree, *child, depth + 1, out);
-}
-
-}  // namespace
 
 void SortRecords(EditorSession& session) {
   const RecordTree& tree = session.tree();
@@ -132,23 +118,6 @@ bool MoveListRows(EditorSession& session, const std::vector<int>& shownRows, int
     position = any ? countBefore(lastShown) + 1 : countBefore(view.recordRow(rows.front()));
   }
   return MoveRecords(session, records, current, position, false);
-}
-
-void RecordClipboard::hold(const std::vector<RecordNode*>& records) {
-  records_.clear();
-  for (const RecordNode* r : records) records_.push_back(RecordTree::copyRecord(*r));
-  table_ = records.empty() ? -1 : records.front()->table();
-}
-
-void RecordClipboard::clear() {
-  records_.clear();
-  table_ = -1;
-}
-
-std::string RecordClipboard::text(const RecordTree& tree) const {
-  std::string out;
-  for (const auto& r : records_) AppendLines(tree, *r, 0, out);
-  return out;
 }
 
 void CopyRecords(const EditorSession& session, RecordClipboard& clipboard, const CommandTarget& target) {

@@ -11,28 +11,11 @@
 
 #include "model/RecordTree.h"
 #include "session/CommandTarget.h"
+#include "session/RecordClipboard.h"
 
 namespace tavrenol {
 
 class EditorSession;
-
-// Records copied or cut, with their subtrees, held apart from any tree.
-class RecordClipboard {
- public:
-  // Holds copies of records of one table instead of what it held.
-  void hold(const std::vector<RecordNode*>& records);
-  void clear();
-  bool empty() const { return records_.empty(); }
-  int table() const { return table_; }
-  const std::vector<std::unique_ptr<RecordNode>>& records() const { return records_; }
-  // One line per record and descendant, shown texts separated by tabs, each
-  // level below indented by one tab.
-  std::string text(const RecordTree& tree) const;
-
- private:
-  std::vector<std::unique_ptr<RecordNode>> records_;
-  int table_ = -1;
-};
 
 // "Sort Records by This Column": the shown records take the view's order
 // among the places they hold (hidden records stay where they are).

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "bridge/ImageBridge.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/EditCommands.h"

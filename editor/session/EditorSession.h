@@ -8,15 +8,15 @@
 #include <string>
 
 #include "exchange/Exchange.h"
-#include "files/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "model/Settings.h"
 #include "session/CommandTarget.h"
-#include "session/EditCommands.h"
 #include "session/EditorHost.h"
 #include "session/ListView.h"
+#include "session/RecordClipboard.h"
 #include "session/UndoStack.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "model/TextRules.h"
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 
 namespace tavrenol {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"

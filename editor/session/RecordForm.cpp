@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "exchange/ValueRange.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/FieldCodec.h"
 #include "model/RecordTree.h"

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 
 namespace tavrenol {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <tuple>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "quality/Duplicates.h"
 #include "quality/QualityCommands.h"
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 #include "session/EditorSession.h"
 
 namespace tavrenol {

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
 #include "ui/RecordDrag.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 #include "session/EditorSession.h"
 #include "ui/RecordDrag.h"
 

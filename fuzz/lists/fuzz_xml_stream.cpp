@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/XmlStream.h"
+#include "exchange/xml/XmlStream.h"
 
 using namespace tavrenol;
 

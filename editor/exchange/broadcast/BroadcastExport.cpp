@@ -4,7 +4,7 @@
 
 #include "exchange/broadcast/BroadcastNames.h"
 #include "exchange/broadcast/LibDvbFiles.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

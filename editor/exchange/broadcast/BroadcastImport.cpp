@@ -9,7 +9,7 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/broadcast/BroadcastNames.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

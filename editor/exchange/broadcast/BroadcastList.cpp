@@ -7,7 +7,7 @@
 #include "exchange/FileBytes.h"
 #include "exchange/broadcast/LibDvbFiles.h"
 #include "exchange/broadcast/VdrChannels.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <string>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

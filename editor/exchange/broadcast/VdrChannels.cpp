@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -1,7 +1,7 @@
 // Crowded tags: what stays of them, what is left alone, what is refused.
 #include <gtest/gtest.h>
 
-#include "exchange/CrowdedTags.h"
+#include "exchange/xml/CrowdedTags.h"
 
 namespace tavrenol {
 namespace {

@@ -7,7 +7,7 @@
 #include "ListTestSupport.h"
 #include "exchange/CodePage.h"
 #include "exchange/XmlSatelliteList.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/XmlStream.h"
+#include "exchange/xml/XmlStream.h"
 
 namespace tavrenol {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 

@@ -11,7 +11,7 @@
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
 #include "exchange/workbook/WorkbookWriter.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

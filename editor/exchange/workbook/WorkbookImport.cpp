@@ -9,7 +9,7 @@
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

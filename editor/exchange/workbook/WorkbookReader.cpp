@@ -10,7 +10,7 @@
 #include <fstream>
 #include <limits>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -12,7 +12,7 @@
 
 #include "exchange/workbook/CellEscapes.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/ReplacementFile.h"
+#include "replacement/ReplacementFile.h"
 
 namespace tavrenol {
 

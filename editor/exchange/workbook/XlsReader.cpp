@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "exchange/workbook/WorkbookReader.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -14,12 +14,12 @@
 #include <map>
 #include <optional>
 
-#include "exchange/CrowdedTags.h"
+#include "exchange/xml/CrowdedTags.h"
 #include "exchange/workbook/CellEscapes.h"
-#include "exchange/workbook/ChildScanner.h"
-#include "exchange/workbook/RowTokenizer.h"
+#include "exchange/xml/ChildScanner.h"
+#include "exchange/xml/RowTokenizer.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "files/Texts.h"
+#include "translation/Texts.h"
 #include "model/TextRules.h"
 
 namespace tavrenol {

@@ -15,7 +15,7 @@
 
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/QualityDialogs.h"
 

@@ -1,5 +1,5 @@
 // The code the translation check's fixtures are checked against.
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 #include <string>
 

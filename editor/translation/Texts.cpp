@@ -1,4 +1,4 @@
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 #include <mutex>
 #include <shared_mutex>

@@ -1,4 +1,4 @@
-#include "exchange/workbook/ChildScanner.h"
+#include "exchange/xml/ChildScanner.h"
 
 #include <cstring>
 

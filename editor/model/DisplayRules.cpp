@@ -1,4 +1,4 @@
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/ReplacementFile.h"
+#include "replacement/ReplacementFile.h"
 
 namespace tavrenol {
 namespace {

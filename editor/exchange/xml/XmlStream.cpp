@@ -1,4 +1,4 @@
-#include "exchange/XmlStream.h"
+#include "exchange/xml/XmlStream.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "exchange/XmlCharacters.h"
-#include "files/Texts.h"
+#include "exchange/xml/XmlCharacters.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/workbook/RowTokenizer.h"
+#include "exchange/xml/RowTokenizer.h"
 
 #include <array>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "files/Texts.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -1,4 +1,4 @@
-#include "files/ReplacementFile.h"
+#include "replacement/ReplacementFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "exchange/CrowdedTags.h"
+#include "exchange/xml/CrowdedTags.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/XmlCharacters.h"
+#include "exchange/xml/XmlCharacters.h"
 
 namespace tavrenol {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
-#include "session/DisplayRules.h"
+#include "model/DisplayRules.h"
 
 namespace tavrenol {
 namespace {
