@@ -12,10 +12,10 @@
 
 #include "bridge/ImageDiagnosis.h"
 #include "bridge/LzmaAdapter.h"
-#include "replacement/ReplacementFile.h"
-#include "translation/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
+#include "replacement/ReplacementFile.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

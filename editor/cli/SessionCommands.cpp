@@ -15,9 +15,9 @@
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
 #include "exchange/broadcast/BroadcastExport.h"
-#include "replacement/ReplacementFile.h"
 #include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
+#include "replacement/ReplacementFile.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
 

@@ -14,9 +14,9 @@
 #include "exchange/CodePage.h"
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
-#include "translation/Texts.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

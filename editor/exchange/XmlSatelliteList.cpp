@@ -16,8 +16,8 @@
 #include "exchange/FileBytes.h"
 #include "exchange/ValueRange.h"
 #include "exchange/xml/XmlStream.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

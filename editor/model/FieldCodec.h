@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "translation/Texts.h"
 #include "model/DataDefinition.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

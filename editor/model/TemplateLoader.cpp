@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

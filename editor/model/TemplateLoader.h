@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "translation/Texts.h"
 #include "model/DataDefinition.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

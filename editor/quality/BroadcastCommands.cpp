@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "exchange/broadcast/BroadcastExport.h"
-#include "replacement/ReplacementFile.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "replacement/ReplacementFile.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "exchange/broadcast/BroadcastImport.h"
-#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

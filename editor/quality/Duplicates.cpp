@@ -6,9 +6,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "exchange/ValueRange.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "translation/Texts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "translation/Texts.h"
 #include "quality/Duplicates.h"
 #include "quality/MergeList.h"
 #include "quality/QualityHost.h"
 #include "quality/Validation.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

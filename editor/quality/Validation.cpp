@@ -7,9 +7,9 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "session/RecordForm.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

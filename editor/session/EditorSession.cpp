@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "bridge/ImageBridge.h"
-#include "translation/Texts.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/EditCommands.h"
 #include "session/ListContent.h"
 #include "session/ProgramPaths.h"
 #include "session/RecordCommands.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

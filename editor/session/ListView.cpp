@@ -5,8 +5,8 @@
 #include <numeric>
 #include <set>
 
-#include "model/TextRules.h"
 #include "model/DisplayRules.h"
+#include "model/TextRules.h"
 
 namespace tavrenol {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "translation/Texts.h"
 #include "model/TextRules.h"
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 #include "session/ListContent.h"
 #include "session/RecordForm.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

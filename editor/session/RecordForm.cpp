@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "exchange/ValueRange.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

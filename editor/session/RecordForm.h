@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/FieldCodec.h"
 #include "model/RecordTree.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -20,9 +20,9 @@
 #include <memory>
 #include <utility>
 
+#include "model/DisplayRules.h"
 #include "quality/Duplicates.h"
 #include "quality/QualityCommands.h"
-#include "model/DisplayRules.h"
 #include "session/EditorSession.h"
 
 namespace tavrenol {

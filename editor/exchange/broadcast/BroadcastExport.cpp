@@ -4,8 +4,8 @@
 
 #include "exchange/broadcast/BroadcastNames.h"
 #include "exchange/broadcast/LibDvbFiles.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "exchange/ValueRange.h"
 #include "exchange/broadcast/BroadcastNames.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "translation/Texts.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 

@@ -11,8 +11,8 @@
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
 #include "exchange/workbook/WorkbookWriter.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

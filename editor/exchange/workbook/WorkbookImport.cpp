@@ -9,8 +9,8 @@
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "exchange/workbook/CellEscapes.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "exchange/workbook/WorkbookReader.h"
-#include "translation/Texts.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

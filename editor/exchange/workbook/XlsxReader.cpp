@@ -14,13 +14,13 @@
 #include <map>
 #include <optional>
 
-#include "exchange/xml/CrowdedTags.h"
 #include "exchange/workbook/CellEscapes.h"
-#include "exchange/xml/ChildScanner.h"
-#include "exchange/xml/RowTokenizer.h"
 #include "exchange/workbook/WorkbookReader.h"
-#include "translation/Texts.h"
+#include "exchange/xml/ChildScanner.h"
+#include "exchange/xml/CrowdedTags.h"
+#include "exchange/xml/RowTokenizer.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/DisplayRules.h"
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
-#include "model/DisplayRules.h"
 
 namespace tavrenol {
 namespace {
