@@ -940,7 +940,7 @@ Zeile %2: %3</translation>
         <translation>sie ist kein lesbarer ZIP-Container: %1</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <location filename="../../exchange/xml/XmlStream.cpp" line="+33"/>
         <source>the element &lt;%1&gt; is not closed</source>
         <translation>das Element &lt;%1&gt; ist nicht geschlossen</translation>
     </message>
@@ -1835,7 +1835,7 @@ Den Rest schreiben?</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+46"/>
+        <location filename="../../session/EditCommands.cpp" line="+32"/>
         <source>Sort</source>
         <translation>Sortieren</translation>
     </message>
@@ -1877,7 +1877,7 @@ Den Rest schreiben?</translation>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+51"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>

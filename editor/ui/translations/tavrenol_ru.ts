@@ -940,7 +940,7 @@ line %2: %3</source>
         <translation>это не читаемый zip-контейнер: %1</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <location filename="../../exchange/xml/XmlStream.cpp" line="+33"/>
         <source>the element &lt;%1&gt; is not closed</source>
         <translation>элемент &lt;%1&gt; не закрыт</translation>
     </message>
@@ -1835,7 +1835,7 @@ Write the rest?</source>
         <translation>Переместить вниз</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+46"/>
+        <location filename="../../session/EditCommands.cpp" line="+32"/>
         <source>Sort</source>
         <translation>Сортировать</translation>
     </message>
@@ -1877,7 +1877,7 @@ Write the rest?</source>
         <translation>Переместить</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+51"/>
         <source>Cut</source>
         <translation>Вырезать</translation>
     </message>

@@ -940,7 +940,7 @@ satır %2: %3</translation>
         <translation>okunabilir bir zip kapsayıcısı değil: %1</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <location filename="../../exchange/xml/XmlStream.cpp" line="+33"/>
         <source>the element &lt;%1&gt; is not closed</source>
         <translation>&lt;%1&gt; öğesi kapatılmamış</translation>
     </message>
@@ -1835,7 +1835,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Aşağı Taşı</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+46"/>
+        <location filename="../../session/EditCommands.cpp" line="+32"/>
         <source>Sort</source>
         <translation>Sırala</translation>
     </message>
@@ -1877,7 +1877,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Taşı</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+51"/>
         <source>Cut</source>
         <translation>Kes</translation>
     </message>

@@ -940,7 +940,7 @@ line %2: %3</source>
         <translation>不是可读取的 zip 容器：%1</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlStream.cpp" line="+33"/>
+        <location filename="../../exchange/xml/XmlStream.cpp" line="+33"/>
         <source>the element &lt;%1&gt; is not closed</source>
         <translation>元素 &lt;%1&gt; 未闭合</translation>
     </message>
@@ -1835,7 +1835,7 @@ Write the rest?</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+46"/>
+        <location filename="../../session/EditCommands.cpp" line="+32"/>
         <source>Sort</source>
         <translation>排序</translation>
     </message>
@@ -1877,7 +1877,7 @@ Write the rest?</source>
         <translation>移动</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+51"/>
         <source>Cut</source>
         <translation>剪切</translation>
     </message>
