@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/TextRules.h"
 #include "session/EditorSession.h"
 #include "session/ListView.h"
 
@@ -114,13 +115,11 @@ RecordNode* BuildList(EditorSession& s) {
 
 // Lower-case copies of every cell and std::string::find: the plain way.
 std::size_t BaselineFilter(const ListContent& content, const std::string& filter) {
-  std::string needle = filter;
-  for (char& c : needle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string needle = LowerAscii(filter);
   std::size_t shown = 0;
   for (std::size_t r = 0; r < content.rowCount(); ++r) {
     for (std::size_t c = 0; c < content.columns.size(); ++c) {
-      std::string cell = content.cell(r, c);
-      for (char& ch : cell) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      const std::string cell = LowerAscii(content.cell(r, c));
       if (cell.find(needle) != std::string::npos) {
         ++shown;
         break;

@@ -30,16 +30,6 @@ constexpr const char* kPositionKey = "1";
 constexpr const char* kDegreesKey = "4";
 constexpr const char* kDirectionKey = "3";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // A profile file as the platform's profile functions read it: section and key
 // names ignore case, blanks around keys and values are trimmed, one pair of
 // enclosing quotes is stripped, the first of duplicate keys wins, and a value
@@ -220,7 +210,7 @@ std::string PositionName(int tenthsEast) {
 // Tenths of a degree east in 0..3599 from "0192" (tenths east, "-50" west),
 // or -1 when the text is no such number.
 int TenthsEast(std::string_view text) {
-  text = Trim(text);
+  text = Trimmed(text);
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';
@@ -239,7 +229,7 @@ int TenthsEast(std::string_view text) {
 // Tenths of a degree east from degrees ("19.2", at most one decimal) and a
 // direction ("East", "West"; east when missing); -1 when unreadable.
 int TenthsEastFromDegrees(std::string_view degrees, std::string_view direction) {
-  degrees = Trim(degrees);
+  degrees = Trimmed(degrees);
   const std::size_t dot = degrees.find('.');
   const std::string_view whole = degrees.substr(0, dot);
   std::string_view tenth = dot == std::string_view::npos ? std::string_view() : degrees.substr(dot + 1);
@@ -255,7 +245,7 @@ int TenthsEastFromDegrees(std::string_view degrees, std::string_view direction) 
     v += tenth[0] - '0';
   }
   if (v > 1800) return -1;
-  direction = Trim(direction);
+  direction = Trimmed(direction);
   const bool west = !direction.empty() && LowerAscii(direction[0]) == 'w';
   if (!west && !direction.empty() && LowerAscii(direction[0]) != 'e') return -1;
   return west ? (3600 - v) % 3600 : v;
@@ -289,9 +279,9 @@ class RoleMapping {
   void satellite(std::string_view position, std::string_view degrees, std::string_view direction,
                  FieldTexts& texts) {
     if (!active_) return;
-    position = Trim(position);
+    position = Trimmed(position);
     int east = TenthsEast(position);
-    if (east < 0 && !Trim(degrees).empty()) east = TenthsEastFromDegrees(degrees, direction);
+    if (east < 0 && !Trimmed(degrees).empty()) east = TenthsEastFromDegrees(degrees, direction);
     if (east < 0) {
       if (!position.empty())
         notHeld(FillText(TR_TEXT("Exchange", "position \"%1\""), {CutCharacters(position, 20)}));
@@ -319,34 +309,34 @@ class RoleMapping {
     const std::size_t semi = fec.find(';');
     const bool semiInFec = semi != std::string_view::npos;
     if (semiInFec) {
-      system = Trim(fec.substr(semi + 1));
-      fec = Trim(fec.substr(0, semi));
+      system = Trimmed(fec.substr(semi + 1));
+      fec = Trimmed(fec.substr(0, semi));
       systemNamed = true;
       if (tokens.size() > 4) modulation = tokens[4];
     } else if (tokens.size() > 4 && !tokens[4].empty()) {
       std::string_view fifth = tokens[4];
       const std::size_t semi5 = fifth.find(';');
-      const std::string_view head = Trim(fifth.substr(0, semi5));
+      const std::string_view head = Trimmed(fifth.substr(0, semi5));
       if (Known(kSystems, head)) {
         system = head;
         systemNamed = true;
         if (semi5 != std::string_view::npos) {
           const std::string_view rest = fifth.substr(semi5 + 1);
           const std::size_t semi6 = rest.find(';');
-          modulation = Trim(rest.substr(0, semi6));
-          if (semi6 != std::string_view::npos) streamId = Trim(rest.substr(semi6 + 1));
+          modulation = Trimmed(rest.substr(0, semi6));
+          if (semi6 != std::string_view::npos) streamId = Trimmed(rest.substr(semi6 + 1));
         }
       } else if (semi5 == std::string_view::npos && Known(kModulations, head)) {
         modulation = head;
       } else if (!heldByPosition(5)) {
-        notHeld("\"" + std::string(CutCharacters(Trim(fifth), 40)) + "\"");
+        notHeld("\"" + std::string(CutCharacters(Trimmed(fifth), 40)) + "\"");
       }
     }
     for (std::size_t p = 6; p <= tokens.size(); ++p)
       if (!tokens[p - 1].empty() && !heldByPosition(static_cast<int>(p)))
         notHeld("\"" + std::string(CutCharacters(tokens[p - 1], 40)) + "\"");
 
-    fec = Trim(fec);
+    fec = Trimmed(fec);
     if (!fec.empty()) putFec(fec, texts);
     if (systemNamed) {
       put(system_, kSystems, system, TR_TEXT_NOOP("Exchange", "system %1"), texts, semiInFec ? 4 : 5);
@@ -465,7 +455,7 @@ std::vector<std::string> SplitTransponderLine(std::string_view line) {
   std::vector<std::string> tokens;
   for (;;) {
     const std::size_t comma = line.find(',');
-    tokens.emplace_back(Trim(line.substr(0, comma)));
+    tokens.emplace_back(Trimmed(line.substr(0, comma)));
     if (comma == std::string_view::npos) break;
     line.remove_prefix(comma + 1);
   }

@@ -61,8 +61,7 @@ struct FieldPlan {
   bool named = false;  // found by its xmlName instead
   bool longitude = false;
   bool ranged = false;
-  bool kilo = false;
-  bool mega = false;
+  std::int32_t markFactor = 1;  // the text read is divided by it
   bool choices = false;
 };
 
@@ -87,8 +86,7 @@ TablePlan PlanTable(const TableDefinition& table) {
     p.position = p.named ? 0 : f.xmlAttributeIndex;
     p.longitude = EqualsIgnoringCase(f.name, "Longitude");
     p.ranged = f.optionCount() == 1;
-    p.kilo = HasUnitMark(f.name, "(K)");
-    p.mega = HasUnitMark(f.name, "(M)");
+    p.markFactor = static_cast<std::int32_t>(UnitMarkFactor(f.name));
     p.choices = f.optionCount() >= 2;
     if (p.named && p.shown) t.names.emplace_back(f.xmlName, static_cast<int>(t.fields.size()));
     t.fields.push_back(p);
@@ -271,8 +269,7 @@ class ListReader : public XmlTagHandler {
         return false;
       }
       if (fromFile) {
-        if (p.kilo) v = Divided(v, 1000);
-        if (p.mega) v = Divided(v, 1000000);
+        if (p.markFactor != 1) v = Divided(v, p.markFactor);
       }
       if (p.choices) {
         if (const std::string* option = FirstOptionContaining(f.options, v)) v = *option;

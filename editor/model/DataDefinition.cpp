@@ -70,6 +70,11 @@ const char* FieldRoleName(FieldRole role) {
   return "";
 }
 
+std::uint64_t TextUnitFactor(const FieldDefinition& f) {
+  const std::uint64_t unit = f.role == FieldRole::Frequency ? std::max<std::uint32_t>(f.unitHz, 1) : 1;
+  return unit * UnitMarkFactor(f.name);
+}
+
 std::int64_t LayoutFields(const std::vector<FieldDefinition>& fields,
                           std::vector<FieldPlacement>* placements) {
   if (placements) placements->clear();

@@ -98,6 +98,11 @@ struct FieldDefinition {
   bool isBitField() const { return type != 1 && bits > 0; }
 };
 
+// What one unit of a field's text stands for, in Hz on a frequency field
+// (its stored unit times its mark's factor) and in its own unit on any other
+// (the mark's factor alone): "Centre Frequency(K)" stored in Hz gives 1000.
+std::uint64_t TextUnitFactor(const FieldDefinition& f);
+
 struct OutlineNode {
   std::string text;
   int rootTable = -1;  // table index of the root table this element declares, or -1

@@ -22,26 +22,8 @@ constexpr RateName kRates[] = {
     {"nine tenths", "9/10"},
 };
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// The factor from a field's text to its physical unit (Hz, or symbols/s).
-std::uint64_t TextUnit(const FieldDefinition& f) {
-  std::uint64_t unit = f.role == FieldRole::Frequency ? f.unitHz : 1;
-  if (HasUnitMark(f.name, "(K)")) unit *= 1000;
-  if (HasUnitMark(f.name, "(M)")) unit *= 1000000;
-  return unit;
-}
+// What a person types may carry spaces and tabs around it.
+constexpr std::string_view kTypedBlanks = " \t";
 
 // value / divisor with the fraction's trailing zeros dropped: "12603.5".
 std::string Decimal(std::uint64_t value, std::uint64_t divisor) {
@@ -58,7 +40,7 @@ std::string Decimal(std::uint64_t value, std::uint64_t divisor) {
 
 // Reads "12603.5" as value * scale; nullopt unless exact and non-negative.
 std::optional<std::uint64_t> ReadScaled(std::string_view text, std::uint64_t scale) {
-  text = Trimmed(text);
+  text = Trimmed(text, kTypedBlanks);
   const std::size_t dot = text.find_first_of(".,");
   const std::string_view whole = text.substr(0, dot);
   const std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
@@ -80,17 +62,12 @@ std::optional<std::uint64_t> ReadScaled(std::string_view text, std::uint64_t sca
   return value;
 }
 
-std::string_view ChoiceName(std::string_view option) {
-  const std::size_t colon = option.find(':');
-  return colon == std::string_view::npos ? option : option.substr(0, colon);
-}
-
 bool IsChoice(const FieldDefinition& f) {
   return f.optionCount() >= 2;
 }
 
 std::string ChoiceHumanName(const FieldDefinition& f, std::string_view option) {
-  const std::string_view name = ChoiceName(option);
+  const std::string_view name = LabelPart(option);
   if (f.role == FieldRole::Fec)
     for (const RateName& r : kRates)
       if (EqualsIgnoringCase(name, r.words)) return r.fraction;
@@ -129,17 +106,17 @@ std::string HumanText(const FieldDefinition& f, std::string_view stored) {
       if (StoredPart(option) == value) return ChoiceHumanName(f, option);
     return std::string(stored);
   }
-  const std::string_view digits = Trimmed(stored);
+  const std::string_view digits = Trimmed(stored, kTypedBlanks);
   if (!AllDigits(digits) || digits.size() > 12) return std::string(stored);
   const std::uint64_t value = std::strtoull(std::string(digits).c_str(), nullptr, 10);
-  if (value > UINT64_MAX / TextUnit(f)) return std::string(stored);
+  if (value > UINT64_MAX / TextUnitFactor(f)) return std::string(stored);
   switch (f.role) {
     case FieldRole::Longitude:
       return value < 3600 ? LongitudeText(static_cast<std::uint32_t>(value)) : std::string(stored);
     case FieldRole::Frequency:
-      return Decimal(value * TextUnit(f), 1000000);
+      return Decimal(value * TextUnitFactor(f), 1000000);
     case FieldRole::SymbolRate:
-      return Decimal(value * TextUnit(f), 1000);
+      return Decimal(value * TextUnitFactor(f), 1000);
     default:
       return std::string(stored);
   }
@@ -151,19 +128,19 @@ std::string HumanHeader(const FieldDefinition& f, std::string_view header) {
                                                        : nullptr;
   if (!unit || f.isText()) return std::string(header);
   std::string text(header);
-  for (const char* mark : {"(K)", "(M)"})
-    if (const std::size_t at = text.find(mark, 1); at != std::string::npos) text.erase(at, 3);
+  for (const UnitMark& mark : kUnitMarks)
+    if (const std::size_t at = text.find(mark.text, 1); at != std::string::npos)
+      text.erase(at, mark.text.size());
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text + unit;
 }
 
 std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string_view typed) {
   if (!HasHumanForm(f)) return std::nullopt;
-  const std::string_view text = Trimmed(typed);
+  const std::string_view text = Trimmed(typed, kTypedBlanks);
   if (IsChoice(f)) {
     for (const std::string& option : f.options)
-      if (EqualsIgnoringCase(text, ChoiceHumanName(f, option)) ||
-          EqualsIgnoringCase(text, ChoiceName(option)))
+      if (EqualsIgnoringCase(text, ChoiceHumanName(f, option)) || EqualsIgnoringCase(text, LabelPart(option)))
         return option;
     return std::nullopt;
   }
@@ -173,7 +150,8 @@ std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string
       if (text.empty()) return std::nullopt;
       const char side = LowerAscii(text.back());
       const bool west = side == 'w';
-      const std::string_view number = side == 'e' || west ? Trimmed(text.substr(0, text.size() - 1)) : text;
+      const std::string_view number =
+          side == 'e' || west ? Trimmed(text.substr(0, text.size() - 1), kTypedBlanks) : text;
       const std::optional<std::uint64_t> tenths = ReadScaled(number, 10);
       if (!tenths || *tenths > 1800) return std::nullopt;
       return std::to_string(west && *tenths != 0 ? 3600 - *tenths : *tenths);
@@ -188,7 +166,7 @@ std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string
       return std::nullopt;
   }
   const std::optional<std::uint64_t> physical = ReadScaled(text, scale);
-  const std::uint64_t unit = TextUnit(f);
+  const std::uint64_t unit = TextUnitFactor(f);
   if (!physical || unit == 0 || *physical % unit != 0) return std::nullopt;
   return std::to_string(*physical / unit);
 }

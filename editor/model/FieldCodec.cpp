@@ -34,21 +34,15 @@ std::uint64_t Mask(int bits) {
 }
 
 std::string ScaleDown(const FieldDefinition& f, std::uint32_t stored) {
-  std::int32_t v = static_cast<std::int32_t>(stored);
-  const bool k = HasUnitMark(f.name, "(K)");
-  const bool m = HasUnitMark(f.name, "(M)");
-  if (!k && !m) return std::to_string(stored);
-  if (k) v /= 1000;
-  if (m) v /= 1000000;
-  return std::to_string(v);
+  const std::uint32_t factor = UnitMarkFactor(f.name);
+  if (factor == 1) return std::to_string(stored);
+  return std::to_string(static_cast<std::int32_t>(stored) / static_cast<std::int32_t>(factor));
 }
 
 // The unit and colon rules applied to every text but the key field's.
 std::string Prepare(const FieldDefinition& f, std::string text) {
-  if (HasUnitMark(f.name, "(K)"))
-    text = std::to_string(static_cast<std::int32_t>(ReadUnsigned32(text) * 1000u));
-  if (HasUnitMark(f.name, "(M)"))
-    text = std::to_string(static_cast<std::int32_t>(ReadUnsigned32(text) * 1000000u));
+  if (const std::uint32_t factor = UnitMarkFactor(f.name); factor != 1)
+    text = std::to_string(static_cast<std::int32_t>(ReadUnsigned32(text) * factor));
   return std::string(StoredPart(text));
 }
 
@@ -58,22 +52,18 @@ std::uint32_t NumberValue(const std::string& text, int size) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ReadSignedDecimal(text)));
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
+constexpr std::string_view kBlanks = " \t\r\n";
 
 }  // namespace
 
 const std::string* ChoiceWithValue(const FieldDefinition& field, std::string_view value) {
   if (field.optionCount() < 2) return nullptr;
-  value = TrimBlanks(value);
+  value = Trimmed(value, kBlanks);
   for (const std::string& option : field.options) {
     const std::size_t colon = option.find(':');
     if (colon == std::string::npos) continue;
-    if (EqualsIgnoringCase(TrimBlanks(std::string_view(option).substr(colon + 1)), value)) return &option;
+    if (EqualsIgnoringCase(Trimmed(std::string_view(option).substr(colon + 1), kBlanks), value))
+      return &option;
   }
   return nullptr;
 }

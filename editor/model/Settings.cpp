@@ -4,11 +4,11 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <list>
 #include <system_error>
+
+#include "model/TextRules.h"
 
 namespace tavrenol {
 namespace fs = std::filesystem;
@@ -17,9 +17,7 @@ namespace {
 
 // Section and key as one name, ignoring case as the file does.
 std::string MemoryKey(const std::string& section, const std::string& key) {
-  std::string k = section + "\n" + key;
-  std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return k;
+  return LowerAscii(section + "\n" + key);
 }
 
 void Configure(CSimpleIniA& ini) {

@@ -77,6 +77,13 @@ bool HasUnitMark(std::string_view name, std::string_view mark) {
   return name.find(mark, 1) != std::string_view::npos;
 }
 
+std::uint32_t UnitMarkFactor(std::string_view name) {
+  std::uint32_t factor = 1;
+  for (const UnitMark& mark : kUnitMarks)
+    if (HasUnitMark(name, mark.text)) factor *= mark.factor;
+  return factor;
+}
+
 const std::string* FirstOptionContaining(const std::vector<std::string>& options, std::string_view text) {
   for (const std::string& o : options)
     if (o.find(text) != std::string::npos) return &o;
@@ -152,6 +159,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string_view StoredPart(std::string_view text) {
   const std::size_t colon = text.find(':');
   return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+std::string_view LabelPart(std::string_view text) {
+  return text.substr(0, text.find(':'));
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 bool HasDigit(std::string_view text) {

@@ -26,6 +26,17 @@ std::uint64_t ReadUnsigned64(std::string_view text);
 // True when mark ("(K)" or "(M)") stands in name after its first character.
 bool HasUnitMark(std::string_view name, std::string_view mark);
 
+// The marks a field's name may carry, each with the factor it scales the
+// field's text by: "Symbol Rate(K)" shows 27500 for a stored 27500000.
+struct UnitMark {
+  std::string_view text;
+  std::uint32_t factor;
+};
+inline constexpr UnitMark kUnitMarks[] = {{"(K)", 1000}, {"(M)", 1000000}};
+// The product of the factors of the marks name carries (HasUnitMark); 1
+// without one.
+std::uint32_t UnitMarkFactor(std::string_view name);
+
 // The first option that contains text as a substring, or nullptr.
 const std::string* FirstOptionContaining(const std::vector<std::string>& options, std::string_view text);
 
@@ -40,7 +51,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // The colon rule: the part of a choice text after its first colon, or the
 // whole text when it has none.
 std::string_view StoredPart(std::string_view text);
+// The part before the first colon, or the whole text when it has none.
+std::string_view LabelPart(std::string_view text);
 bool HasDigit(std::string_view text);
+// At least one byte, and every byte a decimal digit.
+bool AllDigits(std::string_view text);
+
+// The C library's white space.
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+// Spaces and tabs, and the carriage return a CR LF line ending leaves.
+inline constexpr std::string_view kLineBlanks = " \t\r";
+// text without the bytes of blanks at either end.
+std::string_view Trimmed(std::string_view text, std::string_view blanks = kWhiteSpace);
 
 // n with a comma between groups of three digits: 1060 gives "1,060".
 std::string GroupedNumber(std::uint64_t n);

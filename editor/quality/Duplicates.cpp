@@ -130,14 +130,6 @@ class Finder {
   std::int64_t tolerance_;
 };
 
-// A field's unit marks as one factor.
-std::int64_t UnitMarkScale(const FieldDefinition& f) {
-  std::int64_t scale = 1;
-  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
-  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
-  return scale;
-}
-
 const FieldDefinition* FieldOf(const DataDefinition& definition, int table, int field) {
   return &definition.tables[static_cast<std::size_t>(table)].fields[static_cast<std::size_t>(field)];
 }
@@ -163,7 +155,7 @@ std::int64_t FrequencyHz(const DataDefinition& definition, const RecordNode& rec
   const std::int64_t v = ReadSignedDecimal(value);
   if (v < 0) return -1;
   const FieldDefinition& f = *FieldOf(definition, record.table(), field);
-  const std::int64_t scale = static_cast<std::int64_t>(f.unitHz) * UnitMarkScale(f);
+  const auto scale = static_cast<std::int64_t>(TextUnitFactor(f));
   // Far beyond any tuner; kept from overflowing.
   return std::min<std::int64_t>(v, INT64_MAX / 4 / std::max<std::int64_t>(scale, 1)) * scale;
 }
@@ -178,7 +170,7 @@ std::int64_t SymbolRate(const DataDefinition& definition, const RecordNode& reco
   if (v <= 0) return -1;
   // Symbol rates are counted in symbols per second; a "(K)" mark shows kS/s.
   // Capped far beyond any carrier, so that sums cannot overflow.
-  const std::int64_t scale = UnitMarkScale(*FieldOf(definition, record.table(), field));
+  const auto scale = static_cast<std::int64_t>(TextUnitFactor(*FieldOf(definition, record.table(), field)));
   return v > kMaxRate / scale ? kMaxRate : v * scale;
 }
 

@@ -34,11 +34,6 @@ bool HasHighBytes(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// A plain decimal number as the form's digit boxes take it: digits only.
-bool IsDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The largest value the field's bits can carry; 0 when the field stores no
 // number at all.
 std::uint64_t FieldMaximum(const FieldDefinition& f) {
@@ -63,13 +58,6 @@ std::uint64_t DigitsValue(std::string_view s) {
     if (v > (std::uint64_t{1} << 40)) return v;
   }
   return v;
-}
-
-std::uint64_t UnitScale(const FieldDefinition& f) {
-  std::uint64_t scale = 1;
-  if (HasUnitMark(f.name, "(K)")) scale *= 1000;
-  if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
-  return scale;
 }
 
 // What a field needs checked, worked out once per table.
@@ -131,7 +119,7 @@ class Validator {
       c.ranged = f.optionCount() == 1 && !f.options.front().empty();
       c.choices = f.optionCount() >= 2;
       c.number = !f.isText() && !c.choices;
-      c.scale = i == key ? 1 : UnitScale(f);
+      c.scale = i == key ? 1 : UnitMarkFactor(f.name);
       c.maximum = FieldMaximum(f);
       p.fields.push_back(c);
       if (f.unique != 0) p.uniqueFields.push_back(i);
@@ -227,13 +215,13 @@ class Validator {
         if (std::find(f.options.begin(), f.options.end(), text) != f.options.end()) continue;
         // A value no choice names (a number the box itself wrote) is kept as
         // it is, as long as the field can hold it.
-        if (!f.isText() && IsDigits(text) && DigitsValue(text) <= c.maximum) continue;
+        if (!f.isText() && AllDigits(text) && DigitsValue(text) <= c.maximum) continue;
         add(ProblemKind::NotAnOption, r, &c,
             FillText(TR_TEXT("Quality", "\"%1\" is not one of its choices"), {text}));
         continue;
       }
       if (c.number && c.maximum > 0) {
-        if (!IsDigits(text)) {
+        if (!AllDigits(text)) {
           add(ProblemKind::NotANumber, r, &c, FillText(TR_TEXT("Quality", "\"%1\" is not a number"), {text}));
         } else if (DigitsValue(text) * c.scale > c.maximum) {
           add(ProblemKind::NotANumber, r, &c,

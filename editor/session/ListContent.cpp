@@ -1,17 +1,8 @@
 #include "session/ListContent.h"
 
+#include "model/TextRules.h"
+
 namespace tavrenol {
-namespace {
-
-constexpr const char* kSpace = " \t\r\n\f\v";
-
-std::string Trim(const std::string& s) {
-  const std::size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
-}  // namespace
 
 int ChildTableNumber(const DataDefinition& definition, RecordParent node) {
   return RecordTree::childTableOf(definition, node) + 1;
@@ -26,7 +17,8 @@ std::vector<ListColumn> ListColumnsOf(const DataDefinition& definition, int tabl
   const TableDefinition* t = definition.table(table);
   if (!t) return columns;
   for (std::size_t j = 0; j < t->fields.size(); ++j)
-    if (t->fields[j].display != 0) columns.push_back({static_cast<int>(j), Trim(t->fields[j].name)});
+    if (t->fields[j].display != 0)
+      columns.push_back({static_cast<int>(j), std::string(Trimmed(t->fields[j].name))});
   return columns;
 }
 

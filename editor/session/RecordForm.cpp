@@ -1,7 +1,6 @@
 #include "session/RecordForm.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <unordered_set>
 #include <utility>
@@ -13,27 +12,8 @@
 namespace tavrenol {
 namespace {
 
-constexpr std::string_view kSpace = " \t\r\n\f\v";
-
-std::string_view Trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// ASCII letters only: texts are UTF-8 and their other letters are compared
-// as they stand.
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // The option whose value (the part after the first ":") matches the default;
@@ -43,7 +23,7 @@ int PreselectedOption(const std::vector<std::string>& options, std::string_view 
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::size_t colon = options[i].find(':');
     if (colon == std::string::npos) continue;
-    if (EqualNoCase(Trim(std::string_view(options[i]).substr(colon + 1)), defaultText))
+    if (EqualsIgnoringCase(Trimmed(std::string_view(options[i]).substr(colon + 1)), defaultText))
       selected = static_cast<int>(i);
   }
   return selected;
@@ -85,15 +65,15 @@ std::string FormRow::shownText() const {
 std::string DropLeadingZeros(std::string_view text) {
   std::string current(text);
   for (;;) {
-    const std::string_view t = Trim(current);
+    const std::string_view t = Trimmed(current);
     if (t.empty() || t == "0" || t.front() != '0') return current;
     current = std::string(t.substr(1));
   }
 }
 
 bool IsRelationField(std::string_view name) {
-  return EqualNoCase(name, "ProgramRow ID") || EqualNoCase(name, "MultiplexRow ID") ||
-         EqualNoCase(name, "DeliveryRow ID");
+  return EqualsIgnoringCase(name, "ProgramRow ID") || EqualsIgnoringCase(name, "MultiplexRow ID") ||
+         EqualsIgnoringCase(name, "DeliveryRow ID");
 }
 
 RecordForm::RecordForm(const DataDefinition& definition, int table, std::string caption,
@@ -115,7 +95,7 @@ RecordForm::RecordForm(const DataDefinition& definition, int table, std::string 
     if (f.optionCount() >= 2) {
       row.kind = FormEditorKind::Choice;
       row.options = f.options;
-      row.defaultText = std::string(Trim(f.defaultText));
+      row.defaultText = std::string(Trimmed(f.defaultText));
       row.choice = PreselectedOption(row.options, row.defaultText);
     } else {
       row.kind = f.optionCount() == 1 ? FormEditorKind::RangeEntry : FormEditorKind::FreeEntry;
@@ -181,7 +161,7 @@ std::optional<std::string> FindUniqueClash(const DataDefinition& definition, con
     if (f.unique == 0 || result >= results.size()) continue;
     for (const std::unique_ptr<RecordNode>& other : tree.children(parent)) {
       if (other.get() == except || other->table() != table) continue;
-      if (j < other->texts().size() && EqualNoCase(other->texts()[j], results[result])) return f.name;
+      if (j < other->texts().size() && EqualsIgnoringCase(other->texts()[j], results[result])) return f.name;
     }
   }
   return std::nullopt;
@@ -192,11 +172,7 @@ std::optional<std::string> FindUniqueClashAmong(const DataDefinition& definition
                                                 const std::vector<const RecordNode*>& arriving) {
   const TableDefinition* t = definition.table(table);
   if (!t) return std::nullopt;
-  const auto folded = [](const std::string& text) {
-    std::string f(text);
-    for (char& c : f) c = Lower(c);
-    return f;
-  };
+  const auto folded = [](const std::string& text) { return LowerAscii(text); };
   for (std::size_t j = 0; j < t->fields.size(); ++j) {
     const FieldDefinition& f = t->fields[j];
     if (f.display == 0 || f.unique == 0) continue;

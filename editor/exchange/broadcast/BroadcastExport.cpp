@@ -32,15 +32,12 @@ class Reader {
     if (!t || !HasDigit(StoredPart(*t))) return -1;
     return static_cast<std::int64_t>(ReadUnsigned64(StoredPart(*t)));
   }
-  // A number in units of the field's "(K)"/"(M)" mark (and unit), as one.
-  std::uint64_t scaled(FieldRole role, bool withUnit) const {
+  // The number in Hz or symbols/s (TextUnitFactor).
+  std::uint64_t scaled(FieldRole role) const {
     const FieldDefinition* f = field(role);
     const std::int64_t v = number(role);
     if (!f || v < 0) return 0;
-    std::uint64_t scale = withUnit ? std::max<std::uint32_t>(f->unitHz, 1) : 1;
-    if (HasUnitMark(f->name, "(K)")) scale *= 1000;
-    if (HasUnitMark(f->name, "(M)")) scale *= 1000000;
-    return static_cast<std::uint64_t>(v) * scale;
+    return static_cast<std::uint64_t>(v) * TextUnitFactor(*f);
   }
   template <class Values, class NamesOf>
   std::string choice(FieldRole role, const Values& values, NamesOf namesOf) const {
@@ -70,11 +67,11 @@ BroadcastTransponder TransponderOf(const DataDefinition& d, const RecordNode& re
     for (DeliverySystem x : {DeliverySystem::DvbS, DeliverySystem::DvbS2, DeliverySystem::DvbT,
                              DeliverySystem::DvbT2, DeliverySystem::DvbC})
       if (FamilyOf(x) == family && LabelIs(*s, SystemNames(x))) t.system = x;
-  t.frequencyHz = r.scaled(FieldRole::Frequency, true);
+  t.frequencyHz = r.scaled(FieldRole::Frequency);
   if (const std::string* p = r.text(FieldRole::Polarization))
     for (char c : {'H', 'V', 'L', 'R'})
       if (LabelIs(*p, PolarizationNames(c))) t.polarization = c;
-  t.symbolRate = static_cast<std::uint32_t>(r.scaled(FieldRole::SymbolRate, false));
+  t.symbolRate = static_cast<std::uint32_t>(r.scaled(FieldRole::SymbolRate));
   t.fec = r.choice(FieldRole::Fec, kFecValues, FecNames);
   t.modulation = r.choice(FieldRole::Modulation, kModulationValues, ModulationNames);
   if (const std::string* b = r.text(FieldRole::Bandwidth))

@@ -139,7 +139,7 @@ class Texts {
     if (i < 0 || names.size() == 0) return {};
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
     for (const std::string& o : f.options) {
-      const std::string label = Folded(ChoiceLabel(o));
+      const std::string label = Folded(LabelPart(o));
       for (std::string_view n : names)
         if (label == Folded(n)) {
           texts_[static_cast<std::size_t>(i)] = o;
@@ -155,9 +155,7 @@ class Texts {
     const int i = field(FieldRole::Frequency);
     if (i < 0) return TR_TEXT("Exchange", "no frequency field");
     const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
-    std::uint64_t scale = std::max<std::uint32_t>(f.unitHz, 1);
-    if (HasUnitMark(f.name, "(K)")) scale *= 1000;
-    if (HasUnitMark(f.name, "(M)")) scale *= 1000000;
+    const std::uint64_t scale = TextUnitFactor(f);
     const std::uint64_t v = (hz + scale / 2) / scale;
     const std::string text = std::to_string(v);
     if (v > 0xFFFFFFFFu || (f.optionCount() == 1 && !IsValueInRange(text, f.options[0])))
@@ -169,14 +167,11 @@ class Texts {
     return {};
   }
 
-  // A value in units of the field's "(K)"/"(M)" mark.
+  // A value in units of the field's text (TextUnitFactor).
   std::string setScaled(FieldRole role, std::uint64_t value, const char* what) {
     const int i = field(role);
     if (i < 0) return {};
-    const FieldDefinition& f = t_.fields[static_cast<std::size_t>(i)];
-    std::uint64_t scale = 1;
-    if (HasUnitMark(f.name, "(K)")) scale = 1000;
-    if (HasUnitMark(f.name, "(M)")) scale = 1000000;
+    const std::uint64_t scale = TextUnitFactor(t_.fields[static_cast<std::size_t>(i)]);
     return setNumber(role, (value + scale / 2) / scale, what);
   }
 
@@ -462,9 +457,7 @@ class Importer {
     const int s = d_.fieldWithRole(table, FieldRole::StreamId);
     const FieldDefinition& fd =
         d_.tables[static_cast<std::size_t>(table)].fields[static_cast<std::size_t>(f)];
-    std::uint64_t scale = std::max<std::uint32_t>(fd.unitHz, 1);
-    if (HasUnitMark(fd.name, "(K)")) scale *= 1000;
-    if (HasUnitMark(fd.name, "(M)")) scale *= 1000000;
+    const std::uint64_t scale = TextUnitFactor(fd);
     for (const auto& r : slot.node->children()) {
       const FieldTexts& x = r->texts();
       TransponderSlot t;

@@ -1,12 +1,12 @@
 #include "exchange/broadcast/BroadcastList.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "exchange/CodePage.h"
 #include "exchange/FileBytes.h"
 #include "exchange/broadcast/LibDvbFiles.h"
 #include "exchange/broadcast/VdrChannels.h"
+#include "model/TextRules.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -118,8 +118,8 @@ std::size_t TransponderIndex::findOrAdd(BroadcastList& list, const BroadcastTran
 int ParseOrbitalPosition(std::string_view text) {
   if (!text.empty() && (text.front() == 'S' || text.front() == 's')) text.remove_prefix(1);
   if (text.size() < 2) return -1;
-  const char side = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
-  if (side != 'E' && side != 'W') return -1;
+  const char side = LowerAscii(text.back());
+  if (side != 'e' && side != 'w') return -1;
   text.remove_suffix(1);
   int tenths = 0;
   int digits = 0;
@@ -140,18 +140,12 @@ int ParseOrbitalPosition(std::string_view text) {
   if (digits == 0 || decimals == 0) return -1;
   if (decimals < 0) tenths *= 10;
   if (tenths > 1800) return -1;
-  return side == 'W' ? (3600 - tenths) % 3600 : tenths;
+  return side == 'w' ? (3600 - tenths) % 3600 : tenths;
 }
 
 }  // namespace broadcast_detail
 
 namespace {
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 bool IsChannelToken(std::string_view t) {
   static constexpr std::string_view kSystems[] = {"S", "S1", "S2", "T", "T2", "C", "A", "I"};
@@ -201,7 +195,7 @@ BroadcastFormat DetectBroadcastFormat(std::string_view bytes) {
   while (at < bytes.size() && looked < 40) {
     std::size_t end = bytes.find('\n', at);
     if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = Trimmed(bytes.substr(at, end - at));
+    const std::string_view line = Trimmed(bytes.substr(at, end - at), kLineBlanks);
     at = end + 1;
     if (line.empty() || line.front() == '#') continue;
     ++looked;

@@ -11,13 +11,8 @@ std::string Folded(std::string_view s) {
   return out;
 }
 
-std::string_view ChoiceLabel(std::string_view option) {
-  const std::size_t colon = option.find(':');
-  return colon == std::string_view::npos ? option : option.substr(0, colon);
-}
-
 bool LabelIs(std::string_view choiceText, const Names& names) {
-  const std::string label = Folded(ChoiceLabel(choiceText));
+  const std::string label = Folded(LabelPart(choiceText));
   for (std::string_view n : names)
     if (label == Folded(n)) return true;
   return false;

@@ -16,8 +16,6 @@ using Names = std::vector<std::string_view>;
 // Lower case without blanks and separators: "Two thirds" and "two-thirds",
 // "8 MHz" and "8MHz" compare equal.
 std::string Folded(std::string_view s);
-// The label of a "label:value" choice text.
-std::string_view ChoiceLabel(std::string_view option);
 // True when the choice text's label is one of names (folded).
 bool LabelIs(std::string_view choiceText, const Names& names);
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "model/TextRules.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -38,12 +39,6 @@ bool IsNumberList(std::string_view s) {
   for (char c : s)
     if (!(c >= '0' && c <= '9') && c != ' ' && c != '\t') return false;
   return true;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
 }
 
 std::vector<std::string_view> SplitOn(std::string_view s, char sep) {
@@ -94,7 +89,7 @@ class Preparer {
       at = end + 1;
       if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
       const int number = static_cast<int>(out.lines.size()) + 1;
-      const std::string_view line = Trim(raw);
+      const std::string_view line = Trimmed(raw, kLineBlanks);
       out.lines.emplace_back(raw);
       if (line.empty() || line.front() == '#') continue;
       std::string why;
@@ -165,8 +160,8 @@ class Preparer {
     if (!inSection_) return TR_TEXT("Exchange", "a value outside any [section]");
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return TR_TEXT("Exchange", "not a KEY = value line");
-    const std::string_view key = Trim(line.substr(0, eq));
-    const std::string_view value = Trim(line.substr(eq + 1));
+    const std::string_view key = Trimmed(line.substr(0, eq), kLineBlanks);
+    const std::string_view value = Trimmed(line.substr(eq + 1), kLineBlanks);
     if (key.empty() || key.size() > 32 || !IsPlainAscii(key))
       return TR_TEXT("Exchange", "not a KEY = value line");
     if (key == "CHANNEL_NAME" || key == "VCHANNEL") return {};

@@ -20,9 +20,10 @@ namespace {
 // The heading of a column: the field name without its unit marks.
 std::string Heading(const std::string& name) {
   std::string heading = name;
-  for (const char* mark : {"(K)", "(M)"}) {
-    if (!HasUnitMark(name, mark)) continue;
-    for (std::size_t at; (at = heading.find(mark)) != std::string::npos;) heading.erase(at, 3);
+  for (const UnitMark& mark : kUnitMarks) {
+    if (!HasUnitMark(name, mark.text)) continue;
+    for (std::size_t at; (at = heading.find(mark.text)) != std::string::npos;)
+      heading.erase(at, mark.text.size());
   }
   return heading;
 }
@@ -31,14 +32,10 @@ std::string Heading(const std::string& name) {
 // not fit a signed 32-bit number (a negative one included), which would not
 // read back.
 bool MultiplyByUnits(const FieldDefinition& f, std::string& text) {
-  const bool kilo = HasUnitMark(f.name, "(K)"), mega = HasUnitMark(f.name, "(M)");
-  if (!kilo && !mega) return true;
-  std::int64_t v = ReadSignedDecimal(text);
-  for (const auto& [present, factor] : {std::pair{kilo, 1000}, std::pair{mega, 1000000}}) {
-    if (!present) continue;
-    v = std::max<std::int64_t>(std::min<std::int64_t>(v, INT32_MAX), INT32_MIN) * factor;
-    if (v < 0 || v > INT32_MAX) return false;
-  }
+  const std::uint32_t factor = UnitMarkFactor(f.name);
+  if (factor == 1) return true;
+  const std::int64_t v = std::clamp<std::int64_t>(ReadSignedDecimal(text), INT32_MIN, INT32_MAX) * factor;
+  if (v < 0 || v > INT32_MAX) return false;
   text = std::to_string(v);
   return true;
 }

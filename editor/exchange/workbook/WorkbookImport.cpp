@@ -2,7 +2,6 @@
 // worksheets "Satellites", "Terrestrials" and "Cables".
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "exchange/Exchange.h"
@@ -15,16 +14,9 @@
 namespace tavrenol {
 namespace {
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-          }));
-}
-
 std::string DivideByUnits(const FieldDefinition& f, std::string value) {
-  if (HasUnitMark(f.name, "(K)")) value = std::to_string(ReadInt32(value) / 1000);
-  if (HasUnitMark(f.name, "(M)")) value = std::to_string(ReadInt32(value) / 1000000);
+  if (const auto factor = static_cast<std::int32_t>(UnitMarkFactor(f.name)); factor != 1)
+    value = std::to_string(ReadInt32(value) / factor);
   return value;
 }
 
@@ -166,7 +158,7 @@ bool IsNewRowKey(const std::vector<std::string>& key, const std::vector<std::str
   if (std::all_of(key.begin(), key.end(), [](const std::string& s) { return s.empty(); })) return false;
   if (previous.empty() || previous.size() != key.size()) return true;
   for (std::size_t i = 0; i < key.size(); ++i)
-    if (!EqualIgnoringCase(key[i], previous[i])) return true;
+    if (!EqualsIgnoringCase(key[i], previous[i])) return true;
   return false;
 }
 
@@ -182,7 +174,7 @@ ImportResult ImportWorkbook(const DataDefinition& definition, RecordTree& tree, 
   std::array<std::size_t, 3> sheet{};
   for (int g = 0; g < 3; ++g) {
     const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
-      return EqualIgnoringCase(n, kWorkbookSheetNames[g]);
+      return EqualsIgnoringCase(n, kWorkbookSheetNames[g]);
     });
     if (found == names.end()) {
       if (g == 0) return ImportResult::Stopped(Translated("Exchange", kMsgInvalidWorkbook));

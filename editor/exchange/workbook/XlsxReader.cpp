@@ -19,6 +19,7 @@
 #include "exchange/xml/ChildScanner.h"
 #include "exchange/xml/CrowdedTags.h"
 #include "exchange/xml/RowTokenizer.h"
+#include "exchange/xml/XmlCharacters.h"
 #include "model/TextRules.h"
 #include "translation/Texts.h"
 
@@ -38,9 +39,7 @@ constexpr std::uint64_t kMaxSmallPartBytes = 4u << 20;
 constexpr std::size_t kMaxSharedStrings = 16u << 20;
 
 std::string_view LocalName(const char* name) {
-  std::string_view n(name ? name : "");
-  const std::size_t colon = n.rfind(':');
-  return colon == std::string_view::npos ? n : n.substr(colon + 1);
+  return xml_characters::LocalName(name ? name : "");
 }
 
 const tinyxml2::XMLElement* Child(const tinyxml2::XMLNode* parent, std::string_view local) {

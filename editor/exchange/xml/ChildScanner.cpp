@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "exchange/xml/XmlCharacters.h"
+
 namespace tavrenol::xlsx {
 namespace {
 
@@ -47,8 +49,7 @@ Read ReadTag(std::string_view xml, std::size_t lt, Tag& tag) {
   if (i >= xml.size()) return Read::Incomplete;
   if (i == nameBegin) return Read::Malformed;
   const std::string_view name = xml.substr(nameBegin, i - nameBegin);
-  const std::size_t colon = name.rfind(':');
-  tag.local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+  tag.local = xml_characters::LocalName(name);
   char quote = 0;
   for (; i < xml.size(); ++i) {
     const char c = xml[i];

@@ -15,11 +15,7 @@ using xml_characters::Is;
 using xml_characters::kName;
 using xml_characters::kNameStart;
 using xml_characters::kWhite;
-
-std::string_view LocalName(std::string_view name) {
-  const std::size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
+using xml_characters::LocalName;
 
 struct Attribute {
   std::string_view name;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace tavrenol::xml_characters {
 
@@ -25,6 +26,12 @@ inline constexpr std::array<unsigned char, 256> kClasses = [] {
 
 inline bool Is(char c, unsigned char what) {
   return kClasses[static_cast<unsigned char>(c)] & what;
+}
+
+// A name without its namespace prefix: "x:row" gives "row".
+inline std::string_view LocalName(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
 }  // namespace tavrenol::xml_characters

@@ -156,7 +156,7 @@ TEST_F(DefaultTemplate, ChoicesFindTheirOwnValueAndDefaultsAreValid) {
         const std::uint32_t hi = ReadUnsigned32(range.substr(dash + 1));
         const std::uint32_t d = ReadUnsigned32(f.defaultText);
         EXPECT_TRUE(lo <= d && d <= hi) << f.name;
-        EXPECT_FALSE(HasUnitMark(f.name, "(K)") || HasUnitMark(f.name, "(M)")) << f.name;
+        EXPECT_EQ(UnitMarkFactor(f.name), 1u) << f.name;
       }
       if (f.optionCount() < 2) continue;
       bool defaultIsAChoice = false;
@@ -241,7 +241,7 @@ TEST_F(DefaultTemplate, KeysLabelsAndUniqueNames) {
     // The key is written unchanged, so it carries neither unit nor choices.
     const FieldDefinition& key = T(t).fields[static_cast<std::size_t>(KeyField(t))];
     EXPECT_NE(key.display, 0) << t;
-    EXPECT_FALSE(HasUnitMark(key.name, "(K)") || HasUnitMark(key.name, "(M)")) << t;
+    EXPECT_EQ(UnitMarkFactor(key.name), 1u) << t;
     EXPECT_LT(key.optionCount(), 2) << t;
     EXPECT_EQ(T(t).fields[static_cast<std::size_t>(T(t).labelField)].display, 2) << t;
     std::set<std::string> names;

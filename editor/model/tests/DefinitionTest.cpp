@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/DataDefinition.h"
+#include "model/TextRules.h"
 
 namespace tavrenol {
 namespace {
@@ -93,6 +94,44 @@ TEST(DerivedMembers, ChainLevelIsIndexModuloThree) {
   EXPECT_EQ(DataDefinition::chainLevel(0), 0);
   EXPECT_EQ(DataDefinition::chainLevel(4), 1);
   EXPECT_EQ(DataDefinition::chainLevel(8), 2);
+}
+
+TEST(UnitFactors, MarksTimesAFrequencysUnit) {
+  constexpr std::uint32_t kHz = 1000, MHz = 1000000;
+  struct Case {
+    const char* name;
+    FieldRole role;
+    std::uint32_t unitHz;
+    std::uint32_t mark;
+    std::uint64_t text;
+  } const cases[] = {
+      {"Frequency", FieldRole::Frequency, kHz, 1, kHz},
+      {"Frequency", FieldRole::Frequency, MHz, 1, MHz},
+      {"Frequency", FieldRole::Frequency, 1, 1, 1},
+      {"Centre Frequency(K)", FieldRole::Frequency, 1, kHz, kHz},
+      {"Frequency(K)", FieldRole::Frequency, kHz, kHz, 1000ull * kHz},
+      {"Frequency(M)", FieldRole::Frequency, 1, MHz, MHz},
+      {"Frequency(M)", FieldRole::Frequency, kHz, MHz, 1000ull * MHz},
+      {"Frequency(K)", FieldRole::Frequency, MHz, kHz, 1000ull * MHz},
+      // The stored unit belongs to frequencies alone.
+      {"Symbol Rate(K)", FieldRole::SymbolRate, MHz, kHz, kHz},
+      {"LNB Low LO(K)", FieldRole::None, kHz, kHz, kHz},
+      {"Symbol Rate", FieldRole::SymbolRate, kHz, 1, 1},
+      // A mark counts after the name's first character only; two multiply.
+      {"(K)Frequency", FieldRole::Frequency, kHz, 1, kHz},
+      {"(M)", FieldRole::None, kHz, 1, 1},
+      {"(M)(M)", FieldRole::None, kHz, MHz, MHz},
+      {"Rate(K)(M)", FieldRole::None, kHz, kHz * MHz, 1ull * kHz * MHz},
+  };
+  for (const Case& c : cases) {
+    FieldDefinition f;
+    f.name = c.name;
+    f.role = c.role;
+    f.unitHz = c.unitHz;
+    SCOPED_TRACE(testing::Message() << c.name << " unit " << c.unitHz);
+    EXPECT_EQ(UnitMarkFactor(f.name), c.mark);
+    EXPECT_EQ(TextUnitFactor(f), c.text);
+  }
 }
 
 TEST(Limits, TablesFieldsOptionsAndTexts) {
