@@ -514,7 +514,8 @@ TEST_F(CliConversionTest, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
   ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
   for (const char* name : {"plan.bin", "plan.xlsx"}) {
     for (const uid_t owner : {uid_t(65534), ::geteuid()}) {
-      SCOPED_TRACE(std::string(name) + (owner == ::geteuid() ? " the person's link" : " another user's link"));
+      SCOPED_TRACE(std::string(name) +
+                   (owner == ::geteuid() ? " the person's link" : " another user's link"));
       const std::string plan = dir_.file(name, "the person's plan");
       const std::string link = shared + "/" + name;
       fs::remove(link);
