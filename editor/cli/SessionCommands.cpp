@@ -268,7 +268,11 @@ class CliSession {
     std::error_code ec;
     fs::path target = output;
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
-      // Write through the link, as the editor would.
+      // Write through the link, as the editor would, and only where the
+      // editor would follow it.
+      std::string why;
+      if (ReplacementFile::Resolve(output, why).empty())
+        return fail("cannot write \"" + output + "\": " + why);
       target = fs::canonical(target, ec);
       if (ec) return fail("cannot write \"" + output + "\": the link leads nowhere");
     }

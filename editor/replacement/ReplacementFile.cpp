@@ -21,8 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// error() for a target that exists but is no regular file: no errno says it.
+// error() for a target that exists but is no regular file, and for a link
+// that is not followed: no errno says either.
 constexpr int kNotRegularFile = -1;
+constexpr int kUntrustedLink = -2;
+
+// The system's own limit on links followed in a row.
+constexpr int kMaxLinks = 40;
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -69,6 +74,35 @@ bool Close(int fd, bool ok) {
   const bool closed = ::close(fd) == 0;
   if (!ok) errno = saved;
   return ok && closed;
+}
+
+// Follows the links path names, one at a time, to the file a replacement
+// replaces: 0, or the error. Only the last name's links are read here; the
+// system resolves (and guards) every folder on the way when the result is
+// used. Each link is checked as the system checks links it follows in a
+// sticky folder that everyone may write: there, only the follower's own
+// links and the folder owner's are followed, or another user's link in /tmp
+// would choose which file gets replaced.
+int FollowLinks(std::string& path) {
+  for (int followed = 0;; ++followed) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(entry.st_mode)) return 0;
+    if (followed == kMaxLinks) return ELOOP;
+    const fs::path folder = FolderOf(path);
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0) return errno;
+    constexpr mode_t kStickyOpen = S_ISVTX | S_IWOTH;
+    if ((shared.st_mode & kStickyOpen) == kStickyOpen && entry.st_uid != ::geteuid() &&
+        entry.st_uid != shared.st_uid)
+      return kUntrustedLink;
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return ec.value();
+    // Relative to the link's folder; a ".." in it is left to the system,
+    // which knows where a linked folder really lies.
+    path = (to.is_absolute() ? to : folder / to).string();
+  }
 }
 
 constexpr int kRandomChars = 6;  // the XXXXXX of mkstemps
@@ -208,23 +242,33 @@ bool ReplacementFile::fail() {
 }
 
 std::string ReplacementFile::error() const {
-  if (error_ == kNotRegularFile) return "it is not a regular file";
-  if (error_ == 0) return "the file could not be written";
-  return std::strerror(error_);
+  return ErrorText(error_);
+}
+
+std::string ReplacementFile::ErrorText(int error) {
+  if (error == kNotRegularFile) return "it is not a regular file";
+  if (error == kUntrustedLink) return "it is another user's link in a shared folder";
+  if (error == 0) return "the file could not be written";
+  return std::strerror(error);
+}
+
+std::string ReplacementFile::Resolve(const std::string& target, std::string& why) {
+  std::string path = target;
+  if (const int error = FollowLinks(path); error != 0) {
+    why = ErrorText(error);
+    return {};
+  }
+  return path;
 }
 
 bool ReplacementFile::prepare(const std::string& target, Start start) {
   discard();
   target_ = target;
   // Through a symbolic link the file it names is replaced, not the link.
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-    const fs::path resolved = fs::weakly_canonical(target_, ec);
-    if (ec) {
-      errno = ec.value();
-      return fail();
-    }
-    target_ = resolved.string();
+  if (const int error = FollowLinks(target_); error != 0) {
+    discard();
+    error_ = error;
+    return false;
   }
   struct stat st {};
   targetExisted_ = ::stat(target_.c_str(), &st) == 0;

@@ -30,7 +30,7 @@ class ReplacementFile {
 
   // Creates a temporary file in the target's folder (empty when the target
   // does not exist yet). Through a symbolic link the file it names is the
-  // target, not the link. Refuses a target that exists but is no regular
+  // target, not the link, as Resolve() finds it. Refuses a target that exists but is no regular
   // file or may not be written. A target that is itself the temporary file of
   // a replacement in this process is written in place: the outer replacement
   // already keeps the real target whole.
@@ -53,7 +53,17 @@ class ReplacementFile {
   // Why the last prepare(), adopt() or commit() failed, as the system says it.
   std::string error() const;
 
+  // The file a replacement of target replaces: target, or through symbolic
+  // links the file they name. A link in a sticky folder that everyone may
+  // write (/tmp) is followed only when it belongs to this process's user or
+  // to the folder's owner, as the system follows links there on opening:
+  // another user's link must not choose which file is replaced. Empty, with
+  // the reason in why (as error() gives it), when a link is refused or
+  // cannot be read.
+  static std::string Resolve(const std::string& target, std::string& why);
+
  private:
+  static std::string ErrorText(int error);
   bool fail();
   bool createTemporary(Start start);
   bool relock();

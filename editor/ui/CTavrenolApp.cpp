@@ -19,11 +19,12 @@ int CTavrenolApp::run() {
   SingleInstance instance;
   const QStringList args = arguments();
   const QString file = args.size() > 1 ? args.at(1) : QString();
+  // A file named here goes to the running copy to open, and this one shows
+  // nothing. One that cannot be reached (it could not listen, or the socket
+  // is not this user's) does not make this copy vanish: it starts unguarded.
   if (!instance.claim()) {
-    // Whether or not the running copy was reached, this one shows nothing;
-    // a file named here goes to the running copy to open.
-    instance.activateRunning(file);
-    return 0;
+    if (instance.activateRunning(file)) return 0;
+    qWarning("Tavrenol: the running copy could not be reached; this copy starts on its own");
   }
   SessionPaths paths = SessionPaths::ForRunningProgram();
   if (paths.programDirectory.empty()) return 0;

@@ -504,5 +504,38 @@ TEST_F(CliConversionTest, ReplacedOutputKeepsOwnerAndGroup) {
   }
 }
 
+// An OUTPUT that is another user's link in a sticky folder everyone may
+// write (/tmp) is not written through: that user would choose which of the
+// person's files gets replaced. The person's own link there is followed.
+TEST_F(CliConversionTest, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another owner";
+  const std::string shared = dir_.path("shared");
+  fs::create_directories(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  for (const char* name : {"plan.bin", "plan.xlsx"}) {
+    for (const uid_t owner : {uid_t(65534), ::geteuid()}) {
+      SCOPED_TRACE(std::string(name) +
+                   (owner == ::geteuid() ? " the person's link" : " another user's link"));
+      const std::string plan = dir_.file(name, "the person's plan");
+      const std::string link = shared + "/" + name;
+      fs::remove(link);
+      fs::create_symlink(plan, link);
+      ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
+      const ProgramRun r = run({"convert", list("channelscan-0192.ini"), link});
+      if (owner == ::geteuid()) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(ReadFile(plan), "the person's plan");
+      } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(
+            Contains(r.err, "cannot write \"" + link + "\": it is another user's link in a shared folder"))
+            << r.err;
+        EXPECT_EQ(ReadFile(plan), "the person's plan");
+      }
+      EXPECT_TRUE(fs::is_symlink(link));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavrenol::cli

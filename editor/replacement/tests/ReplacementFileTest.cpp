@@ -192,6 +192,85 @@ TEST_F(ReplacementFileTest, FailuresLeaveTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "keep.bin", "pipe"}));
 }
 
+// In a sticky folder that everyone may write, a link is followed only when
+// it is the person's or the folder owner's, as the system would follow it on
+// opening; elsewhere links are followed as before.
+TEST_F(ReplacementFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  constexpr uid_t kMe = 0;  // stands for this process's user below
+  constexpr uid_t kOther = 65534;
+  struct Case {
+    const char* what;
+    unsigned folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool throughOwnLink;  // the output is the person's link to that link
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in /tmp", 01777, kMe, kOther, false, false},
+      {"reached through the person's own link", 01777, kMe, kOther, true, false},
+      {"the person's own link", 01777, kMe, kMe, false, true},
+      {"the folder owner's link", 01777, kOther, kOther, false, true},
+      {"a folder that is not sticky", 0777, kMe, kOther, false, true},
+      {"a sticky folder others may not write", 01755, kMe, kOther, false, true},
+  };
+  const uid_t me = ::geteuid();
+  const auto owner = [me](uid_t who) { return who == kMe ? me : who; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (me != 0 && (c.folderOwner == kOther || c.linkOwner == kOther)) continue;
+    const fs::path shared = dir_ / "shared";
+    const fs::path file = dir_ / "plan.bin";
+    const fs::path link = shared / "out.bin";
+    const fs::path own = dir_ / "mine.bin";
+    Write(file, "the person's plan");
+    fs::create_directory(shared);
+    fs::create_symlink(file, link);
+    ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), 0), 0);
+    ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), 0), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    if (c.throughOwnLink) fs::create_symlink(link, own);
+    const fs::path output = c.throughOwnLink ? own : link;
+
+    std::string why;
+    EXPECT_EQ(ReplacementFile::Resolve(output, why), c.followed ? file.string() : std::string());
+    ReplacementFile replacement;
+    if (c.followed) {
+      ASSERT_TRUE(replacement.prepare(output, ReplacementFile::Start::Empty)) << replacement.error();
+      Write(replacement.path(), "written");
+      ASSERT_TRUE(replacement.commit()) << replacement.error();
+      EXPECT_EQ(Read(file), "written");
+    } else {
+      EXPECT_EQ(why, "it is another user's link in a shared folder");
+      EXPECT_FALSE(replacement.prepare(output, ReplacementFile::Start::Empty));
+      EXPECT_EQ(replacement.error(), why);
+      EXPECT_EQ(Read(file), "the person's plan");
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    fs::remove_all(shared);
+    fs::remove(own);
+    // Nothing left beside the file either way.
+    EXPECT_EQ(Files(), std::vector<std::string>{"plan.bin"});
+  }
+}
+
+// A link to a file not there yet makes it; a circle of links is an error.
+TEST_F(ReplacementFileTest, ALinkToNothingMakesTheFileAndACircleFails) {
+  const fs::path link = dir_ / "new.bin";
+  fs::create_symlink("made.bin", link);
+  ReplacementFile file;
+  ASSERT_TRUE(file.prepare(link, ReplacementFile::Start::Empty)) << file.error();
+  Write(file.path(), "made");
+  ASSERT_TRUE(file.commit()) << file.error();
+  EXPECT_EQ(Read(dir_ / "made.bin"), "made");
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  fs::create_symlink("b", dir_ / "a");
+  fs::create_symlink("a", dir_ / "b");
+  EXPECT_FALSE(file.prepare(dir_ / "a", ReplacementFile::Start::Empty));
+  EXPECT_EQ(file.error(), "Too many levels of symbolic links");
+}
+
 // Renaming over a read-only file would replace it; a replacement must not.
 TEST_F(ReplacementFileTest, AReadOnlyTargetIsRefused) {
   const fs::path target = dir_ / "locked.bin";
