@@ -235,8 +235,8 @@ constexpr int kFittedRows = 500;
 }  // namespace
 
 CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
-  session_ = std::make_unique<EditorSession>(*this, std::move(paths));
-  InstallSaveGuard(*session_, *this);
+  session_ = std::make_unique<EditorSession>(editorHost_, std::move(paths));
+  InstallSaveGuard(*session_, qualityHost_);
   setObjectName("mainWindow");
   setWindowTitle(kStartTitle);
   setWindowIcon(ApplicationIcon());
@@ -386,11 +386,11 @@ void CTavrenolDlg::createMenus() {
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
   };
   addEdit(tr("C&heck Database"), "actionCheckDatabase", QKeySequence(Qt::Key_F7),
-          [this] { CommandCheckDatabase(*session_, *this); });
+          [this] { CommandCheckDatabase(*session_, qualityHost_); });
   addEdit(tr("Find &Duplicates..."), "actionFindDuplicates", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
           [this] { RunDuplicatesDialog(this, *session_); });
   addEdit(tr("&Merge Satellite List..."), "actionMergeList", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
-          [this] { CommandMergeList(*session_, *this); });
+          [this] { CommandMergeList(*session_, qualityHost_); });
 
   viewMenu_ = menuBar()->addMenu(tr("View(&V)"));
   viewMenu_->setObjectName("viewMenu");
@@ -457,7 +457,7 @@ void CTavrenolDlg::openRecentFile(const QString& path) {
     files.removeAll(path);
     QSettings().setValue(kRecentFilesKey, files);
     updateRecentFilesMenu();
-    showMessage(
+    editorHost_.showMessage(
         tr("The file \"%1\" no longer exists; it was removed from Recent Files.").arg(path).toStdString(),
         kProductName, MessageIcon::Warning);
     return;
@@ -968,75 +968,37 @@ bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// EditorHost
-
-void CTavrenolDlg::showMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
-  prompter().message(this, QString::fromStdString(text), QString::fromStdString(caption), icon);
-}
-
-bool CTavrenolDlg::askYesNo(const std::string& text, const std::string& caption) {
-  return prompter().yesNo(this, QString::fromStdString(text), QString::fromStdString(caption));
-}
-
-YesNoCancel CTavrenolDlg::askYesNoCancel(const std::string& text, const std::string& caption) {
-  return prompter().yesNoCancel(this, QString::fromStdString(text), QString::fromStdString(caption));
-}
-
-std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
-  return prompter().editRecord(this, form);
-}
-
 void CTavrenolDlg::openNamedFile(const QString& path) {
-  startFile_ = path;
+  editorHost_.answerOpenWith(path);
   session_->commandOpen();
-  startFile_.reset();
+  editorHost_.answerOpenWith(std::nullopt);
   noteCurrentDatabase();
 }
 
-std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
-  if (startFile_) return startFile_->toStdString();
-  const auto chosen = prompter().openFile(this, options);
-  return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
-}
+// HostedWindow
 
-std::optional<std::string> CTavrenolDlg::chooseSaveFile(const FileDialogOptions& options) {
-  const auto chosen = prompter().saveFile(this, options);
-  return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
-}
-
-ProblemsAnswer CTavrenolDlg::showProblems(const std::vector<Problem>& problems, bool beforeSave) {
-  return prompter().problems(this, problems, beforeSave,
-                             [this](const RecordPath& path) { RevealRecord(*session_, path); });
-}
-
-std::optional<MergeOptions> CTavrenolDlg::reviewMerge(
-    const std::string& path, const MergeOptions& options,
-    const std::function<MergePlan(const MergeOptions&)>& plan) {
-  return prompter().mergePreview(this, path, options, plan);
-}
-
-void CTavrenolDlg::listCleared() {
+void CTavrenolDlg::showListCleared() {
   listModel_->setNode({});
 }
 
-void CTavrenolDlg::statusChanged(const std::string& text) {
-  panes_[0]->setText(QString::fromStdString(text));
+void CTavrenolDlg::showStatus(const QString& text) {
+  panes_[0]->setText(text);
 }
 
-void CTavrenolDlg::titleChanged(const std::string& title) {
+void CTavrenolDlg::showTitle(const QString& title) {
   // The platform's marker shows unsaved changes; without them the title
   // reads exactly as the session gives it.
-  setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
+  setWindowTitle(title + QStringLiteral("[*]"));
   setWindowModified(session_->modified());
   // A new title names a newly opened or saved database: the newest recent file.
   if (recentMenu_) noteCurrentDatabase();
 }
 
-void CTavrenolDlg::nodeExpanded(RecordParent node) {
+void CTavrenolDlg::showNodeExpanded(RecordParent node) {
   tree_->expand(treeModel_->indexOf(node));
 }
 
-void CTavrenolDlg::nodeSelected(RecordParent node) {
+void CTavrenolDlg::showNodeSelected(RecordParent node) {
   const QModelIndex index = treeModel_->indexOf(node);
   if (index.isValid() && tree_->currentIndex() != index) {
     selecting_ = true;
@@ -1052,12 +1014,12 @@ void CTavrenolDlg::nodeSelected(RecordParent node) {
   updateEditActions();
 }
 
-void CTavrenolDlg::historyChanged() {
+void CTavrenolDlg::showHistory() {
   updateEditActions();
   setWindowModified(session_->modified());
 }
 
-void CTavrenolDlg::listSelectionChanged(const std::vector<int>& rows) {
+void CTavrenolDlg::showListSelection(const std::vector<int>& rows) {
   QItemSelection selection;
   for (int r : rows)
     if (r >= 0 && r < listModel_->rowCount())

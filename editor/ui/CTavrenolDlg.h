@@ -1,6 +1,7 @@
 // The editor's main window: the record tree on the left, the records of the
 // selected node on the right, menus, toolbar and status bar around them. It
-// shows what the session holds and passes every command to it.
+// shows what the session holds and passes every command to it; the session
+// and the quality commands reach the person through the window's two hosts.
 #pragma once
 
 #include <QMainWindow>
@@ -8,12 +9,13 @@
 #include <array>
 #include <memory>
 
-#include "quality/QualityHost.h"
 #include "session/CommandTexts.h"
-#include "session/EditorHost.h"
 #include "session/EditorSession.h"
 #include "session/RecordCommands.h"
+#include "ui/HostedWindow.h"
 #include "ui/Prompter.h"
+#include "ui/WindowEditorHost.h"
+#include "ui/WindowQualityHost.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +29,7 @@ namespace tavrenol {
 class RecordListModel;
 class RecordTreeModel;
 
-class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
+class CTavrenolDlg : public QMainWindow, private HostedWindow {
   Q_OBJECT
 
  public:
@@ -49,7 +51,10 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // Brings the window back from the task bar and to the front.
   void restoreAndRaise();
 
-  EditorSession& session() { return *session_; }
+  EditorSession& session() override { return *session_; }
+  // The session's host and the quality commands' host.
+  WindowEditorHost& editorHost() { return editorHost_; }
+  WindowQualityHost& qualityHost() { return qualityHost_; }
   QTreeView* treeView() const { return tree_; }
   QTableView* listView() const { return list_; }
   RecordTreeModel* treeModel() const { return treeModel_; }
@@ -84,24 +89,6 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   void setPrompter(Prompter* prompter);
   // Refreshes the lock-key panes at once instead of at the next tick.
   void updateLockPanes();
-
-  // EditorHost
-  void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
-  bool askYesNo(const std::string& text, const std::string& caption) override;
-  YesNoCancel askYesNoCancel(const std::string& text, const std::string& caption) override;
-  std::optional<FieldTexts> editRecord(const RecordForm& form) override;
-  std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
-  std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
-  void listCleared() override;
-  void statusChanged(const std::string& text) override;
-  void titleChanged(const std::string& title) override;
-  void nodeExpanded(RecordParent node) override;
-  void nodeSelected(RecordParent node) override;
-  void listSelectionChanged(const std::vector<int>& rows) override;
-  void historyChanged() override;
-  ProblemsAnswer showProblems(const std::vector<Problem>& problems, bool beforeSave) override;
-  std::optional<MergeOptions> reviewMerge(const std::string& path, const MergeOptions& options,
-                                          const std::function<MergePlan(const MergeOptions&)>& plan) override;
 
   // What Modify, Delete and the moves act on right now: the focus, the
   // tree's selected node and the list's selected rows.
@@ -165,8 +152,21 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   void columnResized(int column, int newSize);
   std::string listTableName() const;
   void saveWindowState() const;
-  Prompter& prompter() { return prompter_ ? *prompter_ : dialogs_; }
 
+  // HostedWindow
+  QWidget* dialogParent() override { return this; }
+  Prompter& prompter() override { return prompter_ ? *prompter_ : dialogs_; }
+  void showListCleared() override;
+  void showStatus(const QString& text) override;
+  void showTitle(const QString& title) override;
+  void showNodeExpanded(RecordParent node) override;
+  void showNodeSelected(RecordParent node) override;
+  void showListSelection(const std::vector<int>& rows) override;
+  void showHistory() override;
+
+  // The hosts go after the session that calls them.
+  WindowEditorHost editorHost_{*this};
+  WindowQualityHost qualityHost_{*this};
   std::unique_ptr<EditorSession> session_;
   DialogPrompter dialogs_;
   Prompter* prompter_ = nullptr;
@@ -199,8 +199,6 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.
   bool selecting_ = false;
-  // The file openNamedFile answers the Open dialog with.
-  std::optional<QString> startFile_;
 };
 
 }  // namespace tavrenol

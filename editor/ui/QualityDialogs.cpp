@@ -20,8 +20,8 @@
 #include <memory>
 #include <utility>
 
-#include "model/DisplayRules.h"
-#include "quality/Duplicates.h"
+#include "quality/DuplicateReview.h"
+#include "quality/MergeChecklist.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
 
@@ -147,143 +147,91 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
 
 namespace {
 
-// What a row of the merge checklist stands for.
-enum class MergeItem { Satellite = 1, Fields, Transponder, Removal };
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kIndexRole = Qt::UserRole + 1;
-constexpr int kRecordRole = Qt::UserRole + 2;
+// Where a row of the checklist stands in the MergeChecklist: its satellite,
+// and its row under it (none for the satellite's own row).
+constexpr int kSatelliteRole = Qt::UserRole;
+constexpr int kRowRole = Qt::UserRole + 1;
 
-// A transponder as the person reads it ("11494 H 22000"); the tree's label
-// when the plan does not say what it was made for.
-std::string MergeLabel(const MergePlan& plan, const RecordTree* list, const RecordNode& record) {
-  if (plan.definition) return HumanLabel(*plan.definition, record);
-  return list ? list->label(&record) : std::string();
-}
-
-// A field change in the human form: "Symbol Rate 22000 -> 27500".
-std::string ChangeText(const MergePlan& plan, int table, const FieldChange& c, const char* between) {
-  std::string before = c.before, after = c.after;
-  if (plan.definition && plan.definition->validTable(table)) {
-    const TableDefinition& t = plan.definition->tables[static_cast<std::size_t>(table)];
-    if (c.field >= 0 && c.field < static_cast<int>(t.fields.size())) {
-      before = HumanText(t.fields[static_cast<std::size_t>(c.field)], c.before);
-      after = HumanText(t.fields[static_cast<std::size_t>(c.field)], c.after);
-    }
+Qt::CheckState CheckOf(TickState state) {
+  switch (state) {
+    case TickState::Ticked:
+      return Qt::Checked;
+    case TickState::Partly:
+      return Qt::PartiallyChecked;
+    case TickState::Unticked:
+      break;
   }
-  return c.name + between + before + " -> " + after;
+  return Qt::Unchecked;
 }
 
-QTreeWidgetItem* Checkable(QTreeWidgetItem* parent, const QString& text, MergeItem kind, int index,
-                           const RecordNode* record, bool checked) {
-  auto* item = new QTreeWidgetItem(parent, {text});
-  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-  item->setData(0, kKindRole, static_cast<int>(kind));
-  item->setData(0, kIndexRole, index);
-  item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
-  item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-  return item;
+QString RowText(const MergeChecklistRow& row) {
+  switch (row.kind) {
+    case MergeRowKind::Fields:
+      return Text(row.changes);
+    case MergeRowKind::Added:
+      return QCoreApplication::translate("QualityDialogs", "added %1").arg(Text(row.label));
+    case MergeRowKind::Changed:
+      if (row.changes.empty())
+        //: %1 is the transponder; none of its fields is named.
+        return QCoreApplication::translate("QualityDialogs", "changed %1:").arg(Text(row.label));
+      //: %1 is the transponder, %2 its field changes ("Symbol Rate 22000 -> 27500, ...").
+      return QCoreApplication::translate("QualityDialogs", "changed %1: %2")
+          .arg(Text(row.label), Text(row.changes));
+    case MergeRowKind::Removal:
+      return QCoreApplication::translate("QualityDialogs", "removed %1").arg(Text(row.label));
+  }
+  return {};
 }
 
-// Fills the checklist from the whole plan, ticking what out does not name.
-void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeLeaveOut& out) {
+// The ticks as the checklist has them.
+void ShowTicks(QTreeWidget* list, const MergeChecklist& checklist) {
+  const QSignalBlocker quiet(list);
+  for (int t = 0; t < list->topLevelItemCount(); ++t) {
+    QTreeWidgetItem* top = list->topLevelItem(t);
+    if (!top->data(0, kSatelliteRole).isValid()) continue;
+    const auto s = static_cast<std::size_t>(top->data(0, kSatelliteRole).toInt());
+    top->setCheckState(0, CheckOf(checklist.state(s)));
+    for (int c = 0; c < top->childCount(); ++c)
+      top->child(c)->setCheckState(0, checklist.satellites()[s].rows[static_cast<std::size_t>(c)].ticked
+                                          ? Qt::Checked
+                                          : Qt::Unchecked);
+  }
+}
+
+// Fills the list with the checklist's rows, then the plan's skipped records.
+void FillChecklist(QTreeWidget* list, const MergePlan& plan, const MergeChecklist& checklist) {
   const QSignalBlocker quiet(list);
   list->clear();
   if (!plan.ok) {
     list->addTopLevelItem(new QTreeWidgetItem({Text(plan.message)}));
     return;
   }
-  const RecordTree* listed = plan.list.get();
-  for (const SatelliteMerge& m : plan.satellites) {
-    const int s = m.listIndex;
-    auto* top =
-        new QTreeWidgetItem({(m.existing ? QCoreApplication::translate("QualityDialogs", "Satellite %1")
-                                         : QCoreApplication::translate("QualityDialogs", "New satellite %1"))
-                                 .arg(Text(m.label))});
-    top->setFlags(top->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
-    top->setData(0, kKindRole, static_cast<int>(MergeItem::Satellite));
-    top->setData(0, kIndexRole, s);
-    list->addTopLevelItem(top);
-    const auto row = [&](const RecordNode* tp) {
-      if (!m.listed) return -1;
-      const auto& children = m.listed->children();
-      for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i].get() == tp) return static_cast<int>(i);
-      return -1;
-    };
-    if (!m.fields.empty()) {
-      std::string text;
-      for (const FieldChange& c : m.fields)
-        text += (text.empty() ? "" : ", ") + ChangeText(plan, m.listed->table(), c, ": ");
-      Checkable(top, Text(text), MergeItem::Fields, s, nullptr, !out.satelliteFields.count(s));
-    }
-    for (const RecordNode* tp : m.added)
-      Checkable(
-          top,
-          QCoreApplication::translate("QualityDialogs", "added %1").arg(Text(MergeLabel(plan, listed, *tp))),
-          MergeItem::Transponder, row(tp), nullptr, !out.transponders.count({s, row(tp)}));
-    for (const TransponderChange& c : m.changed) {
-      const QString label = Text(c.record ? MergeLabel(plan, listed, *c.record) : c.label);
-      std::string changes;
-      for (std::size_t i = 0; i < c.fields.size(); ++i)
-        changes += (i ? ", " : "") + ChangeText(plan, c.record ? c.record->table() : -1, c.fields[i], " ");
-      QString text;
-      if (c.fields.empty())
-        //: %1 is the transponder; none of its fields is named.
-        text = QCoreApplication::translate("QualityDialogs", "changed %1:").arg(label);
-      else
-        //: %1 is the transponder, %2 its field changes ("Symbol Rate 22000 -> 27500, ...").
-        text = QCoreApplication::translate("QualityDialogs", "changed %1: %2").arg(label, Text(changes));
-      const int r = row(c.listed);
-      Checkable(top, text, MergeItem::Transponder, r, nullptr, !out.transponders.count({s, r}));
-    }
-    for (RecordNode* tp : m.removed)
-      Checkable(top,
-                QCoreApplication::translate("QualityDialogs", "removed %1")
-                    .arg(Text(MergeLabel(plan, listed, *tp))),
-                MergeItem::Removal, s, tp, !out.removals.count(tp));
+  for (std::size_t s = 0; s < checklist.satellites().size(); ++s) {
+    const MergeChecklistSatellite& sat = checklist.satellites()[s];
+    QString text = (sat.existing ? QCoreApplication::translate("QualityDialogs", "Satellite %1")
+                                 : QCoreApplication::translate("QualityDialogs", "New satellite %1"))
+                       .arg(Text(sat.label));
     // Said on the satellite's own row: a child without a tick box would
     // take the tick box from the row.
-    if (m.removalHeld)
-      top->setText(0, QCoreApplication::translate(
-                          "QualityDialogs", "%1 (missing transponders kept: some of the list's were skipped)")
-                          .arg(top->text(0)));
-    // A new satellite without transponders is ticked itself; otherwise its
-    // children decide.
-    if (top->childCount() == 0) top->setCheckState(0, out.satellites.count(s) ? Qt::Unchecked : Qt::Checked);
+    if (sat.removalHeld)
+      text = QCoreApplication::translate("QualityDialogs",
+                                         "%1 (missing transponders kept: some of the list's were skipped)")
+                 .arg(text);
+    auto* top = new QTreeWidgetItem({text});
+    top->setFlags(top->flags() | Qt::ItemIsUserCheckable);
+    top->setData(0, kSatelliteRole, static_cast<int>(s));
+    list->addTopLevelItem(top);
+    for (std::size_t r = 0; r < sat.rows.size(); ++r) {
+      auto* item = new QTreeWidgetItem(top, {RowText(sat.rows[r])});
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setData(0, kSatelliteRole, static_cast<int>(s));
+      item->setData(0, kRowRole, static_cast<int>(r));
+    }
     top->setExpanded(true);
   }
+  ShowTicks(list, checklist);
   for (const SkippedListRecord& k : plan.skipped)
     list->addTopLevelItem(new QTreeWidgetItem({Text(DescribeSkip(k))}));
-}
-
-// What the unticked rows of the checklist leave out.
-MergeLeaveOut LeftOut(const QTreeWidget* list) {
-  MergeLeaveOut out;
-  for (int t = 0; t < list->topLevelItemCount(); ++t) {
-    const QTreeWidgetItem* top = list->topLevelItem(t);
-    if (top->data(0, kKindRole).toInt() != static_cast<int>(MergeItem::Satellite)) continue;
-    const int s = top->data(0, kIndexRole).toInt();
-    if (top->checkState(0) == Qt::Unchecked) out.satellites.insert(s);
-    for (int c = 0; c < top->childCount(); ++c) {
-      const QTreeWidgetItem* item = top->child(c);
-      if (item->checkState(0) != Qt::Unchecked || !item->data(0, kKindRole).isValid()) continue;
-      switch (static_cast<MergeItem>(item->data(0, kKindRole).toInt())) {
-        case MergeItem::Fields:
-          out.satelliteFields.insert(s);
-          break;
-        case MergeItem::Transponder:
-          out.transponders.insert({s, item->data(0, kIndexRole).toInt()});
-          break;
-        case MergeItem::Removal:
-          out.removals.insert(
-              reinterpret_cast<const RecordNode*>(item->data(0, kRecordRole).value<quintptr>()));
-          break;
-        case MergeItem::Satellite:
-          break;
-      }
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -326,9 +274,10 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
   MergePlan whole;
+  MergeChecklist checklist;
   // The counts and the capacity follow what stays ticked.
   const auto showChosen = [&] {
-    chosen.leftOut = LeftOut(preview);
+    chosen.leftOut = checklist.leftOut();
     const MergePlan p = LeaveOut(whole, chosen.leftOut);
     summary->setText(p.ok ? Text(SummarizeMerge(p)) : Text(p.message));
     QStringList lines;
@@ -341,18 +290,30 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
     MergeOptions all = chosen;
     all.leftOut = {};
     whole = plan(all);
-    FillChecklist(preview, whole, chosen.leftOut);
+    checklist = MergeChecklist(whole, chosen.leftOut);
+    FillChecklist(preview, whole, checklist);
     if (whole.ok && whole.satellites.empty() && whole.skipped.empty())
       preview->addTopLevelItem(
           new QTreeWidgetItem({QCoreApplication::translate("QualityDialogs", "The list changes nothing.")}));
     showChosen();
   };
   QObject::connect(removeMissing, &QCheckBox::toggled, &dialog, [&](bool on) {
-    chosen.leftOut = LeftOut(preview);
+    chosen.leftOut = checklist.leftOut();
     chosen.removeMissing = on;
     refresh();
   });
-  QObject::connect(preview, &QTreeWidget::itemChanged, &dialog, [&] { showChosen(); });
+  // A satellite's tick goes to its rows, a row's to its satellite.
+  QObject::connect(preview, &QTreeWidget::itemChanged, &dialog, [&](QTreeWidgetItem* item) {
+    if (!item->data(0, kSatelliteRole).isValid()) return;
+    const auto s = static_cast<std::size_t>(item->data(0, kSatelliteRole).toInt());
+    const bool on = item->checkState(0) != Qt::Unchecked;
+    if (item->data(0, kRowRole).isValid())
+      checklist.tickRow(s, static_cast<std::size_t>(item->data(0, kRowRole).toInt()), on);
+    else
+      checklist.tickSatellite(s, on);
+    ShowTicks(preview, checklist);
+    showChosen();
+  });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   refresh();
@@ -360,37 +321,6 @@ std::optional<MergeOptions> RunMergePreview(QWidget* parent, const std::string& 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return chosen;
 }
-
-namespace {
-
-// The human text of the record's field with this role; empty when its table
-// has none.
-QString RoleText(const DataDefinition& def, const RecordNode& record, FieldRole role) {
-  const int field = def.fieldWithRole(record.table(), role);
-  if (field < 0 || static_cast<std::size_t>(field) >= record.texts().size()) return {};
-  return Text(
-      HumanText(def.tables[static_cast<std::size_t>(record.table())].fields[static_cast<std::size_t>(field)],
-                record.texts()[static_cast<std::size_t>(field)]));
-}
-
-// The parent a group of duplicates stands under, as the tree names it.
-QString ParentText(const DataDefinition& def, const RecordParent& parent) {
-  if (parent.record)
-    return Text(def.tables[static_cast<std::size_t>(parent.record->table())].name + " \"" +
-                HumanLabel(def, *parent.record) + "\"");
-  return parent.node ? Text(parent.node->text) : QString();
-}
-
-// One group as the dialog holds it: every record of it, the first as found,
-// and the one the person chose to keep.
-struct ShownGroup {
-  std::vector<RecordNode*> members;
-  std::vector<QString> rules;  // why each member repeats the first; empty for the first
-  std::size_t keep = 0;
-  std::vector<QTreeWidgetItem*> items;
-};
-
-}  // namespace
 
 void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   QDialog dialog(parent);
@@ -431,109 +361,92 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   buttons->addButton(QDialogButtonBox::Close);
   layout->addWidget(buttons);
 
-  std::vector<ShownGroup> groups;
-  // Ticked records go; the kept one of their group takes their children.
-  const auto ticked = [&] {
-    std::vector<DuplicateRemoval> out;
-    for (const ShownGroup& g : groups)
-      for (std::size_t m = 0; m < g.members.size(); ++m)
-        if (m != g.keep && g.items[m]->checkState(0) == Qt::Checked)
-          out.push_back({g.members[g.keep], g.members[m]});
-    return out;
-  };
+  DuplicateReview review;
+  // The rows of each group's members, as the review orders them.
+  std::vector<std::vector<QTreeWidgetItem*>> rows;
   const auto showCount = [&] {
-    const int n = CountRemovals(session.tree(), ticked());
+    const int n = CountRemovals(session.tree(), review.removals());
     count->setText(n == 1 ? QCoreApplication::translate("QualityDialogs", "1 record goes.")
                           : QCoreApplication::translate("QualityDialogs", "%1 records go.").arg(n));
     remove->setEnabled(n > 0);
   };
-  // Marks the member kept: it loses its tick box and says so; every other
-  // member has one.
-  const auto showKept = [&](ShownGroup& g) {
+  // Marks the group's rows as the review has them: the kept member without
+  // a tick box, saying so; every other member with its tick.
+  const auto showKept = [&](std::size_t g) {
     const QSignalBlocker quiet(list);
-    const DataDefinition& def = session.definition();
-    for (std::size_t m = 0; m < g.members.size(); ++m) {
-      QTreeWidgetItem* item = g.items[m];
-      const RecordNode& r = *g.members[m];
-      const bool byFrequency = def.fieldWithRole(r.table(), FieldRole::Frequency) >= 0;
-      const QString label = byFrequency ? RoleText(def, r, FieldRole::Frequency) : Text(HumanLabel(def, r));
-      if (m == g.keep) {
+    const DuplicateReviewGroup& group = review.groups()[g];
+    for (std::size_t m = 0; m < group.members.size(); ++m) {
+      QTreeWidgetItem* item = rows[g][m];
+      const QString label = Text(group.members[m].label);
+      if (review.isKept(g, m)) {
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setData(0, Qt::CheckStateRole, QVariant());
         item->setText(0, QCoreApplication::translate("QualityDialogs", "%1 (kept)").arg(label));
       } else {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        if (!item->data(0, Qt::CheckStateRole).isValid()) item->setCheckState(0, Qt::Checked);
+        item->setCheckState(0, group.members[m].ticked ? Qt::Checked : Qt::Unchecked);
         item->setText(0, label);
       }
     }
   };
   const auto find = [&] {
     list->clear();
-    groups.clear();
-    const DataDefinition& def = session.definition();
+    rows.clear();
+    review.find(session.definition(), session.tree(), tolerance->value());
     QTreeWidgetItem* parentItem = nullptr;
     RecordParent shownParent;
-    for (const DuplicateGroup& found : FindDuplicates(def, session.tree(), tolerance->value())) {
-      if (!parentItem || !(found.parent == shownParent)) {
-        parentItem = new QTreeWidgetItem({ParentText(def, found.parent)});
+    for (std::size_t g = 0; g < review.groups().size(); ++g) {
+      const DuplicateReviewGroup& group = review.groups()[g];
+      if (!parentItem || !(group.parent == shownParent)) {
+        parentItem = new QTreeWidgetItem({Text(group.parentText)});
         list->addTopLevelItem(parentItem);
         parentItem->setExpanded(true);
-        shownParent = found.parent;
-      }
-      ShownGroup g;
-      g.members.push_back(found.first);
-      g.rules.emplace_back();
-      for (std::size_t i = 0; i < found.duplicates.size(); ++i) {
-        g.members.push_back(found.duplicates[i]);
-        g.rules.push_back(Text(DescribeRule(found.rules[i], tolerance->value())));
+        shownParent = group.parent;
       }
       auto* groupItem = new QTreeWidgetItem(
-          {QCoreApplication::translate("QualityDialogs", "%1 records alike").arg(g.members.size())});
+          {QCoreApplication::translate("QualityDialogs", "%1 records alike").arg(group.members.size())});
       parentItem->addChild(groupItem);
-      for (std::size_t m = 0; m < g.members.size(); ++m) {
-        const RecordNode& r = *g.members[m];
-        auto* item = new QTreeWidgetItem({QString(), RoleText(def, r, FieldRole::Polarization),
-                                          RoleText(def, r, FieldRole::SymbolRate),
-                                          RoleText(def, r, FieldRole::System), g.rules[m]});
-        item->setData(0, Qt::UserRole, static_cast<int>(groups.size()));
+      rows.emplace_back();
+      for (std::size_t m = 0; m < group.members.size(); ++m) {
+        const DuplicateMember& member = group.members[m];
+        auto* item = new QTreeWidgetItem({QString(), Text(member.polarization), Text(member.symbolRate),
+                                          Text(member.system), Text(member.rule)});
+        item->setData(0, Qt::UserRole, static_cast<int>(g));
         item->setData(0, Qt::UserRole + 1, static_cast<int>(m));
         groupItem->addChild(item);
-        g.items.push_back(item);
+        rows.back().push_back(item);
       }
       groupItem->setExpanded(true);
-      groups.push_back(std::move(g));
-      showKept(groups.back());
+      showKept(g);
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     showCount();
   };
-  // The current member becomes the one its group keeps; the one kept so far
-  // is ticked to go in its place.
+  // The group and member a row stands for; nothing for parents and groups.
+  const auto memberAt =
+      [](const QTreeWidgetItem* item) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if (!item || !item->data(0, Qt::UserRole + 1).isValid()) return std::nullopt;
+    return std::make_pair(static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt()),
+                          static_cast<std::size_t>(item->data(0, Qt::UserRole + 1).toInt()));
+  };
   const auto keepCurrent = [&] {
-    QTreeWidgetItem* item = list->currentItem();
-    if (!item || !item->data(0, Qt::UserRole + 1).isValid()) return;
-    ShownGroup& g = groups[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())];
-    const std::size_t m = static_cast<std::size_t>(item->data(0, Qt::UserRole + 1).toInt());
-    if (m == g.keep) return;
-    const std::size_t before = g.keep;
-    g.keep = m;
-    {
-      const QSignalBlocker quiet(list);
-      g.items[before]->setCheckState(0, Qt::Checked);
-    }
-    showKept(g);
+    const auto at = memberAt(list->currentItem());
+    if (!at || !review.keep(at->first, at->second)) return;
+    showKept(at->first);
     showCount();
   };
   QObject::connect(tolerance, &QDoubleSpinBox::valueChanged, &dialog, [&] { find(); });
-  QObject::connect(list, &QTreeWidget::itemChanged, &dialog, [&] { showCount(); });
-  QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&] { keepCurrent(); });
-  QObject::connect(list, &QTreeWidget::currentItemChanged, &dialog, [&](QTreeWidgetItem* item) {
-    keep->setEnabled(item && item->data(0, Qt::UserRole + 1).isValid());
+  QObject::connect(list, &QTreeWidget::itemChanged, &dialog, [&](QTreeWidgetItem* item) {
+    if (const auto at = memberAt(item))
+      review.setTicked(at->first, at->second, item->checkState(0) == Qt::Checked);
+    showCount();
   });
+  QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&] { keepCurrent(); });
+  QObject::connect(list, &QTreeWidget::currentItemChanged, &dialog,
+                   [&](QTreeWidgetItem* item) { keep->setEnabled(memberAt(item).has_value()); });
   QObject::connect(keep, &QPushButton::clicked, &dialog, [&] { keepCurrent(); });
   QObject::connect(remove, &QPushButton::clicked, &dialog, [&] {
-    RemoveSelectedDuplicates(session, ticked());
+    RemoveSelectedDuplicates(session, review.removals());
     // The moved children may repeat among their new siblings: found again.
     find();
   });

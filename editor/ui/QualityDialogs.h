@@ -1,6 +1,7 @@
 // The window's dialogs for the data-quality commands: the list of problems
 // (Check Database, and before a save), the duplicate finder and the preview
-// of a satellite-list merge.
+// of a satellite-list merge. The person's choices live in DuplicateReview
+// and MergeChecklist (quality/); the dialogs show them and forward clicks.
 #pragma once
 
 #include <QtGlobal>

@@ -4,6 +4,7 @@
 
 #include "QualityFixture.h"
 #include "TemplateText.h"
+#include "quality/DuplicateReview.h"
 #include "quality/Duplicates.h"
 #include "quality/MergeList.h"
 #include "quality/QualityCommands.h"
@@ -305,6 +306,87 @@ TEST_F(Duplicates, RemovalSkipsWhatNoLongerStands) {
   EXPECT_FALSE(session_.canUndo());
   EXPECT_EQ(sat->children().size(), 2u);
   EXPECT_EQ(CountRemovals(tree_, {{a, b}, {a, c}}), 1);
+}
+
+// Find Duplicates' choices, one step after another on one review: a record
+// chosen to stay takes the kept one's place, which is ticked to go; ticks
+// move only the members that are not kept.
+TEST_F(Duplicates, ReviewFollowsTheRecordChosenToStay) {
+  RecordNode* sat = Satellite("Astra");
+  RecordNode* a = Transponder(sat, "11494000");
+  RecordNode* b = Transponder(sat, "11495000");
+  RecordNode* c = Transponder(sat, "11496000");
+  RecordNode* hot = Satellite("Hot Bird", "130");
+  RecordNode* d = Transponder(hot, "12603500", "Vertical:1");
+  RecordNode* e = Transponder(hot, "12603500", "Vertical:1");
+  DuplicateReview review;
+  review.find(def_, tree_, kDefaultToleranceMHz);
+  ASSERT_EQ(review.groups().size(), 2u);
+  EXPECT_EQ(review.groups()[0].parentText, "Satellite \"Astra\"");
+  std::vector<std::string> labels, rules;
+  for (const DuplicateMember& m : review.groups()[0].members) {
+    labels.push_back(m.label + " " + m.polarization + " " + m.symbolRate);
+    rules.push_back(m.rule);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"11494 Horizontal 22000", "11495 Horizontal 22000",
+                                              "11496 Horizontal 22000"}));
+  EXPECT_EQ(rules, (std::vector<std::string>{"", DescribeRule(DuplicateRule::Frequency, 2),
+                                             DescribeRule(DuplicateRule::Frequency, 2)}));
+
+  enum Act { Keep, Tick, Untick };
+  using Removals = std::vector<std::pair<RecordNode*, RecordNode*>>;
+  const struct {
+    const char* name;
+    Act act;
+    std::size_t group, member;
+    bool done;
+    const char* marks;  // per group, per member: K kept, x goes, - stays
+    Removals removals;  // (kept, removed)
+  } steps[] = {
+      {"as found: the first stays", Tick, 0, 1, true, "Kxx|Kx", {{a, b}, {a, c}, {d, e}}},
+      {"keep the third: the first goes in its place", Keep, 0, 2, true, "xxK|Kx", {{c, a}, {c, b}, {d, e}}},
+      {"the first stays after all", Untick, 0, 0, true, "-xK|Kx", {{c, b}, {d, e}}},
+      {"the kept one is kept already", Keep, 0, 2, false, "-xK|Kx", {{c, b}, {d, e}}},
+      {"the kept one has no tick", Untick, 0, 2, false, "-xK|Kx", {{c, b}, {d, e}}},
+      {"back to the first: the third goes", Keep, 0, 0, true, "Kxx|Kx", {{a, b}, {a, c}, {d, e}}},
+      {"keep the second: the first, once cleared, goes",
+       Keep,
+       0,
+       1,
+       true,
+       "xKx|Kx",
+       {{b, a}, {b, c}, {d, e}}},
+      {"the other group keeps both", Untick, 1, 1, true, "xKx|K-", {{b, a}, {b, c}}},
+      {"no such group", Keep, 2, 0, false, "xKx|K-", {{b, a}, {b, c}}},
+      {"no such member", Tick, 1, 2, false, "xKx|K-", {{b, a}, {b, c}}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const bool done = step.act == Keep ? review.keep(step.group, step.member)
+                                       : review.setTicked(step.group, step.member, step.act == Tick);
+    EXPECT_EQ(done, step.done);
+    std::string marks;
+    for (std::size_t g = 0; g < review.groups().size(); ++g) {
+      if (g) marks += '|';
+      for (std::size_t m = 0; m < review.groups()[g].members.size(); ++m)
+        marks += review.isKept(g, m) ? 'K' : review.goes(g, m) ? 'x' : '-';
+    }
+    EXPECT_EQ(marks, step.marks);
+    Removals removals;
+    for (const DuplicateRemoval& r : review.removals()) removals.emplace_back(r.keep, r.remove);
+    EXPECT_EQ(removals, step.removals);
+  }
+
+  // The chosen record stays; the other group is untouched; found again,
+  // what is left keeps its first record.
+  RemoveSelectedDuplicates(session_, review.removals());
+  ASSERT_EQ(sat->children().size(), 1u);
+  EXPECT_EQ(sat->children()[0].get(), b);
+  EXPECT_EQ(hot->children().size(), 2u);
+  review.find(def_, tree_, kDefaultToleranceMHz);
+  ASSERT_EQ(review.groups().size(), 1u);
+  EXPECT_TRUE(review.isKept(0, 0));
+  EXPECT_EQ(review.groups()[0].members[0].record, d);
 }
 
 }  // namespace

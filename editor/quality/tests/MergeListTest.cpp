@@ -9,6 +9,7 @@
 #include "TemplateText.h"
 #include "exchange/Exchange.h"
 #include "model/TemplateLoader.h"
+#include "quality/MergeChecklist.h"
 #include "quality/MergeList.h"
 #include "quality/QualityCommands.h"
 #include "quality/Validation.h"
@@ -168,6 +169,85 @@ TEST_F(MergeList, LeftOutChangesAreNotApplied) {
   EXPECT_EQ(sats[0]->children()[0]->texts()[static_cast<std::size_t>(Field(1, "Frequency"))], "11363000");
   ASSERT_EQ(sats[1]->children().size(), 1u);
   EXPECT_EQ(sats[1]->children()[0]->texts()[static_cast<std::size_t>(Field(1, "Symbol Rate"))], "29900000");
+}
+
+// The preview's checklist: ticks go from a satellite to its rows and back,
+// and what stays unticked is left out of the merge, also when the same list
+// is planned again.
+TEST_F(MergeList, ChecklistLeavesOutWhatIsUnticked) {
+  const std::string path =
+      List(Sat("19.2E Astra", "192", Tp("11363000", "0", "23000000") + Tp("12000000", "0")) +
+           Sat("28.2E Astra 2", "282", Tp("10714000", "0")));
+  MergeOptions options;
+  options.removeMissing = true;
+  const MergePlan whole = PlanMerge(def_, tree_, path, options);
+  ASSERT_TRUE(whole.ok);
+  MergeChecklist checklist(whole, {});
+  std::vector<std::string> rows;
+  for (const MergeChecklistSatellite& sat : checklist.satellites()) {
+    rows.push_back(std::to_string(sat.listIndex) + (sat.existing ? " " : " new ") + sat.label);
+    for (const MergeChecklistRow& row : sat.rows)
+      rows.push_back(std::string("  ") + "FACR"[static_cast<int>(row.kind)] + " " +
+                     std::to_string(row.transponder) + " " + row.label +
+                     (row.changes.empty() ? "" : ": " + row.changes));
+  }
+  // Rows: F fields, A added, C changed, R removed; then the transponder's
+  // place in the list.
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "0 19.2E Astra", "  A 1 12000 H 22000",
+                      "  C 0 11362 H 22000: Frequency 11362 -> 11363, Symbol Rate 22000 -> 23000",
+                      "  R -1 11494 H 22000", "1 new 28.2E Astra 2", "  A 0 10714 H 22000"}));
+  const RecordNode* missing = tree_.recordsOf(0)[0]->children()[1].get();
+
+  enum Act { None, Row, Satellite };
+  const struct {
+    const char* name;
+    Act act;
+    std::size_t satellite, row;
+    bool on;
+    const char* states;  // per satellite: T ticked, P partly, U unticked
+    const char* out;     // what leftOut() names
+  } steps[] = {
+      {"all ticked", None, 0, 0, true, "TT", ""},
+      {"an added transponder out", Row, 0, 0, false, "PT", "tp 0:1"},
+      {"the new satellite out, with its rows", Satellite, 1, 0, false, "PU", "sat 1 tp 0:1 tp 1:0"},
+      {"the removal out", Row, 0, 2, false, "PU", "sat 1 tp 0:1 tp 1:0 removal"},
+      {"the last row out: the satellite too", Row, 0, 1, false, "UU",
+       "sat 0 sat 1 tp 0:0 tp 0:1 tp 1:0 removal"},
+      {"the satellite back, with its rows", Satellite, 0, 0, true, "TU", "sat 1 tp 1:0"},
+      {"a row brings its satellite back", Row, 1, 0, true, "TT", ""},
+  };
+  const auto describe = [missing](const MergeLeaveOut& out) {
+    std::string text;
+    const auto add = [&text](const std::string& word) { text += (text.empty() ? "" : " ") + word; };
+    for (int s : out.satellites) add("sat " + std::to_string(s));
+    for (int s : out.satelliteFields) add("fields " + std::to_string(s));
+    for (const auto& [s, t] : out.transponders) add("tp " + std::to_string(s) + ":" + std::to_string(t));
+    for (const RecordNode* r : out.removals) add(r == missing ? "removal" : "other removal");
+    return text;
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.act == Row) checklist.tickRow(step.satellite, step.row, step.on);
+    if (step.act == Satellite) checklist.tickSatellite(step.satellite, step.on);
+    std::string states;
+    for (std::size_t s = 0; s < checklist.satellites().size(); ++s)
+      states += "UPT"[static_cast<int>(checklist.state(s))];
+    EXPECT_EQ(states, step.states);
+    const MergeLeaveOut out = checklist.leftOut();
+    EXPECT_EQ(describe(out), step.out);
+    // Planned again with the choice, the list leaves out the same, and its
+    // checklist comes back ticked as this one is.
+    MergeOptions again = options;
+    again.leftOut = out;
+    EXPECT_EQ(SummarizeMerge(PlanMerge(def_, tree_, path, again)), SummarizeMerge(LeaveOut(whole, out)));
+    const MergeChecklist replanned(whole, out);
+    for (std::size_t s = 0; s < checklist.satellites().size(); ++s) {
+      EXPECT_EQ(replanned.state(s), checklist.state(s));
+      for (std::size_t r = 0; r < checklist.satellites()[s].rows.size(); ++r)
+        EXPECT_EQ(replanned.satellites()[s].rows[r].ticked, checklist.satellites()[s].rows[r].ticked);
+    }
+  }
 }
 
 TEST_F(MergeList, RefusedLists) {

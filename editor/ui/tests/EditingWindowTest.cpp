@@ -119,7 +119,7 @@ class EditingWindowTest : public QObject {
     QCOMPARE(edit(Edit::Redo)->shortcuts(),
              QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
     prompter_.answers.push_back(YesNoCancel::Yes);
     key(list(), Qt::Key_Delete, Qt::NoModifier);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
@@ -168,7 +168,7 @@ class EditingWindowTest : public QObject {
   void cutCopyAndPasteRecords() {
     start({"Astra", "Hotbird", "Eutelsat"});
     QVERIFY(!edit(Edit::Paste)->isEnabled());
-    window_->listSelectionChanged({0});
+    window_->editorHost().listSelectionChanged({0});
     key(list(), Qt::Key_C);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith("Astra\t192\t"));
     QVERIFY(edit(Edit::Paste)->isEnabled());
@@ -177,7 +177,7 @@ class EditingWindowTest : public QObject {
     QCOMPARE(prompter_.messages, QStringList({"Tavrenol: Satellite Name repeat,Enter again"}));
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Hotbird", "Eutelsat"}));
 
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
     key(list(), Qt::Key_X);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
     QCOMPARE(edit(Edit::Undo)->text(), QString("&Undo Cut Satellite"));
@@ -204,7 +204,7 @@ class EditingWindowTest : public QObject {
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E", "Astra 28.2E"}));
     QCOMPARE(window_->filterCount()->text(), QString("2 of 4"));
 
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
     prompter_.answers.push_back(YesNoCancel::Yes);
     key(list(), Qt::Key_Delete, Qt::NoModifier);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra 19.2E"}));
@@ -264,7 +264,7 @@ class EditingWindowTest : public QObject {
     const QStringList own = {"Astra", "Hotbird", "Eutelsat", "Amos"};
     QHeaderView* header = list()->horizontalHeader();
     QVERIFY(!edit(Edit::SortRecords)->isEnabled());
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
 
     // Longitudes sort as numbers; the records keep their order meanwhile.
     clickHeader(1);
@@ -388,7 +388,7 @@ class EditingWindowTest : public QObject {
 
   void keypadSignsMoveListRowsUnlessTheListIsSorted() {
     start({"Astra", "Hotbird", "Eutelsat"});
-    window_->listSelectionChanged({2});
+    window_->editorHost().listSelectionChanged({2});
     QTest::keyClick(list(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat", "Hotbird"}));
     QCOMPARE(test::SelectedRows(*window_), QList<int>({1}));
@@ -418,10 +418,10 @@ class EditingWindowTest : public QObject {
     // Sorted by a column, the rows stay and the status text says why.
     clickHeader(0);
     const QStringList sorted = test::ListColumn(*window_);
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
     list()->setFocus();
     for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Plus}) {
-      window_->statusChanged("Ready");
+      window_->editorHost().statusChanged("Ready");
       QTest::keyClick(list(), k, Qt::KeypadModifier);
       QCOMPARE(test::ListColumn(*window_), sorted);
       QCOMPARE(window_->statusPane(0)->text(), QString(kSortedMoveStatus));
@@ -434,7 +434,7 @@ class EditingWindowTest : public QObject {
     for (int i = 0; i < 80; ++i) transponder(astra, std::to_string(10700000 + 10000 * i));
     window_->treeView()->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
     QCOMPARE(window_->listModel()->rowCount(), 80);
-    window_->listSelectionChanged({5});
+    window_->editorHost().listSelectionChanged({5});
     list()->scrollToTop();
     FieldTexts started;
     prompter_.forms.push_back([&started](const RecordForm& form) {
@@ -460,7 +460,7 @@ class EditingWindowTest : public QObject {
 
   void pasteThatRepeatsAUniqueNameOpensTheFormToRenameIt() {
     start({"Astra", "Hotbird"});
-    window_->listSelectionChanged({0});
+    window_->editorHost().listSelectionChanged({0});
     key(list(), Qt::Key_C);
     prompter_.forms.push_back([](const RecordForm& form) {
       FieldTexts texts = form.shownTexts();
@@ -509,7 +509,7 @@ class EditingWindowTest : public QObject {
 
   void contextMenusOfferTheClipboardAndOpenFromTheKeyboard() {
     start({"Astra", "Hotbird"});
-    window_->listSelectionChanged({1});
+    window_->editorHost().listSelectionChanged({1});
     const QStringList clipboardItems = {"", "Cu&t\tCtrl+X", "&Copy\tCtrl+C"};
     QCOMPARE(popUpByKey(list(), QKeyCombination(Qt::Key_Menu), "&Copy\tCtrl+C"),
              QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",

@@ -88,7 +88,7 @@ class MainWindowTest : public QObject {
     window_->listView()->setFocus();
     QTest::keyClick(window_->listView(), Qt::Key_A, Qt::ControlModifier);
   }
-  void selectRows(const std::vector<int>& rows) { window_->listSelectionChanged(rows); }
+  void selectRows(const std::vector<int>& rows) { window_->editorHost().listSelectionChanged(rows); }
   static QStringList texts(const std::vector<ContextMenuItem>& items) {
     QStringList out;
     for (const ContextMenuItem& i : items) out << QString::fromStdString(i.text);
