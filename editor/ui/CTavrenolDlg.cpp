@@ -29,9 +29,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "session/ListContent.h"
+#include "transfer/BroadcastCommands.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
@@ -987,14 +987,11 @@ std::optional<FieldTexts> CTavrenolDlg::editRecord(const RecordForm& form) {
 }
 
 void CTavrenolDlg::openNamedFile(const QString& path) {
-  startFile_ = path;
-  session_->commandOpen();
-  startFile_.reset();
+  session_->openFile(path.toStdString());
   noteCurrentDatabase();
 }
 
 std::optional<std::string> CTavrenolDlg::chooseOpenFile(const FileDialogOptions& options) {
-  if (startFile_) return startFile_->toStdString();
   const auto chosen = prompter().openFile(this, options);
   return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
 }
@@ -1077,7 +1074,7 @@ void CTavrenolDlg::createImportActions() {
   const QList<QAction*> items = fileMenu_->actions();
   const qsizetype at = items.indexOf(action(Command::SaveAs)) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
-  const auto add = [&](const QString& text, const char* name, bool several, const char* filter) {
+  const auto add = [&](const QString& text, const char* name, bool several, const std::string& filter) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, several, filter] {
@@ -1095,8 +1092,8 @@ void CTavrenolDlg::createImportActions() {
     fileMenu_->insertAction(before, a);
   };
   fileMenu_->insertSeparator(before);
-  add(tr("Import Scan &Tables..."), "actionImportScanTables", true, kScanTableFilter);
-  add(tr("Import &Channel List..."), "actionImportChannelList", false, kChannelListFilter);
+  add(tr("Import Scan &Tables..."), "actionImportScanTables", true, ScanTableFilter());
+  add(tr("Import &Channel List..."), "actionImportChannelList", false, ChannelListFilter());
   const auto addExport = [&](const QString& text, const char* name, BroadcastFormat format) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);

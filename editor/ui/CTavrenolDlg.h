@@ -199,8 +199,6 @@ class CTavrenolDlg : public QMainWindow, public EditorHost, public QualityHost {
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.
   bool selecting_ = false;
-  // The file openNamedFile answers the Open dialog with.
-  std::optional<QString> startFile_;
 };
 
 }  // namespace tavrenol

@@ -63,6 +63,9 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"merge", "a.bin", "b.xml"}, "merge takes three files, 2 given"},
       {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
       {{"info", "a.bin", "--human"}, "unknown option --human for info"},
+      {{"convert", "a.xml", "out.xls"},
+       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf files only"},
+      {{"merge", "a.bin", "b.xml", "OUT.TXT"}, "cannot write \"OUT.TXT\""},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);
