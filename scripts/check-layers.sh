@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # The editor's layers may include only what lies below them:
-#   translation, replacement, model < bridge, exchange < session < quality < cli, ui
+#   translation, replacement, model < bridge, exchange < session < transfer, quality < cli, ui
 # Linking already refuses a call upward; this also refuses a header that
 # reaches upward, and Qt anywhere below the window.
 set -euo pipefail
 cd "$(dirname "$0")/../editor"
 
 declare -A above=(
-  [translation]="replacement model bridge exchange session quality cli ui"
-  [replacement]="model bridge exchange session quality cli ui"
-  [model]="bridge exchange session quality cli ui"
-  [bridge]="exchange session quality cli ui"
-  [exchange]="bridge session quality cli ui"
-  [session]="quality cli ui"
-  [quality]="cli ui"
+  [translation]="replacement model bridge exchange session transfer quality cli ui"
+  [replacement]="model bridge exchange session transfer quality cli ui"
+  [model]="bridge exchange session transfer quality cli ui"
+  [bridge]="exchange session transfer quality cli ui"
+  [exchange]="bridge session transfer quality cli ui"
+  [session]="transfer quality cli ui"
+  [transfer]="quality cli ui"
+  [quality]="transfer cli ui"
   [cli]="ui"
 )
 bad=0

@@ -8,7 +8,6 @@ namespace tavrenol::cli {
 CliHost::CliHost(std::ostream& err, std::string programName) : err_(err), program_(std::move(programName)) {}
 
 void CliHost::showMessage(const std::string& text, const std::string& /*caption*/, MessageIcon /*icon*/) {
-  ++messages_;
   std::string shown = text;
   if (!hiddenFile_.empty())
     for (std::size_t at = 0; (at = shown.find(hiddenFile_, at)) != std::string::npos; at += shownFile_.size())
@@ -30,11 +29,11 @@ bool CliHost::askYesNo(const std::string& text, const std::string& /*caption*/) 
 }
 
 std::optional<std::string> CliHost::chooseOpenFile(const FileDialogOptions& /*options*/) {
-  return std::exchange(nextOpen_, std::nullopt);
+  return std::nullopt;
 }
 
 std::optional<std::string> CliHost::chooseSaveFile(const FileDialogOptions& /*options*/) {
-  return std::exchange(nextSave_, std::nullopt);
+  return std::nullopt;
 }
 
 ProblemsAnswer CliHost::showProblems(const std::vector<Problem>& problems, bool /*beforeSave*/) {

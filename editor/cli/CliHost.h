@@ -1,7 +1,8 @@
 // The editor session's host for a program without a window: messages go to
-// standard error, every question is answered "no", and the file choices are
-// the ones the command line named. Problems found before a save are warned
-// about on standard error, and the save goes on as it always did.
+// standard error, every question is answered "no", and a file dialog is
+// cancelled (the commands name their files to the session's operations).
+// Problems found before a save are warned about on standard error, and the
+// save goes on as it always did.
 #pragma once
 
 #include <iosfwd>
@@ -17,14 +18,6 @@ namespace tavrenol::cli {
 class CliHost : public EditorHost, public QualityHost {
  public:
   CliHost(std::ostream& err, std::string programName);
-
-  // The answer to the next open-file (save-file) dialog; a dialog with no
-  // answer set is cancelled. Each answer is used once.
-  void setNextOpenChoice(std::string path) { nextOpen_ = std::move(path); }
-  void setNextSaveChoice(std::string path) { nextSave_ = std::move(path); }
-
-  // Messages shown so far; a command that showed one has failed.
-  int messageCount() const { return messages_; }
 
   // While set, messages name shown wherever they name file: the session
   // saves into a hidden temporary file, the person named OUTPUT. An empty
@@ -43,11 +36,8 @@ class CliHost : public EditorHost, public QualityHost {
  private:
   std::ostream& err_;
   std::string program_;
-  std::optional<std::string> nextOpen_;
-  std::optional<std::string> nextSave_;
   std::string hiddenFile_;
   std::string shownFile_;
-  int messages_ = 0;
 };
 
 }  // namespace tavrenol::cli

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastList.h"
 
 namespace tavrenol::cli {
@@ -27,10 +28,10 @@ constexpr CommandEntry kCommands[] = {
      "command does. INPUT is a database image (.bin), a satellite list (.xml, .ini), a\n"
      "workbook (.xlsx, .xls), or a scan table or channel list (DVBv5, channel, zap or VDR\n"
      "channels.conf, recognised by content), imported into an empty document. Further INPUTs,\n"
-     "satellite lists, scan tables and channel lists, are merged into it in order. OUTPUT is a\n"
-     "workbook when its name contains \".xlsx\" or \".xls\", a channel list when it ends in\n"
-     "\".conf\" (VDR channels.conf, or a DVBv5 channel file with --format dvbv5), and a database\n"
-     "image otherwise.\n"
+     "satellite lists, scan tables and channel lists, are merged into it in order. OUTPUT is\n"
+     "written as its ending says, in any case: \".bin\" a database image, \".xlsx\" a workbook,\n"
+     "\".conf\" a channel list (VDR channels.conf, or a DVBv5 channel file with --format dvbv5);\n"
+     "any other ending is refused.\n"
      "\n"
      "Lines of a scan table or channel list that cannot be imported are named on standard error\n"
      "and count as records left out.\n"
@@ -274,12 +275,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       return false;
     }
   }
-  if (entry->moreInputs && o.operands.size() > entry->operands) return true;
-  if (o.operands.size() != entry->operands) {
+  if (!(entry->moreInputs && o.operands.size() > entry->operands) && o.operands.size() != entry->operands) {
     static const char* const kCounts[] = {"no file", "one file", "two files", "three files"};
     error = o.command + " takes " + kCounts[entry->operands] + ", " + std::to_string(o.operands.size()) +
             " given";
     return false;
+  }
+  // OUTPUT is written as its ending says; one that names no kind the editor
+  // writes is refused before anything is read.
+  if (entry->usesAllowLoss) {
+    const std::string& output = o.operands.back();
+    const BroadcastFormat channels =
+        o.confFormat == ConfFormat::Dvbv5 ? BroadcastFormat::Dvbv5 : BroadcastFormat::Vdr;
+    if (OutputKind(output, channels) == FileKind::Unknown) {
+      error = "cannot write \"" + output + "\": the editor writes " + WritableEndings() + " files only";
+      return false;
+    }
   }
   return true;
 }

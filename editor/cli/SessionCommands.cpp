@@ -3,29 +3,28 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
+#include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastExport.h"
-#include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "replacement/ReplacementFile.h"
+#include "session/ChannelLists.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
+#include "transfer/BroadcastCommands.h"
 
 namespace tavrenol::cli {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kImportedPrefix = "Imported Tables:";
 constexpr const char* kSavedPrefix = "Saved Tables:";
 
 bool StartsWith(const std::string& s, const char* prefix) {
@@ -74,38 +73,15 @@ std::string InputProblem(const std::string& path) {
   return {};
 }
 
-std::string LowerExtension(const std::string& path) {
-  const std::string name = LastPathComponent(path);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos) return {};
-  std::string ext = name.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
-
-// A scan table or channel list, recognised by its first bytes, in a file
-// whose name is none the editor opens itself (an INI satellite list looks
-// much like a DVBv5 file).
+// A scan table or channel list, by the table of file kinds: imported into
+// the records rather than opened or merged.
 bool IsBroadcastList(const std::string& path) {
-  const std::string ext = LowerExtension(path);
-  if (ext == "bin" || ext == "xml" || ext == "ini" || ext == "xlsx" || ext == "xls") return false;
   if (!InputProblem(path).empty()) return false;  // said by whoever opens it
-  std::ifstream in(path, std::ios::binary);
-  std::string head(64 * 1024, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  return DetectBroadcastFormat(head) != BroadcastFormat::Unknown;
+  return FileKindOf(RecogniseFile(path)).broadcastList();
 }
 
-bool NamesChannelList(const std::string& path) {
-  return LowerExtension(path) == "conf";
-}
-
-// Save As exports a workbook for a name that carries ".xlsx" or ".xls" after
-// its first character, and writes an image for any other.
-bool NamesWorkbook(const std::string& path) {
-  const std::string name = LastPathComponent(path);
-  return name.find(".xlsx", 1) != std::string::npos || name.find(".xls", 1) != std::string::npos;
+BroadcastFormat ChannelFormat(const CliOptions& options) {
+  return options.confFormat == ConfFormat::Dvbv5 ? BroadcastFormat::Dvbv5 : BroadcastFormat::Vdr;
 }
 
 // The records OUTPUT would not hold, gathered before anything is written and
@@ -130,13 +106,13 @@ class LossReport {
              leftOut.size());
   }
 
-  // What saving the session's records to output would leave out.
-  void addOutput(const EditorSession& session, const std::string& output) {
+  // What saving the session's records to output as kind would leave out.
+  void addOutput(const EditorSession& session, FileKind kind) {
     const DataDefinition& def = session.definition();
     // A channel list has no tables with capacities; what its format cannot
     // carry is listed where the export is declared.
-    if (NamesChannelList(output)) return;
-    if (NamesWorkbook(output)) {
+    if (FileKindOf(kind).broadcastList()) return;
+    if (kind == FileKind::Workbook) {
       const std::vector<Problem> merged = ReadBackProblems(def, session.tree());
       std::vector<std::string> lines;
       for (const Problem& p : merged) lines.push_back(FormatProblem(p));
@@ -220,51 +196,30 @@ class CliSession {
     return false;
   }
 
-  // The Open command on input; false after saying why.
-  bool open(const std::string& input) {
+  // Opens input as the document; false after saying why. skipped: satellite
+  // lists are read leniently, the records left out listed there.
+  bool open(const std::string& input, std::vector<SkippedListRecord>* skipped = nullptr) {
     if (const std::string problem = InputProblem(input); !problem.empty())
       return fail("cannot open \"" + input + "\": " + problem);
     if (::access(input.c_str(), R_OK) != 0)
       return fail("cannot read \"" + input + "\": " + std::strerror(errno));
-
-    const int before = host_.messageCount();
-    host_.setNextOpenChoice(input);
+    if (RecogniseFile(input) == FileKind::Unknown)
+      return fail("nothing was opened from \"" + input + "\": the editor opens " + ReadableEndings() +
+                  " files, scan tables and channel lists");
+    ReadOptions read;
+    read.skipped = skipped;
+    read.broadcast.longitude = options_.position;
+    bool opened = false;
     {
       LibraryOutput library(options_.verbose);
-      session_.commandOpen();
+      opened = session_.openFile(input, read);
     }
-    // An import may complete after a warning; the finish steps tell.
-    if (session_.databasePath() == input && StartsWith(session_.statusText(), kImportedPrefix)) return true;
-    if (host_.messageCount() == before)
-      return fail("nothing was opened from \"" + input +
-                  "\": the editor opens .bin, .xml, .ini, .xlsx and .xls files");
-    return fail("cannot open \"" + input + "\"");
+    return opened || fail("cannot open \"" + input + "\"");
   }
 
-  // Open for the lists that ReadSatelliteList reads: a record with a value
-  // outside its range is left out and listed in skipped instead of refusing
-  // the list. Any other file is opened as open() does.
-  bool openLeaving(const std::string& input, std::vector<SkippedListRecord>& skipped) {
-    const std::string ext = LowerExtension(input);
-    if (ext != "xml" && ext != "ini") return open(input);
-    if (const std::string problem = InputProblem(input); !problem.empty())
-      return fail("cannot open \"" + input + "\": " + problem);
-    if (::access(input.c_str(), R_OK) != 0) return fail("cannot read \"" + input + "\"");
-    RecordTree incoming(session_.definition());
-    incoming.reset();
-    ImportResult read;
-    {
-      LibraryOutput library(options_.verbose);
-      read = ReadSatelliteList(session_.definition(), incoming, input, skipped);
-    }
-    session_.applyImport(input, read, incoming);
-    if (session_.databasePath() == input && StartsWith(session_.statusText(), kImportedPrefix)) return true;
-    return fail("cannot open \"" + input + "\"");
-  }
-
-  // The Save As command on output, into the hidden temporary file beside it
-  // that then replaces it: output is replaced only by a complete file.
-  bool saveAs(const std::string& output, std::string& savedSummary) {
+  // Save As of output as kind, into the hidden temporary file beside it that
+  // then replaces it: output is replaced only by a complete file.
+  bool saveAs(const std::string& output, FileKind kind, std::string& savedSummary) {
     std::error_code ec;
     fs::path target = output;
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
@@ -295,12 +250,11 @@ class CliSession {
     }
     const std::string staged = replacement.path();
 
-    host_.setNextSaveChoice(staged);
     host_.showFileAs(staged, output);
     bool written = false;
     {
       LibraryOutput library(options_.verbose);
-      written = session_.commandSaveAs();
+      written = session_.saveAs(staged, kind);
     }
     host_.showFileAs({}, {});
     // A written export may still show a warning, so only what the command
@@ -352,61 +306,50 @@ class CliSession {
   // same replacement as Save As.
   bool exportList(const std::string& output, std::string& summary) {
     const DataDefinition& def = session_.definition();
-    struct Choice {
-      ConfDelivery option;
-      DeliveryFamily family;
-      const char* name;
-    };
-    static constexpr Choice kChoices[] = {
-        {ConfDelivery::Satellite, DeliveryFamily::Satellite, "satellite"},
-        {ConfDelivery::Terrestrial, DeliveryFamily::Terrestrial, "terrestrial"},
-        {ConfDelivery::Cable, DeliveryFamily::Cable, "cable"}};
-    std::vector<const Choice*> holding;
-    for (const Choice& c : kChoices) {
-      if (options_.confDelivery != ConfDelivery::Any && options_.confDelivery != c.option) continue;
-      const BroadcastChain chain = FindBroadcastChain(def, c.family);
-      if (chain.valid() && !session_.tree().children(chain.node).empty()) holding.push_back(&c);
-    }
-    if (holding.empty())
+    static constexpr DeliveryFamily kRequested[] = {DeliveryFamily::None, DeliveryFamily::Satellite,
+                                                    DeliveryFamily::Terrestrial, DeliveryFamily::Cable};
+    const BroadcastFormat format = ChannelFormat(options_);
+    const ChannelListChoice choice = ChooseChannelListSystem(
+        def, session_.tree(), format, kRequested[static_cast<int>(options_.confDelivery)]);
+    if (choice.holding.empty())
       return fail(
           "nothing was written to \"" + output + "\": no records of " +
           (options_.confDelivery == ConfDelivery::Any ? "any delivery system" : "that delivery system"));
-    if (holding.size() > 1) {
+    if (choice.family == DeliveryFamily::None) {
       std::string names;
-      for (const Choice* c : holding) names += std::string(names.empty() ? "" : ", ") + c->name;
+      for (const DeliveryFamily f : choice.holding)
+        names += std::string(names.empty() ? "" : ", ") + DeliveryFamilyWord(f);
       return fail("nothing was written to \"" + output + "\": the records hold " + names +
                   " delivery systems; choose one with --delivery");
     }
-    // A VDR line is a service: transponders without one have no place there.
-    if (options_.confFormat == ConfFormat::Vdr) {
-      const std::size_t bare =
-          TranspondersWithoutServices(session_.tree(), FindBroadcastChain(def, holding.front()->family));
-      if (bare > 0) {
-        const std::string what = std::to_string(bare) + (bare == 1 ? " transponder" : " transponders") +
-                                 " without services, which a VDR channels.conf cannot hold";
-        if (!options_.allowLoss)
-          return fail("nothing was written to \"" + output + "\": " + what +
-                      " (--format dvbv5 keeps them, --allow-loss writes the rest)");
-        err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
-      }
+    if (const std::size_t bare = choice.bareTransponders; bare > 0) {
+      const std::string what = std::to_string(bare) + (bare == 1 ? " transponder" : " transponders") +
+                               " without services, which a VDR channels.conf cannot hold";
+      if (!options_.allowLoss)
+        return fail("nothing was written to \"" + output + "\": " + what +
+                    " (--format dvbv5 keeps them, --allow-loss writes the rest)");
+      err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
     }
-    ReplacementFile replacement;
-    if (!replacement.prepare(output, ReplacementFile::Start::Empty))
-      return fail("cannot write \"" + output + "\": " + replacement.error());
-    const BroadcastFormat format =
-        options_.confFormat == ConfFormat::Dvbv5 ? BroadcastFormat::Dvbv5 : BroadcastFormat::Vdr;
-    const BroadcastExportResult r =
-        ExportBroadcastList(def, session_.tree(), holding.front()->family, replacement.path(), format);
-    if (!r.ok) return fail("nothing was written to \"" + output + "\": " + r.message);
-    if (!replacement.commit()) return fail("cannot replace \"" + output + "\": " + replacement.error());
-    summary = "Written: " + std::to_string(r.entries) + " " + holding.front()->name + " entries (" +
-              BroadcastFormatName(format) + ")";
+    const ChannelListWrite w = WriteChannelList(def, session_.tree(), choice.family, output, format);
+    switch (w.failedAt) {
+      case ChannelListWrite::Stage::Prepare:
+        return fail("cannot write \"" + output + "\": " + w.message);
+      case ChannelListWrite::Stage::Export:
+        return fail("nothing was written to \"" + output + "\": " + w.message);
+      case ChannelListWrite::Stage::Commit:
+        return fail("cannot replace \"" + output + "\": " + w.message);
+      case ChannelListWrite::Stage::Written:
+        break;
+    }
+    summary = "Written: " + std::to_string(w.entries) + " " + DeliveryFamilyWord(choice.family) +
+              " entries (" + BroadcastFormatName(format) + ")";
     return true;
   }
 
-  // Save As, or the export for a ".conf" name.
+  // output as its ending says (checked with the command line).
   bool write(const std::string& output, std::string& summary) {
-    return NamesChannelList(output) ? exportList(output, summary) : saveAs(output, summary);
+    const FileKind kind = OutputKind(output, ChannelFormat(options_));
+    return FileKindOf(kind).broadcastList() ? exportList(output, summary) : saveAs(output, kind, summary);
   }
 
   const EditorSession& session() const { return session_; }
@@ -446,7 +389,7 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
     if (!cli.importList(input, loss, summary)) return kExitFailure;
     summaries.push_back(summary);
   } else {
-    if (!cli.openLeaving(input, skipped)) return kExitFailure;
+    if (!cli.open(input, &skipped)) return kExitFailure;
     summaries.push_back(cli.session().statusText());
     loss.addSkipped(input, skipped);
   }
@@ -455,7 +398,8 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
     std::string summary;
     if (IsBroadcastList(more)) {
       if (!cli.importList(more, loss, summary)) return kExitFailure;
-    } else if (const std::string ext = LowerExtension(more); ext == "xml" || ext == "ini") {
+    } else if (const FileKind kind = RecogniseFile(more);
+               kind == FileKind::XmlList || kind == FileKind::IniList) {
       if (!cli.mergeList(more, loss, summary)) return kExitFailure;
     } else {
       err << kProgramName << ": cannot merge \"" << more
@@ -464,7 +408,7 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
     }
     summaries.push_back(summary);
   }
-  loss.addOutput(cli.session(), output);
+  loss.addOutput(cli.session(), OutputKind(output, ChannelFormat(options)));
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;
@@ -503,7 +447,7 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const bool merged =
       IsBroadcastList(list) ? cli.importList(list, loss, summary) : cli.mergeList(list, loss, summary);
   if (!merged) return kExitFailure;
-  loss.addOutput(cli.session(), output);
+  loss.addOutput(cli.session(), OutputKind(output, ChannelFormat(options)));
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;

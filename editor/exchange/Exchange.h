@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/DataDefinition.h"
+#include "model/Outcome.h"
 #include "model/RecordTree.h"
 
 namespace tavrenol {
@@ -28,9 +29,8 @@ struct ImportResult {
   static ImportResult Completed(std::string summary) { return {End::Completed, {}, std::move(summary)}; }
 };
 
-struct ExportResult {
-  bool ok = false;
-  std::string message;  // shown with an OK button when not ok; empty for none
+// message: shown with an OK button when not ok; empty for none.
+struct ExportResult : Outcome {
   // Written, but some records will not read back apart: shown after the export.
   std::string warning;
 };

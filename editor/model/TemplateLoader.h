@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/DataDefinition.h"
+#include "model/Outcome.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -18,10 +19,8 @@ inline constexpr const char* kMsgTemplateTransformFailed =
     TR_TEXT_NOOP("Model", "Failed to transform the data definition!");
 inline constexpr const char* kDefaultTemplateFileName = "datadefinition_m520.xml";
 
-struct TemplateLoadResult {
-  bool ok = false;
-  // The one message to show when the load failed.
-  std::string message;
+// message: the one message to show when the load failed.
+struct TemplateLoadResult : Outcome {
   // Why the file could not be read: the system's error text, or the line
   // where the XML goes wrong. Empty when the message says it all.
   std::string cause;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "exchange/FileKinds.h"
 #include "exchange/ValueRange.h"
 #include "model/TextRules.h"
 #include "quality/Validation.h"
@@ -14,19 +15,6 @@
 
 namespace tavrenol {
 namespace {
-
-enum class ListKind { None, Xml, Ini };
-
-ListKind KindOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return ListKind::None;
-  std::string ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == "xml") return ListKind::Xml;
-  if (ext == "ini") return ListKind::Ini;
-  return ListKind::None;
-}
 
 // Two texts of one field that save the same: equal, or (for numbers) the
 // same value, whether written as a choice or as the number.
@@ -38,13 +26,13 @@ bool SameValue(const FieldDefinition& f, const std::string& a, const std::string
 }
 
 // The fields a list of this kind gives for a record of a table.
-std::vector<int> ProvidedFields(const TableDefinition& t, ListKind kind, bool satellite) {
+std::vector<int> ProvidedFields(const TableDefinition& t, FileKind kind, bool satellite) {
   std::vector<int> out;
   for (int i = 0; i < t.fieldCount; ++i) {
     const FieldDefinition& f = t.fields[static_cast<std::size_t>(i)];
     if (f.display == 0) continue;
-    const bool given = kind == ListKind::Xml ? f.xmlAttributeIndex > 0 || !f.xmlName.empty()
-                                             : (satellite ? f.iniTokenIndex == 1 : f.iniTokenIndex > 0);
+    const bool given = kind == FileKind::XmlList ? f.xmlAttributeIndex > 0 || !f.xmlName.empty()
+                                                 : (satellite ? f.iniTokenIndex == 1 : f.iniTokenIndex > 0);
     if (given) out.push_back(i);
   }
   return out;
@@ -117,9 +105,9 @@ class Planner {
       : def_(def), tree_(tree), options_(options), plan_(plan) {}
 
   bool read(const std::string& path) {
-    const ListKind kind = KindOf(path);
-    kind_ = kind;
-    if (kind == ListKind::None) return fail(TR_TEXT("Quality", "Choose an XML or INI satellite list!"));
+    const FileKind kind = RecogniseFile(path);
+    if (kind != FileKind::XmlList && kind != FileKind::IniList)
+      return fail(TR_TEXT("Quality", "Choose an XML or INI satellite list!"));
     if (def_.rootTables.empty() || def_.tableCount < 2) return fail(TR_TEXT("Quality", "No valid template!"));
     satelliteTable_ = def_.rootTables.front().table;
     const TableDefinition* sat = def_.table(satelliteTable_);
@@ -281,7 +269,6 @@ class Planner {
   const RecordTree& tree_;
   const MergeOptions& options_;
   MergePlan& plan_;
-  ListKind kind_ = ListKind::None;
   int satelliteTable_ = -1;
   int transponderTable_ = -1;
   int longitudeField_ = -1;
@@ -292,57 +279,7 @@ class Planner {
   std::unordered_map<const RecordNode*, bool> heldSatellites_;
 };
 
-// Holds an INI list's records to their fields' ranges: a record with a
-// value outside its range goes (a satellite with its transponders).
-void LeaveOutOfRangeRecords(const DataDefinition& def, RecordTree& tree,
-                            std::vector<SkippedListRecord>& skipped) {
-  // The first shown field whose text is outside its range; -1 for none.
-  const auto outOfRange = [&](const RecordNode& r) {
-    const TableDefinition* t = def.table(r.table());
-    for (int i = 0; t && i < t->fieldCount; ++i) {
-      const FieldDefinition& f = t->fields[static_cast<std::size_t>(i)];
-      if (f.display == 0 || f.optionCount() != 1 || f.options.front().empty()) continue;
-      if (!IsValueInRange(TextAt(r, i), f.options.front())) return i;
-    }
-    return -1;
-  };
-  const auto skip = [&](const RecordNode& r, const std::string& satellite, std::size_t s, int t, int field) {
-    const FieldDefinition& f =
-        def.tables[static_cast<std::size_t>(r.table())].fields[static_cast<std::size_t>(field)];
-    skipped.push_back({satellite, static_cast<int>(s), t, f.name, TextAt(r, field), f.options.front()});
-  };
-  std::vector<RecordNode*> gone;
-  const RecordList& sats = tree.children(RecordParent(def.rootTables.front().node));
-  for (std::size_t s = 0; s < sats.size(); ++s) {
-    RecordNode& sat = *sats[s];
-    const std::string label = tree.label(&sat);
-    if (const int field = outOfRange(sat); field >= 0) {
-      skip(sat, label, s, -1, field);
-      gone.push_back(&sat);
-      continue;
-    }
-    for (std::size_t i = 0; i < sat.children().size(); ++i) {
-      RecordNode& tp = *sat.children()[i];
-      if (const int field = outOfRange(tp); field >= 0) {
-        skip(tp, label, s, static_cast<int>(i), field);
-        gone.push_back(&tp);
-      }
-    }
-  }
-  for (RecordNode* r : gone) tree.removeRecord(r);
-}
-
 }  // namespace
-
-ImportResult ReadSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                               std::vector<SkippedListRecord>& skipped) {
-  const ListKind kind = KindOf(path);
-  if (kind == ListKind::Xml) return ImportXmlSatelliteList(definition, tree, path, skipped);
-  if (kind != ListKind::Ini || definition.rootTables.empty()) return {};
-  ImportResult r = ImportIniSatelliteList(definition, tree, path);
-  if (r.end == ImportResult::End::Completed) LeaveOutOfRangeRecords(definition, tree, skipped);
-  return r;
-}
 
 MergePlan PlanMerge(const DataDefinition& definition, const RecordTree& tree, const std::string& path,
                     const MergeOptions& options) {

@@ -1,5 +1,6 @@
 // Merging a satellite list (XML or INI) into the open records instead of
-// replacing them. The list is read by the importers into a scratch tree of
+// replacing them. The list is read leniently through the table of file kinds
+// (ReadSatelliteList, FileKinds.h) into a scratch tree of
 // the same definition, so it is read exactly as an import reads it; the plan
 // then says per satellite what would be added, changed and removed, and
 // applying it (ApplyMergePlan, QualityCommands.h) changes the tree only as
@@ -13,8 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/XmlSatelliteList.h"
+#include "exchange/FileKinds.h"
 #include "model/DataDefinition.h"
+#include "model/Outcome.h"
 #include "model/RecordTree.h"
 #include "quality/Duplicates.h"
 
@@ -96,9 +98,8 @@ struct TableOverflow {
   std::uint64_t over() const { return records > capacity ? records - capacity : 0; }
 };
 
-struct MergePlan {
-  bool ok = false;
-  std::string message;  // why there is no plan
+// message: why there is no plan.
+struct MergePlan : Outcome {
   // Satellites with something to do, in the list's order; matched satellites
   // that stay exactly as they are are left out.
   std::vector<SatelliteMerge> satellites;
@@ -117,15 +118,6 @@ struct MergePlan {
 // The plan without the changes left out: its counts, and what would not fit,
 // taken again. Matched satellites left with nothing to do drop out.
 MergePlan LeaveOut(const MergePlan& plan, const MergeLeaveOut& leftOut);
-
-// Reads the satellite list at path (".xml" or ".ini", any case) into tree
-// leniently: a record with a value outside its field's range is left out (a
-// satellite with its transponders) and listed in skipped; the rest is read
-// as the importer reads it. INI lists, which the importer does not hold to
-// ranges, are held to the ranges the record form holds them to. A path of
-// another kind gives End::Nothing.
-ImportResult ReadSatelliteList(const DataDefinition& definition, RecordTree& tree, const std::string& path,
-                               std::vector<SkippedListRecord>& skipped);
 
 // Reads the list at path (".xml" or ".ini", any case) and plans its merge
 // into tree. Values outside their ranges skip their record (a satellite with

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "exchange/FileKinds.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 #include "translation/Texts.h"
@@ -196,7 +197,7 @@ void CommandMergeList(EditorSession& session, QualityHost& host) {
   FileDialogOptions o;
   o.defaultExtension = "xml";
   o.initialName = "satellites";
-  o.filter = kMergeListFilter;
+  o.filter = DialogFilter({FileKind::XmlList, FileKind::IniList});
   o.hideReadOnly = true;
   const auto chosen = session.host().chooseOpenFile(o);
   if (!chosen) return;

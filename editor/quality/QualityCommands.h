@@ -19,7 +19,6 @@ class EditorSession;
 
 inline constexpr const char* kMsgNoProblems = TR_TEXT_NOOP("Quality", "No problems found.");
 inline constexpr const char* kMsgNothingToMerge = TR_TEXT_NOOP("Quality", "The list changes nothing.");
-inline constexpr const char* kMergeListFilter = "*.xml|*.xml|*.ini|*.ini|All Files(*.*)|*.*||";
 
 // The check before Save and Save As write an image: true when there is no
 // problem, or the person chose "Save Anyway" on the list of problems.

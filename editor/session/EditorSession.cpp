@@ -8,6 +8,7 @@
 #include "bridge/ImageBridge.h"
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
+#include "session/ChannelLists.h"
 #include "session/EditCommands.h"
 #include "session/ListContent.h"
 #include "session/ProgramPaths.h"
@@ -29,22 +30,6 @@ std::string LastPathComponent(const std::string& path) {
 }
 
 namespace {
-
-// The file name's extension without the dot, in lower case; empty for none.
-std::string LowerExtension(const std::string& path) {
-  const std::string name = LastPathComponent(path);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos) return {};
-  std::string ext = name.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
-}
-
-// Workbook names carry ".xlsx" or ".xls" (exactly so) after their first character.
-bool NamesWorkbook(const std::string& name) {
-  return name.find(".xlsx", 1) != std::string::npos || name.find(".xls", 1) != std::string::npos;
-}
 
 // A message's cause goes on a line of its own below the message's text.
 std::string WithCause(std::string text, const std::string& cause) {
@@ -209,38 +194,50 @@ void EditorSession::commandOpen() {
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
   // Every kind Open reads, first, so that a list shows whatever its kind.
-  o.filter =
-      "All supported files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|"
-      "*.xls|*.xls|All Files(*.*)|*.*||";
+  o.filter = DialogFilter(ReadableKinds(), true);
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseOpenFile(o);
   if (!chosen) return;
-  const std::string path = *chosen;
-  const std::string ext = LowerExtension(path);
-  if (ext != "bin" && ext != "xml" && ext != "ini" && ext != "xlsx" && ext != "xls") return;
+  readDocument(*chosen, RecogniseFile(*chosen), {});
+}
 
+bool EditorSession::openFile(const std::string& path, const ReadOptions& options) {
+  if (!hasTemplate()) {
+    showMessage(TR_TEXT("Session", "No valid template!"));
+    return false;
+  }
+  if (!offerToSave()) return false;
+  return readDocument(path, RecogniseFile(path), options);
+}
+
+bool EditorSession::readDocument(const std::string& path, FileKind kind, const ReadOptions& options) {
+  if (kind == FileKind::Unknown) {
+    showMessage(FillText(TR_TEXT("Session",
+                                 "\"%1\" is no file the editor opens: it reads %2 files, scan "
+                                 "tables and channel lists."),
+                         {path, ReadableEndings()}));
+    return false;
+  }
   // The file is read into a document of its own; the open one, with its
   // path, title and history, is replaced only when the read succeeded.
   RecordTree incoming(definition_);
   incoming.reset();
-  if (ext == "xml") {
-    applyImport(path, ImportXmlSatelliteList(definition_, incoming, path), incoming);
-  } else if (ext == "ini") {
-    applyImport(path, ImportIniSatelliteList(definition_, incoming, path), incoming);
-  } else if (ext == "xlsx" || ext == "xls") {
-    applyImport(path, ImportWorkbook(definition_, incoming, path), incoming);
-  } else {
-    const BridgeResult r = OpenImage(definition_, incoming, path);
-    if (!r.ok()) {
-      showMessage(OpenFailureText(r));
-      return;
-    }
-    replaceDocument(incoming);
-    if (r.firstFilled->parent) expandNode(RecordParent(r.firstFilled->parent));
-    expandNode(RecordParent(r.firstFilled));
-    finishLoad(path, r.summary);
+  if (kind != FileKind::Image) {
+    const ImportResult r = ReadFileOfKind(kind, definition_, incoming, path, options);
+    applyImport(path, r, incoming);
+    return r.end == ImportResult::End::Completed;
   }
+  const BridgeResult r = OpenImage(definition_, incoming, path);
+  if (!r.ok()) {
+    showMessage(OpenFailureText(r));
+    return false;
+  }
+  replaceDocument(incoming);
+  if (r.firstFilled->parent) expandNode(RecordParent(r.firstFilled->parent));
+  expandNode(RecordParent(r.firstFilled));
+  finishLoad(path, r.summary);
+  return true;
 }
 
 void EditorSession::replaceDocument(RecordTree& incoming) {
@@ -264,10 +261,10 @@ bool EditorSession::readyToSave() {
 
 bool EditorSession::commandSave() {
   if (!readyToSave()) return false;
-  if (NamesWorkbook(databaseName_)) return exportWorkbook(databasePath_);
-  // ".bin" is compared as written: a ".BIN" name asks for a file.
-  if (databaseName_.find(".bin") == std::string::npos) return saveAsChosenFile();
-  if (databasePath_.find(databaseName_) == std::string::npos) return false;
+  // Only an image or a workbook is written back without asking.
+  const FileKind kind = databasePath_.empty() ? FileKind::Unknown : OutputKind(databaseName_);
+  if (kind == FileKind::Workbook) return exportWorkbook(databasePath_);
+  if (kind != FileKind::Image) return saveAsChosenFile();
   if (saveGuard_ && !saveGuard_()) return false;
   return writeImage(databasePath_);
 }
@@ -280,15 +277,35 @@ bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
   o.initialName = "unnamed";
-  o.filter = "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||";
+  o.filter = DialogFilter(WritableKinds());
   o.hideReadOnly = true;
   o.overwritePrompt = true;
   const auto chosen = host_.chooseSaveFile(o);
   if (!chosen) return false;
-  if (NamesWorkbook(LastPathComponent(*chosen))) return exportWorkbook(*chosen);
+  const FileKind kind = OutputKind(*chosen);
+  if (kind == FileKind::Unknown) {
+    showMessage(FillText(TR_TEXT("Session", "\"%1\" was not written: the editor writes %2 files."),
+                         {*chosen, WritableEndings()}));
+    return false;
+  }
+  return saveAs(*chosen, kind);
+}
+
+bool EditorSession::saveAs(const std::string& path, FileKind kind) {
+  switch (kind) {
+    case FileKind::Workbook:
+      return exportWorkbook(path);
+    case FileKind::VdrChannels:
+    case FileKind::Dvbv5:
+      return ExportChannelList(*this, FileKindOf(kind).broadcast, path);
+    case FileKind::Image:
+      break;
+    default:
+      return false;
+  }
   if (saveGuard_ && !saveGuard_()) return false;
-  if (!writeImage(*chosen)) return false;
-  setDatabase(*chosen);
+  if (!writeImage(path)) return false;
+  setDatabase(path);
   return true;
 }
 

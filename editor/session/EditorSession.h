@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/Exchange.h"
+#include "exchange/FileKinds.h"
 #include "model/DataDefinition.h"
 #include "model/RecordTree.h"
 #include "model/Settings.h"
@@ -52,16 +53,30 @@ class EditorSession : public RecordReveal {
   // The Load Template command: asks for a file, loads it unless cancelled.
   void commandLoadTemplate();
 
-  // Open: a database image (.bin) through the library, a satellite list
-  // (.xml, .ini) or a workbook (.xlsx, .xls) through its importer.
+  // Open: asks for a file of any kind the table of file kinds reads
+  // (FileKinds.h) and opens it as openFile does.
   void commandOpen();
-  // Save: back to the current database (image or workbook); asks for a file
-  // when there is none or it is not an image. True when the document was
-  // written (the close prompt's Yes closes only then).
+  // Opens the file at path as the document, read as its kind: a database
+  // image through the library, a satellite list or workbook through its
+  // importer, a scan table or channel list imported into an empty document
+  // of the template. Offers to save unsaved changes first. The open document
+  // is replaced only when the read succeeds; otherwise a message says why
+  // (a file of no kind the editor reads too). options: how lists are read.
+  // True when the file became the document.
+  bool openFile(const std::string& path, const ReadOptions& options = {});
+  // Save: back to the current database when it is an image or a workbook;
+  // asks for a file otherwise. True when the document was written (the
+  // close prompt's Yes closes only then).
   bool commandSave();
-  // Save As: asks for a file; a workbook name exports, anything else is
-  // written as an image and becomes the current database. True when written.
+  // Save As: asks for a file and writes it as its ending says (saveAs); an
+  // ending the editor writes no kind of is refused with a message. True
+  // when written.
   bool commandSaveAs();
+  // Writes the document to path as kind, whatever path's name: an image
+  // becomes the current database; a workbook becomes it without a new
+  // title; a channel list holds one delivery system's records (see
+  // ExportChannelList). True when written.
+  bool saveAs(const std::string& path, FileKind kind);
   // The check run before an image is written; none: every save goes on.
   void setSaveGuard(SaveGuard guard) { saveGuard_ = std::move(guard); }
 
@@ -214,6 +229,8 @@ class EditorSession : public RecordReveal {
   // Checks shared by Save and Save As; false after its message.
   bool readyToSave();
   bool saveAsChosenFile();
+  // Reads path as kind into a document aside and puts it in place.
+  bool readDocument(const std::string& path, FileKind kind, const ReadOptions& options);
   // Writes the image; true when it was written and the status shows the summary.
   bool writeImage(const std::string& path);
   bool exportWorkbook(const std::string& path);

@@ -11,6 +11,7 @@
 
 #include "model/DataDefinition.h"
 #include "model/FieldCodec.h"
+#include "model/Outcome.h"
 #include "model/RecordTree.h"
 #include "translation/Texts.h"
 
@@ -59,10 +60,8 @@ struct FormRow {
 
 // What OK found: on success the result texts, one per row; otherwise the
 // message to show (caption kFormErrorCaption, error icon) and the row at fault.
-struct FormCheck {
-  bool ok = false;
+struct FormCheck : Outcome {
   FieldTexts results;
-  std::string message;
   int row = -1;
 };
 

@@ -29,9 +29,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "quality/BroadcastCommands.h"
 #include "quality/QualityCommands.h"
 #include "session/ListContent.h"
+#include "transfer/BroadcastCommands.h"
 #include "ui/CAboutDlg.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
@@ -969,9 +969,7 @@ bool CTavrenolDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CTavrenolDlg::openNamedFile(const QString& path) {
-  editorHost_.answerOpenWith(path);
-  session_->commandOpen();
-  editorHost_.answerOpenWith(std::nullopt);
+  session_->openFile(path.toStdString());
   noteCurrentDatabase();
 }
 
@@ -1039,7 +1037,7 @@ void CTavrenolDlg::createImportActions() {
   const QList<QAction*> items = fileMenu_->actions();
   const qsizetype at = items.indexOf(action(Command::SaveAs)) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
-  const auto add = [&](const QString& text, const char* name, bool several, const char* filter) {
+  const auto add = [&](const QString& text, const char* name, bool several, const std::string& filter) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, several, filter] {
@@ -1057,8 +1055,8 @@ void CTavrenolDlg::createImportActions() {
     fileMenu_->insertAction(before, a);
   };
   fileMenu_->insertSeparator(before);
-  add(tr("Import Scan &Tables..."), "actionImportScanTables", true, kScanTableFilter);
-  add(tr("Import &Channel List..."), "actionImportChannelList", false, kChannelListFilter);
+  add(tr("Import Scan &Tables..."), "actionImportScanTables", true, ScanTableFilter());
+  add(tr("Import &Channel List..."), "actionImportChannelList", false, ChannelListFilter());
   const auto addExport = [&](const QString& text, const char* name, BroadcastFormat format) {
     auto* a = new QAction(text, this);
     a->setObjectName(name);

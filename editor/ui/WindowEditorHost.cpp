@@ -25,7 +25,6 @@ std::optional<FieldTexts> WindowEditorHost::editRecord(const RecordForm& form) {
 }
 
 std::optional<std::string> WindowEditorHost::chooseOpenFile(const FileDialogOptions& options) {
-  if (startFile_) return startFile_->toStdString();
   const auto chosen = window_.prompter().openFile(window_.dialogParent(), options);
   return chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
 }

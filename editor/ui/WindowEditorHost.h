@@ -15,11 +15,6 @@ class WindowEditorHost : public EditorHost {
  public:
   explicit WindowEditorHost(HostedWindow& window) : window_(window) {}
 
-  // The next Open dialog is answered with path instead of being shown (a
-  // file named on the command line, or handed over by a later copy);
-  // nothing shows the dialog again.
-  void answerOpenWith(std::optional<QString> path) { startFile_ = std::move(path); }
-
   void showMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption) override;
   YesNoCancel askYesNoCancel(const std::string& text, const std::string& caption) override;
@@ -36,8 +31,6 @@ class WindowEditorHost : public EditorHost {
 
  private:
   HostedWindow& window_;
-  // The file chooseOpenFile answers the Open dialog with.
-  std::optional<QString> startFile_;
 };
 
 }  // namespace tavrenol

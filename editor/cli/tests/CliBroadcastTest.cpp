@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
@@ -161,6 +162,46 @@ TEST_F(CliBroadcast, ConfOutputsAreChannelListsThatReadBack) {
   ASSERT_EQ(run({"merge", base, more, merged, "--delivery", "satellite"}).status, 0);
   EXPECT_EQ(ReadBroadcastList(merged).services.size(), 3u);
   EXPECT_EQ(run({"convert", base, merged, "--format", "xml"}).status, 2);
+}
+
+// OUTPUT is written as its ending says, in any case; an ending that names no
+// kind the editor writes is a wrong command line, and nothing is read or
+// written.
+TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
+  struct Case {
+    const char* output;
+    int status;
+    std::string begins;  // the written file's first bytes; empty: nothing written
+  };
+  const Case cases[] = {
+      {"OUT.XLSX", 0, "PK"},    {"backup.xlsx.bin", 0, "DAOL"},
+      {"Upper.BIN", 0, "DAOL"}, {"out.xls", 2, ""},
+      {"out.txt", 2, ""},       {"noending", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::string out = dir_.path(c.output);
+    const ProgramRun r = run({"convert", channels_, out});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.begins.empty()) {
+      EXPECT_TRUE(
+          Contains(r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf files only"))
+          << r.err;
+      EXPECT_TRUE(r.out.empty()) << r.out;
+      EXPECT_FALSE(fs::exists(out));
+      continue;
+    }
+    std::ifstream in(out, std::ios::binary);
+    std::string head(c.begins.size(), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    EXPECT_EQ(head, c.begins);
+  }
+}
+
+// A channel list opens as a document of its own, as in the editor's Open.
+TEST_F(CliBroadcast, DumpOpensAChannelList) {
+  const std::string dumped = dump(channels_);
+  for (const char* part : {"Das Erste", "ZDF", "11836"}) EXPECT_TRUE(Contains(dumped, part)) << part;
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"merge", "a.bin", "b.xml"}, "merge takes three files, 2 given"},
       {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
       {{"info", "a.bin", "--human"}, "unknown option --human for info"},
+      {{"convert", "a.xml", "out.xls"},
+       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf files only"},
+      {{"merge", "a.bin", "b.xml", "OUT.TXT"}, "cannot write \"OUT.TXT\""},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);
@@ -460,10 +463,12 @@ TEST_F(CliConversionTest, SpecialFilesAreRefused) {
   struct Case {
     std::vector<std::string> args;
     std::string message;
+    int status = 1;
   };
   const std::vector<Case> cases = {
       {{"convert", list0192, fifo}, "cannot write \"" + fifo + "\": it is not a regular file"},
-      {{"convert", list0192, "/dev/null"}, "cannot write \"/dev/null\": it is not a regular file"},
+      // Without an ending it names no kind to write: a wrong command line.
+      {{"convert", list0192, "/dev/null"}, "cannot write \"/dev/null\": the editor writes", 2},
       {{"info", fifo}, "cannot open \"" + fifo + "\": it is not a regular file"},
       {{"convert", fifo, dir_.path("out.bin")}, "cannot open \"" + fifo + "\": it is not a regular file"},
       {{"dump", "/dev/zero"}, "cannot open \"/dev/zero\": it is not a regular file"},
@@ -475,7 +480,7 @@ TEST_F(CliConversionTest, SpecialFilesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     const ProgramRun r = run(c.args);
-    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
   }
   EXPECT_TRUE(fs::is_fifo(fifo));

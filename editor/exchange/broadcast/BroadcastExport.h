@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/broadcast/BroadcastImport.h"
+#include "model/Outcome.h"
 
 namespace tavrenol {
 
@@ -15,10 +16,9 @@ namespace tavrenol {
 BroadcastList RecordsToBroadcastList(const DataDefinition& definition, const RecordTree& tree,
                                      DeliveryFamily family);
 
-struct BroadcastExportResult {
-  bool ok = false;
-  std::string message;  // why not, when not ok
-  int entries = 0;      // entries (lines or sections) written
+// message: why not, when not ok.
+struct BroadcastExportResult : Outcome {
+  int entries = 0;  // entries (lines or sections) written
 };
 
 // format: BroadcastFormat::Dvbv5 or BroadcastFormat::Vdr. Lost on the way:

@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+#include "model/Outcome.h"
+
 namespace tavrenol {
 
 enum class DeliverySystem { Unknown, DvbS, DvbS2, DvbT, DvbT2, DvbC, Atsc, IsdbT, Other };
@@ -81,10 +83,9 @@ struct LeftOutLine {
   std::string reason;
 };
 
-struct BroadcastList {
-  bool ok = false;
-  std::string message;  // why the file was refused; names the file
-  std::string name;     // the file's name without folder: "Astra-19.2E"
+// message: why the file was refused; names the file.
+struct BroadcastList : Outcome {
+  std::string name;  // the file's name without folder: "Astra-19.2E"
   BroadcastFormat format = BroadcastFormat::Unknown;
   std::vector<BroadcastTransponder> transponders;
   std::vector<BroadcastService> services;

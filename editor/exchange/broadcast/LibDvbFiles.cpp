@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/TextRules.h"
+#include "replacement/ReplacementFile.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -618,9 +619,16 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   }
   const int entries = file->n_entries;
 
-  // Written beside the target, which is replaced only by a complete file.
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+  // The target is replaced only by a complete file. The library names the
+  // file it writes: a scratch file beside the replacement, adopted by it
+  // once complete.
+  ReplacementFile replacement;
+  std::string temp;
+  int fd = -1;
+  if (replacement.prepare(path, ReplacementFile::Start::Empty)) {
+    temp = replacement.path() + ".XXXXXX";
+    fd = mkstemp(temp.data());
+  }
   if (fd < 0) {
     dvb_file_free(file);
     message = FillText(TR_TEXT("Exchange", "Cannot write beside %1."), {path});
@@ -675,7 +683,7 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
       return -1;
     }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!replacement.adopt(temp) || !replacement.commit()) {
     std::remove(temp.c_str());
     message = FillText(TR_TEXT("Exchange", "Cannot replace %1."), {path});
     return -1;

@@ -186,7 +186,7 @@ TEST_F(QualityCommands, MergeListShowsThePreviewAndMergesWithTheChosenOptions) {
             (std::vector<std::string>{"Satellite 19.2E Astra",
                                       "  changed 11362000: Symbol Rate 22000000 -> 27500000"}));
   EXPECT_FALSE(s().modified());
-  EXPECT_EQ(host_.fileDialogs.back().filter, kMergeListFilter);
+  EXPECT_EQ(host_.fileDialogs.back().filter, "*.xml|*.xml|*.ini|*.ini|All Files(*.*)|*.*||");
 
   // Merged with "Remove transponders missing from the list" ticked.
   MergeOptions removing;

@@ -98,7 +98,9 @@ TEST_F(ListImportSession, AFailedImportKeepsTheOpenDocument) {
                           R"(Satellite:Bad "Scan Flags" must be 0-255)"},
                          {"stopped.ini", "[SATTYPE]\n2=NSS 6\n[DVB]\n0=0", kMsgIniNoTransponders},
                          {"nosat.ini", "[DVB]\n0=1\n", kMsgIniNoSatellite},
-                         {"other.xml", "<channels/>", kMsgXmlInvalid}}) {
+                         {"other.xml", "<channels/>", kMsgXmlInvalid},
+                         {"notes.conf", "hello\n",
+                          "notes.conf: not a scan table or channel list (DVBv5, channel, zap or VDR)"}}) {
     SetUp();
     OpenOldDocument();
     const std::string before = session_->title();
@@ -115,6 +117,58 @@ TEST_F(ListImportSession, AFailedImportKeepsTheOpenDocument) {
     EXPECT_EQ(session_->undoMenuText(), undo) << c.name;
     session_->commandUndo();
     EXPECT_FALSE(session_->modified()) << c.name;
+  }
+}
+
+// A channel list or scan table opens as a document of its own, built on the
+// template, whether chosen in Open or named to openFile (the command line, a
+// second copy): the import's summary in the status bar, the file as the
+// current database, nothing to save.
+TEST_F(ListImportSession, ChannelListsAndScanTablesOpenAsNewDocuments) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool throughDialog;
+    std::size_t transponders;
+    std::size_t services;
+  };
+  const Case cases[] = {
+      {"channels.conf",
+       "Das Erste;ARD:11836:hC34M2O0S0:S19.2E:27500:101=2:102=deu:104:0:28106:1:1101:0\n"
+       "ZDF;ZDFvision:11953:hC34M2O0S0:S19.2E:27500:110=2:120=deu:130:0:28006:1:1079:0\n",
+       true, 2, 2},
+      {"Astra-19.2E", "# scan table\nS 11836000 H 27500000 3/4\nS 12188000 H 27500000 3/4\n", false, 2, 0},
+      {"dvb.CONF",
+       "[Das Erste]\n\tSERVICE_ID = 28106\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11836000\n"
+       "\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 27500000\n\tINNER_FEC = 3/4\n",
+       false, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    OpenOldDocument();
+    const std::string path = dir_.file(c.name, c.text);
+    if (c.throughDialog) {
+      Open(path);
+    } else {
+      host_.yesNoCancelAnswers.push_back(YesNoCancel::No);
+      EXPECT_TRUE(session_->openFile(path, {{}, {{}, 192}}));
+    }
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestion});
+    EXPECT_TRUE(host_.messages.empty()) << host_.messageTexts().front();
+    EXPECT_EQ(
+        session_->statusText().rfind("Imported from " + std::string(c.name) + ": 1 delivery records", 0), 0u)
+        << session_->statusText();
+    EXPECT_EQ(session_->databasePath(), path);
+    EXPECT_EQ(session_->title(), std::string(c.name) + " - Tavrenol(datadefinition_m520)");
+    EXPECT_FALSE(session_->modified());
+    ASSERT_EQ(Satellites().size(), 1u);
+    EXPECT_NE(Satellites().front()->texts()[1], "Old");
+    const RecordList& transponders = Satellites().front()->children();
+    EXPECT_EQ(transponders.size(), c.transponders);
+    std::size_t services = 0;
+    for (const auto& tp : transponders) services += tp->children().size();
+    EXPECT_EQ(services, c.services);
   }
 }
 

@@ -118,9 +118,9 @@ class OpenSave : public ::testing::Test {
     RecordNode* tp = Add(sat, {"0", "0", "11362"});
     Add(tp, {"0", "0", "0", "Das Erste"});
   }
-  void SaveAs(const std::string& path) {
+  bool SaveAs(const std::string& path) {
     host_.fileAnswers.push_back(path);
-    s().commandSaveAs();
+    return s().commandSaveAs();
   }
   // Open choosing path; unsaved changes, when there are any, are not saved.
   void Open(const std::string& path) {
@@ -277,10 +277,11 @@ TEST_F(OpenSave, OpenShowsTheFirstFilledRootAndItsSummary) {
   const FileDialogOptions& o = host_.fileDialogs.back();
   EXPECT_EQ(o.defaultExtension, "bin");
   EXPECT_EQ(o.initialName, "unnamed");
-  EXPECT_EQ(o.filter,
-            "All supported "
-            "files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|*.xls|*."
-            "xls|All Files(*.*)|*.*||");
+  EXPECT_EQ(
+      o.filter,
+      "All supported "
+      "files|*.bin;*.xml;*.ini;*.xlsx;*.xls;*.conf|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*.xlsx|*.xls|*."
+      "xls|*.conf|*.conf|All Files(*.*)|*.*||");
   EXPECT_TRUE(o.hideReadOnly);
   EXPECT_TRUE(o.overwritePrompt);
   EXPECT_EQ(host_.statuses, (std::vector<std::string>{"Imported Tables: Sat = 1, TP = 1, Service = 1"}));
@@ -302,11 +303,17 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   AddChainRecords();
   SaveAs(File("UPPER.BIN"));
   ASSERT_TRUE(host_.messages.empty());
-  // Another extension: nothing happens, the document stays.
+  // A file of no kind the editor reads: a message says so, the document stays.
   test::MakeUnsavedChange(s());
   const std::string status = s().statusText();
   Open(dir_.file("files/notes.txt", "hello"));
   Open(File("noextension"));
+  ASSERT_EQ(host_.messages.size(), 2u);
+  for (const std::string& m : host_.messageTexts())
+    EXPECT_NE(m.find("is no file the editor opens: it reads .bin, .xml, .ini, .xlsx, .xls, .conf files"),
+              std::string::npos)
+        << m;
+  host_.messages.clear();
   s().commandOpen();  // cancelled
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(s().tree().recordsOf(0).size(), 1u);
@@ -314,16 +321,16 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   EXPECT_EQ(s().statusText(), status);
   EXPECT_EQ(s().databaseName(), "UPPER.BIN");
 
-  // Capitals open as an image; Save then asks for a file, ".bin" being compared as written.
+  // Capitals open as an image, and Save writes back to it without asking.
   s().tree().clearRecords();
   Open(File("UPPER.BIN"));
   ASSERT_TRUE(host_.messages.empty());
   EXPECT_EQ(s().tree().recordsOf(0).size(), 1u);
   const std::size_t dialogs = host_.fileDialogs.size();
-  s().commandSave();  // cancelled
-  ASSERT_EQ(host_.fileDialogs.size(), dialogs + 1);
-  EXPECT_EQ(host_.fileDialogs.back().filter, "*.bin|*.bin|*.xlsx|*.xlsx|All Files(*.*)|*.*||");
-  EXPECT_EQ(host_.fileDialogs.back().defaultExtension, "bin");
+  Add(Root(), {"0", "Hotbird"});
+  EXPECT_TRUE(s().commandSave());
+  EXPECT_EQ(host_.fileDialogs.size(), dialogs);
+  EXPECT_EQ(SavedRecords(s().definition(), File("UPPER.BIN"))["Sat"].size(), 2u);
 
   // Lists and workbooks go to their importers; one that fails to read leaves
   // the document as it was.
@@ -389,21 +396,40 @@ TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   EXPECT_EQ(SavedRecords(s().definition(), File("box.bin"))["Sat"].size(), 2u);
   EXPECT_EQ(FilesIn(dir_.path("files")), std::vector<std::string>{"box.bin"});
 
-  // Save As with any other extension writes an image too; Save then asks.
-  SaveAs(File("box.dat"));
-  EXPECT_EQ(s().databaseName(), "box.dat");
-  EXPECT_EQ(s().title(), "box.dat - Tavrenol(chain)");
-  EXPECT_EQ(SavedRecords(s().definition(), File("box.dat"))["Sat"].size(), 2u);
-  EXPECT_FALSE(s().commandSave());  // cancelled
-  EXPECT_EQ(host_.fileDialogs.size(), dialogs + 2);
+  // Save As offers the kinds it writes, and an ending that names none of
+  // them (".xls" is read only) writes nothing and says which it writes.
+  test::MakeUnsavedChange(s());
+  for (const char* name : {"box.dat", "book.xls", "box.bin.txt"}) {
+    SCOPED_TRACE(name);
+    host_.messages.clear();
+    EXPECT_FALSE(SaveAs(File(name)));
+    EXPECT_EQ(host_.fileDialogs.back().filter,
+              "*.bin|*.bin|*.xlsx|*.xlsx|*.conf|*.conf|All Files(*.*)|*.*||");
+    EXPECT_FALSE(fs::exists(File(name)));
+    ASSERT_EQ(host_.messageTexts().size(), 1u);
+    EXPECT_NE(host_.messageTexts()[0].find("was not written: the editor writes .bin, .xlsx, .conf files"),
+              std::string::npos);
+  }
+  EXPECT_TRUE(s().modified());
+  EXPECT_EQ(s().databaseName(), "box.bin");
 
-  // A workbook name goes to the export, never to an image; the status and
-  // the title are the export's to leave alone.
+  // The ending decides, in any case: a workbook name goes to the export,
+  // never to an image (this template has no workbook layout, so the export
+  // says why), and the status and the title are the export's to leave
+  // alone; an image name within a workbook's is an image.
+  host_.messages.clear();
   s().setStatusText("before");
-  SaveAs(File("book.xls"));
-  EXPECT_NE(ReadAll(File("book.xls")).substr(0, 4), "DAOL");
+  EXPECT_FALSE(SaveAs(File("book.XLSX")));
+  ASSERT_EQ(host_.messageTexts().size(), 1u);
+  EXPECT_EQ(host_.messageTexts()[0].rfind("Failed to write the workbook", 0), 0u) << host_.messageTexts()[0];
+  EXPECT_FALSE(fs::exists(File("book.XLSX")));
   EXPECT_EQ(s().statusText(), "before");
-  EXPECT_EQ(s().title(), "box.dat - Tavrenol(chain)");
+  EXPECT_EQ(s().title(), "box.bin - Tavrenol(chain)");
+  host_.messages.clear();
+  EXPECT_TRUE(SaveAs(File("backup.xlsx.bin")));
+  EXPECT_EQ(ReadAll(File("backup.xlsx.bin")).substr(0, 4), "DAOL");
+  EXPECT_EQ(s().databaseName(), "backup.xlsx.bin");
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 // Each failing open: its message, an empty document, the bare title, "Ready",

@@ -226,9 +226,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(prompter_.messages, QStringList(4, "Tavrenol: No valid data to save!"));
     QCOMPARE(prompter_.fileDialogs.size(), 4u);
     QCOMPARE(prompter_.fileDialogs[0].filter,
-             std::string("All supported "
-                         "files|*.bin;*.xml;*.ini;*.xlsx;*.xls|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*."
-                         "xlsx|*.xls|*.xls|All Files(*.*)|*.*||"));
+             std::string(
+                 "All supported "
+                 "files|*.bin;*.xml;*.ini;*.xlsx;*.xls;*.conf|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|*.xlsx|*."
+                 "xlsx|*.xls|*.xls|*.conf|*.conf|All Files(*.*)|*.*||"));
     QCOMPARE(prompter_.fileDialogs[1].filter, std::string("*.xml|*.xml|All Files(*.*)|*.*||"));
   }
 
@@ -620,7 +621,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(window_->treeView(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(prompter_.fileDialogs.size(), 1u);
     const QStringList filters = NameFilters(prompter_.fileDialogs[0].filter);
-    QCOMPARE(filters.value(0), QString("All supported files (*.bin *.xml *.ini *.xlsx *.xls)"));
+    QCOMPARE(filters.value(0), QString("All supported files (*.bin *.xml *.ini *.xlsx *.xls *.conf)"));
     QVERIFY(filters.contains("*.xls (*.xls)"));
     QCOMPARE(filters.last(), QString("All Files(*.*)"));
   }

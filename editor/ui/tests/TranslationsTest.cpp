@@ -12,7 +12,7 @@
 #include "ScriptedPrompter.h"
 #include "TemplateText.h"
 #include "exchange/broadcast/BroadcastList.h"
-#include "quality/BroadcastCommands.h"
+#include "transfer/BroadcastCommands.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/Languages.h"
 #include "ui/Prompter.h"
@@ -95,7 +95,7 @@ class TranslationsTest : public QObject {
 
   void listReasonsAreGermanAroundWhatTheyQuote() {
     // The scan tables' file filter: the description German, the pattern kept.
-    QCOMPARE(NameFilters(kScanTableFilter), QStringList{"Alle Dateien(*.*)"});
+    QCOMPARE(NameFilters(ScanTableFilter()), QStringList{"Alle Dateien(*.*)"});
     // A channel line left out: the sentence German, the value as written.
     const BroadcastList list = ReadBroadcastListFromBytes(
         "Eins:1x836:H:S19.2E:27500:101:102:0:0:1:1:1:0\nZwei:11836:H:S19.2E:27500:101:102:0:0:2:1:1:0\n",

@@ -637,7 +637,7 @@ Zeile %2: %3</translation>
         <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
         <source>characters a scan table line cannot hold</source>
         <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
     </message>
@@ -719,7 +719,7 @@ Zeile %2: %3</translation>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+66"/>
         <source>Cannot write beside %1.</source>
         <translation>Neben %1 kann nicht geschrieben werden.</translation>
     </message>
@@ -1136,7 +1136,7 @@ Zeile %2: %3</translation>
         <translation>Ungültiger Parameter für die Umwandlung des Datenformats!</translation>
     </message>
     <message>
-        <location filename="../../model/TemplateLoader.h" line="+13"/>
+        <location filename="../../model/TemplateLoader.h" line="+14"/>
         <source>Failed to open the data config file!</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden!</translation>
     </message>
@@ -1224,7 +1224,7 @@ Zeile %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../quality/BroadcastCommands.cpp" line="+19"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -1249,21 +1249,21 @@ Zeile %2: %3</translation>
         <translation>; %1 Zeilen ausgelassen</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
+        <location line="-17"/>
         <location line="+28"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
         <location line="+30"/>
         <source>Import</source>
         <translation>Importieren</translation>
@@ -1274,28 +1274,28 @@ Zeile %2: %3</translation>
         <translation>Importiert: %1%2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+52"/>
-        <location filename="../../quality/MergeList.cpp" line="+123"/>
+        <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+225"/>
+        <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
+        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
         <source>Import %1%2?</source>
         <translation>%1%2 importieren?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../../session/ChannelLists.cpp" line="-74"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Geschrieben: %1 Satelliteneinträge (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Written: %1 terrestrial entries (%2)</source>
         <translation>Geschrieben: %1 terrestrische Einträge (%2)</translation>
     </message>
@@ -1305,7 +1305,7 @@ Zeile %2: %3</translation>
         <translation>Geschrieben: %1 Kabeleinträge (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+79"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
@@ -1315,7 +1315,7 @@ Zeile %2: %3</translation>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 transponder without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
         <translation>%1 Transponder ohne Dienste kann nicht in eine VDR-channels.conf geschrieben werden.
@@ -1334,16 +1334,14 @@ Den Rest schreiben?</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Failed to write the channel list &quot;%1&quot;
 %2</source>
         <translation>Die Kanalliste &quot;%1&quot; konnte nicht geschrieben werden
 %2</translation>
     </message>
     <message>
-        <location filename="../../quality/BroadcastCommands.h" line="+23"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
         <source>The files change nothing.</source>
         <translation>Die Dateien ändern nichts.</translation>
     </message>
@@ -1363,7 +1361,7 @@ Den Rest schreiben?</translation>
         <translation>gleiche Texte in jedem angezeigten Feld</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-229"/>
+        <location filename="../../quality/MergeList.cpp" line="-178"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Wählen Sie eine XML- oder INI-Satellitenliste!</translation>
     </message>
@@ -1378,7 +1376,7 @@ Den Rest schreiben?</translation>
         <translation>Die Satellitenliste konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+214"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Satellit:%1 übersprungen: &quot;%2&quot; ist %3, muss %4 sein</translation>
     </message>
@@ -1888,7 +1886,7 @@ Den Rest schreiben?</translation>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+63"/>
+        <location filename="../../session/EditorSession.cpp" line="+48"/>
         <source>Failed to initialize DB library!</source>
         <translation>DB-Bibliothek konnte nicht initialisiert werden!</translation>
     </message>
@@ -1945,11 +1943,17 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+106"/>
+        <location line="+19"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is no file the editor opens: it reads %2 files, scan tables and channel lists.</source>
+        <translation>&quot;%1&quot; ist keine Datei, die der Editor öffnet: Er liest %2-Dateien, Scan-Tabellen und Kanallisten.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>No valid object to save!</source>
         <translation>Kein gültiges Objekt zum Speichern!</translation>
     </message>
@@ -1959,7 +1963,12 @@ Den Rest schreiben?</translation>
         <translation>Keine gültigen Daten zum Speichern!</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+29"/>
+        <source>&quot;%1&quot; was not written: the editor writes %2 files.</source>
+        <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1989,7 +1998,7 @@ Den Rest schreiben?</translation>
         <translation>Wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.h" line="+24"/>
+        <location filename="../../session/EditorSession.h" line="+25"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -2094,7 +2103,7 @@ Den Rest schreiben?</translation>
         <translation>&quot;%s&quot; muss %s sein!</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.h" line="+19"/>
+        <location filename="../../session/RecordForm.h" line="+20"/>
         <source>Add Information</source>
         <translation>Informationen hinzufügen</translation>
     </message>
@@ -2419,7 +2428,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+239"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>

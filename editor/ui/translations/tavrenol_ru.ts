@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -719,7 +719,7 @@ line %2: %3</source>
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+66"/>
         <source>Cannot write beside %1.</source>
         <translation>Невозможно записать рядом с %1.</translation>
     </message>
@@ -1136,7 +1136,7 @@ line %2: %3</source>
         <translation>Недопустимый параметр преобразования формата данных!</translation>
     </message>
     <message>
-        <location filename="../../model/TemplateLoader.h" line="+13"/>
+        <location filename="../../model/TemplateLoader.h" line="+14"/>
         <source>Failed to open the data config file!</source>
         <translation>Не удалось открыть файл конфигурации данных!</translation>
     </message>
@@ -1224,7 +1224,7 @@ line %2: %3</source>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../quality/BroadcastCommands.cpp" line="+19"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -1249,21 +1249,21 @@ line %2: %3</source>
         <translation>; пропущено строк: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
+        <location line="-17"/>
         <location line="+28"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
         <location line="+30"/>
         <source>Import</source>
         <translation>Импорт</translation>
@@ -1274,28 +1274,28 @@ line %2: %3</source>
         <translation>Импортировано: %1%2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+52"/>
-        <location filename="../../quality/MergeList.cpp" line="+123"/>
+        <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+225"/>
+        <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
+        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
         <source>Import %1%2?</source>
         <translation>Импортировать %1%2?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../../session/ChannelLists.cpp" line="-74"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Записано: спутниковых записей — %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Written: %1 terrestrial entries (%2)</source>
         <translation>Записано: эфирных записей — %1 (%2)</translation>
     </message>
@@ -1305,7 +1305,7 @@ line %2: %3</source>
         <translation>Записано: кабельных записей — %1 (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+79"/>
         <source>No records of a delivery system to export.</source>
         <translation>Нет записей системы доставки для экспорта.</translation>
     </message>
@@ -1315,7 +1315,7 @@ line %2: %3</source>
         <translation>Выберите узел системы доставки для экспорта.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 transponder without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
         <translation>Транспондер без сервисов (%1) невозможно записать в channels.conf VDR.
@@ -1334,16 +1334,14 @@ Write the rest?</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Failed to write the channel list &quot;%1&quot;
 %2</source>
         <translation>Не удалось записать список каналов &quot;%1&quot;
 %2</translation>
     </message>
     <message>
-        <location filename="../../quality/BroadcastCommands.h" line="+23"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
         <source>The files change nothing.</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
@@ -1363,7 +1361,7 @@ Write the rest?</source>
         <translation>те же тексты во всех показанных полях</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-229"/>
+        <location filename="../../quality/MergeList.cpp" line="-178"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Выберите список спутников XML или INI!</translation>
     </message>
@@ -1378,7 +1376,7 @@ Write the rest?</source>
         <translation>Не удалось прочитать список спутников!</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+214"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Спутник:%1 пропущен: &quot;%2&quot; равно %3, должно быть %4</translation>
     </message>
@@ -1888,7 +1886,7 @@ Write the rest?</source>
         <translation>Вставить</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+63"/>
+        <location filename="../../session/EditorSession.cpp" line="+48"/>
         <source>Failed to initialize DB library!</source>
         <translation>Не удалось инициализировать библиотеку БД!</translation>
     </message>
@@ -1945,11 +1943,17 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+106"/>
+        <location line="+19"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is no file the editor opens: it reads %2 files, scan tables and channel lists.</source>
+        <translation>«%1» — не файл, который открывает редактор: он читает файлы %2, таблицы сканирования и списки каналов.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>No valid object to save!</source>
         <translation>Нет допустимого объекта для сохранения!</translation>
     </message>
@@ -1959,7 +1963,12 @@ Write the rest?</source>
         <translation>Нет допустимых данных для сохранения!</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+29"/>
+        <source>&quot;%1&quot; was not written: the editor writes %2 files.</source>
+        <translation>«%1» не записан: редактор записывает файлы %2.</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -1989,7 +1998,7 @@ Write the rest?</source>
         <translation>Повторено: %1</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.h" line="+24"/>
+        <location filename="../../session/EditorSession.h" line="+25"/>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
@@ -2094,7 +2103,7 @@ Write the rest?</source>
         <translation>Поле &quot;%s&quot; должно быть %s!</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.h" line="+19"/>
+        <location filename="../../session/RecordForm.h" line="+20"/>
         <source>Add Information</source>
         <translation>Добавление информации</translation>
     </message>
@@ -2419,7 +2428,7 @@ Write the rest?</source>
         <translation>Вст&amp;авить	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+239"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Импорт &amp;таблиц сканирования...</translation>
     </message>

@@ -637,7 +637,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -719,7 +719,7 @@ satır %2: %3</translation>
         <translation>Bellek yetersiz.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+66"/>
         <source>Cannot write beside %1.</source>
         <translation>%1 dosyasının yanına yazılamıyor.</translation>
     </message>
@@ -1136,7 +1136,7 @@ satır %2: %3</translation>
         <translation>Veri biçimi dönüştürmek için geçersiz parametre!</translation>
     </message>
     <message>
-        <location filename="../../model/TemplateLoader.h" line="+13"/>
+        <location filename="../../model/TemplateLoader.h" line="+14"/>
         <source>Failed to open the data config file!</source>
         <translation>Veri yapılandırma dosyası açılamadı!</translation>
     </message>
@@ -1224,7 +1224,7 @@ satır %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../quality/BroadcastCommands.cpp" line="+19"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -1249,21 +1249,21 @@ satır %2: %3</translation>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
         <translation>Değiştir</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
+        <location line="-17"/>
         <location line="+28"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
         <translation>Ekle</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
         <location line="+30"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
@@ -1274,28 +1274,28 @@ satır %2: %3</translation>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+52"/>
-        <location filename="../../quality/MergeList.cpp" line="+123"/>
+        <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+225"/>
+        <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
+        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
         <source>Import %1%2?</source>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../../session/ChannelLists.cpp" line="-74"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Yazıldı: %1 uydu girdisi (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Written: %1 terrestrial entries (%2)</source>
         <translation>Yazıldı: %1 karasal girdi (%2)</translation>
     </message>
@@ -1305,7 +1305,7 @@ satır %2: %3</translation>
         <translation>Yazıldı: %1 kablo girdisi (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+79"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
@@ -1315,7 +1315,7 @@ satır %2: %3</translation>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 transponder without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
         <translation>Servisi olmayan %1 transponder bir VDR channels.conf dosyasına yazılamaz.
@@ -1334,16 +1334,14 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dışa Aktar</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Failed to write the channel list &quot;%1&quot;
 %2</source>
         <translation>&quot;%1&quot; kanal listesi yazılamadı
 %2</translation>
     </message>
     <message>
-        <location filename="../../quality/BroadcastCommands.h" line="+23"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
         <source>The files change nothing.</source>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
@@ -1363,7 +1361,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>gösterilen her alanda aynı metinler</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-229"/>
+        <location filename="../../quality/MergeList.cpp" line="-178"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Bir XML ya da INI uydu listesi seçin!</translation>
     </message>
@@ -1378,7 +1376,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydu listesi okunamadı!</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+214"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Uydu:%1 atlandı: &quot;%2&quot; değeri %3, %4 olmalı</translation>
     </message>
@@ -1888,7 +1886,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yapıştır</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+63"/>
+        <location filename="../../session/EditorSession.cpp" line="+48"/>
         <source>Failed to initialize DB library!</source>
         <translation>Veritabanı kütüphanesi başlatılamadı!</translation>
     </message>
@@ -1945,11 +1943,17 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+106"/>
+        <location line="+19"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is no file the editor opens: it reads %2 files, scan tables and channel lists.</source>
+        <translation>&quot;%1&quot; düzenleyicinin açtığı bir dosya değil: %2 dosyalarını, tarama tablolarını ve kanal listelerini okur.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>No valid object to save!</source>
         <translation>Kaydedilecek geçerli nesne yok!</translation>
     </message>
@@ -1959,7 +1963,12 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kaydedilecek geçerli veri yok!</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+29"/>
+        <source>&quot;%1&quot; was not written: the editor writes %2 files.</source>
+        <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Undo</source>
         <translation>Geri Al</translation>
     </message>
@@ -1989,7 +1998,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yinelendi: %1</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.h" line="+24"/>
+        <location filename="../../session/EditorSession.h" line="+25"/>
         <source>Ready</source>
         <translation>Hazır</translation>
     </message>
@@ -2094,7 +2103,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%s&quot; %s olmalı!</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.h" line="+19"/>
+        <location filename="../../session/RecordForm.h" line="+20"/>
         <source>Add Information</source>
         <translation>Bilgi Ekle</translation>
     </message>
@@ -2419,7 +2428,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Ya&amp;pıştır	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+239"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>

@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
         <source>characters a scan table line cannot hold</source>
         <translation>扫描表的行无法容纳的字符</translation>
     </message>
@@ -719,7 +719,7 @@ line %2: %3</source>
         <translation>内存不足。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+66"/>
         <source>Cannot write beside %1.</source>
         <translation>无法在 %1 所在目录写入。</translation>
     </message>
@@ -1136,7 +1136,7 @@ line %2: %3</source>
         <translation>数据格式转换参数无效！</translation>
     </message>
     <message>
-        <location filename="../../model/TemplateLoader.h" line="+13"/>
+        <location filename="../../model/TemplateLoader.h" line="+14"/>
         <source>Failed to open the data config file!</source>
         <translation>打开数据配置文件失败！</translation>
     </message>
@@ -1224,7 +1224,7 @@ line %2: %3</source>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../quality/BroadcastCommands.cpp" line="+19"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -1249,21 +1249,21 @@ line %2: %3</source>
         <translation>；略去 %1 行</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
+        <location line="-17"/>
         <location line="+28"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
         <location line="+30"/>
         <source>Import</source>
         <translation>导入</translation>
@@ -1274,28 +1274,28 @@ line %2: %3</source>
         <translation>已导入：%1%2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+52"/>
-        <location filename="../../quality/MergeList.cpp" line="+123"/>
+        <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+225"/>
+        <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
+        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
         <source>Import %1%2?</source>
         <translation>导入 %1%2？</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../../session/ChannelLists.cpp" line="-74"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>已写入：%1 条卫星条目（%2）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Written: %1 terrestrial entries (%2)</source>
         <translation>已写入：%1 条地面条目（%2）</translation>
     </message>
@@ -1305,7 +1305,7 @@ line %2: %3</source>
         <translation>已写入：%1 条有线条目（%2）</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+79"/>
         <source>No records of a delivery system to export.</source>
         <translation>没有可导出的传输系统记录。</translation>
     </message>
@@ -1315,7 +1315,7 @@ line %2: %3</source>
         <translation>请选择要导出的传输系统节点。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 transponder without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
         <translation>%1 个没有节目的转发器无法写入 VDR channels.conf。
@@ -1334,16 +1334,14 @@ Write the rest?</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>Failed to write the channel list &quot;%1&quot;
 %2</source>
         <translation>写入频道列表 &quot;%1&quot; 失败
 %2</translation>
     </message>
     <message>
-        <location filename="../../quality/BroadcastCommands.h" line="+23"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
         <source>The files change nothing.</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>
@@ -1363,7 +1361,7 @@ Write the rest?</source>
         <translation>所有显示字段的文本相同</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-229"/>
+        <location filename="../../quality/MergeList.cpp" line="-178"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>请选择 XML 或 INI 卫星列表！</translation>
     </message>
@@ -1378,7 +1376,7 @@ Write the rest?</source>
         <translation>读取卫星列表失败！</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+214"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>卫星：%1 已跳过：&quot;%2&quot; 为 %3，必须为 %4</translation>
     </message>
@@ -1888,7 +1886,7 @@ Write the rest?</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+63"/>
+        <location filename="../../session/EditorSession.cpp" line="+48"/>
         <source>Failed to initialize DB library!</source>
         <translation>初始化 DB 库失败！</translation>
     </message>
@@ -1945,11 +1943,17 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+106"/>
+        <location line="+19"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is no file the editor opens: it reads %2 files, scan tables and channel lists.</source>
+        <translation>“%1”不是编辑器能打开的文件：它读取 %2 文件、扫描表和频道列表。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>No valid object to save!</source>
         <translation>没有可保存的有效对象！</translation>
     </message>
@@ -1959,7 +1963,12 @@ Write the rest?</source>
         <translation>没有可保存的有效数据！</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+29"/>
+        <source>&quot;%1&quot; was not written: the editor writes %2 files.</source>
+        <translation>“%1”未写入：编辑器只写入 %2 文件。</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -1989,7 +1998,7 @@ Write the rest?</source>
         <translation>已重做：%1</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.h" line="+24"/>
+        <location filename="../../session/EditorSession.h" line="+25"/>
         <source>Ready</source>
         <translation>就绪</translation>
     </message>
@@ -2094,7 +2103,7 @@ Write the rest?</source>
         <translation>&quot;%s&quot; 必须为 %s！</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.h" line="+19"/>
+        <location filename="../../session/RecordForm.h" line="+20"/>
         <source>Add Information</source>
         <translation>添加信息</translation>
     </message>
@@ -2419,7 +2428,7 @@ Write the rest?</source>
         <translation>粘贴(&amp;P)	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+239"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>

@@ -1,15 +1,22 @@
-#include "quality/BroadcastCommands.h"
+#include "transfer/BroadcastCommands.h"
 
 #include <utility>
 
-#include "exchange/broadcast/BroadcastExport.h"
+#include "exchange/FileKinds.h"
 #include "model/TextRules.h"
-#include "replacement/ReplacementFile.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
+
+std::string ScanTableFilter() {
+  return DialogFilter({FileKind::ChannelScan});
+}
+
+std::string ChannelListFilter() {
+  return DialogFilter({FileKind::VdrChannels, FileKind::Dvbv5, FileKind::ZapList});
+}
 
 BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const RecordTree& tree,
                                         const std::vector<std::string>& paths,
@@ -142,100 +149,8 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   return plan;
 }
 
-namespace {
-
-struct Family {
-  DeliveryFamily family;
-  const char* written;  // the status after an export: count, format
-};
-constexpr Family kFamilies[] = {
-    {DeliveryFamily::Satellite, TR_TEXT_NOOP("Quality", "Written: %1 satellite entries (%2)")},
-    {DeliveryFamily::Terrestrial, TR_TEXT_NOOP("Quality", "Written: %1 terrestrial entries (%2)")},
-    {DeliveryFamily::Cable, TR_TEXT_NOOP("Quality", "Written: %1 cable entries (%2)")}};
-
-// The chain the node lies in: its outline node, or its records' root.
-bool InChain(RecordParent node, const BroadcastChain& chain) {
-  if (node.node) return node.node == chain.node;
-  for (RecordNode* r = node.record; r; r = r->parentRecord())
-    if (!r->parentRecord()) return r->rootNode() == chain.node;
-  return false;
-}
-
-}  // namespace
-
-std::size_t TranspondersWithoutServices(const RecordTree& tree, const BroadcastChain& chain) {
-  std::size_t bare = 0;
-  for (const auto& delivery : tree.children(chain.node))
-    for (const auto& tp : delivery->children()) bare += tp->children().empty() ? 1 : 0;
-  return bare;
-}
-
 bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format) {
-  if (!session.hasTemplate()) {
-    session.showMessage(TR_TEXT("Quality", "No valid template!"));
-    return false;
-  }
-  const DataDefinition& def = session.definition();
-  const RecordTree& tree = session.tree();
-  const Family* chosen = nullptr;
-  std::vector<const Family*> holding;
-  for (const Family& f : kFamilies) {
-    const BroadcastChain chain = FindBroadcastChain(def, f.family);
-    if (!chain.valid() || tree.children(chain.node).empty()) continue;
-    holding.push_back(&f);
-    if (InChain(session.currentNode(), chain)) chosen = &f;
-  }
-  if (!chosen && holding.size() == 1) chosen = holding.front();
-  if (!chosen) {
-    session.showMessage(holding.empty()
-                            ? TR_TEXT("Quality", "No records of a delivery system to export.")
-                            : TR_TEXT("Quality", "Select a node of the delivery system to export."));
-    return false;
-  }
-  const BroadcastChain chain = FindBroadcastChain(def, chosen->family);
-  if (format == BroadcastFormat::Vdr) {
-    const std::size_t bare = TranspondersWithoutServices(tree, chain);
-    if (bare > 0 &&
-        !session.host().askYesNo(
-            FillText(bare == 1 ? TR_TEXT("Quality",
-                                         "%1 transponder without services cannot be written to a VDR "
-                                         "channels.conf.\nWrite the rest?")
-                               : TR_TEXT("Quality",
-                                         "%1 transponders without services cannot be written to a VDR "
-                                         "channels.conf.\nWrite the rest?"),
-                     {GroupedNumber(bare)}),
-            TR_TEXT("Quality", "Export")))
-      return false;
-  }
-  FileDialogOptions o;
-  o.defaultExtension = "conf";
-  o.initialName = "channels";
-  o.filter = kChannelListFilter;
-  o.hideReadOnly = true;
-  o.overwritePrompt = true;
-  const auto path = session.host().chooseSaveFile(o);
-  if (!path) return false;
-  ReplacementFile replacement;
-  if (!replacement.prepare(*path, ReplacementFile::Start::Empty)) {
-    session.showMessage(FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"),
-                                 {*path, replacement.error()}));
-    return false;
-  }
-  const BroadcastExportResult r = ExportBroadcastList(def, tree, chosen->family, replacement.path(), format);
-  if (!r.ok) {
-    session.showMessage(
-        FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"), {*path, r.message}));
-    return false;
-  }
-  if (!replacement.commit()) {
-    session.showMessage(FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"),
-                                 {*path, replacement.error()}));
-    return false;
-  }
-  session.setStatusText(
-      FillText(Translated("Quality", chosen->written),
-               {GroupedNumber(static_cast<std::size_t>(r.entries)), BroadcastFormatName(format)}));
-  return true;
+  return ExportChannelList(session, format);
 }
 
 }  // namespace tavrenol

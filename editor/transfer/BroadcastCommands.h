@@ -11,15 +11,18 @@
 
 #include "exchange/broadcast/BroadcastImport.h"
 #include "model/DataDefinition.h"
+#include "model/Outcome.h"
 #include "model/RecordTree.h"
+#include "session/ChannelLists.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
 
 class EditorSession;
 
-inline constexpr const char* kScanTableFilter = "All Files(*.*)|*.*||";
-inline constexpr const char* kChannelListFilter = "*.conf|*.conf|All Files(*.*)|*.*||";
+// The file dialogs' filters of the two import items, from the table of kinds.
+std::string ScanTableFilter();
+std::string ChannelListFilter();
 inline constexpr const char* kMsgBroadcastNothing = TR_TEXT_NOOP("Quality", "The files change nothing.");
 
 // A line that did not come in, with the file it is in.
@@ -29,9 +32,8 @@ struct BroadcastLeftOut {
   std::string reason;
 };
 
-struct BroadcastImportPlan {
-  bool ok = false;
-  std::string message;  // why nothing can be imported; names the file
+// message: why nothing can be imported; names the file.
+struct BroadcastImportPlan : Outcome {
   BroadcastImportCounts counts;
   std::vector<BroadcastLeftOut> leftOut;
   // The open records with the files imported, to be compared with them.
@@ -59,15 +61,9 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
 // in one message. Returns the plan (ok false when refused).
 BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::vector<std::string>& paths);
 
-// Transponders of the chain that hold no service: a VDR channels.conf,
-// whose lines are services, has no place for them.
-std::size_t TranspondersWithoutServices(const RecordTree& tree, const BroadcastChain& chain);
-
-// Export VDR Channel List... and Export DVBv5 Channel File...: the records
-// of the delivery system the current node belongs to (or of the only one
-// that holds records) written through the DVB library's writers. A VDR list
-// holds services only: transponders without any are named and the person
-// chooses whether to write the rest. True when a file was written.
+// Export VDR Channel List... and Export DVBv5 Channel File...: asks for a
+// file and writes it as ExportChannelList (ChannelLists.h) does. True when a
+// file was written.
 bool CommandExportBroadcast(EditorSession& session, BroadcastFormat format);
 
 }  // namespace tavrenol

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "QualityFixture.h"
-#include "quality/BroadcastCommands.h"
+#include "transfer/BroadcastCommands.h"
 
 namespace tavrenol::test {
 namespace {
