@@ -5,7 +5,9 @@
  * 32-bit row ids, ordered views over them, per-record slave tables, and
  * storages that group tables into one binary database image.
  *
- * Every export returns a signed 32-bit status (0 = success). The library owns
+ * Every export returns a signed 32-bit status (0 = success); failures are also
+ * reported as texts, to standard output unless the caller sets a message
+ * handler (see Messages). The library owns
  * every object and hands out opaque handles; caller buffers are only used
  * during a call. Single-threaded. Every export except QS_SVR_DB_Init and
  * QS_SVR_DB_DeInit returns QS_DB_ERR_NOT_INIT before the library is started.
@@ -150,6 +152,50 @@ typedef struct {
 } QS_DB_SLAVE_ATTR;
 
 /* ------------------------------------------------------------------ */
+/* Messages                                                            */
+/* ------------------------------------------------------------------ */
+/*
+ * The library reports failures, and traces every file read and write, as
+ * short texts. Each text reaches a message handler whole, in one call:
+ * usually one line with its line end ("parameter error\n"); a text made of
+ * several lines comes as one call, and the one report of a failed read of
+ * the main copy ("read main block/file failed!") has no line end, as the
+ * next text continues its line.
+ *   pcText    the text, NUL-terminated; valid only during the call.
+ *   pContext  the context pointer given with the handler.
+ * A handler must not call the library, except the two exports below. An
+ * exception thrown by a C++ handler is caught and the text dropped.
+ */
+typedef void (*QS_DB_MESSAGE_FN)(const char* pcText, void* pContext);
+
+/*
+ * QS_SVR_DB_SetMessageHandler - sets where the library's texts go from the
+ * next text on.
+ *   pfnMessage  in: the handler, or null to drop every text.
+ *   pContext    in: handed to every call of the handler; the library never
+ *               reads it, and the caller keeps it alive while it is set.
+ * Until the first call, texts go to the library's own handler, which writes
+ * them to standard output through stdio (the bytes and buffering of a plain
+ * printf); QS_SVR_DB_GetMessageHandler reports it, so that it can be put
+ * back. The setting belongs to the process, not to a start of the library:
+ * it may be made before QS_SVR_DB_Init (whose own reports then follow it),
+ * and QS_SVR_DB_DeInit leaves it as it is. Single-threaded like the rest of
+ * the library: set it from the thread that calls the library.
+ * Returns 0, always (started or not).
+ */
+QS_API int32_t QS_SVR_DB_SetMessageHandler(QS_DB_MESSAGE_FN pfnMessage, void* pContext);
+
+/*
+ * QS_SVR_DB_GetMessageHandler - the handler and context set now (the
+ * library's own handler and null before any call of
+ * QS_SVR_DB_SetMessageHandler), for a caller that changes them for a while.
+ *   ppfnMessage  out, may be null: the handler (null: texts are dropped).
+ *   ppContext    out, may be null: its context.
+ * Returns 0, always (started or not).
+ */
+QS_API int32_t QS_SVR_DB_GetMessageHandler(QS_DB_MESSAGE_FN* ppfnMessage, void** ppContext);
+
+/* ------------------------------------------------------------------ */
 /* Start and stop                                                      */
 /* ------------------------------------------------------------------ */
 /*
@@ -180,7 +226,7 @@ QS_API int32_t QS_SVR_DB_DeInit(void);
  * (QS_DB_ERR_NOT_INIT), then the row id where it takes one (16 or less:
  * QS_DB_ERR_INVALID_ROWID), then the handle (QS_DB_ERR_INVALID_HANDLE), then
  * pointers (QS_DB_ERR_INVALID_PARA) and sizes (QS_DB_ERR_SIZE_MISMATCH).
- * Failures are also printed to standard output. Records are u16RecSize bytes
+ * Failures are also reported as texts (see Messages). Records are u16RecSize bytes
  * and start with their row id; positions are indexes into the table order.
  * The library owns the table and everything in it; records passed in are
  * copied, and records handed out are copies in the caller's buffers.
@@ -409,6 +455,21 @@ QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage);
  * Returns 0; QS_DB_ERR_INVALID_HANDLE; QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE.
  */
 QS_API int32_t QS_SVR_DB_Storage_Save(QS_DB_STORAGE_HANDLE hStorage);
+
+/*
+ * QS_SVR_DB_Storage_GetImageSize - the length in bytes of the image
+ * QS_SVR_DB_Storage_Save would write now, whatever the storage's max image
+ * size and type; nothing is written and the storage is left as it is. Each
+ * block is made as a save makes it, so for a compressed storage the blocks
+ * go through the compress callback (whose calls are refused destroys as in
+ * a save) and the figure is exact. Items naming no live table or slave
+ * table are not counted, as a save drops them.
+ *   pu32Size  out: the image length, header and CRCs included.
+ * Returns 0; QS_DB_ERR_INVALID_HANDLE; QS_DB_ERR_INVALID_PARA (null output);
+ * QS_DB_ERR_NO_MEMORY; QS_DB_FAILURE (a block cannot be made: compression
+ * fails or does not shrink it; or the image would pass 4 GiB).
+ */
+QS_API int32_t QS_SVR_DB_Storage_GetImageSize(QS_DB_STORAGE_HANDLE hStorage, uint32_t* pu32Size);
 
 /*
  * QS_SVR_DB_Storage_Recover - recovers every table, then every slave table,

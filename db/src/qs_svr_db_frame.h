@@ -146,7 +146,14 @@ bool InCallback(const uint32_t* tableBusy);
 bool NamesEqual(const char* a, const char* b);
 bool NameEmpty(const char* name);
 
-// The frame's diagnostics (texts in qs_svr_db_messages.h), printed to standard output.
+// Every diagnostic and trace text of the library goes through these two, to
+// the caller's message handler (standard output until the caller sets one):
+// one call, one complete text. Say formats like printf (the formats are the
+// constant arrays of qs_svr_db_messages.h, checked by the compiler here).
+void Say(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
+void SayText(const char* text) noexcept;
+
+// The frame's diagnostics (texts in qs_svr_db_messages.h).
 void PrintParamError();           // msg::kParamError
 void PrintErrno(int32_t status);  // msg::kErrno
 void PrintFailed();               // msg::kFailed

@@ -1,6 +1,5 @@
 #include "qs_svr_db_image.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "qs_svr_db_crc.h"
@@ -140,7 +139,7 @@ int32_t ProduceBlock(const uint8_t* raw, uint32_t rawSize, QS_DB_COMPRESS_FN com
     if (RunCallback(nullptr, compress, out, &produced, raw, rawSize, props, &propsLen) != 0)
       return QS_DB_FAILURE;
     if (produced >= rawSize) {
-      fputs(msg::kIncompressible, stdout);
+      SayText(msg::kIncompressible);
       return QS_DB_FAILURE;
     }
     payload = uint32_t(produced);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "qs_svr_db_frame.h"
 #include "qs_svr_db_messages.h"
 
 namespace qs {
@@ -9,8 +10,8 @@ namespace qs {
 namespace {
 
 int32_t Failure(uint32_t count, uint32_t len) {
-  printf(msg::kIoTrace, msg::kFnRwFile, 221, int(count), int(len));
-  fputs(msg::kIoFailure, stdout);
+  Say(msg::kIoTrace, msg::kFnRwFile, 221, int(count), int(len));
+  SayText(msg::kIoFailure);
   return -1;
 }
 
@@ -23,11 +24,11 @@ int32_t SVR_DB_IO_RWFile(const char* path, uint32_t offset, uint8_t* data, uint3
   if (mode == IoMode::Read) {
     FILE* f = fopen(path, "rb");
     if (f == nullptr) {
-      printf(msg::kOpenFailed, path);
+      Say(msg::kOpenFailed, path);
       return -1;
     }
     if (fseek(f, long(offset), SEEK_SET) == 0) count = uint32_t(fread(data, 1, len, f));
-    printf(msg::kIoTracePath, msg::kFnRwFile, 202, path, int(count), int(len));
+    Say(msg::kIoTracePath, msg::kFnRwFile, 202, path, int(count), int(len));
     fclose(f);
   } else if (mode == IoMode::Write) {
     // "rb+" first so that an existing file is not truncated.
@@ -35,7 +36,7 @@ int32_t SVR_DB_IO_RWFile(const char* path, uint32_t offset, uint8_t* data, uint3
     if (f == nullptr) f = fopen(path, "wb+");
     if (f == nullptr) return Failure(0, len);
     if (fseek(f, long(offset), SEEK_SET) == 0) count = uint32_t(fwrite(data, 1, len, f));
-    printf(msg::kIoTrace, msg::kFnRwFile, 208, int(count), int(len));
+    Say(msg::kIoTrace, msg::kFnRwFile, 208, int(count), int(len));
     if (fflush(f) != 0) count = 0;
     if (fclose(f) != 0) count = 0;
   } else {

@@ -1,7 +1,8 @@
-// Every fixed text the library prints to standard output, in one place. Callers
-// and tests match these byte for byte, so the code prints them from here and the
-// tests build their expectations from here. Formats are checked by the compiler
-// at each printf (they are constant arrays, not pointers).
+// Every fixed text the library reports (to standard output unless the caller
+// sets a message handler), in one place. Callers and tests match these byte
+// for byte, so the code says them from here and the tests build their
+// expectations from here. Formats are checked by the compiler at each Say
+// (they are constant arrays, not pointers).
 #pragma once
 
 namespace qs::msg {

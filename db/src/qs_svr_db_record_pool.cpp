@@ -1,7 +1,6 @@
 // Record pool. See qs_svr_db_record_pool.h for the contract.
 #include "qs_svr_db_record_pool.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "byte_order.h"
@@ -15,7 +14,7 @@ namespace {
 
 // A consistency check that failed; the operation goes on.
 void AssertFailed(const char* function, int line, const char* condition) {
-  std::printf(msg::kAssertFailed, msg::kRecordFile, function, line, condition);
+  Say(msg::kAssertFailed, msg::kRecordFile, function, line, condition);
 }
 
 uint32_t PoolDataLength(uint16_t capacity, uint16_t recordSize) {
@@ -141,13 +140,13 @@ int32_t RecordPool::Insert(void* callerRecord, QS_DB_ROWID* rowId, uint16_t* slo
     return QS_DB_ERR_INVALID_PARA;
   }
   if (first_ == nullptr) {
-    std::fputs(msg::kNoFreeNode, stdout);
+    SayText(msg::kNoFreeNode);
     return QS_DB_ERR_NO_FREE_NODE;
   }
   // A counter loaded from a damaged image may sit at the top of the range
   // or below the first valid id: never hand out an id of 16 or less.
   if (LastRowId() == UINT32_MAX) {
-    std::fputs(msg::kNoFreeNode, stdout);
+    SayText(msg::kNoFreeNode);
     return QS_DB_ERR_NO_FREE_NODE;
   }
   if (LastRowId() < QS_DB_INVALID_ID) SetLastRowId(QS_DB_INVALID_ID);

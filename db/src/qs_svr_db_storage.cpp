@@ -1,7 +1,6 @@
 // Storages: the exports, header loading, Save's image assembly and block reads.
 #include "qs_svr_db_storage.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -23,7 +22,7 @@ constexpr uint32_t kTypeFile = 1;
 constexpr uint32_t kTypeUnsupported = 2;
 
 void PrintNotFound(const char* fn, const char* name) {
-  printf(msg::kItemNotFound, fn, name);
+  Say(msg::kItemNotFound, fn, name);
 }
 
 // Reads and judges the first 3644 bytes of one path.
@@ -82,7 +81,7 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
       SVR_DB_IO_RWFile(loc.pcPath, item.offset, area, stored, IoMode::Read, &got);
       break;
     case kTypeUnsupported:
-      fputs(msg::kStorageTypeUnsupported, stdout);
+      SayText(msg::kStorageTypeUnsupported);
       break;
     default:
       break;
@@ -96,15 +95,15 @@ int32_t ReadLocation(const Storage* s, const QS_DB_LOCATION& loc, const ItemInfo
     size_t srcLen = stored;
     if (RunCallback(nullptr, uncompress, dst, &destLen, area, &srcLen, item.props, kPropsSize) != 0 ||
         destLen != expected) {
-      fputs(msg::kUncompressFailed, stdout);
+      SayText(msg::kUncompressFailed);
       ok = false;
     }
   }
   if (GetU32(dst) != kMagic) {
-    printf(msg::kMagicMismatch, int32_t(GetU32(dst)));
+    Say(msg::kMagicMismatch, int32_t(GetU32(dst)));
     ok = false;
   } else if (flashCrc != calcCrc) {
-    printf(msg::kCrcMismatch, flashCrc, calcCrc);
+    Say(msg::kCrcMismatch, flashCrc, calcCrc);
     ok = false;
   }
   return ok ? QS_DB_SUCCESS : QS_DB_FAILURE;
@@ -168,9 +167,10 @@ int32_t ResolveItems(uint8_t* header, SavePlan* plan) {
 
 // Builds the image in the storage's save buffer: the header with its CRC, then one block per
 // entry, updating the items of `header` as the blocks are made. *length receives the image
-// length. QS_DB_SUCCESS; QS_DB_FAILURE (a block cannot be made, reported; or the image outgrows the max image
-// size); QS_DB_ERR_NO_MEMORY (reported).
-int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, uint32_t* length) {
+// length. QS_DB_SUCCESS; QS_DB_FAILURE (a block cannot be made, reported; or the image outgrows
+// `limit`); QS_DB_ERR_NO_MEMORY (reported).
+int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, uint64_t limit,
+                      uint32_t* length) {
   QS_DB_COMPRESS_FN compress = storage->attr.u32Compress != 0 ? Lib().compress : nullptr;
   // Every byte of the image is written below (header, payloads, fill, CRCs), so the
   // buffer needs no zeroing.
@@ -215,7 +215,7 @@ int32_t AssembleImage(Storage* storage, uint8_t* header, const SavePlan& plan, u
     }
     HeaderUpdateItem(header, i, stored, e.raw, props);
     pos += stored;
-    if (pos > storage->attr.u32MaxImageSize) {
+    if (pos > limit) {
       return QS_DB_FAILURE;
     }
   }
@@ -265,7 +265,7 @@ int32_t StorageReadBlock(Storage* storage, const char* name, uint32_t expectedRa
   }
   int32_t rc = ReadLocation(storage, storage->attr.stMain, item, expectedRaw, dst);
   if (rc == QS_DB_SUCCESS) return rc;
-  fputs(msg::kMainReadFailed, stdout);
+  SayText(msg::kMainReadFailed);
   return ReadLocation(storage, storage->attr.stBackup, item, item.rawSize, dst);
 }
 
@@ -276,10 +276,21 @@ int32_t StorageSave(Storage* storage) {
   SavePlan plan;
   int32_t rc = ResolveItems(header, &plan);
   uint32_t length = 0;
-  if (rc == QS_DB_SUCCESS) rc = AssembleImage(storage, header, plan, &length);
+  if (rc == QS_DB_SUCCESS) rc = AssembleImage(storage, header, plan, storage->attr.u32MaxImageSize, &length);
   if (rc != QS_DB_SUCCESS) return rc;
   memcpy(storage->header, header, sizeof header);
   return WriteCopies(storage, storage->saveBuffer.get(), length);
+}
+
+// Save's assembly without its limit and without writing: the length is only
+// known once every block is made (compressed blocks have no other measure).
+int32_t StorageImageSize(Storage* storage, uint32_t* size) {
+  uint8_t header[kStorageHeaderSize];
+  memcpy(header, storage->header, sizeof header);
+  SavePlan plan;
+  int32_t rc = ResolveItems(header, &plan);
+  if (rc == QS_DB_SUCCESS) rc = AssembleImage(storage, header, plan, UINT64_MAX, size);
+  return rc;
 }
 
 }  // namespace qs
@@ -400,6 +411,13 @@ QS_API int32_t QS_SVR_DB_Storage_Clear(QS_DB_STORAGE_HANDLE hStorage) {
 
 QS_API int32_t QS_SVR_DB_Storage_Save(QS_DB_STORAGE_HANDLE hStorage) {
   return EnterWith<Storage>(hStorage, [&](Storage* s) -> int32_t { return StorageSave(s); });
+}
+
+QS_API int32_t QS_SVR_DB_Storage_GetImageSize(QS_DB_STORAGE_HANDLE hStorage, uint32_t* pu32Size) {
+  return EnterWith<Storage>(hStorage, [&](Storage* s) -> int32_t {
+    if (pu32Size == nullptr) return ParamError();
+    return StorageImageSize(s, pu32Size);
+  });
 }
 
 // Only a null handle is refused: a handle that no table or slave table names recovers nothing.

@@ -23,6 +23,8 @@ struct Storage {
 
 // QS_SVR_DB_Storage_Save on a storage already validated.
 int32_t StorageSave(Storage* storage);
+// The length of the image StorageSave would write now, whatever the max image size; writes nothing.
+int32_t StorageImageSize(Storage* storage, uint32_t* size);
 // Raw size recorded in the item named `name`: QS_DB_SUCCESS, or QS_DB_ERR_NAME_MISMATCH after
 // "[DB_Storage_GetItem] failed to find ...".
 int32_t StorageItemRawSize(Storage* storage, const char* name, uint32_t* rawSize);

@@ -1,7 +1,6 @@
 // Tables: the QS_SVR_DB_Table_... exports and the table teardown.
 #include "qs_svr_db_table.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "qs_svr_db_frame.h"
@@ -107,7 +106,7 @@ int32_t QS_SVR_DB_Table_Insert(QS_DB_TABLE_HANDLE hTable, void* pRec, uint16_t u
         PutU32(stored, storedId);  // a callback never changes a row id
         if (verdict == 0) {
           *pRowId = storedId;
-          std::printf(msg::kRecordConflict, msg::kFnTableInsert);
+          Say(msg::kRecordConflict, msg::kFnTableInsert);
           return QS_DB_FAILURE;
         }
         if (verdict == 1) {
@@ -187,7 +186,7 @@ int32_t QS_SVR_DB_Table_GetByCondition(QS_DB_TABLE_HANDLE hTable, QS_DB_CONDITIO
     if (u16RecSize != table->attr.u16RecSize) return Report(QS_DB_ERR_SIZE_MISMATCH);
     const uint16_t count = table->index->Count();
     if (u16StartPos >= count) {
-      std::printf(msg::kPositionNotFound, int(u16StartPos), int(count));
+      Say(msg::kPositionNotFound, int(u16StartPos), int(count));
       return QS_DB_ERR_NOT_FOUND;
     }
     uint8_t* out = static_cast<uint8_t*>(pBuf);

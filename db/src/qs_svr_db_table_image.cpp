@@ -1,6 +1,5 @@
 #include "qs_svr_db_table_image.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -140,8 +139,8 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
     uint32_t type = GetU32(d + kDescOffType);
     uint32_t size = GetU32(d + kDescOffSize);
     if (cursor + size > length) {
-      printf(msg::kSectionOverflow, msg::kFnParseHead);
-      printf(msg::kSectionSizes, msg::kFnParseHead, size, length);
+      Say(msg::kSectionOverflow, msg::kFnParseHead);
+      Say(msg::kSectionSizes, msg::kFnParseHead, size, length);
       return QS_DB_FAILURE;
     }
     const uint8_t* section = raw + cursor;
@@ -161,7 +160,7 @@ int32_t ParseSections(Table* table, const uint8_t* raw, uint32_t length, bool* l
         if (ViewLoadSection(view, section, size) == QS_DB_SUCCESS) break;
       }
     } else {
-      printf(msg::kSectionTypeUnsupported, msg::kFnParseHead, int(type));
+      Say(msg::kSectionTypeUnsupported, msg::kFnParseHead, int(type));
     }
     cursor += size;
   }

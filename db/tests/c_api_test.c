@@ -1,7 +1,12 @@
 /* Calls the library from plain C, so the public header stays C-clean and the
  * exports are reachable by their unmangled names from the shared library. */
+#define _POSIX_C_SOURCE 200809L
+#include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "qs_svr_db.h"
 
@@ -196,6 +201,306 @@ static void CallsBackFromCallbacks(void) {
   CHECK(QS_SVR_DB_DeInit() == QS_DB_SUCCESS);
 }
 
+/* ---- Messages ------------------------------------------------------ */
+
+/* Every text a handler got, one per call. */
+static struct {
+  char texts[8][1024];
+  int calls;
+  int wrongContext;
+} heard;
+
+static void Hear(const char* text, void* context) {
+  if (context != &heard) ++heard.wrongContext;
+  if (heard.calls < 8) {
+    strncpy(heard.texts[heard.calls], text, sizeof heard.texts[0] - 1);
+    heard.texts[heard.calls][sizeof heard.texts[0] - 1] = '\0';
+  }
+  ++heard.calls;
+}
+
+/* The handler got exactly `texts` since the last look (n of them, in order). */
+static int Heard(const char* const* texts, int n, int line) {
+  int i, same = heard.calls == n && heard.wrongContext == 0;
+  for (i = 0; same && i < n; ++i) same = strcmp(heard.texts[i], texts[i]) == 0;
+  if (!same) {
+    fprintf(stderr, "line %d: heard %d texts, expected %d:\n", line, heard.calls, n);
+    for (i = 0; i < heard.calls && i < 8; ++i) fprintf(stderr, "  [%s]\n", heard.texts[i]);
+  }
+  memset(&heard, 0, sizeof heard);
+  return same;
+}
+#define HEARD(...)                                                                    \
+  do {                                                                                \
+    const char* const expected_[] = {__VA_ARGS__};                                    \
+    CHECK(Heard(expected_, (int)(sizeof expected_ / sizeof expected_[0]), __LINE__)); \
+  } while (0)
+#define HEARD_NOTHING() CHECK(Heard(NULL, 0, __LINE__))
+
+/* Standard output into a file while `saved` is set; the bytes are read back at the end. */
+static int CaptureStdout(const char* file) {
+  int saved, fd;
+  fflush(stdout);
+  saved = dup(STDOUT_FILENO);
+  fd = open(file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, STDOUT_FILENO);
+  close(fd);
+  return saved;
+}
+static void RestoreStdout(int saved, const char* file, char* out, size_t room) {
+  FILE* f;
+  size_t n = 0;
+  fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  f = fopen(file, "rb");
+  if (f != NULL) {
+    n = fread(out, 1, room - 1, f);
+    fclose(f);
+  }
+  out[n] = '\0';
+  remove(file);
+}
+
+static QS_DB_INIT_ATTR SmallInit(void) {
+  QS_DB_INIT_ATTR init;
+  memset(&init, 0, sizeof init);
+  init.u16MaxTables = 4;
+  init.u16MaxViews = 4;
+  init.u16MaxStorages = 2;
+  return init;
+}
+
+/* Every text reaches the handler set, whole, one per call, with its context:
+ * before the library starts, while it runs and after it stops; null drops
+ * them; the library's own handler writes them to standard output. */
+static void MessagesGoWhereTheCallerSays(const char* dir) {
+  QS_DB_INIT_ATTR init = SmallInit();
+  QS_DB_TABLE_ATTR attr;
+  QS_DB_STORAGE_ATTR sattr;
+  QS_DB_TABLE_HANDLE table = NULL;
+  QS_DB_STORAGE_HANDLE storage = NULL;
+  QS_DB_MESSAGE_FN own = NULL, fn = NULL;
+  void* context = &heard;
+  char path[800], opened[1000], reread[1000], written[200], out[256], capture[300];
+  uint32_t size = 0;
+  int i, saved;
+
+  /* A path longer than any fixed room for one text: "dir/././.../messages.img". */
+  snprintf(path, sizeof path, "%s/", dir);
+  for (i = 0; i < 300; ++i) strcat(path, "./");
+  strcat(path, "messages.img");
+  snprintf(opened, sizeof opened, "failed to open file %s\n", path);
+  snprintf(
+      reread, sizeof reread,
+      "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = %s, u32ReadLen = 3644, u32DataLen = 3644\n",
+      path);
+  snprintf(capture, sizeof capture, "%s/stdout.txt", dir);
+
+  CHECK(QS_SVR_DB_GetMessageHandler(&own, &context) == QS_DB_SUCCESS);
+  CHECK(own != NULL && context == NULL);
+  CHECK(QS_SVR_DB_GetMessageHandler(NULL, NULL) == QS_DB_SUCCESS);
+
+  /* Set before the start: the start's own reports follow it. */
+  memset(&heard, 0, sizeof heard);
+  CHECK(QS_SVR_DB_SetMessageHandler(Hear, &heard) == QS_DB_SUCCESS);
+  CHECK(QS_SVR_DB_GetMessageHandler(&fn, &context) == QS_DB_SUCCESS && fn == Hear && context == &heard);
+  init.u16MaxTables = 0;
+  CHECK(QS_SVR_DB_Init(&init) == QS_DB_ERR_INVALID_PARA);
+  HEARD("parameter error\n");
+  CHECK(QS_SVR_DB_Table_GetNum(table, NULL, NULL, NULL) == QS_DB_ERR_NOT_INIT);
+  HEARD("errno is 0x20003\n");
+
+  init.u16MaxTables = 4;
+  CHECK(QS_SVR_DB_Init(&init) == QS_DB_SUCCESS);
+  HEARD_NOTHING();
+  CHECK(QS_SVR_DB_Table_Create(NULL, &table) == QS_DB_ERR_INVALID_PARA);
+  HEARD("parameter error\n");
+  memset(&attr, 0, sizeof attr);
+  strcpy(attr.acName, "MSG");
+  attr.u16RecSize = 8;
+  attr.u16MaxRecords = 2;
+  CHECK(QS_SVR_DB_Table_Create(&attr, &table) == QS_DB_SUCCESS);
+  memset(&sattr, 0, sizeof sattr);
+  strcpy(sattr.acName, "MSGSTORE");
+  sattr.u32Type = 1;
+  sattr.stMain.pcPath = path;
+  sattr.u32MaxImageSize = 1u << 20;
+  remove(path);
+  CHECK(QS_SVR_DB_Storage_Create(&sattr, &storage) == QS_DB_SUCCESS);
+  HEARD(opened, "errno is 0xffffffff\n");
+  CHECK(QS_SVR_DB_Storage_AddTable(storage, table) == QS_DB_SUCCESS);
+  CHECK(QS_SVR_DB_Storage_GetImageSize(storage, &size) == QS_DB_SUCCESS);
+  HEARD_NOTHING();
+  CHECK(QS_SVR_DB_Storage_Save(storage) == QS_DB_SUCCESS);
+  snprintf(written, sizeof written,
+           "++++++++++++ [SVR_DB_IO_RWFile] line = 208,u32ReadLen = %d, u32DataLen = %d\n", (int)size,
+           (int)size);
+  HEARD(written);
+
+  /* Stopping keeps the handler; the next start reads the image under it. */
+  CHECK(QS_SVR_DB_DeInit() == QS_DB_SUCCESS);
+  CHECK(QS_SVR_DB_Table_GetNum(table, NULL, NULL, NULL) == QS_DB_ERR_NOT_INIT);
+  HEARD("errno is 0x20003\n");
+  CHECK(QS_SVR_DB_Init(&init) == QS_DB_SUCCESS);
+  CHECK(QS_SVR_DB_Storage_Create(&sattr, &storage) == QS_DB_SUCCESS);
+  HEARD(reread);
+
+  /* Null drops every text: nothing reaches a handler or standard output. */
+  CHECK(QS_SVR_DB_SetMessageHandler(NULL, &heard) == QS_DB_SUCCESS);
+  saved = CaptureStdout(capture);
+  CHECK(QS_SVR_DB_Table_Create(NULL, &table) == QS_DB_ERR_INVALID_PARA);
+  CHECK(QS_SVR_DB_Storage_Destroy(NULL) == QS_DB_ERR_INVALID_HANDLE);
+  RestoreStdout(saved, capture, out, sizeof out);
+  HEARD_NOTHING();
+  CHECK(strcmp(out, "") == 0);
+
+  /* The library's own handler, put back: standard output, as a printf would. */
+  CHECK(QS_SVR_DB_SetMessageHandler(own, NULL) == QS_DB_SUCCESS);
+  saved = CaptureStdout(capture);
+  CHECK(QS_SVR_DB_Table_Create(NULL, &table) == QS_DB_ERR_INVALID_PARA);
+  CHECK(QS_SVR_DB_Storage_Destroy(NULL) == QS_DB_ERR_INVALID_HANDLE);
+  RestoreStdout(saved, capture, out, sizeof out);
+  HEARD_NOTHING();
+  CHECK(strcmp(out, "parameter error\nerrno is 0x20007\n") == 0);
+
+  CHECK(QS_SVR_DB_DeInit() == QS_DB_SUCCESS);
+  remove(path);
+}
+
+/* ---- Image size ---------------------------------------------------- */
+
+/* A run-length coder lent as the compressor: (count, byte) pairs. Only its
+ * output's length matters here. */
+static int RunLengthCompress(unsigned char* dest, size_t* destLen, const unsigned char* src, size_t srcLen,
+                             unsigned char* props, size_t* propsLen) {
+  size_t in = 0, out = 0;
+  while (in < srcLen) {
+    size_t run = 1;
+    while (in + run < srcLen && run < 255 && src[in + run] == src[in]) ++run;
+    if (out + 2 > *destLen) return 1;
+    dest[out++] = (unsigned char)run;
+    dest[out++] = src[in];
+    in += run;
+  }
+  *destLen = out;
+  memset(props, 0, 5);
+  props[0] = 'R';
+  *propsLen = 5;
+  return 0;
+}
+
+static long FileSize(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? (long)st.st_size : -1;
+}
+
+/* The size reported before a save is the size of the image the save writes,
+ * whatever the storage's type and max image size. */
+static void ImageSizeIsTheSavedSize(const char* dir) {
+  static const struct {
+    const char* what;
+    int compress;
+    uint16_t recSize, maxRecords, records;
+    int view, slave;
+  } shapes[] = {
+      {"an empty table", 0, 8, 4, 0, 0, 0},
+      {"an odd record size", 0, 7, 5, 3, 0, 0},
+      {"records, a saved view and a slave table", 0, 24, 50, 20, 1, 1},
+      {"the same, compressed", 1, 24, 50, 20, 1, 1},
+      {"a compressed full table", 1, 12, 30, 30, 0, 0},
+  };
+  int s;
+  for (s = 0; s < (int)(sizeof shapes / sizeof shapes[0]); ++s) {
+    QS_DB_INIT_ATTR init = SmallInit();
+    QS_DB_TABLE_ATTR attr;
+    QS_DB_VIEW_ATTR vattr;
+    QS_DB_SLAVE_ATTR slattr;
+    QS_DB_STORAGE_ATTR file, none;
+    QS_DB_TABLE_HANDLE table = NULL, second = NULL;
+    QS_DB_VIEW_HANDLE view = NULL;
+    QS_DB_SLAVE_HANDLE slave = NULL;
+    QS_DB_STORAGE_HANDLE onFile = NULL, inMemory = NULL;
+    QS_DB_ROWID id = 0;
+    unsigned char rec[64];
+    char path[300];
+    uint32_t size = 0, sizeInMemory = 0;
+    uint16_t r;
+
+    init.pfnCompress = shapes[s].compress ? RunLengthCompress : NULL;
+    CHECK(QS_SVR_DB_SetMessageHandler(NULL, NULL) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Init(&init) == QS_DB_SUCCESS);
+    memset(&attr, 0, sizeof attr);
+    strcpy(attr.acName, "FIRST");
+    attr.u16RecSize = shapes[s].recSize;
+    attr.u16MaxRecords = shapes[s].maxRecords;
+    CHECK(QS_SVR_DB_Table_Create(&attr, &table) == QS_DB_SUCCESS);
+    strcpy(attr.acName, "SECOND");
+    attr.u16RecSize = 16;
+    attr.u16MaxRecords = 3;
+    CHECK(QS_SVR_DB_Table_Create(&attr, &second) == QS_DB_SUCCESS);
+    for (r = 0; r < shapes[s].records; ++r) {
+      memset(rec, 0, sizeof rec);
+      rec[4] = (unsigned char)(r * 37);
+      CHECK(QS_SVR_DB_Table_Insert(table, rec, shapes[s].recSize, NULL, NULL, &id) == QS_DB_SUCCESS);
+    }
+    if (shapes[s].view) {
+      memset(&vattr, 0, sizeof vattr);
+      strcpy(vattr.acName, "ALL");
+      vattr.u32Auto = 1;
+      vattr.u32Save = 1;
+      vattr.pfnFilter = AdmitAll;
+      CHECK(QS_SVR_DB_View_Create(table, &vattr, &view) == QS_DB_SUCCESS);
+    }
+    if (shapes[s].slave) {
+      memset(&slattr, 0, sizeof slattr);
+      strcpy(slattr.acName, "EXTRA");
+      slattr.u16EntrySize = 6;
+      CHECK(QS_SVR_DB_SlaveTable_Create(table, &slattr, &slave) == QS_DB_SUCCESS);
+    }
+
+    snprintf(path, sizeof path, "%s/shape%d.img", dir, s);
+    remove(path);
+    memset(&file, 0, sizeof file);
+    strcpy(file.acName, "ONFILE");
+    file.u32Type = 1;
+    file.stMain.pcPath = path;
+    file.u32MaxImageSize = 1u << 20;
+    file.u32Compress = (uint32_t)shapes[s].compress;
+    none = file;
+    strcpy(none.acName, "INMEMORY");
+    none.u32Type = 0;
+    none.stMain.pcPath = NULL;
+    none.u32MaxImageSize = 4096; /* below any image: the size is still told */
+    CHECK(QS_SVR_DB_Storage_Create(&file, &onFile) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_Create(&none, &inMemory) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_AddTable(onFile, table) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_AddTable(onFile, second) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_AddTable(inMemory, table) == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_AddTable(inMemory, second) == QS_DB_SUCCESS);
+    if (slave != NULL) {
+      CHECK(QS_SVR_DB_Storage_AddTable(onFile, slave) == QS_DB_SUCCESS);
+      CHECK(QS_SVR_DB_Storage_AddTable(inMemory, slave) == QS_DB_SUCCESS);
+    }
+
+    CHECK(QS_SVR_DB_Storage_GetImageSize(onFile, &size) == QS_DB_SUCCESS);
+    CHECK(FileSize(path) == -1); /* nothing written */
+    CHECK(QS_SVR_DB_Storage_Save(onFile) == QS_DB_SUCCESS);
+    if (FileSize(path) != (long)size)
+      fprintf(stderr, "%s: told %u bytes, saved %ld\n", shapes[s].what, (unsigned)size, FileSize(path));
+    CHECK(FileSize(path) == (long)size);
+    CHECK(QS_SVR_DB_Storage_GetImageSize(inMemory, &sizeInMemory) == QS_DB_SUCCESS);
+    CHECK(sizeInMemory == size);
+    CHECK(QS_SVR_DB_Storage_Save(inMemory) == QS_DB_FAILURE);
+
+    CHECK(QS_SVR_DB_Storage_GetImageSize(onFile, NULL) == QS_DB_ERR_INVALID_PARA);
+    CHECK(QS_SVR_DB_Storage_GetImageSize(table, &size) == QS_DB_ERR_INVALID_HANDLE);
+    CHECK(QS_SVR_DB_DeInit() == QS_DB_SUCCESS);
+    CHECK(QS_SVR_DB_Storage_GetImageSize(onFile, &size) == QS_DB_ERR_NOT_INIT);
+    remove(path);
+  }
+}
+
 int main(void) {
   QS_DB_INIT_ATTR init;
   QS_DB_TABLE_ATTR attr;
@@ -251,6 +556,17 @@ int main(void) {
   CHECK(QS_SVR_DB_DeInit() == QS_DB_SUCCESS);
 
   CallsBackFromCallbacks();
+
+  {
+    char dir[] = "/tmp/quellstore_c_api_XXXXXX";
+    QS_DB_MESSAGE_FN own = NULL;
+    CHECK(QS_SVR_DB_GetMessageHandler(&own, NULL) == QS_DB_SUCCESS);
+    CHECK(mkdtemp(dir) != NULL);
+    MessagesGoWhereTheCallerSays(dir);
+    ImageSizeIsTheSavedSize(dir);
+    CHECK(QS_SVR_DB_SetMessageHandler(own, NULL) == QS_DB_SUCCESS);
+    rmdir(dir);
+  }
 
   if (failures == 0) printf("c api: all checks passed\n");
   return failures == 0 ? 0 : 1;

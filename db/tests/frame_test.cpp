@@ -1,7 +1,10 @@
 // Library start and stop, registries, names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "qs_svr_db.h"
 #include "qs_svr_db_frame.h"
@@ -189,4 +192,60 @@ TEST(Messages, TheCatalogueHoldsTheFixedTexts) {
   for (const auto& c : cases) EXPECT_STREQ(c.text, c.bytes);
   // -1 is reported as its 32-bit pattern.
   EXPECT_EQ(Errno(QS_DB_FAILURE), "errno is 0xffffffff\n");
+}
+
+namespace {
+
+std::vector<std::string> heard;
+void Hear(const char* text, void* context) {
+  heard.push_back(text);
+  *static_cast<int*>(context) += 1;
+}
+void Throw(const char*, void*) {
+  throw 7;
+}
+
+// Puts back the handler a test replaced.
+class Handler : public testing::Test {
+ protected:
+  void SetUp() override {
+    QS_SVR_DB_GetMessageHandler(&saved_, &savedContext_);
+    heard.clear();
+  }
+  void TearDown() override { QS_SVR_DB_SetMessageHandler(saved_, savedContext_); }
+  QS_DB_MESSAGE_FN saved_ = nullptr;
+  void* savedContext_ = nullptr;
+};
+
+}  // namespace
+
+// One text, one call, whatever its length or its number of lines.
+TEST_F(Handler, EachTextArrivesWholeInOneCall) {
+  int calls = 0;
+  QS_SVR_DB_SetMessageHandler(Hear, &calls);
+  const std::string longPath = "/" + std::string(2000, 'p');
+  const auto format = [](const char* f, auto... args) {
+    std::vector<char> text(4096);
+    std::snprintf(text.data(), text.size(), f, args...);
+    return std::string(text.data());
+  };
+  Say(msg::kAssertFailed, msg::kRecordFile, msg::kFnRecordInsert, 151, msg::kInsertSlotFree);
+  Say(msg::kOpenFailed, longPath.c_str());
+  SayText(msg::kMainReadFailed);
+  PrintErrno(QS_DB_ERR_NOT_INIT);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(heard, (std::vector<std::string>{format(msg::kAssertFailed, msg::kRecordFile,
+                                                    msg::kFnRecordInsert, 151, msg::kInsertSlotFree),
+                                             format(msg::kOpenFailed, longPath.c_str()), msg::kMainReadFailed,
+                                             Errno(QS_DB_ERR_NOT_INIT)}));
+  // Nothing went to standard output meanwhile.
+  EXPECT_EQ(qs_test::Captured([] { PrintParamError(); }), "");
+  EXPECT_EQ(heard.back(), msg::kParamError);
+}
+
+// A handler's exception stays in the library: the export reports its status as ever.
+TEST_F(Handler, AThrowingHandlerLosesOnlyItsText) {
+  QS_SVR_DB_SetMessageHandler(Throw, nullptr);
+  EXPECT_EQ(QS_SVR_DB_Table_Create(nullptr, nullptr), QS_DB_ERR_NOT_INIT);
+  EXPECT_NO_THROW(Say(msg::kOpenFailed, "x"));
 }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "bridge/ImageDiagnosis.h"
+#include "bridge/ImageInspector.h"
 #include "bridge/LzmaAdapter.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"
@@ -20,6 +20,7 @@
 namespace tavrenol {
 namespace {
 
+constexpr std::uint32_t kStorageTypeNone = 0;
 constexpr std::uint32_t kStorageTypeFile = 1;
 
 void PutWord(std::uint8_t* buffer, std::size_t offset, std::uint32_t v) {
@@ -194,12 +195,30 @@ struct LibraryRun {
   }
 };
 
-// Opens the storage over path and creates every table of the definition in
-// it, each recovered from its block when asked, in the order the library's
-// callers keep. Nothing on success; otherwise the failure to report.
-std::optional<BridgeResult> OpenStorageTables(const DataDefinition& definition, const std::string& path,
+// Drops the library's texts while it lives, then puts back the handler that
+// was set: for a query whose reports would only be noise to whoever listens.
+class QuietLibrary {
+ public:
+  QuietLibrary() {
+    QS_SVR_DB_GetMessageHandler(&handler_, &context_);
+    QS_SVR_DB_SetMessageHandler(nullptr, nullptr);
+  }
+  ~QuietLibrary() { QS_SVR_DB_SetMessageHandler(handler_, context_); }
+  QuietLibrary(const QuietLibrary&) = delete;
+  QuietLibrary& operator=(const QuietLibrary&) = delete;
+
+ private:
+  QS_DB_MESSAGE_FN handler_ = nullptr;
+  void* context_ = nullptr;
+};
+
+// Opens the storage (over path, when it has a file) and creates every table
+// of the definition in it, each recovered from its block when asked, in the
+// order the library's callers keep. Nothing on success; otherwise the
+// failure to report.
+std::optional<BridgeResult> OpenStorageTables(const DataDefinition& definition,
+                                              const QS_DB_STORAGE_ATTR& storageAttr, const std::string& path,
                                               bool recover, LibraryRun& run, LibraryTables& tables) {
-  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, path);
   if (QS_SVR_DB_Storage_Create(&storageAttr, &run.storage) != QS_DB_SUCCESS) {
     run.storage = nullptr;
     return Failure(BridgeFailure::StorageRefused, definition.tables[0].storageName,
@@ -376,7 +395,8 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
     return Failure(BridgeFailure::LibraryNotStarted, {}, InitCause(definition));
   LibraryRun run;
   LibraryTables tables;
-  if (auto failed = OpenStorageTables(definition, path, true, run, tables)) return *failed;
+  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, path);
+  if (auto failed = OpenStorageTables(definition, storageAttr, path, true, run, tables)) return *failed;
 
   read(definition, tables, tree);
 
@@ -429,7 +449,9 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
   if (!file.prepare(path, ReplacementFile::Start::CopyOfTarget))
     return Failure(BridgeFailure::ImageNotWritten, path, file.error());
   LibraryTables tables;
-  if (auto failed = OpenStorageTables(definition, file.path(), false, run, tables)) return *failed;
+  const QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, file.path());
+  if (auto failed = OpenStorageTables(definition, storageAttr, file.path(), false, run, tables))
+    return *failed;
 
   TableRecordWriter writer(definition, tables, tree);
   for (const RootTableEntry& root : definition.rootTables)
@@ -462,6 +484,26 @@ BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree,
   }
   if (!file.commit()) return Failure(BridgeFailure::ImageNotWritten, path, file.error());
   return result;
+}
+
+std::optional<std::uint64_t> SavedImageSize(const DataDefinition& definition, const RecordTree& tree) {
+  if (definition.tableCount <= 0) return std::nullopt;
+  QuietLibrary quiet;  // outlives the run: the stop is quiet too
+  const QS_DB_INIT_ATTR init = InitAttr(definition);
+  if (QS_SVR_DB_Init(&init) != QS_DB_SUCCESS) return std::nullopt;
+  LibraryRun run;
+  // The same storage and tables as a save, with no file behind them.
+  QS_DB_STORAGE_ATTR storageAttr = StorageAttr(definition, {});
+  storageAttr.u32Type = kStorageTypeNone;
+  storageAttr.stMain = {nullptr, 0, 0};
+  LibraryTables tables;
+  if (OpenStorageTables(definition, storageAttr, {}, false, run, tables)) return std::nullopt;
+  TableRecordWriter writer(definition, tables, tree);
+  for (const RootTableEntry& root : definition.rootTables)
+    writer.WriteTableRecords(RecordParent(root.node), 0);
+  std::uint32_t size = 0;
+  if (QS_SVR_DB_Storage_GetImageSize(run.storage, &size) != QS_DB_SUCCESS) return std::nullopt;
+  return size;
 }
 
 }  // namespace tavrenol

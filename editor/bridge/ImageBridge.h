@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,12 @@ BridgeResult OpenImage(const DataDefinition& definition, RecordTree& tree, const
 // beside path, flushed to disk and only then renamed over it, so any failure
 // leaves the old file as it was.
 BridgeResult SaveImage(const DataDefinition& definition, const RecordTree& tree, const std::string& path);
+
+// The length of the image SaveImage would write for the tree now, as the
+// library makes it (compressed blocks included, so the figure is exact);
+// nothing is written and the library's texts are dropped. Empty when the
+// library cannot make the image (it does not start with the template's
+// limits, a table is refused, a block does not compress): a save says why.
+std::optional<std::uint64_t> SavedImageSize(const DataDefinition& definition, const RecordTree& tree);
 
 }  // namespace tavrenol

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <ostream>
 
+#include "bridge/ImageInspector.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
-#include "cli/ImageReader.h"
 #include "cli/SessionCommands.h"
 
 #ifndef TAVRENOL_VERSION

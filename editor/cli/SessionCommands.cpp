@@ -1,6 +1,6 @@
 #include "cli/SessionCommands.h"
 
-#include <fcntl.h>
+#include <qs_svr_db.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,34 +31,24 @@ bool StartsWith(const std::string& s, const char* prefix) {
   return s.rfind(prefix, 0) == 0;
 }
 
-// The database library reports on standard output. While it runs, that output
-// goes to standard error (--verbose) or nowhere, so that standard output holds
-// only the command's results.
+// The database library reports on standard output unless told otherwise.
+// While it runs for a command, its texts go to standard error (--verbose) or
+// nowhere, so that standard output holds only the command's results.
 class LibraryOutput {
  public:
   explicit LibraryOutput(bool verbose) {
-    std::cout.flush();
-    std::fflush(stdout);
-    const int target = verbose ? ::dup(STDERR_FILENO) : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (target < 0) return;
-    saved_ = ::dup(STDOUT_FILENO);
-    if (saved_ >= 0 && ::dup2(target, STDOUT_FILENO) < 0) {
-      ::close(saved_);
-      saved_ = -1;
-    }
-    ::close(target);
+    QS_SVR_DB_GetMessageHandler(&handler_, &context_);
+    QS_SVR_DB_SetMessageHandler(verbose ? &ToStandardError : nullptr, nullptr);
   }
-  ~LibraryOutput() {
-    std::fflush(stdout);
-    if (saved_ < 0) return;
-    ::dup2(saved_, STDOUT_FILENO);
-    ::close(saved_);
-  }
+  ~LibraryOutput() { QS_SVR_DB_SetMessageHandler(handler_, context_); }
   LibraryOutput(const LibraryOutput&) = delete;
   LibraryOutput& operator=(const LibraryOutput&) = delete;
 
  private:
-  int saved_ = -1;
+  static void ToStandardError(const char* text, void* /*context*/) { std::fputs(text, stderr); }
+
+  QS_DB_MESSAGE_FN handler_ = nullptr;
+  void* context_ = nullptr;
 };
 
 // Why path cannot be read as an input ("it is a folder", ...); empty when it

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "bridge/ImageBridge.h"
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
 #include "model/TextRules.h"
@@ -17,18 +18,6 @@ namespace {
 // The library keeps at most 31 characters of a table's name; tables whose
 // names agree that far share one library table.
 constexpr std::size_t kLibraryNameChars = 31;
-
-// Sizes of the image's parts: the header with its check, and per table
-// block the head, the record pool and row index headers, and the block's check.
-constexpr std::uint64_t kImageHeader = 3644;
-constexpr std::uint64_t kTableHead = 5644;
-constexpr std::uint64_t kPoolHead = 32;
-constexpr std::uint64_t kIndexHead = 28;
-constexpr std::uint64_t kBlockCheck = 4;
-
-std::uint64_t RoundUp4(std::uint64_t n) {
-  return (n + 3) / 4 * 4;
-}
 
 bool HasHighBytes(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -271,7 +260,7 @@ class Validator {
   }
 
   void imageProblem() {
-    const std::uint64_t size = estimate();
+    const std::uint64_t size = SavedImageSize(def_, tree_).value_or(0);
     if (size <= def_.maxImageSize) return;
     Problem p;
     p.kind = ProblemKind::ImageTooLarge;
@@ -293,28 +282,6 @@ class Validator {
       out.push_back(std::move(l));
     }
     return out;
-  }
-
-  std::uint64_t estimate() const {
-    if (def_.tableCount <= 0) return 0;
-    const bool compressed = def_.tables[0].compress != 0;
-    std::uint64_t size = kImageHeader;
-    for (std::size_t t = 0; t < plans_.size(); ++t) {
-      if (plans_[t].library != static_cast<int>(t)) continue;  // counted with the first sharer
-      const std::uint64_t cap = plans_[t].capacity;
-      const auto length = static_cast<std::uint64_t>(def_.tables[t].recordLength);
-      const std::uint64_t raw =
-          kTableHead + kPoolHead + RoundUp4(cap * length) + kIndexHead + 2 * RoundUp4(cap * 2);
-      std::uint64_t block = raw;
-      if (compressed) {
-        // Free slots are zeros and shrink to almost nothing; the records
-        // themselves are counted whole, with their two index entries.
-        const std::uint64_t used = std::min<std::uint64_t>(written_[t], cap);
-        block = std::min(raw, kTableHead + kPoolHead + kIndexHead + used * (length + 4));
-      }
-      size += RoundUp4(block) + kBlockCheck;
-    }
-    return size;
   }
 
  private:
@@ -450,9 +417,7 @@ std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const Re
 
 std::uint64_t EstimateImageSize(const DataDefinition& definition, const RecordTree& tree) {
   if (!tree.attached()) return 0;
-  Validator v(definition, tree);
-  v.run();
-  return v.estimate();
+  return SavedImageSize(definition, tree).value_or(0);
 }
 
 }  // namespace tavrenol

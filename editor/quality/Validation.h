@@ -87,9 +87,9 @@ std::vector<LeftOutRecords> RecordsLeftOut(const DataDefinition& definition, con
 // worksheet rows.
 std::vector<Problem> ReadBackProblems(const DataDefinition& definition, const RecordTree& tree);
 
-// What the image for this tree would take at most, in bytes: exact for an
-// uncompressed image (tables keep room for their capacity); for a compressed
-// one the records' own bytes are counted as if they did not compress at all.
+// What the image for this tree takes, in bytes, as the library reports it for
+// the tables a save would make (compressed blocks made as a save makes them);
+// 0 when the library cannot make the image, whose save then says why.
 std::uint64_t EstimateImageSize(const DataDefinition& definition, const RecordTree& tree);
 
 }  // namespace tavrenol

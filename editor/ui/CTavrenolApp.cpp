@@ -1,5 +1,9 @@
 #include "ui/CTavrenolApp.h"
 
+#include <qs_svr_db.h>
+
+#include <QLoggingCategory>
+
 #include "session/EditorSession.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/Icons.h"
@@ -7,8 +11,24 @@
 #include "ui/SingleInstance.h"
 
 namespace tavrenol {
+namespace {
+
+// The database library's reports and file traces. A window has no one
+// reading its standard output, and dropping them would leave nothing to go
+// on when an image fails: they go to a debug category instead, off unless
+// asked for (QT_LOGGING_RULES="tavrenol.library.debug=true").
+Q_LOGGING_CATEGORY(libraryLog, "tavrenol.library", QtInfoMsg)
+
+void ToLibraryLog(const char* text, void* /*context*/) {
+  QByteArray line(text);
+  if (line.endsWith('\n')) line.chop(1);
+  qCDebug(libraryLog).noquote() << QString::fromLocal8Bit(line);
+}
+
+}  // namespace
 
 CTavrenolApp::CTavrenolApp(int& argc, char** argv) : QApplication(argc, argv) {
+  QS_SVR_DB_SetMessageHandler(&ToLibraryLog, nullptr);
   setApplicationName(kProductName);
   setOrganizationName(kProductName);
   setDesktopFileName("tavrenol");

@@ -18,7 +18,7 @@
 #include "RandomRecords.h"
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
-#include "bridge/ImageDiagnosis.h"
+#include "bridge/ImageInspector.h"
 #include "bridge/LzmaAdapter.h"
 #include "model/TemplateLoader.h"
 
@@ -323,6 +323,18 @@ TEST_F(SaveInPlace, AFailedOpenSaysWhatIsWrongWithTheFile) {
   r = OpenImage(other, otherTree, path_);
   EXPECT_EQ(r.failure, BridgeFailure::StorageRefused);
   EXPECT_EQ(r.cause, "the header's stamp is 520, the template's is 519");
+  // A name is shown with its backslashes escaped, as `info` shows it.
+  xml = ReadAll(DEFAULT_TEMPLATE);
+  for (std::size_t at = xml.find(":M520ChannelDB:"); at != std::string::npos;
+       at = xml.find(":M520ChannelDB:"))
+    xml.replace(at, 15, ":M520\\DB:");
+  DataDefinition renamed;
+  ASSERT_TRUE(LoadTemplateFromMemory(xml.data(), xml.size(), renamed).ok);
+  RecordTree renamedTree(renamed);
+  renamedTree.reset();
+  r = OpenImage(renamed, renamedTree, path_);
+  EXPECT_EQ(r.failure, BridgeFailure::StorageRefused);
+  EXPECT_EQ(r.cause, "the image's storage is \"M520ChannelDB\", the template's is \"M520\\x5cDB\"");
 }
 
 // Any cut and any damaged byte is refused with a cause, never read as an

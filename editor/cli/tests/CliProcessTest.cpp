@@ -11,7 +11,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
-#include "cli/ImageReader.h"
+#include "bridge/ImageInspector.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -196,8 +196,16 @@ TEST_F(CliConversionTest, XmlAndIniListsToImages) {
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_TRUE(csv.out.starts_with("table,record,parent,Satellite Name,")) << csv.out.substr(0, 200);
     EXPECT_TRUE(Contains(csv.out, std::string("\n") + c.record)) << csv.out.substr(0, 2000);
-    // The library's own traces stay off standard output.
+    // The library's own traces stay off standard output, and off standard
+    // error too unless asked for; asked for, they name every file read.
     EXPECT_FALSE(Contains(csv.out, "++++")) << csv.out.substr(0, 200);
+    EXPECT_FALSE(Contains(csv.err, "++++")) << csv.err;
+    const ProgramRun verbose = run({"dump", image, "--format", "csv", "--verbose"});
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_EQ(verbose.out, csv.out);
+    EXPECT_TRUE(Contains(verbose.err, "++++++++++++ [SVR_DB_IO_RWFile] line = 202,pcFilePath = " + image +
+                                          ", u32ReadLen = 3644, u32DataLen = 3644\n"))
+        << verbose.err;
     const ProgramRun json = dump(image, "json");
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_TRUE(json.out.starts_with("{\n  \"tables\": [")) << json.out.substr(0, 200);

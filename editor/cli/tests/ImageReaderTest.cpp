@@ -5,7 +5,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
-#include "cli/ImageReader.h"
+#include "bridge/ImageInspector.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -148,6 +148,14 @@ TEST_F(ImageReaderTest, NamesWhatIsDamaged) {
          ResealHeader(b);
        },
        "item 0 \"\\x1blpha\": in-use word 2, not 1"},
+      {"an in-use word of 0, under a name with a backslash",
+       [](std::string& b) {
+         PutU32(b, ItemField(0, 0), 0);
+         b[ItemField(0, 5)] = '\\';
+         ResealHeader(b);
+       },
+       // Escaped like a control byte, so that "\x1b" in a name is never one byte.
+       "item 0 \"A\\x5cpha\": in-use word 0, not 1"},
   };
   const std::string good = image(false);
   for (const Case& c : cases) {

@@ -207,7 +207,7 @@ TEST_F(Validation, CompressedEstimateBoundsTheSavedImage) {
   const std::string path = dir.path("image.bin");
   ASSERT_TRUE(SaveImage(def_, tree_, path).ok());
   const std::uint64_t estimate = EstimateImageSize(def_, tree_);
-  EXPECT_GE(estimate, std::filesystem::file_size(path));
+  EXPECT_EQ(estimate, std::filesystem::file_size(path));
   EXPECT_LT(estimate, def_.maxImageSize);
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>Bridge</name>
     <message>
-        <location filename="../../bridge/ImageBridge.cpp" line="+132"/>
+        <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
         <source>the library does not start with the template&apos;s limits: tables %1, views %2, storages %3</source>
         <translation>die Bibliothek startet nicht mit den Grenzen der Vorlage: Tabellen %1, Ansichten %2, Speicher %3</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>die Bibliothek weist es mit Status %1 zurück</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+92"/>
         <source>the library refuses the block with status %1</source>
         <translation>die Bibliothek weist den Block mit Status %1 zurück</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>the image holds no records</source>
         <translation>das Abbild enthält keine Datensätze</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>Importierte Tabellen:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Saved Tables:</source>
         <translation>Gespeicherte Tabellen:</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>das Abbild ist größer als das größte Abbild der Vorlage (%1 Bytes)</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageDiagnosis.cpp" line="+41"/>
+        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>die Datei beginnt nicht mit &quot;DAOL&quot;: sie ist kein Datenbankabbild</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>the file shrank while it was read</source>
         <translation>die Datei ist beim Lesen geschrumpft</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+152"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -89,22 +89,22 @@
         <translation>Tabelle %1 des Abbilds fasst bis zu %2 Datensätze, die der Vorlage bis zu %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>section %1 of %2 runs past the block&apos;s end (to byte %3 of %4)</source>
         <translation>Abschnitt %1 von %2 reicht über das Blockende hinaus (bis Byte %3 von %4)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the image&apos;s records of %1 are %2 bytes long, the template&apos;s are %3</source>
         <translation>die Datensätze von %1 sind im Abbild %2 Bytes lang, in der Vorlage %3</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+138"/>
         <source>the header&apos;s version tag is %1, the library&apos;s is &quot;KV02&quot;</source>
         <translation>die Versionskennung des Kopfs ist %1, die der Bibliothek &quot;KV02&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the image&apos;s storage is %1, the template&apos;s is %2</source>
         <translation>der Speicher des Abbilds ist %1, der der Vorlage %2</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>der Kopf besteht die CRC-Prüfung nicht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the image&apos;s item table is empty</source>
         <translation>die Eintragstabelle des Abbilds ist leer</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>die Eintragstabelle gibt %1 %2 gespeicherte Bytes für %3 Bytes Inhalt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>%1 fails its CRC check</source>
         <translation>%1 besteht die CRC-Prüfung nicht</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>%1 entpackt zu %2 Bytes, sein Eintrag nennt %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 does not begin with &quot;DAOL&quot;</source>
         <translation>%1 beginnt nicht mit &quot;DAOL&quot;</translation>
     </message>
@@ -1482,7 +1482,7 @@ Den Rest schreiben?</translation>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+191"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>hat keinen Text für &quot;%1&quot;</translation>
     </message>
@@ -1532,7 +1532,7 @@ Den Rest schreiben?</translation>
         <translation>das Abbild würde etwa %1 Bytes belegen; die Vorlage erlaubt %2</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+124"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>Zeile %1 des Arbeitsblatts &quot;%2&quot; enthält keinen Wert dafür; eine Arbeitsmappe liest den Datensatz nicht zurück</translation>
     </message>

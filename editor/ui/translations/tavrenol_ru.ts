@@ -4,7 +4,7 @@
 <context>
     <name>Bridge</name>
     <message>
-        <location filename="../../bridge/ImageBridge.cpp" line="+132"/>
+        <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
         <source>the library does not start with the template&apos;s limits: tables %1, views %2, storages %3</source>
         <translation>библиотека не запускается с ограничениями шаблона: таблиц %1, представлений %2, хранилищ %3</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>библиотека отклоняет это с кодом состояния %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+92"/>
         <source>the library refuses the block with status %1</source>
         <translation>библиотека отклоняет блок с кодом состояния %1</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>the image holds no records</source>
         <translation>в образе нет записей</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>Импортированные таблицы:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Saved Tables:</source>
         <translation>Сохранённые таблицы:</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>образ больше наибольшего размера образа в шаблоне (%1 байт)</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageDiagnosis.cpp" line="+41"/>
+        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>файл не начинается с &quot;DAOL&quot;: это не образ базы данных</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>the file shrank while it was read</source>
         <translation>файл уменьшился во время чтения</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+152"/>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -89,22 +89,22 @@
         <translation>таблица %1 образа вмещает до %2 записей, таблица шаблона — до %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>section %1 of %2 runs past the block&apos;s end (to byte %3 of %4)</source>
         <translation>секция %1 из %2 выходит за конец блока (до байта %3 из %4)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the image&apos;s records of %1 are %2 bytes long, the template&apos;s are %3</source>
         <translation>записи %1 в образе имеют длину %2 байт, в шаблоне — %3</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+138"/>
         <source>the header&apos;s version tag is %1, the library&apos;s is &quot;KV02&quot;</source>
         <translation>метка версии в заголовке — %1, у библиотеки — &quot;KV02&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the image&apos;s storage is %1, the template&apos;s is %2</source>
         <translation>хранилище образа — %1, хранилище шаблона — %2</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>заголовок не проходит проверку CRC</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the image&apos;s item table is empty</source>
         <translation>таблица элементов образа пуста</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>таблица элементов отводит %1: %2 байт хранения на %3 байт содержимого</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>%1 fails its CRC check</source>
         <translation>%1 не проходит проверку CRC</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>%1 распаковывается в %2 байт, а его элемент указывает %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 does not begin with &quot;DAOL&quot;</source>
         <translation>%1 не начинается с &quot;DAOL&quot;</translation>
     </message>
@@ -1482,7 +1482,7 @@ Write the rest?</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+191"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>нет текста для &quot;%1&quot;</translation>
     </message>
@@ -1532,7 +1532,7 @@ Write the rest?</source>
         <translation>образ займёт около %1 байт; шаблон допускает %2</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+124"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>строка %1 листа &quot;%2&quot; не содержит для неё значений; при чтении книги запись не восстановится</translation>
     </message>

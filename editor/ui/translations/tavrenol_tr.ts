@@ -4,7 +4,7 @@
 <context>
     <name>Bridge</name>
     <message>
-        <location filename="../../bridge/ImageBridge.cpp" line="+132"/>
+        <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
         <source>the library does not start with the template&apos;s limits: tables %1, views %2, storages %3</source>
         <translation>kütüphane şablonun sınırlarıyla başlamıyor: tablo %1, görünüm %2, depolama %3</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>kütüphane bunu %1 durum koduyla reddediyor</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+92"/>
         <source>the library refuses the block with status %1</source>
         <translation>kütüphane bloğu %1 durum koduyla reddediyor</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>the image holds no records</source>
         <translation>imaj hiç kayıt içermiyor</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>İçe Aktarılan Tablolar:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Saved Tables:</source>
         <translation>Kaydedilen Tablolar:</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>imaj, şablonun en büyük imaj boyutundan (%1 bayt) büyük</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageDiagnosis.cpp" line="+41"/>
+        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>dosya &quot;DAOL&quot; ile başlamıyor: bir veritabanı imajı değil</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>it is not a regular file</source>
         <translation>normal bir dosya değil</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>the file shrank while it was read</source>
         <translation>dosya okunurken küçüldü</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+152"/>
         <source>the file is empty</source>
         <translation>dosya boş</translation>
     </message>
@@ -89,22 +89,22 @@
         <translation>imajın %1 tablosu en çok %2 kayıt tutuyor, şablonunki en çok %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>section %1 of %2 runs past the block&apos;s end (to byte %3 of %4)</source>
         <translation>%2 içindeki %1. bölüm bloğun sonunu aşıyor (%3. bayta kadar; blok %4 bayt)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the image&apos;s records of %1 are %2 bytes long, the template&apos;s are %3</source>
         <translation>imajda %1 kayıtları %2 bayt uzunluğunda, şablondakiler %3 bayt</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+138"/>
         <source>the header&apos;s version tag is %1, the library&apos;s is &quot;KV02&quot;</source>
         <translation>başlığın sürüm etiketi %1, kütüphaneninki &quot;KV02&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the image&apos;s storage is %1, the template&apos;s is %2</source>
         <translation>imajın depolaması %1, şablonunki %2</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>başlık CRC denetiminden geçemiyor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the image&apos;s item table is empty</source>
         <translation>imajın öğe tablosu boş</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>öğe tablosu %1 için %3 bayt içeriğe karşılık %2 saklanan bayt veriyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>%1 fails its CRC check</source>
         <translation>%1 CRC denetiminden geçemiyor</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>%1 açıldığında %2 bayt oluyor, öğesi %3 diyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 does not begin with &quot;DAOL&quot;</source>
         <translation>%1 &quot;DAOL&quot; ile başlamıyor</translation>
     </message>
@@ -1482,7 +1482,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+191"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -1532,7 +1532,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>imaj yaklaşık %1 bayt tutacak; şablon %2 bayta izin veriyor</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+124"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>&quot;%2&quot; çalışma sayfasının %1. satırında bunun için değer yok; çalışma kitabı onu geri okumaz</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Bridge</name>
     <message>
-        <location filename="../../bridge/ImageBridge.cpp" line="+132"/>
+        <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
         <source>the library does not start with the template&apos;s limits: tables %1, views %2, storages %3</source>
         <translation>库的启动参数与模板的上限不符：表 %1，视图 %2，存储区 %3</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>库拒绝了它，状态码 %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+92"/>
         <source>the library refuses the block with status %1</source>
         <translation>库拒绝了该块，状态码 %1</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>the image holds no records</source>
         <translation>映像中没有记录</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>已导入的表：</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Saved Tables:</source>
         <translation>已保存的表：</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>映像大于模板允许的最大映像大小（%1 字节）</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageDiagnosis.cpp" line="+41"/>
+        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>文件不以 &quot;DAOL&quot; 开头：它不是数据库映像</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>it is not a regular file</source>
         <translation>它不是普通文件</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <source>the file shrank while it was read</source>
         <translation>读取时文件变小了</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+152"/>
         <source>the file is empty</source>
         <translation>文件为空</translation>
     </message>
@@ -89,22 +89,22 @@
         <translation>映像的表 %1 最多容纳 %2 条记录，模板的最多 %3 条</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>section %1 of %2 runs past the block&apos;s end (to byte %3 of %4)</source>
         <translation>%2 的段 %1 超出了块的末尾（到第 %3 字节，共 %4 字节）</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>the image&apos;s records of %1 are %2 bytes long, the template&apos;s are %3</source>
         <translation>映像中 %1 的记录长 %2 字节，模板的为 %3 字节</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+138"/>
         <source>the header&apos;s version tag is %1, the library&apos;s is &quot;KV02&quot;</source>
         <translation>文件头的版本标记为 %1，库的为 &quot;KV02&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the image&apos;s storage is %1, the template&apos;s is %2</source>
         <translation>映像的存储区为 %1，模板的为 %2</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>文件头 CRC 校验失败</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the image&apos;s item table is empty</source>
         <translation>映像的条目表为空</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>条目表为 %1 给出了 %2 个存储字节，对应 %3 字节的内容</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>%1 fails its CRC check</source>
         <translation>%1 的 CRC 校验失败</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>%1 解压后为 %2 字节，其条目记载为 %3 字节</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 does not begin with &quot;DAOL&quot;</source>
         <translation>%1 不以 &quot;DAOL&quot; 开头</translation>
     </message>
@@ -1482,7 +1482,7 @@ Write the rest?</source>
         <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+191"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>缺少 &quot;%1&quot; 的文本</translation>
     </message>
@@ -1532,7 +1532,7 @@ Write the rest?</source>
         <translation>映像约需 %1 字节；模板允许 %2 字节</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+124"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>工作表 &quot;%2&quot; 的第 %1 行没有该记录的值；工作簿无法将其读回</translation>
     </message>

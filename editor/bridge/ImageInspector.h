@@ -1,7 +1,11 @@
-// Reads a database image's header, item table and blocks on its own, without
-// the library, so that a damaged image can be described rather than refused.
-// Every offset and size comes from the file and is checked against its length
-// before anything is read.
+// Reads a database image beside the library, for the two times the library's
+// status alone says too little: `info` describes every part of an image,
+// damaged or not (InspectImage), and a failed open says why the library
+// refused the file, in words a person can act on (the *Cause functions, run
+// only after a failure, so an open that succeeds never pays for them).
+// Every offset and size comes from the file and is checked against its
+// length before anything is read; the layout comes from the library's own
+// format header, so no size here is a copy.
 #pragma once
 
 #include <array>
@@ -11,14 +15,21 @@
 #include <string>
 #include <vector>
 
-namespace tavrenol::cli {
+#include "model/DataDefinition.h"
 
-inline constexpr std::uint32_t kImageHeaderSize = 3640;
-inline constexpr std::uint32_t kImageFirstBlock = 3644;  // header and its CRC
-inline constexpr std::uint32_t kImageMaxItems = 64;
-inline constexpr std::uint32_t kImageItemSize = 56;
-inline constexpr std::uint32_t kImageItemTable = 56;
+namespace tavrenol {
+
+// The layout figures callers and tests need, with the library's values.
+extern const std::uint32_t kImageHeaderSize;  // the header; its CRC follows
+extern const std::uint32_t kImageFirstBlock;  // header and its CRC
+extern const std::uint32_t kImageMaxItems;
+extern const std::uint32_t kImageItemSize;
+extern const std::uint32_t kImageItemTable;
+// Compression properties of an item (the source checks it against the library's).
 inline constexpr std::size_t kCompressPropsSize = 5;
+// Raw contents above this are not decompressed: no block of a real image
+// comes near it, so a larger claim is damage. Such a block's CRC is still checked.
+inline constexpr std::uint32_t kMaxDecompressedBlock = 256u << 20;
 
 // The image checksum: CRC-32 (reflected 0xEDB88320) with the register starting
 // at 0 and no final inversion; continue by passing the previous result.
@@ -35,7 +46,7 @@ class ByteSource {
 
 struct ImageItem {
   std::uint32_t index = 0;
-  std::string name;  // up to the first zero of its 32 bytes, unprintable bytes escaped
+  std::string name;  // up to the first zero of its 32 bytes, unprintable bytes and '\' escaped
   std::uint32_t inUse = 0;
   std::uint32_t offset = 0;
   std::uint32_t storedSize = 0;
@@ -55,7 +66,7 @@ struct ImageReport {
   std::string versionTag;
   std::uint32_t compressFlag = 0;
   std::uint32_t imageStamp = 0;
-  std::uint16_t itemCount = 0;  // as stored, even when above 64
+  std::uint16_t itemCount = 0;  // as stored, even when above the item table's room
   std::uint32_t storedHeaderCrc = 0;
   std::uint32_t computedHeaderCrc = 0;
   std::vector<std::string> headerProblems;
@@ -72,10 +83,6 @@ struct ImageReport {
 using UncompressFn = int (*)(unsigned char* dest, std::size_t* destLen, const unsigned char* src,
                              std::size_t* srcLen, const unsigned char* props, std::size_t propsLen);
 
-// Raw contents above this are not decompressed (no block of a real image
-// comes near it); such a block's CRC is still checked.
-inline constexpr std::uint32_t kMaxDecompressedBlock = 256u << 20;
-
 ImageReport InspectImage(ByteSource& source, UncompressFn uncompress = nullptr);
 
 // Opens path and inspects it. False (with the reason in error) when the file
@@ -86,4 +93,18 @@ bool InspectImageFile(const std::string& path, ImageReport& report, std::string&
 // The report as text: header fields, then one line per item.
 void PrintImageReport(const ImageReport& report, std::ostream& out);
 
-}  // namespace tavrenol::cli
+// The system's reason why path cannot be read as a file ("No such file or
+// directory", "Is a directory", "Permission denied"); empty when it can.
+std::string UnreadableFileCause(const std::string& path);
+
+// Why the image at path is not the definition's storage: the file is no
+// image, or the header's fields that differ from the template's. Empty when
+// nothing differs.
+std::string ForeignImageCause(const DataDefinition& definition, const std::string& path);
+
+// Why the block of table (an index into the definition's tables) could not
+// be recovered from the image at path: the file, its header, the table's
+// item or its block, whichever fails first. Empty when nothing is found wrong.
+std::string TableBlockCause(const DataDefinition& definition, const std::string& path, int table);
+
+}  // namespace tavrenol
