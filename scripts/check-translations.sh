@@ -60,22 +60,17 @@ if [ "$update" -eq 1 ]; then
   exit 0
 fi
 
+# The code's texts, once for all files: lupdate into a file of its own gives
+# exactly the texts the code has now, whatever the files being checked hold.
+fresh="$scratch/code.ts"
+run_lupdate "$fresh"
 bad=0
-for ts in "${files[@]}"; do
-  if [ ! -f "$ts" ]; then
-    echo "$ts: missing" >&2
-    bad=1
-    continue
-  fi
-  fresh="$scratch/$(basename "$ts")"
-  cp "$ts" "$fresh"
-  run_lupdate "$fresh"
-  python3 - "$ts" "$fresh" <<'PY' || bad=1
+python3 - "$fresh" "${files[@]}" <<'PY' || bad=1
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-path, fresh_path = sys.argv[1], sys.argv[2]
+fresh_path, paths = sys.argv[1], sys.argv[2:]
 PLACEHOLDER = re.compile(r"%%|%L?\d{1,2}|%n|%s|%d")
 
 def entries(tree):
@@ -93,52 +88,61 @@ def where(key):
     context, source, comment = key
     return f"[{context}] \"{source}\"" + (f" ({comment})" if comment else "")
 
-problems = []
-try:
-    current = entries(ET.parse(path))
-    fresh = entries(ET.parse(fresh_path))
-except ET.ParseError as e:
-    print(f"{path}: not a readable .ts file: {e}", file=sys.stderr)
-    sys.exit(1)
-
-live = set()
-for key, message in current.items():
-    translation = message.find("translation")
-    kind = translation.get("type", "") if translation is not None else "unfinished"
-    if kind in ("vanished", "obsolete"):
-        problems.append(f"obsolete entry {where(key)}")
-        continue
-    live.add(key)
-    forms = ([f.text for f in translation.iter("numerusform")] if message.get("numerus") == "yes"
-             else [translation.text])
-    if kind == "unfinished" or not forms or any(not f for f in forms):
-        problems.append(f"unfinished entry {where(key)}")
-        continue
-    expected = placeholders(key[1])
-    for form in forms:
-        got = placeholders(form)
-        # A plural form may spell the number out instead of %n.
-        if message.get("numerus") == "yes":
-            got = [p for p in got if p != "%n"]
-            want = [p for p in expected if p != "%n"]
-        else:
-            want = expected
-        if got != want:
-            problems.append(f"placeholders {want} of {where(key)} became {got} in \"{form}\"")
-
+fresh = entries(ET.parse(fresh_path))
 fresh_live = {k for k, m in fresh.items()
               if (m.find("translation") is None or m.find("translation").get("type") not in ("vanished", "obsolete"))}
-for key in sorted(fresh_live - live):
-    problems.append(f"out of date: the code has {where(key)}")
-for key in sorted(live - fresh_live):
-    problems.append(f"out of date: the code no longer has {where(key)}")
 
-for p in problems:
-    print(f"{path}: {p}", file=sys.stderr)
-if problems:
-    print(f"{path}: {len(problems)} problem(s)", file=sys.stderr)
-sys.exit(1 if problems else 0)
+
+def check(path):
+    """The problems of one file, each a line."""
+    try:
+        current = entries(ET.parse(path))
+    except FileNotFoundError:
+        return ["missing"]
+    except ET.ParseError as e:
+        return [f"not a readable .ts file: {e}"]
+    problems = []
+    live = set()
+    for key, message in current.items():
+        translation = message.find("translation")
+        kind = translation.get("type", "") if translation is not None else "unfinished"
+        if kind in ("vanished", "obsolete"):
+            problems.append(f"obsolete entry {where(key)}")
+            continue
+        live.add(key)
+        forms = ([f.text for f in translation.iter("numerusform")] if message.get("numerus") == "yes"
+                 else [translation.text])
+        if kind == "unfinished" or not forms or any(not f for f in forms):
+            problems.append(f"unfinished entry {where(key)}")
+            continue
+        expected = placeholders(key[1])
+        for form in forms:
+            got = placeholders(form)
+            # A plural form may spell the number out instead of %n.
+            if message.get("numerus") == "yes":
+                got = [p for p in got if p != "%n"]
+                want = [p for p in expected if p != "%n"]
+            else:
+                want = expected
+            if got != want:
+                problems.append(f"placeholders {want} of {where(key)} became {got} in \"{form}\"")
+
+    for key in sorted(fresh_live - live):
+        problems.append(f"out of date: the code has {where(key)}")
+    for key in sorted(live - fresh_live):
+        problems.append(f"out of date: the code no longer has {where(key)}")
+    return problems
+
+
+failed = False
+for path in paths:
+    problems = check(path)
+    for p in problems:
+        print(f"{path}: {p}", file=sys.stderr)
+    if problems:
+        print(f"{path}: {len(problems)} problem(s)", file=sys.stderr)
+    failed = failed or bool(problems)
+sys.exit(1 if failed else 0)
 PY
-done
 [ "$bad" -eq 0 ] && echo "Translations: complete, current and with their placeholders"
 exit "$bad"

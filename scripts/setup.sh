@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential cmake pkg-config clang clang-format libclang-rt-14-dev git
+  build-essential cmake ninja-build lld pkg-config clang clang-format libclang-rt-14-dev git
   googletest libgtest-dev libgmock-dev libsqlite3-dev
   zlib1g-dev liblzma-dev lzma-dev
   libtinyxml2-dev libsimpleini-dev libzip-dev libfreexl-dev
@@ -28,5 +28,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Ninja for a new folder (it starts and schedules sooner than make); a folder
+# configured before keeps its generator.
+generator=()
+[ -f "$BUILD_DIR/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$BUILD_DIR" -j"$(nproc)"

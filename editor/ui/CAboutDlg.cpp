@@ -14,7 +14,7 @@ QString BuildStamp(const char* date, const char* time) {
   return CAboutDlg::tr("Update:  %1, %2").arg(QString::fromLatin1(date), QString::fromLatin1(time));
 }
 
-// From the generated BuildStamp.cpp: the compiler's date and time stamps,
+// From the generated BuildStamp.cpp: the date and time of the sources,
 // which already have the wanted forms ("Mar  9 2021", "14:05:09").
 const char* BuildDateText();
 const char* BuildTimeText();

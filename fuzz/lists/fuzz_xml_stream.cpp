@@ -1,10 +1,13 @@
 // The list's streaming XML reader against tinyxml2: the same documents
-// accepted, the same elements and attribute names.
+// accepted, the same elements and attribute names; where tinyxml2 accepts
+// what is not XML, the reader is held to refuse it.
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/xml/XmlStream.h"
@@ -33,6 +36,17 @@ void Walk(const tinyxml2::XMLElement* e, int depth, std::vector<std::string>& ou
   }
 }
 
+// tinyxml2 looks for an empty document before it skips a byte-order mark, so
+// it takes a mark followed by white space alone for a document without
+// content. That document has no element, which well-formed XML must have:
+// the reader refuses it, as tinyxml2 refuses white space without the mark.
+bool OnlyMarkAndWhiteSpace(std::string_view doc) {
+  constexpr std::string_view kWhite = " \t\n\v\f\r";  // isspace, as tinyxml2 skips it
+  doc = doc.substr(0, doc.find('\0'));
+  doc.remove_prefix(std::min(doc.size(), doc.find_first_not_of(kWhite)));
+  return doc.starts_with("\xEF\xBB\xBF") && doc.find_first_not_of(kWhite, 3) == std::string_view::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   XmlStreamError error;
   const XmlStreamEnd end = ReadXmlStream(doc, &ours, error);
   tinyxml2::XMLDocument tiny;
-  const bool tinyOk = tiny.Parse(doc.data(), doc.size()) == tinyxml2::XML_SUCCESS;
+  const bool tinyOk =
+      tiny.Parse(doc.data(), doc.size()) == tinyxml2::XML_SUCCESS && !OnlyMarkAndWhiteSpace(doc);
   if ((end == XmlStreamEnd::Read) != tinyOk) std::abort();
   if (end == XmlStreamEnd::Malformed && (error.reason.empty() || error.line == 0)) std::abort();
   if (!tinyOk) return 0;

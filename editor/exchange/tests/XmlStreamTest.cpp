@@ -112,6 +112,21 @@ TEST(XmlStream, AcceptsAndReadsWhatTinyxml2Does) {
   }
 }
 
+// A document must hold an element. tinyxml2 looks for one before it skips a
+// byte-order mark, so it takes a mark with white space for a document; the
+// reader refuses that as it refuses white space alone.
+TEST(XmlStream, AByteOrderMarkWithWhiteSpaceIsNoDocument) {
+  for (const std::string doc : {"\xEF\xBB\xBF ", "\xEF\xBB\xBF\r\n\t\v\f"}) {
+    XmlStreamError error;
+    EXPECT_EQ(ReadXmlStream(doc, nullptr, error), XmlStreamEnd::Malformed) << doc;
+    EXPECT_STREQ(error.format, "the document is empty") << doc;
+    EXPECT_GE(error.line, 1u) << doc;
+  }
+  // A mark after white space is text outside an element.
+  XmlStreamError error;
+  EXPECT_EQ(ReadXmlStream(" \xEF\xBB\xBF ", nullptr, error), XmlStreamEnd::Malformed);
+}
+
 // Where tinyxml2 writes a zero byte or drops text, a reference it cannot
 // read stays as written.
 TEST(XmlStream, ReferencesItCannotReadStayAsWritten) {

@@ -11,7 +11,9 @@
 // tag, end tags that name their element, at most 98 open elements. Like it,
 // it ends the document at an end tag with no open element. Unlike it, it
 // refuses a tag of more than 65,536 attributes, which no list has and whose
-// names tinyxml2 would take minutes to compare.
+// names tinyxml2 would take minutes to compare, and a byte-order mark followed
+// by white space alone: a document without an element, which tinyxml2 takes
+// for one because it looks for content before it skips the mark.
 #pragma once
 
 #include <cstddef>
