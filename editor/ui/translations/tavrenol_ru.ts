@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>позиция &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Импортированные таблицы: </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Найдены недопустимые данные транспондера!</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>Спутник:%1 &quot;%2&quot; должно быть %3</translation>
     </message>
@@ -318,7 +318,7 @@ line %2: %3</source>
         <translation>Недопустимый параметр!</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>Не удалось записать книгу &quot;%1&quot;
@@ -379,7 +379,7 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
@@ -400,7 +400,7 @@ line %2: %3</source>
         <translation>нет поля частоты</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>частота %1 вне диапазона %3 поля %2</translation>
     </message>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>частота %1 вне диапазона поля %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -540,7 +540,7 @@ line %2: %3</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
@@ -611,7 +611,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -653,12 +653,12 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>значение &quot;%1...&quot; слишком длинное</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>значение вне какой-либо [секции]</translation>
     </message>
@@ -669,17 +669,49 @@ line %2: %3</source>
         <translation>не строка вида KEY = значение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>символы, которые не может содержать %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>value of %1 too long</source>
         <translation>значение %1 слишком длинное</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+114"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 требует число, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 требует числа, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>больше %1 чисел для %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot; не является допустимым значением %2</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>unknown key %1</source>
+        <translation>неизвестный ключ %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>больше %1 параметров в одной записи</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>полей: %1, а в строке zap их 6, 7, 8, 9 или 13</translation>
     </message>
@@ -695,11 +727,16 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>поле %1 требует число, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -822,7 +859,7 @@ line %2: %3</source>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>нет такого листа</translation>
     </message>
@@ -1348,7 +1385,7 @@ Write the rest?</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
@@ -1484,7 +1521,7 @@ Write the rest?</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+190"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>нет текста для &quot;%1&quot;</translation>
     </message>
@@ -2084,7 +2121,7 @@ Write the rest?</source>
         <translation>Список отсортирован по столбцу: чтобы перемещать записи, щёлкайте по его заголовку, пока сортировка не отключится.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>Поле &quot;%s&quot; не может быть пустым!</translation>
     </message>

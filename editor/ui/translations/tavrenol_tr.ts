@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>konum &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>İçe Aktarılan Tablolar: </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Geçerli olmayan transponder bilgisi bulundu!</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>Uydu:%1 &quot;%2&quot; %3 olmalı</translation>
     </message>
@@ -318,7 +318,7 @@ satır %2: %3</translation>
         <translation>Geçersiz parametre!</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>&quot;%1&quot; çalışma kitabı yazılamadı
@@ -379,7 +379,7 @@ satır %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
@@ -400,7 +400,7 @@ satır %2: %3</translation>
         <translation>frekans alanı yok</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>frekans %1, %2 alanının %3 aralığı dışında</translation>
     </message>
@@ -410,7 +410,7 @@ satır %2: %3</translation>
         <translation>frekans %1, %2 alanının aralığı dışında</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -540,7 +540,7 @@ satır %2: %3</translation>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
@@ -611,7 +611,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -637,7 +637,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+144"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -653,12 +653,12 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>&quot;%1...&quot; değeri çok uzun</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>hiçbir [bölüm] içinde olmayan bir değer</translation>
     </message>
@@ -669,17 +669,49 @@ satır %2: %3</translation>
         <translation>KEY = değer biçiminde bir satır değil</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>%1 alanının tutamayacağı karakterler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-140"/>
         <source>value of %1 too long</source>
         <translation>%1 değeri çok uzun</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+114"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 bir sayı bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 sayılar bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>%2 için %1 sayıdan fazla</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot;, %2 için geçerli bir değer değil</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>unknown key %1</source>
+        <translation>bilinmeyen anahtar %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>bir girdide %1 ayardan fazla</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>%1 alan; bir zap satırında 6, 7, 8, 9 ya da 13 olur</translation>
     </message>
@@ -695,11 +727,16 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1. alan bir sayı bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -822,7 +859,7 @@ satır %2: %3</translation>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>böyle bir çalışma sayfası yok</translation>
     </message>
@@ -1348,7 +1385,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
@@ -1484,7 +1521,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+202"/>
+        <location filename="../../quality/Validation.cpp" line="+190"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -2084,7 +2121,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için sıralama kapanana kadar sütun başlığına tıklayın.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; boş olamaz!</translation>
     </message>
