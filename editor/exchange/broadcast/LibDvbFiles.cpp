@@ -170,9 +170,10 @@ struct Prepared {
 
 class Preparer {
  public:
-  Preparer(BroadcastList& list) : list_(list) {}
+  Preparer(BroadcastList& list, std::size_t maxEntries) : list_(list), maxEntries_(maxEntries) {}
 
-  // False when the list is refused as a whole (message set).
+  // False when the list is refused as a whole (list.message set when it
+  // has too many entries).
   bool prepare(std::string_view bytes, Prepared& out) {
     std::size_t at = 0;
     int zapFields = 0;
@@ -204,6 +205,15 @@ class Preparer {
       if (!why.empty()) {
         list_.leftOut.push_back({number, why});
         out.lines.back() = "#";
+      }
+      // The library spends kilobytes on each entry: count before it does.
+      // A line left out counts too, as its reason is kept and shown.
+      if (maxEntries_ && out.entryLines.size() + list_.leftOut.size() > maxEntries_) {
+        list_.leftOut.clear();
+        list_.message =
+            FillText(TR_TEXT("Exchange", "%1: more than %2 entries, twice what the template holds"),
+                     {list_.name, std::to_string(maxEntries_)});
+        return false;
       }
     }
     if (list_.format == BroadcastFormat::Zap) {
@@ -333,6 +343,7 @@ class Preparer {
   }
 
   BroadcastList& list_;
+  std::size_t maxEntries_;
   bool inSection_ = false;
   int settings_ = 0;  // key lines of the current DVBv5 entry
 };
@@ -804,10 +815,11 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   return entries;
 }
 
-void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {
+void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list, std::size_t maxEntries) {
   Prepared prepared;
-  if (!Preparer(list).prepare(bytes, prepared)) {
-    list.message = FillText(TR_TEXT("Exchange", "%1: not a format the DVB library reads"), {list.name});
+  if (!Preparer(list, maxEntries).prepare(bytes, prepared)) {
+    if (list.message.empty())
+      list.message = FillText(TR_TEXT("Exchange", "%1: not a format the DVB library reads"), {list.name});
     return;
   }
   if (list.format == BroadcastFormat::Zap && prepared.delsys == 0) {

@@ -17,8 +17,9 @@ namespace tavrenol {
 // choke on (an unknown key, a value of the wrong shape or length, a field
 // count this list does not have) are left out before it sees them; a line
 // it refuses is left out with its message and the rest read again. Sets
-// list.ok, or list.message when the library refuses the file as a whole.
-void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list);
+// list.ok, or list.message when the library refuses the file as a whole or
+// the file has more than maxEntries entries (0: any number).
+void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list, std::size_t maxEntries = 0);
 
 // Per data line of a zap list, what the library drops: the polarisation.
 struct ZapLine {

@@ -611,7 +611,7 @@ Zeile %2: %3</translation>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>die Datei ist größer als jede Kanalliste (höchstens %1 MiB)</translation>
     </message>
@@ -637,7 +637,7 @@ Zeile %2: %3</translation>
         <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+243"/>
         <source>characters a scan table line cannot hold</source>
         <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
     </message>
@@ -674,19 +674,19 @@ Zeile %2: %3</translation>
         <translation>Zeichen, die %1 nicht aufnehmen kann</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>Wert von %1 zu lang</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+114"/>
+        <location line="+124"/>
         <location line="+2"/>
         <source>%1 takes a number, not &quot;%2&quot;</source>
         <translation>%1 verlangt eine Zahl, nicht &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-121"/>
         <source>%1 takes numbers, not &quot;%2&quot;</source>
         <translation>%1 verlangt Zahlen, nicht &quot;%2&quot;</translation>
     </message>
@@ -701,7 +701,12 @@ Zeile %2: %3</translation>
         <translation>&quot;%1&quot; ist kein Wert, den %2 annimmt</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: mehr als %2 Einträge, das Doppelte dessen, was die Vorlage fasst</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>unknown key %1</source>
         <translation>unbekannter Schlüssel %1</translation>
     </message>
@@ -736,7 +741,7 @@ Zeile %2: %3</translation>
         <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>kein Übertragungssystem</translation>
     </message>
@@ -781,7 +786,7 @@ Zeile %2: %3</translation>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
     </message>

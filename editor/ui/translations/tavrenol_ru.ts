@@ -611,7 +611,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+243"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -674,19 +674,19 @@ line %2: %3</source>
         <translation>символы, которые не может содержать %1</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>значение %1 слишком длинное</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+114"/>
+        <location line="+124"/>
         <location line="+2"/>
         <source>%1 takes a number, not &quot;%2&quot;</source>
         <translation>%1 требует число, а не &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-121"/>
         <source>%1 takes numbers, not &quot;%2&quot;</source>
         <translation>%1 требует числа, а не &quot;%2&quot;</translation>
     </message>
@@ -701,7 +701,12 @@ line %2: %3</source>
         <translation>&quot;%1&quot; не является допустимым значением %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: больше %2 записей, вдвое больше, чем вмещает шаблон</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>unknown key %1</source>
         <translation>неизвестный ключ %1</translation>
     </message>
@@ -736,7 +741,7 @@ line %2: %3</source>
         <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -781,7 +786,7 @@ line %2: %3</source>
         <translation>Невозможно заменить %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: библиотека DVB не читает этот формат</translation>
     </message>

@@ -611,7 +611,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -637,7 +637,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+243"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -674,19 +674,19 @@ satır %2: %3</translation>
         <translation>%1 alanının tutamayacağı karakterler</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>%1 değeri çok uzun</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+114"/>
+        <location line="+124"/>
         <location line="+2"/>
         <source>%1 takes a number, not &quot;%2&quot;</source>
         <translation>%1 bir sayı bekler, &quot;%2&quot; değil</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-121"/>
         <source>%1 takes numbers, not &quot;%2&quot;</source>
         <translation>%1 sayılar bekler, &quot;%2&quot; değil</translation>
     </message>
@@ -701,7 +701,12 @@ satır %2: %3</translation>
         <translation>&quot;%1&quot;, %2 için geçerli bir değer değil</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: %2 girdiden fazla, şablonun alabileceğinin iki katı</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>unknown key %1</source>
         <translation>bilinmeyen anahtar %1</translation>
     </message>
@@ -736,7 +741,7 @@ satır %2: %3</translation>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -781,7 +786,7 @@ satır %2: %3</translation>
         <translation>%1 dosyasının üzerine yazılamıyor.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
     </message>

@@ -611,7 +611,7 @@ line %2: %3</source>
         <translation>无法创建节目</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+216"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>文件大于任何频道列表（最多 %1 MiB）</translation>
     </message>
@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+233"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+243"/>
         <source>characters a scan table line cannot hold</source>
         <translation>扫描表的行无法容纳的字符</translation>
     </message>
@@ -674,19 +674,19 @@ line %2: %3</source>
         <translation>%1 无法容纳的字符</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>%1 的值过长</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+114"/>
+        <location line="+124"/>
         <location line="+2"/>
         <source>%1 takes a number, not &quot;%2&quot;</source>
         <translation>%1 需要数字，而不是&quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-121"/>
         <source>%1 takes numbers, not &quot;%2&quot;</source>
         <translation>%1 需要数字列表，而不是&quot;%2&quot;</translation>
     </message>
@@ -701,7 +701,12 @@ line %2: %3</source>
         <translation>&quot;%1&quot;不是 %2 可取的值</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1：条目超过 %2 个，是模板容量的两倍</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>unknown key %1</source>
         <translation>未知的键 %1</translation>
     </message>
@@ -736,7 +741,7 @@ line %2: %3</source>
         <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>没有传输系统</translation>
     </message>
@@ -781,7 +786,7 @@ line %2: %3</source>
         <translation>无法替换 %1。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1：不是 DVB 库能读取的格式</translation>
     </message>

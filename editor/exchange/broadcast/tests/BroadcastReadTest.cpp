@@ -362,6 +362,28 @@ TEST(BroadcastRead, AnEntryFloodedWithSettingsIsCut) {
   EXPECT_EQ(list.transponders.size(), 2u);
 }
 
+// A list of the library's formats with more entries than asked for is
+// refused by its count before the library reads it; one at the count reads.
+TEST(BroadcastRead, ListsOverTheEntryCountAreRefused) {
+  constexpr std::size_t kMax = 50;
+  for (const std::string entry : {"S 11362000 H 22000000 2/3\n", "A:11778:v:27500:0:3329:4001\n",
+                                  "[a]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n"}) {
+    SCOPED_TRACE(entry);
+    std::string text;
+    for (std::size_t i = 2; i < kMax; ++i) text += entry;
+    // Lines left out count as entries.
+    text += "S 1 H fast 2/3\nB:1:v:27500:0:3329:x\n";
+    const BroadcastList atMost = ReadBroadcastListFromBytes(text, "big.conf", kMax);
+    EXPECT_TRUE(atMost.ok) << atMost.message;
+    EXPECT_EQ(atMost.leftOut.size(), 2u);
+    const BroadcastList over = ReadBroadcastListFromBytes(text + entry, "big.conf", kMax);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.message.starts_with("big.conf: ")) << over.message;
+    EXPECT_NE(over.message.find("more than 50 entries"), std::string::npos) << over.message;
+    EXPECT_TRUE(over.leftOut.empty() && over.transponders.empty());
+  }
+}
+
 // Keys and names in any case, and a key that meets its "=", read as the
 // usual spelling does.
 TEST(BroadcastRead, CompactAndLowerCaseDvbv5LinesRead) {
