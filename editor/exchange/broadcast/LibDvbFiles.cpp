@@ -252,8 +252,8 @@ class Preparer {
     for (std::string_view v : t)
       if (v.size() > kMaxValueChars)
         return FillText(TR_TEXT("Exchange", "value \"%1...\" too long"), {v.substr(0, kMaxValueChars)});
-    // The frequency, and a satellite's or cable's symbol rate after the
-    // polarisation or at once; the library's atol would make 0 of a word.
+    // The frequency and the symbol rate (a satellite's after its
+    // polarisation, a cable's next) are numbers; atol reads a word as 0.
     const std::size_t rate = t.front().starts_with("S") ? 3 : t.front() == "C" ? 2 : 0;
     if (t.size() > 1 && !IsNumber(t[1]))
       return FillText(TR_TEXT("Exchange", "%1 takes a number, not \"%2\""), {"FREQUENCY", t[1]});
