@@ -37,7 +37,7 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
     }
   }
   for (const std::string& path : paths) {
-    const BroadcastList list = ReadBroadcastList(path);
+    const BroadcastList list = ReadBroadcastList(path, BroadcastEntryLimit(definition));
     const BroadcastImportResult r = ImportBroadcastList(definition, *scratch, list, options);
     if (!r.imported) {
       plan.message = r.message;

@@ -607,6 +607,23 @@ class Importer {
 
 }  // namespace
 
+std::size_t BroadcastEntryLimit(const DataDefinition& definition) {
+  std::vector<int> tables;
+  for (DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+    const BroadcastChain c = FindBroadcastChain(definition, f);
+    if (!c.valid()) continue;
+    for (int t : {c.transponder, c.service})
+      if (t >= 0 && std::find(tables.begin(), tables.end(), t) == tables.end()) tables.push_back(t);
+  }
+  std::size_t held = 0;
+  for (int t : tables) {
+    const std::int32_t max = definition.tables[static_cast<std::size_t>(t)].maxRecords;
+    if (max <= 0) return 0;
+    held += static_cast<std::size_t>(max);
+  }
+  return 2 * held;
+}
+
 BroadcastChain FindBroadcastChain(const DataDefinition& definition, DeliveryFamily family) {
   for (const RootTableEntry& root : definition.rootTables) {
     const BroadcastChain c = ChainOf(definition, root);

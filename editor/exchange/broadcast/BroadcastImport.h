@@ -48,6 +48,11 @@ struct BroadcastChain {
 };
 BroadcastChain FindBroadcastChain(const DataDefinition& definition, DeliveryFamily family);
 
+// Twice the transponders and services the template's chains hold together:
+// the most entries a list worth reading for it has. 0 when a table is
+// unbounded or there is no chain.
+std::size_t BroadcastEntryLimit(const DataDefinition& definition);
+
 struct BroadcastImportCounts {
   int deliveryAdded = 0;
   int transpondersAdded = 0;

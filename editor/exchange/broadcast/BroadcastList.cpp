@@ -205,7 +205,8 @@ BroadcastFormat DetectBroadcastFormat(std::string_view bytes) {
   return BroadcastFormat::Unknown;
 }
 
-BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_view name) {
+BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_view name,
+                                         std::size_t maxEntries) {
   BroadcastList list;
   list.name = FileName(name);
   const auto refuse = [&](const std::string& why) {
@@ -232,7 +233,7 @@ BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_vie
     case BroadcastFormat::Dvbv5:
     case BroadcastFormat::Channel:
     case BroadcastFormat::Zap:
-      ReadWithLibdvbv5(bytes, list);
+      ReadWithLibdvbv5(bytes, list, maxEntries);
       break;
     case BroadcastFormat::Unknown:
       return refuse(TR_TEXT("Exchange", "not a scan table or channel list (DVBv5, channel, zap or VDR)"));
@@ -245,7 +246,7 @@ BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_vie
   return list;
 }
 
-BroadcastList ReadBroadcastList(const std::string& path) {
+BroadcastList ReadBroadcastList(const std::string& path, std::size_t maxEntries) {
   std::string bytes;
   if (!ReadFileBytes(path, kBroadcastMaxFileBytes, bytes)) {
     BroadcastList list;
@@ -255,7 +256,7 @@ BroadcastList ReadBroadcastList(const std::string& path) {
                  {list.name, std::to_string(kBroadcastMaxFileBytes >> 20)});
     return list;
   }
-  return ReadBroadcastListFromBytes(bytes, path);
+  return ReadBroadcastListFromBytes(bytes, path, maxEntries);
 }
 
 }  // namespace tavrenol

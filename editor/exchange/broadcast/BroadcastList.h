@@ -100,10 +100,13 @@ BroadcastFormat DetectBroadcastFormat(std::string_view bytes);
 
 // Reads a scan table or channel list. A file that is too large, binary, or
 // not one of the formats is refused (ok false, message naming the file);
-// otherwise every line that cannot be taken is listed in leftOut.
-BroadcastList ReadBroadcastList(const std::string& path);
+// otherwise every line that cannot be taken is listed in leftOut. A list of
+// the formats the DVB library reads with more than maxEntries entries (0:
+// any number) is refused before the library spends memory on each.
+BroadcastList ReadBroadcastList(const std::string& path, std::size_t maxEntries = 0);
 // The same from bytes already read; name stands for the file in messages.
-BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_view name);
+BroadcastList ReadBroadcastListFromBytes(std::string_view bytes, std::string_view name,
+                                         std::size_t maxEntries = 0);
 
 // Shared by the readers.
 namespace broadcast_detail {

@@ -1,12 +1,15 @@
 #include "exchange/broadcast/LibDvbFiles.h"
 
 #include <fcntl.h>
+#include <libdvbv5/countries.h>
+#include <libdvbv5/dvb-fe.h>
 #include <libdvbv5/dvb-file.h>
 #include <libdvbv5/dvb-v5-std.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,22 +26,21 @@ namespace {
 using broadcast_detail::FrequencyHzByMagnitude;
 using broadcast_detail::NameToUtf8;
 
-// The library fails on a value longer than a few dozen characters in a
-// field it looks up in a table (a buffer overflow, which aborts); names and
-// PID lists may be longer.
+// The library formats a value it refuses, with its key, into a fixed
+// buffer of 80 bytes (an overflow, which aborts): a value it looks up in a
+// table must be one of its names, and anything it quotes stays this short.
 constexpr std::size_t kMaxValueChars = 24;
+// The library stores an entry's settings in a fixed array without looking
+// at its end, and adds a few of its own.
+constexpr int kMaxEntrySettings = DTV_MAX_COMMAND / 2;
+// Items of one PID list; a service has a handful.
+constexpr std::size_t kMaxListItems = 64;
 // Each refused line costs a reading of the whole file.
 constexpr int kMaxRefusedLines = 100;
 
 bool IsPlainAscii(std::string_view s) {
   for (char c : s)
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
-  return true;
-}
-
-bool IsNumberList(std::string_view s) {
-  for (char c : s)
-    if (!(c >= '0' && c <= '9') && c != ' ' && c != '\t') return false;
   return true;
 }
 
@@ -66,6 +68,98 @@ std::vector<std::string_view> Tokens(std::string_view s) {
   return out;
 }
 
+// What a DVBv5 key takes, as the library's parser reads it.
+enum class KeyKind { Unknown, Number, Numbers, Name, Country, Text };
+
+struct KeyRule {
+  KeyKind kind = KeyKind::Unknown;
+  const char* const* names = nullptr;  // for Name: the accepted spellings, ending in null
+};
+
+bool SameKey(std::string_view key, const char* known) {
+  return known && EqualsIgnoringCase(key, known);
+}
+
+bool IsHexDigits(std::string_view s) {
+  if (s.empty() || s.size() > 4) return false;
+  for (char c : s)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// The keys the library's parser knows, looked up in its own tables so that
+// a name it takes is never refused and one it refuses never reaches it.
+KeyRule RuleFor(std::string_view key) {
+  for (std::size_t i = 0; i < std::size(dvb_v5_name); ++i)
+    if (SameKey(key, dvb_v5_name[i])) {
+      const char* const* names = dvb_attr_names(static_cast<int>(i));
+      if (names && *names) return {KeyKind::Name, names};
+      return {KeyKind::Number};
+    }
+  // PLS_CODE and PLS_MODE are in shipped tables; the library passes over them.
+  for (const char* k : {"SERVICE_ID", "NETWORK_ID", "TRANSPORT_ID", "SAT_NUMBER", "FREQ_BPF", "DISEQC_WAIT",
+                        "PLS_CODE", "PLS_MODE"})
+    if (SameKey(key, k)) return {KeyKind::Number};
+  if (SameKey(key, "VCHANNEL") || SameKey(key, "LNB")) return {KeyKind::Text};
+  if (SameKey(key, "COUNTRY")) return {KeyKind::Country};
+  if (SameKey(key, "VIDEO_PID") || SameKey(key, "AUDIO_PID")) return {KeyKind::Numbers};
+  if (SameKey(key, "POLARIZATION")) return {KeyKind::Name, dvb_sat_pol_name};
+  if (key.size() > 4 && EqualsIgnoringCase(key.substr(0, 4), "PID_") && IsHexDigits(key.substr(4)))
+    return {KeyKind::Numbers};
+  for (int i = 0; i < DTV_USER_NAME_SIZE; ++i)
+    if (SameKey(key, dvb_user_name[i])) return {KeyKind::Number};
+  return {};
+}
+
+// A decimal the library's atol reads whole: a sign at most, ten digits.
+bool IsNumber(std::string_view s) {
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  if (s.empty() || s.size() > 10) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A value as a reason shows it: its start only.
+std::string Shown(std::string_view value) {
+  if (value.size() <= kMaxValueChars) return std::string(value);
+  return std::string(value.substr(0, kMaxValueChars)) + "...";
+}
+
+// Why value does not fit the key's rule; empty when it does.
+std::string ValueWhy(std::string_view key, std::string_view value, const KeyRule& rule) {
+  if (rule.kind != KeyKind::Numbers && value.size() > kMaxValueChars)
+    return FillText(TR_TEXT("Exchange", "value of %1 too long"), {key});
+  switch (rule.kind) {
+    case KeyKind::Number:
+      if (IsNumber(value)) return {};
+      return FillText(TR_TEXT("Exchange", "%1 takes a number, not \"%2\""), {key, Shown(value)});
+    case KeyKind::Numbers: {
+      std::size_t count = 0;
+      for (std::string_view item : Tokens(value)) {
+        if (!IsNumber(item))
+          return FillText(TR_TEXT("Exchange", "%1 takes numbers, not \"%2\""), {key, Shown(item)});
+        if (++count > kMaxListItems)
+          return FillText(TR_TEXT("Exchange", "more than %1 numbers for %2"),
+                          {std::to_string(kMaxListItems), key});
+      }
+      return {};
+    }
+    case KeyKind::Name:
+      for (const char* const* name = rule.names; *name; ++name)
+        if (EqualsIgnoringCase(value, *name)) return {};
+      break;
+    case KeyKind::Country:
+      if (value.size() <= 3 && dvb_country_a2_to_id(std::string(value).c_str()) != COUNTRY_UNKNOWN) return {};
+      break;
+    case KeyKind::Text:
+      return {};
+    case KeyKind::Unknown:
+      break;
+  }
+  return FillText(TR_TEXT("Exchange", "\"%1\" is not a value %2 takes"), {Shown(value), key});
+}
+
 // The text handed to the library, line by line, with the lines left out
 // turned into comments so that its line numbers stay ours.
 struct Prepared {
@@ -77,9 +171,10 @@ struct Prepared {
 
 class Preparer {
  public:
-  Preparer(BroadcastList& list) : list_(list) {}
+  Preparer(BroadcastList& list, std::size_t maxEntries) : list_(list), maxEntries_(maxEntries) {}
 
-  // False when the list is refused as a whole (message set).
+  // False when the list is refused as a whole (list.message set when it
+  // has too many entries).
   bool prepare(std::string_view bytes, Prepared& out) {
     std::size_t at = 0;
     int zapFields = 0;
@@ -111,6 +206,15 @@ class Preparer {
       if (!why.empty()) {
         list_.leftOut.push_back({number, why});
         out.lines.back() = "#";
+      }
+      // The library spends kilobytes on each entry: count before it does.
+      // A line left out counts too, as its reason is kept and shown.
+      if (maxEntries_ && out.entryLines.size() + list_.leftOut.size() > maxEntries_) {
+        list_.leftOut.clear();
+        list_.message =
+            FillText(TR_TEXT("Exchange", "%1: more than %2 entries, twice what the template holds"),
+                     {list_.name, std::to_string(maxEntries_)});
+        return false;
       }
     }
     if (list_.format == BroadcastFormat::Zap) {
@@ -149,12 +253,20 @@ class Preparer {
     for (std::string_view v : t)
       if (v.size() > kMaxValueChars)
         return FillText(TR_TEXT("Exchange", "value \"%1...\" too long"), {v.substr(0, kMaxValueChars)});
+    // The frequency and the symbol rate (a satellite's after its
+    // polarisation, a cable's next) are numbers; atol reads a word as 0.
+    const std::size_t rate = t.front().starts_with("S") ? 3 : t.front() == "C" ? 2 : 0;
+    if (t.size() > 1 && !IsNumber(t[1]))
+      return FillText(TR_TEXT("Exchange", "%1 takes a number, not \"%2\""), {"FREQUENCY", t[1]});
+    if (rate && t.size() > rate && !IsNumber(t[rate]))
+      return FillText(TR_TEXT("Exchange", "%1 takes a number, not \"%2\""), {"SYMBOL_RATE", t[rate]});
     return {};
   }
 
   std::string dvbv5Line(std::string_view line, int number, Prepared& out) {
     if (line.front() == '[') {
       inSection_ = true;
+      settings_ = 0;
       out.entryLines.push_back(number);
       return {};
     }
@@ -165,10 +277,21 @@ class Preparer {
     const std::string_view value = Trimmed(line.substr(eq + 1), kLineBlanks);
     if (key.empty() || key.size() > 32 || !IsPlainAscii(key))
       return TR_TEXT("Exchange", "not a KEY = value line");
-    if (key == "CHANNEL_NAME" || key == "VCHANNEL") return {};
+    const KeyRule rule = RuleFor(key);
+    if (rule.kind == KeyKind::Unknown) return FillText(TR_TEXT("Exchange", "unknown key %1"), {key});
     if (!IsPlainAscii(value)) return FillText(TR_TEXT("Exchange", "characters %1 cannot hold"), {key});
-    if (value.size() > kMaxValueChars && !IsNumberList(value))
-      return FillText(TR_TEXT("Exchange", "value of %1 too long"), {key});
+    std::string why = ValueWhy(key, value, rule);
+    if (!why.empty()) return why;
+    if (++settings_ > kMaxEntrySettings)
+      return FillText(TR_TEXT("Exchange", "more than %1 settings in one entry"),
+                      {std::to_string(kMaxEntrySettings)});
+    // The library cuts the last character off a key that meets its "=", so
+    // it is handed the one spelling it reads as written.
+    std::string canonical = "\t";
+    canonical += key;
+    canonical += " = ";
+    canonical += value;
+    out.lines.back() = std::move(canonical);
     return {};
   }
 
@@ -189,6 +312,13 @@ class Preparer {
       if (f[i].size() > kMaxValueChars)
         return FillText(TR_TEXT("Exchange", "value \"%1...\" too long"), {f[i].substr(0, kMaxValueChars)});
     }
+    // The frequency and the trailing PIDs and service id are numbers in
+    // every zap line; the library's field splitting would also close up an
+    // empty one and shift the rest.
+    for (int i : {1, n - 3, n - 2, n - 1})
+      if (!IsNumber(f[static_cast<std::size_t>(i)]))
+        return FillText(TR_TEXT("Exchange", "field %1 takes a number, not \"%2\""),
+                        {std::to_string(i + 1), f[static_cast<std::size_t>(i)]});
     ZapLine z;
     z.line = number;
     if (n == 8 || n == 7) {
@@ -214,7 +344,9 @@ class Preparer {
   }
 
   BroadcastList& list_;
+  std::size_t maxEntries_;
   bool inSection_ = false;
+  int settings_ = 0;  // key lines of the current DVBv5 entry
 };
 
 // An anonymous in-memory file with a path the library can open.
@@ -691,10 +823,11 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   return entries;
 }
 
-void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list) {
+void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list, std::size_t maxEntries) {
   Prepared prepared;
-  if (!Preparer(list).prepare(bytes, prepared)) {
-    list.message = FillText(TR_TEXT("Exchange", "%1: not a format the DVB library reads"), {list.name});
+  if (!Preparer(list, maxEntries).prepare(bytes, prepared)) {
+    if (list.message.empty())
+      list.message = FillText(TR_TEXT("Exchange", "%1: not a format the DVB library reads"), {list.name});
     return;
   }
   if (list.format == BroadcastFormat::Zap && prepared.delsys == 0) {

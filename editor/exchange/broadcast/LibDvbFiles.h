@@ -14,11 +14,12 @@ struct dvb_file;
 namespace tavrenol {
 
 // Reads bytes of list.format through the library. Lines the library would
-// choke on (over-long values, a field count this list does not have) are left
-// out before it sees them; a line it refuses is left out with its message
-// and the rest read again. Sets list.ok, or list.message when the library
-// refuses the file as a whole.
-void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list);
+// choke on (an unknown key, a value of the wrong shape or length, a field
+// count this list does not have) are left out before it sees them; a line
+// it refuses is left out with its message and the rest read again. Sets
+// list.ok, or list.message when the library refuses the file as a whole or
+// the file has more than maxEntries entries (0: any number).
+void ReadWithLibdvbv5(std::string_view bytes, BroadcastList& list, std::size_t maxEntries = 0);
 
 // Per data line of a zap list, what the library drops: the polarisation.
 struct ZapLine {

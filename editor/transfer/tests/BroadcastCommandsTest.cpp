@@ -102,6 +102,21 @@ TEST_F(BroadcastCommandsTest, AChannelListComesInAsOneStepWithItsLeftOutLines) {
   EXPECT_FALSE(session_.canUndo());
 }
 
+// A scan table of more entries than twice what the template holds is
+// refused by its count, not handed to the DVB library.
+TEST_F(BroadcastCommandsTest, AListLongerThanTheTemplateCanTakeIsRefused) {
+  const std::size_t limit = BroadcastEntryLimit(def_);
+  ASSERT_GT(limit, 0u);
+  std::string text;
+  for (std::size_t i = 0; i <= limit; ++i) text += "S " + std::to_string(10700000 + i) + " H 22000000 2/3\n";
+  const std::vector<std::string> before = Snapshot();
+  EXPECT_FALSE(CommandImportBroadcast(session_, {Write("huge.conf", text)}).ok);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("more than " + std::to_string(limit) + " entries"), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(BroadcastCommandsTest, ARefusedFileOrTemplateImportsNothing) {
   Satellite("Astra", "192");
   const std::vector<std::string> before = Snapshot();

@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>Position &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Importierte Tabellen: </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Ungültige Transponderdaten gefunden!</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>Satellit:%1 &quot;%2&quot; muss %3 sein</translation>
     </message>
@@ -318,7 +318,7 @@ Zeile %2: %3</translation>
         <translation>Ungültiger Parameter!</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>Die Arbeitsmappe &quot;%1&quot; konnte nicht geschrieben werden
@@ -379,7 +379,7 @@ Zeile %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
@@ -400,7 +400,7 @@ Zeile %2: %3</translation>
         <translation>kein Frequenzfeld</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>Frequenz %1 liegt außerhalb des Bereichs %3 von %2</translation>
     </message>
@@ -410,7 +410,7 @@ Zeile %2: %3</translation>
         <translation>Frequenz %1 liegt außerhalb des Bereichs von %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -540,7 +540,7 @@ Zeile %2: %3</translation>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
@@ -611,7 +611,7 @@ Zeile %2: %3</translation>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>die Datei ist größer als jede Kanalliste (höchstens %1 MiB)</translation>
     </message>
@@ -637,7 +637,7 @@ Zeile %2: %3</translation>
         <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
         <source>characters a scan table line cannot hold</source>
         <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
     </message>
@@ -653,12 +653,12 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>Wert &quot;%1...&quot; zu lang</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>ein Wert außerhalb jeder [Sektion]</translation>
     </message>
@@ -669,17 +669,54 @@ Zeile %2: %3</translation>
         <translation>keine Zeile der Form KEY = Wert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>Zeichen, die %1 nicht aufnehmen kann</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>Wert von %1 zu lang</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+124"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 verlangt eine Zahl, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 verlangt Zahlen, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>mehr als %1 Zahlen für %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot; ist kein Wert, den %2 annimmt</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: mehr als %2 Einträge, das Doppelte dessen, was die Vorlage fasst</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>unknown key %1</source>
+        <translation>unbekannter Schlüssel %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>mehr als %1 Einstellungen in einem Eintrag</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>%1 Felder, wo eine zap-Zeile 6, 7, 8, 9 oder 13 hat</translation>
     </message>
@@ -695,11 +732,16 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>Feld %1 verlangt eine Zahl, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>kein Übertragungssystem</translation>
     </message>
@@ -744,7 +786,7 @@ Zeile %2: %3</translation>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
     </message>
@@ -822,7 +864,7 @@ Zeile %2: %3</translation>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>kein solches Arbeitsblatt</translation>
     </message>
@@ -1346,7 +1388,7 @@ Den Rest schreiben?</translation>
         <translation>Die Dateien ändern nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
@@ -1482,7 +1524,7 @@ Den Rest schreiben?</translation>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+191"/>
+        <location filename="../../quality/Validation.cpp" line="+179"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>hat keinen Text für &quot;%1&quot;</translation>
     </message>
@@ -1582,12 +1624,12 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+338"/>
+        <location line="+268"/>
         <source>Record</source>
         <translation>Datensatz</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-267"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
@@ -1602,7 +1644,7 @@ Den Rest schreiben?</translation>
         <translation>Datenbank</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+128"/>
         <source>Satellite %1</source>
         <translation>Satellit %1</translation>
     </message>
@@ -1612,34 +1654,34 @@ Den Rest schreiben?</translation>
         <translation>Neuer Satellit %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-40"/>
         <source>added %1</source>
         <translation>%1 hinzugefügt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 geändert:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>changed %1: %2</source>
         <extracomment>%1 is the transponder, %2 its field changes (&quot;Symbol Rate 22000 -&gt; 27500, ...&quot;).</extracomment>
         <translation>%1 geändert: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>removed %1</source>
         <translation>%1 entfernt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>%1 (missing transponders kept: some of the list&apos;s were skipped)</source>
         <translation>%1 (fehlende Transponder behalten: einige aus der Liste wurden übersprungen)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+27"/>
         <source>Merge Satellite List</source>
         <translation>Satellitenliste zusammenführen</translation>
     </message>
@@ -1660,12 +1702,12 @@ Den Rest schreiben?</translation>
         <translation>Zusammenführen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list changes nothing.</source>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+31"/>
         <source>Find Duplicates</source>
         <translation>Duplikate suchen</translation>
     </message>
@@ -1712,7 +1754,7 @@ Den Rest schreiben?</translation>
         <translation>Diesen Datensatz &amp;behalten</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
         <source>1 record goes.</source>
         <translation>1 Datensatz entfällt.</translation>
     </message>
@@ -1722,17 +1764,17 @@ Den Rest schreiben?</translation>
         <translation>%1 Datensätze entfallen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>%1 (kept)</source>
         <translation>%1 (behalten)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>%1 records alike</source>
         <translation>%1 gleiche Datensätze</translation>
     </message>
     <message>
-        <location filename="../QualityDialogs.h" line="+22"/>
+        <location filename="../QualityDialogs.h" line="+23"/>
         <source>Save Anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -2093,7 +2135,7 @@ Den Rest schreiben?</translation>
         <translation>Die Liste ist nach einer Spalte sortiert: Klicken Sie auf deren Kopf, bis die Sortierung aus ist, um Datensätze zu verschieben.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; darf nicht leer sein!</translation>
     </message>
@@ -2428,7 +2470,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+202"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>

@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>позиция &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Импортированные таблицы: </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Найдены недопустимые данные транспондера!</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>Спутник:%1 &quot;%2&quot; должно быть %3</translation>
     </message>
@@ -318,7 +318,7 @@ line %2: %3</source>
         <translation>Недопустимый параметр!</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>Не удалось записать книгу &quot;%1&quot;
@@ -379,7 +379,7 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
@@ -400,7 +400,7 @@ line %2: %3</source>
         <translation>нет поля частоты</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>частота %1 вне диапазона %3 поля %2</translation>
     </message>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>частота %1 вне диапазона поля %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -540,7 +540,7 @@ line %2: %3</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
@@ -611,7 +611,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -653,12 +653,12 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>значение &quot;%1...&quot; слишком длинное</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>значение вне какой-либо [секции]</translation>
     </message>
@@ -669,17 +669,54 @@ line %2: %3</source>
         <translation>не строка вида KEY = значение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>символы, которые не может содержать %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>значение %1 слишком длинное</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+124"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 требует число, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 требует числа, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>больше %1 чисел для %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot; не является допустимым значением %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: больше %2 записей, вдвое больше, чем вмещает шаблон</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>unknown key %1</source>
+        <translation>неизвестный ключ %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>больше %1 параметров в одной записи</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>полей: %1, а в строке zap их 6, 7, 8, 9 или 13</translation>
     </message>
@@ -695,11 +732,16 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>поле %1 требует число, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -744,7 +786,7 @@ line %2: %3</source>
         <translation>Невозможно заменить %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: библиотека DVB не читает этот формат</translation>
     </message>
@@ -822,7 +864,7 @@ line %2: %3</source>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>нет такого листа</translation>
     </message>
@@ -1346,7 +1388,7 @@ Write the rest?</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
@@ -1482,7 +1524,7 @@ Write the rest?</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+191"/>
+        <location filename="../../quality/Validation.cpp" line="+179"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>нет текста для &quot;%1&quot;</translation>
     </message>
@@ -1582,12 +1624,12 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+338"/>
+        <location line="+268"/>
         <source>Record</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-267"/>
         <source>Field</source>
         <translation>Поле</translation>
     </message>
@@ -1602,7 +1644,7 @@ Write the rest?</source>
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+128"/>
         <source>Satellite %1</source>
         <translation>Спутник %1</translation>
     </message>
@@ -1612,34 +1654,34 @@ Write the rest?</source>
         <translation>Новый спутник %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-40"/>
         <source>added %1</source>
         <translation>добавлен %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>изменён %1:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>changed %1: %2</source>
         <extracomment>%1 is the transponder, %2 its field changes (&quot;Symbol Rate 22000 -&gt; 27500, ...&quot;).</extracomment>
         <translation>изменён %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>removed %1</source>
         <translation>удалён %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>%1 (missing transponders kept: some of the list&apos;s were skipped)</source>
         <translation>%1 (отсутствующие транспондеры сохранены: часть транспондеров списка пропущена)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+27"/>
         <source>Merge Satellite List</source>
         <translation>Объединение со списком спутников</translation>
     </message>
@@ -1660,12 +1702,12 @@ Write the rest?</source>
         <translation>Объединить</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list changes nothing.</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+31"/>
         <source>Find Duplicates</source>
         <translation>Поиск дубликатов</translation>
     </message>
@@ -1712,7 +1754,7 @@ Write the rest?</source>
         <translation>&amp;Оставить эту запись</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
         <source>1 record goes.</source>
         <translation>1 запись будет удалена.</translation>
     </message>
@@ -1722,17 +1764,17 @@ Write the rest?</source>
         <translation>Будет удалено записей: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>%1 (kept)</source>
         <translation>%1 (оставлена)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>%1 records alike</source>
         <translation>Похожих записей: %1</translation>
     </message>
     <message>
-        <location filename="../QualityDialogs.h" line="+22"/>
+        <location filename="../QualityDialogs.h" line="+23"/>
         <source>Save Anyway</source>
         <translation>Всё равно сохранить</translation>
     </message>
@@ -2093,7 +2135,7 @@ Write the rest?</source>
         <translation>Список отсортирован по столбцу: чтобы перемещать записи, щёлкайте по его заголовку, пока сортировка не отключится.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>Поле &quot;%s&quot; не может быть пустым!</translation>
     </message>
@@ -2428,7 +2470,7 @@ Write the rest?</source>
         <translation>Вст&amp;авить	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+202"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Импорт &amp;таблиц сканирования...</translation>
     </message>

@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>konum &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>İçe Aktarılan Tablolar: </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Geçerli olmayan transponder bilgisi bulundu!</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>Uydu:%1 &quot;%2&quot; %3 olmalı</translation>
     </message>
@@ -318,7 +318,7 @@ satır %2: %3</translation>
         <translation>Geçersiz parametre!</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>&quot;%1&quot; çalışma kitabı yazılamadı
@@ -379,7 +379,7 @@ satır %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
@@ -400,7 +400,7 @@ satır %2: %3</translation>
         <translation>frekans alanı yok</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>frekans %1, %2 alanının %3 aralığı dışında</translation>
     </message>
@@ -410,7 +410,7 @@ satır %2: %3</translation>
         <translation>frekans %1, %2 alanının aralığı dışında</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -540,7 +540,7 @@ satır %2: %3</translation>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
@@ -611,7 +611,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -637,7 +637,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -653,12 +653,12 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>&quot;%1...&quot; değeri çok uzun</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>hiçbir [bölüm] içinde olmayan bir değer</translation>
     </message>
@@ -669,17 +669,54 @@ satır %2: %3</translation>
         <translation>KEY = değer biçiminde bir satır değil</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>%1 alanının tutamayacağı karakterler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>%1 değeri çok uzun</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+124"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 bir sayı bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 sayılar bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>%2 için %1 sayıdan fazla</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot;, %2 için geçerli bir değer değil</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1: %2 girdiden fazla, şablonun alabileceğinin iki katı</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>unknown key %1</source>
+        <translation>bilinmeyen anahtar %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>bir girdide %1 ayardan fazla</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>%1 alan; bir zap satırında 6, 7, 8, 9 ya da 13 olur</translation>
     </message>
@@ -695,11 +732,16 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1. alan bir sayı bekler, &quot;%2&quot; değil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -744,7 +786,7 @@ satır %2: %3</translation>
         <translation>%1 dosyasının üzerine yazılamıyor.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
     </message>
@@ -822,7 +864,7 @@ satır %2: %3</translation>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>böyle bir çalışma sayfası yok</translation>
     </message>
@@ -1346,7 +1388,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
@@ -1482,7 +1524,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+191"/>
+        <location filename="../../quality/Validation.cpp" line="+179"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -1582,12 +1624,12 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+338"/>
+        <location line="+268"/>
         <source>Record</source>
         <translation>Kayıt</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-267"/>
         <source>Field</source>
         <translation>Alan</translation>
     </message>
@@ -1602,7 +1644,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Veritabanı</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+128"/>
         <source>Satellite %1</source>
         <translation>Uydu %1</translation>
     </message>
@@ -1612,34 +1654,34 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yeni uydu %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-40"/>
         <source>added %1</source>
         <translation>%1 eklendi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 değiştirildi:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>changed %1: %2</source>
         <extracomment>%1 is the transponder, %2 its field changes (&quot;Symbol Rate 22000 -&gt; 27500, ...&quot;).</extracomment>
         <translation>%1 değiştirildi: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>removed %1</source>
         <translation>%1 kaldırıldı</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>%1 (missing transponders kept: some of the list&apos;s were skipped)</source>
         <translation>%1 (eksik transponderler korundu: listedekilerin bazıları atlandı)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+27"/>
         <source>Merge Satellite List</source>
         <translation>Uydu Listesini Birleştir</translation>
     </message>
@@ -1660,12 +1702,12 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Birleştir</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list changes nothing.</source>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+31"/>
         <source>Find Duplicates</source>
         <translation>Yinelenenleri Bul</translation>
     </message>
@@ -1712,7 +1754,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Bu Kaydı &amp;Koru</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
         <source>1 record goes.</source>
         <translation>1 kayıt kaldırılacak.</translation>
     </message>
@@ -1722,17 +1764,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>%1 kayıt kaldırılacak.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>%1 (kept)</source>
         <translation>%1 (korunuyor)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>%1 records alike</source>
         <translation>%1 benzer kayıt</translation>
     </message>
     <message>
-        <location filename="../QualityDialogs.h" line="+22"/>
+        <location filename="../QualityDialogs.h" line="+23"/>
         <source>Save Anyway</source>
         <translation>Yine de Kaydet</translation>
     </message>
@@ -2093,7 +2135,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için sıralama kapanana kadar sütun başlığına tıklayın.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; boş olamaz!</translation>
     </message>
@@ -2428,7 +2470,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Ya&amp;pıştır	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+202"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>

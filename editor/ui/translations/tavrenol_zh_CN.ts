@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+297"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
         <source>position &quot;%1&quot;</source>
         <translation>位置 &quot;%1&quot;</translation>
     </message>
@@ -240,8 +240,8 @@
     </message>
     <message>
         <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+135"/>
-        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+217"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>已导入的表：</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>发现无效的转发器信息！</translation>
     </message>
     <message>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+157"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+156"/>
         <source>Satellite:%1 &quot;%2&quot; must be %3</source>
         <translation>卫星：%1 的 &quot;%2&quot; 必须为 %3</translation>
     </message>
@@ -318,7 +318,7 @@ line %2: %3</source>
         <translation>参数无效！</translation>
     </message>
     <message>
-        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+252"/>
+        <location filename="../../exchange/workbook/WorkbookExport.cpp" line="+249"/>
         <source>Failed to write the workbook &quot;%1&quot;
 %2</source>
         <translation>写入工作簿 &quot;%1&quot; 失败
@@ -379,7 +379,7 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+181"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
         <source>Nothing to export: no transponders.</source>
         <translation>没有可导出的内容：没有转发器。</translation>
     </message>
@@ -400,7 +400,7 @@ line %2: %3</source>
         <translation>没有频率字段</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>frequency %1 is outside %2&apos;s range %3</source>
         <translation>频率 %1 超出 %2 的范围 %3</translation>
     </message>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>频率 %1 超出 %2 的范围</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -540,7 +540,7 @@ line %2: %3</source>
         <translation>PLP ID</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>传输系统 %1 在此模板中没有位置</translation>
     </message>
@@ -611,7 +611,7 @@ line %2: %3</source>
         <translation>无法创建节目</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+222"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>文件大于任何频道列表（最多 %1 MiB）</translation>
     </message>
@@ -637,7 +637,7 @@ line %2: %3</source>
         <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+145"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
         <source>characters a scan table line cannot hold</source>
         <translation>扫描表的行无法容纳的字符</translation>
     </message>
@@ -653,12 +653,12 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>value &quot;%1...&quot; too long</source>
         <translation>值 &quot;%1...&quot; 过长</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-40"/>
         <source>a value outside any [section]</source>
         <translation>值不在任何 [节] 之内</translation>
     </message>
@@ -669,17 +669,54 @@ line %2: %3</source>
         <translation>不是 KEY = 值 形式的行</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>characters %1 cannot hold</source>
         <translation>%1 无法容纳的字符</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-150"/>
         <source>value of %1 too long</source>
         <translation>%1 的值过长</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+124"/>
+        <location line="+2"/>
+        <source>%1 takes a number, not &quot;%2&quot;</source>
+        <translation>%1 需要数字，而不是&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>%1 takes numbers, not &quot;%2&quot;</source>
+        <translation>%1 需要数字列表，而不是&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>more than %1 numbers for %2</source>
+        <translation>%2 的数字超过 %1 个</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a value %2 takes</source>
+        <translation>&quot;%1&quot;不是 %2 可取的值</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: more than %2 entries, twice what the template holds</source>
+        <translation>%1：条目超过 %2 个，是模板容量的两倍</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>unknown key %1</source>
+        <translation>未知的键 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>more than %1 settings in one entry</source>
+        <translation>一个条目中的设置超过 %1 项</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 fields where a zap line has 6, 7, 8, 9 or 13</source>
         <translation>%1 个字段，而 zap 行应有 6、7、8、9 或 13 个</translation>
     </message>
@@ -695,11 +732,16 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+9"/>
+        <source>field %1 takes a number, not &quot;%2&quot;</source>
+        <translation>第 %1 个字段需要数字，而不是&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
         <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>no delivery system</source>
         <translation>没有传输系统</translation>
     </message>
@@ -744,7 +786,7 @@ line %2: %3</source>
         <translation>无法替换 %1。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1：不是 DVB 库能读取的格式</translation>
     </message>
@@ -822,7 +864,7 @@ line %2: %3</source>
     <message>
         <location line="+61"/>
         <location filename="../../exchange/workbook/XlsReader.cpp" line="+250"/>
-        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+296"/>
+        <location filename="../../exchange/workbook/XlsxReader.cpp" line="+295"/>
         <source>no such worksheet</source>
         <translation>没有该工作表</translation>
     </message>
@@ -1346,7 +1388,7 @@ Write the rest?</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+241"/>
+        <location filename="../../quality/Duplicates.cpp" line="+233"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
@@ -1482,7 +1524,7 @@ Write the rest?</source>
         <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+191"/>
+        <location filename="../../quality/Validation.cpp" line="+179"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>缺少 &quot;%1&quot; 的文本</translation>
     </message>
@@ -1582,12 +1624,12 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+338"/>
+        <location line="+268"/>
         <source>Record</source>
         <translation>记录</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-267"/>
         <source>Field</source>
         <translation>字段</translation>
     </message>
@@ -1602,7 +1644,7 @@ Write the rest?</source>
         <translation>数据库</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+128"/>
         <source>Satellite %1</source>
         <translation>卫星 %1</translation>
     </message>
@@ -1612,34 +1654,34 @@ Write the rest?</source>
         <translation>新卫星 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-40"/>
         <source>added %1</source>
         <translation>添加 %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>更改 %1：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>changed %1: %2</source>
         <extracomment>%1 is the transponder, %2 its field changes (&quot;Symbol Rate 22000 -&gt; 27500, ...&quot;).</extracomment>
         <translation>更改 %1：%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>removed %1</source>
         <translation>删除 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>%1 (missing transponders kept: some of the list&apos;s were skipped)</source>
         <translation>%1（保留了缺失的转发器：列表中有部分转发器被跳过）</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+27"/>
         <source>Merge Satellite List</source>
         <translation>合并卫星列表</translation>
     </message>
@@ -1660,12 +1702,12 @@ Write the rest?</source>
         <translation>合并</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The list changes nothing.</source>
         <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+31"/>
         <source>Find Duplicates</source>
         <translation>查找重复项</translation>
     </message>
@@ -1712,7 +1754,7 @@ Write the rest?</source>
         <translation>保留此记录(&amp;K)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
         <source>1 record goes.</source>
         <translation>将删除 1 条记录。</translation>
     </message>
@@ -1722,17 +1764,17 @@ Write the rest?</source>
         <translation>将删除 %1 条记录。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>%1 (kept)</source>
         <translation>%1（保留）</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>%1 records alike</source>
         <translation>%1 条相似记录</translation>
     </message>
     <message>
-        <location filename="../QualityDialogs.h" line="+22"/>
+        <location filename="../QualityDialogs.h" line="+23"/>
         <source>Save Anyway</source>
         <translation>仍然保存</translation>
     </message>
@@ -2093,7 +2135,7 @@ Write the rest?</source>
         <translation>列表已按某列排序：要移动记录，请单击该列标题直到取消排序。</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+153"/>
+        <location filename="../../session/RecordForm.cpp" line="+133"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; 不能为空！</translation>
     </message>
@@ -2428,7 +2470,7 @@ Write the rest?</source>
         <translation>粘贴(&amp;P)	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+202"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>

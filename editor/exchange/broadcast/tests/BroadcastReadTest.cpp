@@ -290,5 +290,119 @@ TEST(BroadcastRead, LinesTheLibraryCannotTakeAreLeftOutAlone) {
   }
 }
 
+// A line whose value the library would quote into its fixed message buffer
+// (and abort), or whose key it does not know, never reaches it: it is left
+// out with a reason and the lines around it read.
+TEST(BroadcastRead, HostileLinesAreLeftOutBeforeTheLibrary) {
+  const std::string digits50(50, '7');
+  std::string thirtyNumbers;
+  for (int i = 1; i <= 30; ++i) thirtyNumbers += std::to_string(i) + " ";
+  std::string manyPids;
+  for (int i = 0; i < 65; ++i) manyPids += std::to_string(100 + i) + " ";
+  const std::string v5Head =
+      "[a]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n\tPOLARIZATION = HORIZONTAL\n"
+      "[b]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12000000\n";
+  const std::string channelHead = "S 11362000 H 22000000 2/3\n";
+  const std::string zapHead = "A:11778:v:27500:0:3329:4001\n";
+  const struct {
+    std::string head;  // good lines before the hostile one
+    std::string line;
+    const char* reason;
+  } cases[] = {
+      {v5Head, "\tPOLARIZATION = " + digits50, "POLARIZATION"},
+      {v5Head, "\tDELIVERY_SYSTEM = " + thirtyNumbers, "DELIVERY_SYSTEM"},
+      {v5Head, "\tMODULATION = " + std::string(300, 'Q'), "MODULATION"},
+      {v5Head, "\tINNER_FEC = 3/4 " + digits50, "INNER_FEC"},
+      {v5Head, "\tCOUNTRY = " + std::string(60, 'Z'), "COUNTRY"},
+      {v5Head, "\tFREQUENCY = " + digits50, "value of FREQUENCY too long"},
+      {v5Head, "\tFREQUENCY = 12345678901", "takes a number"},
+      {v5Head, "\tSYMBOL_RATE = 27500000x", "takes a number"},
+      {v5Head, "\tSERVICE_ID = ", "takes a number"},
+      {v5Head, "\tVIDEO_PID = " + manyPids, "more than 64 numbers"},
+      {v5Head, "\tAUDIO_PID = 101 " + digits50, "takes numbers"},
+      {v5Head, "\tPID_06 = 101 abc", "takes numbers"},
+      {v5Head, "\tVCHANNEL = " + std::string(100, '9'), "too long"},
+      {v5Head, "\tLNB = " + std::string(100, 'U'), "too long"},
+      {v5Head, "\tNO_SUCH_KEY = 1", "unknown key NO_SUCH_KEY"},
+      {v5Head, "\tCHANNEL_NAME = " + digits50, "unknown key"},
+      {v5Head, "\tPOLARIZATION" + digits50 + " = HORIZONTAL", "not a KEY = value"},
+      {channelHead, "S " + digits50 + " V 27500000 3/4", "too long"},
+      {channelHead, "S 12000000 V fast 3/4", "SYMBOL_RATE"},
+      {channelHead, "T 50600000x 8MHz 2/3 NONE QAM64 8k 1/8 NONE", "FREQUENCY"},
+      {channelHead, "C 346000000 6900000 NONE\tQAM64", "characters"},
+      {zapHead, "B:11778:v:27500:0:3329:" + digits50, "too long"},
+      {zapHead, "B:11778:v:27500::3329:4002", "field 5 takes a number"},
+      {zapHead, "B:11778:v:27500:0:3329:sid", "field 7 takes a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const int line = static_cast<int>(std::count(c.head.begin(), c.head.end(), '\n')) + 1;
+    const BroadcastList list = ReadBroadcastListFromBytes(c.head + c.line + "\n", "t.conf");
+    ASSERT_TRUE(list.ok) << list.message;
+    ASSERT_EQ(list.leftOut.size(), 1u);
+    EXPECT_EQ(list.leftOut[0].line, line);
+    EXPECT_NE(list.leftOut[0].reason.find(c.reason), std::string::npos) << list.leftOut[0].reason;
+    EXPECT_LT(list.leftOut[0].reason.size(), 120u) << list.leftOut[0].reason;
+    EXPECT_FALSE(list.transponders.empty());
+  }
+}
+
+// An entry holds a fixed number of settings in the library; one that
+// repeats a key past it keeps its first ones and loses the rest.
+TEST(BroadcastRead, AnEntryFloodedWithSettingsIsCut) {
+  std::string text = "[a]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 506000000\n";
+  for (int i = 0; i < 500; ++i) text += "\tINVERSION = AUTO\n";
+  text += "[b]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 522000000\n";
+  const BroadcastList list = ReadBroadcastListFromBytes(text, "t.conf");
+  ASSERT_TRUE(list.ok) << list.message;
+  ASSERT_FALSE(list.leftOut.empty());
+  EXPECT_GT(list.leftOut.front().line, 4);
+  for (const LeftOutLine& l : list.leftOut)
+    EXPECT_NE(l.reason.find("settings in one entry"), std::string::npos) << l.reason;
+  EXPECT_EQ(list.transponders.size(), 2u);
+}
+
+// A list of the library's formats with more entries than asked for is
+// refused by its count before the library reads it; one at the count reads.
+TEST(BroadcastRead, ListsOverTheEntryCountAreRefused) {
+  constexpr std::size_t kMax = 50;
+  for (const std::string entry : {"S 11362000 H 22000000 2/3\n", "A:11778:v:27500:0:3329:4001\n",
+                                  "[a]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n"}) {
+    SCOPED_TRACE(entry);
+    std::string text;
+    for (std::size_t i = 2; i < kMax; ++i) text += entry;
+    // Lines left out count as entries.
+    text += "S 1 H fast 2/3\nB:1:v:27500:0:3329:x\n";
+    const BroadcastList atMost = ReadBroadcastListFromBytes(text, "big.conf", kMax);
+    EXPECT_TRUE(atMost.ok) << atMost.message;
+    EXPECT_EQ(atMost.leftOut.size(), 2u);
+    const BroadcastList over = ReadBroadcastListFromBytes(text + entry, "big.conf", kMax);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.message.starts_with("big.conf: ")) << over.message;
+    EXPECT_NE(over.message.find("more than 50 entries"), std::string::npos) << over.message;
+    EXPECT_TRUE(over.leftOut.empty() && over.transponders.empty());
+  }
+}
+
+// Keys and names in any case, and a key that meets its "=", read as the
+// usual spelling does.
+TEST(BroadcastRead, CompactAndLowerCaseDvbv5LinesRead) {
+  const BroadcastList list = ReadBroadcastListFromBytes(
+      "[a]\ndelivery_system=DVBS2\nFREQUENCY=11362000\nPOLARIZATION=horizontal\nSYMBOL_RATE=22000000\n"
+      "INNER_FEC=2/3\nCOUNTRY=DE\nVIDEO_PID=101\nAUDIO_PID=102 103\nSERVICE_ID=28006\n",
+      "t.conf");
+  ASSERT_TRUE(list.ok) << list.message;
+  EXPECT_TRUE(list.leftOut.empty()) << list.leftOut.front().line << ": " << list.leftOut.front().reason;
+  ASSERT_EQ(list.transponders.size(), 1u);
+  EXPECT_EQ(list.transponders[0].system, DeliverySystem::DvbS2);
+  EXPECT_EQ(list.transponders[0].frequencyHz, 11362000000u);
+  EXPECT_EQ(list.transponders[0].polarization, 'H');
+  EXPECT_EQ(list.transponders[0].symbolRate, 22000000u);
+  EXPECT_EQ(list.transponders[0].fec, "2/3");
+  ASSERT_EQ(list.services.size(), 1u);
+  EXPECT_EQ(list.services[0].serviceId, 28006);
+  EXPECT_EQ(list.services[0].audio.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tavrenol
