@@ -98,7 +98,8 @@ ImportResult ReadWorkbook(const DataDefinition& def, RecordTree& tree, const std
 // into the empty tree; a refusal leaves the open document as it was.
 ImportResult ReadBroadcast(const DataDefinition& def, RecordTree& tree, const std::string& path,
                            const ReadOptions& o) {
-  const BroadcastImportResult r = ImportBroadcastList(def, tree, ReadBroadcastList(path), o.broadcast);
+  const BroadcastImportResult r =
+      ImportBroadcastList(def, tree, ReadBroadcastList(path, BroadcastEntryLimit(def)), o.broadcast);
   return r.imported ? ImportResult::Completed(r.message) : ImportResult::Stopped(r.message);
 }
 
