@@ -10,7 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "bridge/ImageInspector.h"
+#include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "model/FieldCodec.h"
 #include "model/TextRules.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "bridge/ImageInspector.h"
+#include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
 #include "cli/SessionCommands.h"

@@ -18,7 +18,7 @@
 #include "RandomRecords.h"
 #include "TemplateText.h"
 #include "bridge/ImageBridge.h"
-#include "bridge/ImageInspector.h"
+#include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "model/TemplateLoader.h"
 

@@ -5,7 +5,7 @@
 
 #include "CliTestSupport.h"
 #include "TemplateText.h"
-#include "bridge/ImageInspector.h"
+#include "bridge/ImageProbe.h"
 
 namespace tavrenol::cli {
 namespace {

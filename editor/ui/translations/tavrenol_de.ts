@@ -49,7 +49,7 @@
         <translation>das Abbild ist größer als das größte Abbild der Vorlage (%1 Bytes)</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
+        <location filename="../../bridge/ImageProbe.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>die Datei beginnt nicht mit &quot;DAOL&quot;: sie ist kein Datenbankabbild</translation>
     </message>

@@ -49,7 +49,7 @@
         <translation>образ больше наибольшего размера образа в шаблоне (%1 байт)</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
+        <location filename="../../bridge/ImageProbe.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>файл не начинается с &quot;DAOL&quot;: это не образ базы данных</translation>
     </message>

@@ -49,7 +49,7 @@
         <translation>imaj, şablonun en büyük imaj boyutundan (%1 bayt) büyük</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
+        <location filename="../../bridge/ImageProbe.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>dosya &quot;DAOL&quot; ile başlamıyor: bir veritabanı imajı değil</translation>
     </message>

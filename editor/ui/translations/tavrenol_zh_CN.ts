@@ -49,7 +49,7 @@
         <translation>映像大于模板允许的最大映像大小（%1 字节）</translation>
     </message>
     <message>
-        <location filename="../../bridge/ImageInspector.cpp" line="+40"/>
+        <location filename="../../bridge/ImageProbe.cpp" line="+40"/>
         <source>the file does not begin with &quot;DAOL&quot;: it is not a database image</source>
         <translation>文件不以 &quot;DAOL&quot; 开头：它不是数据库映像</translation>
     </message>

@@ -1,4 +1,4 @@
-#include "bridge/ImageInspector.h"
+#include "bridge/ImageProbe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
