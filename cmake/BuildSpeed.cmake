@@ -19,6 +19,17 @@ endif()
 # builds from nothing, turns it on.
 option(TAVRENOL_PCH "Precompile the test frameworks' headers" OFF)
 
+# Unity builds: a library's or program's sources compiled a batch at a time,
+# so the headers they share are parsed once per batch. Off by default, as an
+# edit then rebuilds its whole batch; scripts/test.sh, which builds from
+# nothing, turns it on. The test programs stay one file at a time: their
+# fixtures share names file by file, and they gain little (one small file
+# each, on precompiled headers).
+option(TAVRENOL_UNITY "Compile libraries and programs a batch of files at a time" OFF)
+if(TAVRENOL_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+
 # The tests' own sources: large functions of assertions, which the optimiser
 # takes long over and which gain nothing from it (a test file of the library
 # builds in a third of the time at -O0 -g1 than at -O2 -g). Line tables are
@@ -30,6 +41,7 @@ set(TAVRENOL_TEST_CODE_OPTIONS -O0 -g1)
 # program of their own with the very flags of the tests.
 function(tavrenol_test_build_settings target kind)
   target_compile_options(${target} PRIVATE ${TAVRENOL_TEST_CODE_OPTIONS})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   if(NOT TAVRENOL_PCH)
     return()
   endif()

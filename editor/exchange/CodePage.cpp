@@ -8,8 +8,6 @@
 namespace tavrenol {
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
 // 0x80..0x9F of Windows-1252; 0 where the code page defines nothing.
 constexpr std::array<std::uint16_t, 32> kHighControls = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,

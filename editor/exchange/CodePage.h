@@ -10,6 +10,8 @@
 
 namespace tavrenol {
 
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 bool IsValidUtf8(std::string_view bytes);
 
 // Appends the UTF-8 form of a code point below 0x10000.
