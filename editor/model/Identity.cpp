@@ -307,6 +307,10 @@ void ServiceIndex::add(const ServiceKey& key, std::size_t id) {
   if (!key.name.empty()) {
     byName_[key.name].push_back(at);
     byFoldedName_[LowerAscii(key.name)].push_back(at);
+    if (!HasServiceId(key)) {
+      byNameWithoutId_[key.name].push_back(at);
+      byFoldedNameWithoutId_[LowerAscii(key.name)].push_back(at);
+    }
   }
 }
 
@@ -333,15 +337,14 @@ std::size_t ServiceIndex::locate(const ServiceKey& key) const {
     if (found == map.end()) return none;
     for (const std::size_t at : found->second) {
       const Held& h = held_[at];
-      // A key with a service id meets by name only those without one.
-      if (h.taken || !TypesAgree(h.key.type, key.type) || (HasServiceId(key) && HasServiceId(h.key)))
-        continue;
-      return at;
+      if (!h.taken && TypesAgree(h.key.type, key.type)) return at;
     }
     return none;
   };
-  if (const std::size_t at = byName(byName_, key.name); at != none) return at;
-  return byName(byFoldedName_, LowerAscii(key.name));
+  // A key with a service id meets by name only those without one.
+  const bool withId = HasServiceId(key);
+  if (const std::size_t at = byName(withId ? byNameWithoutId_ : byName_, key.name); at != none) return at;
+  return byName(withId ? byFoldedNameWithoutId_ : byFoldedName_, LowerAscii(key.name));
 }
 
 std::size_t ServiceIndex::find(const ServiceKey& key) const {

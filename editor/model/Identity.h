@@ -191,10 +191,14 @@ class ServiceIndex {
   // The place in held_ of the match for key; held_.size() when none.
   std::size_t locate(const ServiceKey& key) const;
   std::vector<Held> held_;
-  // Places in held_ by service id, by name, and by name in lower case.
+  // Places in held_ by service id, by name, and by name in lower case; the
+  // names of services without a service id once more apart, so that a key
+  // with one never walks past the many that share its name.
   std::unordered_map<std::int64_t, std::vector<std::size_t>> byId_;
   std::unordered_map<std::string, std::vector<std::size_t>> byName_;
   std::unordered_map<std::string, std::vector<std::size_t>> byFoldedName_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byNameWithoutId_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byFoldedNameWithoutId_;
 };
 
 }  // namespace tavrenol

@@ -654,9 +654,9 @@ class Importer {
       return;
     }
     const int type = s.videoPid >= 0 ? kTypeTv : !s.audio.empty() ? kTypeRadio : kTypeData;
+    // The network and transport stream ids are the transponder's, found
+    // already; lines of one carrier may disagree on them.
     ServiceKey key;
-    key.networkId = s.networkId;
-    key.transportStreamId = s.transportStreamId;
     key.serviceId = s.serviceId;
     key.type = type;
     key.name = std::string(Trimmed(s.name));
@@ -668,7 +668,8 @@ class Importer {
                                            {std::to_string(slot.givenLines[first])})});
       return;
     }
-    slot.given.add(key, slot.givenLines.size());
+    // Every line has a service id, so the ids alone tell repeats.
+    slot.given.add({-1, -1, key.serviceId, key.type, {}}, slot.givenLines.size());
     slot.givenLines.push_back(s.line);
     const std::size_t held = slot.held.take(key);
     RecordNode* existing = held == kNoMatch ? nullptr : slot.records[held];

@@ -311,6 +311,33 @@ TEST(BroadcastImport, ValuesTheTemplateCannotHoldAreLeftOutWithTheirLine) {
   EXPECT_EQ(f.text(*apsk->parentRecord(), "Modulation"), "32APSK:5");
 }
 
+// Every real list imported into what it made finds each of its records
+// again, and adds nothing.
+TEST(BroadcastImport, AListImportedAgainFindsEverything) {
+  const std::string dir = test::SharedData().empty() ? "" : test::SharedData() + "/channel-lists";
+  REQUIRE_DIR(dir);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".conf") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  BroadcastImportOptions options;
+  options.longitude = 192;  // for the lists whose lines name no satellite
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    Fixture f;
+    const BroadcastImportResult first = f.import(file.string(), options);
+    ASSERT_TRUE(first.imported) << first.message;
+    const BroadcastImportResult again = f.import(file.string(), options);
+    ASSERT_TRUE(again.imported) << again.message;
+    EXPECT_EQ(again.counts.deliveryAdded, 0);
+    EXPECT_EQ(again.counts.transpondersAdded, 0);
+    EXPECT_EQ(again.counts.servicesAdded, 0);
+    EXPECT_EQ(again.counts.transpondersFound, first.counts.transpondersAdded);
+    EXPECT_EQ(again.counts.servicesUpdated, first.counts.servicesAdded);
+  }
+}
+
 // Regions are told apart by their country: a second "All" gets a name of its
 // own, says so, and is found again under it.
 TEST(BroadcastImport, RegionsOfOtherCountriesStayApart) {
