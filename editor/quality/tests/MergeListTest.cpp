@@ -74,6 +74,13 @@ TEST_F(MergeList, Rules) {
        Sat("19.2E Astra", "192", astra + Tp("11362000", "1") + Tp("11498001", "0")),
        false,
        {"Satellite 19.2E Astra", "  added 11362000", "  added 11498001"}},
+      {"input stream 0 is the single stream the open records hold as none",
+       Sat("19.2E Astra", "192",
+           "<transponder frequency=\"11362000\" symbol_rate=\"22000000\" polarization=\"0\" fec_inner=\"2\" "
+           "system=\"1\" modulation=\"2\" is_id=\"0\"/>" +
+               Tp("11494000", "0")),
+       false,
+       {"Satellite 19.2E Astra", "  changed 11362000: Input Stream ID 256 -> 0"}},
       {"a satellite is matched by position, its name taken from the list",
        Sat("Astra 1N", "192", astra),
        false,
