@@ -331,8 +331,7 @@ class CliSession {
       case ChannelListWrite::Stage::Written:
         break;
     }
-    summary = "Written: " + std::to_string(w.entries) + " " + DeliveryFamilyWord(choice.family) +
-              " entries (" + BroadcastFormatName(format) + ")";
+    summary = DescribeChannelListWrite(w, choice.family, format);
     return true;
   }
 
