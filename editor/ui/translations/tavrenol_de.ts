@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>Position &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>Stream-ID %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>Mehr als %1 Einträge, doppelt so viele, wie die Vorlage aufnimmt.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Importierte Tabellen: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Die Datei ist zu groß: größer als %1 MiB.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,37 @@ Zeile %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
+        <location line="+16"/>
+        <location line="+4"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>Transponder ohne Dienste</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>doppelt vergebene Kanalnummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>Namen mit &quot;,&quot; oder &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>Namen mit &quot;]&quot;</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
@@ -498,6 +536,21 @@ Zeile %2: %3</translation>
         <location line="+3"/>
         <source>modulation</source>
         <translation>Modulation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>roll-off</source>
+        <translation>Roll-off</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>inversion</source>
+        <translation>Inversion</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -637,7 +690,7 @@ Zeile %2: %3</translation>
         <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
     </message>
@@ -741,7 +794,7 @@ Zeile %2: %3</translation>
         <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>kein Übertragungssystem</translation>
     </message>
@@ -751,42 +804,28 @@ Zeile %2: %3</translation>
         <translation>keine Frequenz</translation>
     </message>
     <message>
-        <location line="+155"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
+        <location line="+198"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>Die DVB-Bibliothek schreibt nur DVBv5-, Suchlauf- und Zap-Dateien.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>Die DVB-Bibliothek konnte die Liste nicht schreiben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>Die DVB-Bibliothek konnte die Liste nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>Neben %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>Die DVB-Bibliothek konnte %1 nicht schreiben.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>Die DVB-Bibliothek konnte %1 nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>%1 kann nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
     </message>
@@ -1169,6 +1208,21 @@ Zeile %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <source>services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (%2 Datensatz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (%2 Datensätze)</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1321,7 +1375,7 @@ Zeile %2: %3</translation>
         <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1332,7 +1386,7 @@ Zeile %2: %3</translation>
         <translation>%1%2 importieren?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Geschrieben: %1 Satelliteneinträge (%2)</translation>
     </message>
@@ -1347,7 +1401,12 @@ Zeile %2: %3</translation>
         <translation>Geschrieben: %1 Kabeleinträge (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <source>; not kept: %1</source>
+        <translation>; nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>

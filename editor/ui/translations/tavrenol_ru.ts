@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>позиция &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>ID потока %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>Более %1 записей — вдвое больше, чем вмещает шаблон.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Импортированные таблицы: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Файл слишком большой: больше %1 МиБ.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,37 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
+        <location line="+16"/>
+        <location line="+4"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>транспондеры без сервисов</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>повторяющиеся номера каналов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>имена с &quot;,&quot; или &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>имена с &quot;]&quot;</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
@@ -498,6 +536,21 @@ line %2: %3</source>
         <location line="+3"/>
         <source>modulation</source>
         <translation>модуляция</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pilot</source>
+        <translation>пилот-сигнал</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>roll-off</source>
+        <translation>спад (roll-off)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>inversion</source>
+        <translation>инверсия</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -637,7 +690,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -741,7 +794,7 @@ line %2: %3</source>
         <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -751,42 +804,28 @@ line %2: %3</source>
         <translation>нет частоты</translation>
     </message>
     <message>
-        <location line="+155"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
+        <location line="+198"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>Библиотека DVB записывает только файлы DVBv5, таблицы сканирования и zap.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>Библиотеке DVB не удалось записать список.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>Библиотеке DVB не удалось записать список: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>Невозможно записать рядом с %1.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>Библиотеке DVB не удалось записать %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>Библиотеке DVB не удалось записать %1: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>Невозможно записать %1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>Невозможно заменить %1.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: библиотека DVB не читает этот формат</translation>
     </message>
@@ -1169,6 +1208,21 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>тип аудио %1 не читается</translation>
     </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <source>services</source>
+        <translation>сервисы</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (записей: %2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (записей: %2)</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1321,7 +1375,7 @@ line %2: %3</source>
         <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
@@ -1332,7 +1386,7 @@ line %2: %3</source>
         <translation>Импортировать %1%2?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Записано: спутниковых записей — %1 (%2)</translation>
     </message>
@@ -1347,7 +1401,12 @@ line %2: %3</source>
         <translation>Записано: кабельных записей — %1 (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <source>; not kept: %1</source>
+        <translation>; не сохранено: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Нет записей системы доставки для экспорта.</translation>
     </message>

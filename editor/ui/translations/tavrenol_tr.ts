@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>konum &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>akış kimliği %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>%1 girdiden fazla; şablonun alabileceğinin iki katı.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>İçe Aktarılan Tablolar: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Dosya çok büyük: %1 MiB'tan büyük.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,37 @@ satır %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
+        <location line="+16"/>
+        <location line="+4"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>servissiz transponderler</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>iki kez verilen kanal numaraları</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>&quot;,&quot; veya &quot;;&quot; içeren adlar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>&quot;]&quot; içeren adlar</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
@@ -498,6 +536,21 @@ satır %2: %3</translation>
         <location line="+3"/>
         <source>modulation</source>
         <translation>modülasyon</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pilot</source>
+        <translation>pilot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>roll-off</source>
+        <translation>roll-off</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>inversion</source>
+        <translation>inversiyon</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -637,7 +690,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -741,7 +794,7 @@ satır %2: %3</translation>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -751,42 +804,28 @@ satır %2: %3</translation>
         <translation>frekans yok</translation>
     </message>
     <message>
-        <location line="+155"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
+        <location line="+198"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>DVB kitaplığı yalnızca DVBv5, tarama tablosu ve zap dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>DVB kitaplığı listeyi yazamadı.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>DVB kitaplığı listeyi yazamadı: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Bellek yetersiz.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>%1 dosyasının yanına yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>DVB kütüphanesi %1 dosyasını yazamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>DVB kütüphanesi %1 dosyasını yazamadı: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>%1 yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>%1 dosyasının üzerine yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
     </message>
@@ -1169,6 +1208,21 @@ satır %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <source>services</source>
+        <translation>servisler</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (%2 kayıt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (%2 kayıt)</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1321,7 +1375,7 @@ satır %2: %3</translation>
         <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1332,7 +1386,7 @@ satır %2: %3</translation>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Yazıldı: %1 uydu girdisi (%2)</translation>
     </message>
@@ -1347,7 +1401,12 @@ satır %2: %3</translation>
         <translation>Yazıldı: %1 kablo girdisi (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <source>; not kept: %1</source>
+        <translation>; korunmayan: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>

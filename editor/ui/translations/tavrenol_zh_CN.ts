@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>位置 &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>流 ID %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>超过 %1 个条目，是模板容量的两倍。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>已导入的表：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>文件太大：超过 %1 MiB。</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,37 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
+        <location line="+16"/>
+        <location line="+4"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Nothing to export: no transponders.</source>
         <translation>没有可导出的内容：没有转发器。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>无服务的转发器</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>重复的频道号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>含 &quot;,&quot; 或 &quot;;&quot; 的名称</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>含 &quot;]&quot; 的名称</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
@@ -498,6 +536,21 @@ line %2: %3</source>
         <location line="+3"/>
         <source>modulation</source>
         <translation>调制</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pilot</source>
+        <translation>导频</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>roll-off</source>
+        <translation>滚降系数</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>inversion</source>
+        <translation>频谱反转</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -637,7 +690,7 @@ line %2: %3</source>
         <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>扫描表的行无法容纳的字符</translation>
     </message>
@@ -741,7 +794,7 @@ line %2: %3</source>
         <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>没有传输系统</translation>
     </message>
@@ -751,42 +804,28 @@ line %2: %3</source>
         <translation>没有频率</translation>
     </message>
     <message>
-        <location line="+155"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
+        <location line="+198"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>DVB 库只能写入 DVBv5、扫描表和 zap 文件。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>DVB 库无法写入该列表。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>DVB 库无法写入该列表：%1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>内存不足。</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>无法在 %1 所在目录写入。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>DVB 库无法写入 %1。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>DVB 库无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>无法写入 %1。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>无法替换 %1。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1：不是 DVB 库能读取的格式</translation>
     </message>
@@ -1169,6 +1208,21 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>音频类型 %1 无法读取</translation>
     </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <source>services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1（%2 条记录）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1（%2 条记录）</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1321,7 +1375,7 @@ line %2: %3</source>
         <location line="+174"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
@@ -1332,7 +1386,7 @@ line %2: %3</source>
         <translation>导入 %1%2？</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>已写入：%1 条卫星条目（%2）</translation>
     </message>
@@ -1347,7 +1401,12 @@ line %2: %3</source>
         <translation>已写入：%1 条有线条目（%2）</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <source>; not kept: %1</source>
+        <translation>；未保留：%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>没有可导出的传输系统记录。</translation>
     </message>
