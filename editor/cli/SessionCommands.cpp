@@ -270,7 +270,8 @@ class CliSession {
     if (!plan.ok) return fail("cannot import \"" + path + "\": " + plan.message);
     ApplyBroadcastImport(session_, plan);
     loss.addLeftOut(plan.leftOut);
-    summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts);
+    summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts) +
+              NotKeptTail(plan.notKept);
     return true;
   }
 

@@ -1,5 +1,6 @@
 #include "transfer/BroadcastCommands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "exchange/FileKinds.h"
@@ -49,6 +50,14 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
     plan.counts.servicesAdded += r.counts.servicesAdded;
     plan.counts.servicesUpdated += r.counts.servicesUpdated;
     for (const LeftOutLine& l : r.leftOut) plan.leftOut.push_back({list.name, l.line, l.reason});
+    for (const NotKept& n : ListValuesNotKept(definition, list)) {
+      auto same = std::find_if(plan.notKept.begin(), plan.notKept.end(),
+                               [&n](const NotKept& m) { return m.what == n.what; });
+      if (same == plan.notKept.end())
+        plan.notKept.push_back(n);
+      else
+        same->records += n.records;
+    }
   }
   plan.scratch = std::move(scratch);
   plan.ok = true;
@@ -61,6 +70,11 @@ std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
       {std::to_string(c.deliveryAdded), std::to_string(c.transpondersAdded),
        std::to_string(c.transpondersFound), std::to_string(c.servicesAdded),
        std::to_string(c.servicesUpdated)});
+}
+
+std::string NotKeptTail(const std::vector<NotKept>& notKept) {
+  if (notKept.empty()) return {};
+  return FillText(TR_TEXT("Quality", "; not kept: %1"), {DescribeNotKept(notKept)});
 }
 
 std::string DescribeLeftOut(const BroadcastLeftOut& l) {
@@ -120,8 +134,9 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
     AddDifferences(tree, session, *step, root.node, *plan.scratch, root.node, changed);
   if (!changed || step->empty()) return false;
   session.applyStep(std::move(step));
-  session.setStatusText(FillText(TR_TEXT("Quality", "Imported: %1%2"),
-                                 {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())}));
+  session.setStatusText(FillText(
+      TR_TEXT("Quality", "Imported: %1%2"),
+      {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size()) + NotKeptTail(plan.notKept)}));
   return true;
 }
 
@@ -138,8 +153,9 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   }
   // The preview: what comes in, and the first of the lines that do not.
   constexpr std::size_t kShown = 12;
-  std::string text = FillText(TR_TEXT("Quality", "Import %1%2?"),
-                              {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())});
+  std::string text = FillText(
+      TR_TEXT("Quality", "Import %1%2?"),
+      {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size()) + NotKeptTail(plan.notKept)});
   for (std::size_t i = 0; i < plan.leftOut.size() && i < kShown; ++i)
     text += (i == 0 ? "\n\n" : "\n") + DescribeLeftOut(plan.leftOut[i]);
   if (plan.leftOut.size() > kShown) text += "\n...";

@@ -158,10 +158,11 @@ BroadcastService ServiceOf(const DataDefinition& d, const RecordNode& record, co
 }
 
 // text as the file at path, replaced only once the whole text is on disk.
+// message: why not, as the system says it (the callers name the file).
 bool WriteWholeFile(const std::string& path, std::string_view text, std::string& message) {
   ReplacementFile replacement;
   if (!replacement.prepare(path, ReplacementFile::Start::Empty)) {
-    message = FillText(TR_TEXT("Exchange", "Cannot write %1: %2"), {path, replacement.error()});
+    message = replacement.error();
     return false;
   }
   int error = 0;
@@ -177,11 +178,11 @@ bool WriteWholeFile(const std::string& path, std::string_view text, std::string&
   }
   if (fd >= 0 && close(fd) != 0 && !error) error = errno;
   if (error) {
-    message = FillText(TR_TEXT("Exchange", "Cannot write %1: %2"), {path, std::strerror(error)});
+    message = std::strerror(error);
     return false;
   }
   if (!replacement.commit()) {
-    message = FillText(TR_TEXT("Exchange", "Cannot write %1: %2"), {path, replacement.error()});
+    message = replacement.error();
     return false;
   }
   return true;

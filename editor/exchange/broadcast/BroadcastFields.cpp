@@ -179,6 +179,115 @@ std::vector<NotKept> FieldsNotKept(const DataDefinition& definition, const Recor
   return out;
 }
 
+std::vector<NotKept> ListValuesNotKept(const DataDefinition& definition, const BroadcastList& list) {
+  struct Count {
+    const char* what;
+    std::size_t records = 0;
+  };
+  // In the order they are named.
+  enum Kind {
+    Fec,
+    Modulation,
+    Pilot,
+    RollOff,
+    Inversion,
+    Stream,
+    Bandwidth,
+    Transmission,
+    Guard,
+    Hierarchy,
+    Plp,
+    Provider,
+    VideoType,
+    AudioType,
+    Pcr,
+    Teletext,
+    Scrambled,
+    Number,
+    Languages,
+    MoreAudio,
+    CaIds,
+    Kinds
+  };
+  Count counts[Kinds] = {
+      {TR_TEXT_NOOP("Exchange", "FEC")},
+      {TR_TEXT_NOOP("Exchange", "modulation")},
+      {TR_TEXT_NOOP("Exchange", "pilot")},
+      {TR_TEXT_NOOP("Exchange", "roll-off")},
+      {TR_TEXT_NOOP("Exchange", "inversion")},
+      {TR_TEXT_NOOP("Exchange", "stream id")},
+      {TR_TEXT_NOOP("Exchange", "bandwidth")},
+      {TR_TEXT_NOOP("Exchange", "transmission mode")},
+      {TR_TEXT_NOOP("Exchange", "guard interval")},
+      {TR_TEXT_NOOP("Exchange", "hierarchy")},
+      {TR_TEXT_NOOP("Exchange", "PLP id")},
+      {TR_TEXT_NOOP("Exchange", "provider")},
+      {TR_TEXT_NOOP("Exchange", "video type")},
+      {TR_TEXT_NOOP("Exchange", "audio type")},
+      {TR_TEXT_NOOP("Exchange", "PCR PID")},
+      {TR_TEXT_NOOP("Exchange", "teletext PID")},
+      {TR_TEXT_NOOP("Exchange", "scrambled")},
+      {TR_TEXT_NOOP("Exchange", "channel number")},
+      {TR_TEXT_NOOP("Exchange", "audio languages")},
+      {TR_TEXT_NOOP("Exchange", "audio PIDs past the first")},
+      {TR_TEXT_NOOP("Exchange", "CA ids (kept as scrambled)")},
+  };
+  const auto missing = [&definition](int table, FieldRole role) {
+    return !definition.validTable(table) || definition.fieldWithRole(table, role) < 0;
+  };
+  const auto said = [](const std::string& v) { return !v.empty() && v != "AUTO" && v != "NONE"; };
+  std::vector<BroadcastChain> chains(list.transponders.size());
+  for (std::size_t i = 0; i < list.transponders.size(); ++i) {
+    const BroadcastTransponder& t = list.transponders[i];
+    const DeliveryFamily family = FamilyOf(t.system);
+    if (family == DeliveryFamily::None) continue;
+    const BroadcastChain c = chains[i] = FindBroadcastChain(definition, family);
+    if (!c.valid()) continue;
+    const int tp = c.transponder;
+    const std::pair<Kind, bool> values[] = {
+        {Fec, said(t.fec) && missing(tp, R::Fec)},
+        {Modulation, said(t.modulation) && missing(tp, R::Modulation)},
+        {Pilot, said(t.pilot) && missing(tp, R::Pilot)},
+        {RollOff, said(t.rollOff) && missing(tp, R::RollOff)},
+        {Inversion, said(t.inversion) && missing(tp, R::Inversion)},
+        {Stream, t.streamId > 0 && missing(tp, R::StreamId)},
+        {Bandwidth, t.bandwidthHz > 0 && missing(tp, R::Bandwidth)},
+        {Transmission, said(t.transmissionMode) && missing(tp, R::TransmissionMode)},
+        {Guard, said(t.guardInterval) && missing(tp, R::GuardInterval)},
+        {Hierarchy, said(t.hierarchy) && missing(tp, R::Hierarchy)},
+        {Plp, t.plpId > 0 && missing(tp, R::PlpId)},
+    };
+    for (const auto& [kind, lost] : values) counts[kind].records += lost ? 1 : 0;
+  }
+  for (const BroadcastService& s : list.services) {
+    if (s.transponder >= chains.size() || !chains[s.transponder].valid()) continue;
+    const int sv = chains[s.transponder].service;
+    if (sv < 0) continue;
+    bool languages = false, typed = false;
+    for (const BroadcastAudio& a : s.audio) {
+      languages |= !a.language.empty();
+      typed |= a.dolby || a.streamType >= 0;
+    }
+    const std::pair<Kind, bool> values[] = {
+        {Provider, !s.provider.empty() && missing(sv, R::ProviderName)},
+        {VideoType, s.videoStreamType >= 0 && s.videoPid >= 0 && missing(sv, R::VideoType)},
+        {AudioType, typed && missing(sv, R::AudioType)},
+        {Pcr, s.pcrPid >= 0 && s.pcrPid != s.videoPid && missing(sv, R::PcrPid)},
+        {Teletext, s.teletextPid > 0 && missing(sv, R::TeletextPid)},
+        {Scrambled, !s.caIds.empty() && missing(sv, R::Scrambled)},
+        {Number, s.channelNumber > 0 && missing(sv, R::ChannelNumber)},
+        {Languages, languages},
+        {MoreAudio, s.audio.size() > 1},
+        {CaIds, !s.caIds.empty() && !missing(sv, R::Scrambled)},
+    };
+    for (const auto& [kind, lost] : values) counts[kind].records += lost ? 1 : 0;
+  }
+  std::vector<NotKept> out;
+  for (const Count& c : counts)
+    if (c.records > 0) out.push_back({Translated("Exchange", c.what), c.records});
+  return out;
+}
+
 std::string DescribeNotKept(const std::vector<NotKept>& notKept) {
   std::string out;
   for (const NotKept& n : notKept) {

@@ -37,6 +37,14 @@ struct NotKept {
 std::vector<NotKept> FieldsNotKept(const DataDefinition& definition, const RecordTree& tree,
                                    DeliveryFamily family, BroadcastFormat format);
 
+// What a list gives that the template has no field for, per kind of value,
+// with the transponders or services that give it: tuning values (other
+// than "auto" and "none") of a chain whose transponder table lacks the
+// role, service values whose role the service table lacks, and what no
+// template holds (audio languages, audio PIDs past the first, CA ids past
+// the scrambled flag).
+std::vector<NotKept> ListValuesNotKept(const DataDefinition& definition, const BroadcastList& list);
+
 // "Teletext PID (120 records), transponders without services (2)".
 std::string DescribeNotKept(const std::vector<NotKept>& notKept);
 

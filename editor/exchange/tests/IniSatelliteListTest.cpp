@@ -190,10 +190,10 @@ TEST(IniSatelliteList, MissingFileReadsAsAFileWithoutKeys) {
 }
 
 TEST(IniSatelliteList, ListsPastTwiceTheTemplatesRoomAreRefusedBeforeTheyAreRead) {
-  // The transponder table holds 1000: 2000 lines are read, 2001 are not.
+  // The transponder table holds 1000: 2000 key lines are read, 2001 are not.
   const auto list = [](int lines) {
-    std::string text = "[SATTYPE]\n2=S\n[DVB]\n0=" + std::to_string(lines - 3) + "\n";
-    for (int i = 1; i <= lines - 3; ++i)
+    std::string text = "[SATTYPE]\n2=S\n[DVB]\n0=" + std::to_string(lines - 2) + "\n";
+    for (int i = 1; i <= lines - 2; ++i)
       text += std::to_string(i) + "=" + std::to_string(10700 + i) + ",H,27500\n";
     return text;
   };

@@ -389,14 +389,7 @@ Zeile %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
-        <location line="+16"/>
-        <location line="+4"/>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="+44"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
@@ -523,42 +516,48 @@ Zeile %2: %3</translation>
         <translation>Symbolrate</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>System</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>Modulation</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>pilot</source>
         <translation>Pilot</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>roll-off</source>
         <translation>Roll-off</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>inversion</source>
         <translation>Inversion</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>stream id</source>
         <translation>Stream-ID</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>PLS-Modus</translation>
     </message>
@@ -568,32 +567,37 @@ Zeile %2: %3</translation>
         <translation>PLS-Code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>bandwidth</source>
         <translation>Bandbreite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>Übertragungsmodus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>Schutzintervall</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>Hierarchie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
@@ -629,37 +633,47 @@ Zeile %2: %3</translation>
         <translation>Video-PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>Videotyp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>Audio-PID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>Audiotyp</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>Videotext-PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>verschlüsselt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>Kanalnummer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
@@ -1209,12 +1223,32 @@ Zeile %2: %3</translation>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-75"/>
         <source>services</source>
         <translation>Dienste</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+69"/>
+        <source>provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>Audiosprachen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>weitere Audio-PIDs nach der ersten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>CA-IDs (als verschlüsselt übernommen)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>%1 (%2 record)</source>
         <translation>%1 (%2 Datensatz)</translation>
     </message>
@@ -1320,7 +1354,7 @@ Zeile %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -1330,12 +1364,12 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -1360,12 +1394,12 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Imported: %1%2</source>
         <translation>Importiert: %1%2</translation>
     </message>
@@ -1381,7 +1415,7 @@ Zeile %2: %3</translation>
         <translation>Keine gültige Vorlage!</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>%1%2 importieren?</translation>
     </message>
@@ -1402,6 +1436,7 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
         <source>; not kept: %1</source>
         <translation>; nicht übernommen: %1</translation>
     </message>
@@ -1442,7 +1477,7 @@ Den Rest schreiben?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>Die Dateien ändern nichts.</translation>
     </message>

@@ -253,7 +253,7 @@
     <message>
         <location line="+14"/>
         <source>The file is too large: larger than %1 MiB.</source>
-        <translation>Dosya çok büyük: %1 MiB'tan büyük.</translation>
+        <translation>Dosya çok büyük: %1 MiB&apos;tan büyük.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -389,14 +389,7 @@ satır %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+164"/>
-        <location line="+16"/>
-        <location line="+4"/>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 yazılamıyor: %2</translation>
-    </message>
-    <message>
-        <location line="+44"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
@@ -523,42 +516,48 @@ satır %2: %3</translation>
         <translation>sembol oranı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>sistem</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>modülasyon</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>pilot</source>
         <translation>pilot</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>roll-off</source>
         <translation>roll-off</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>inversion</source>
         <translation>inversiyon</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>stream id</source>
         <translation>akış kimliği</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>PLS modu</translation>
     </message>
@@ -568,32 +567,37 @@ satır %2: %3</translation>
         <translation>PLS kodu</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>bandwidth</source>
         <translation>bant genişliği</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>iletim modu</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>koruma aralığı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>hiyerarşi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+28"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
@@ -629,37 +633,47 @@ satır %2: %3</translation>
         <translation>video PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>video türü</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>ses PID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>ses türü</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>teletekst PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>şifreli</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>kanal numarası</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>servis oluşturulamadı</translation>
     </message>
@@ -1209,12 +1223,32 @@ satır %2: %3</translation>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+155"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-75"/>
         <source>services</source>
         <translation>servisler</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+69"/>
+        <source>provider</source>
+        <translation>sağlayıcı</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>ses dilleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>ilkinden sonraki ses PID'leri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>CA kimlikleri (şifreli olarak korundu)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>%1 (%2 record)</source>
         <translation>%1 (%2 kayıt)</translation>
     </message>
@@ -1320,7 +1354,7 @@ satır %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -1330,12 +1364,12 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -1360,12 +1394,12 @@ satır %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Imported: %1%2</source>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
@@ -1381,7 +1415,7 @@ satır %2: %3</translation>
         <translation>Geçerli şablon yok!</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
@@ -1402,6 +1436,7 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
         <source>; not kept: %1</source>
         <translation>; korunmayan: %1</translation>
     </message>
@@ -1442,7 +1477,7 @@ Geri kalanı yazılsın mı?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>

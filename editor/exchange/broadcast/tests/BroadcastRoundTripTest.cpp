@@ -278,6 +278,33 @@ TEST_F(BroadcastExportNaming, ChannelNumbersSurviveInChannelOrder) {
   EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{{"A", 1}, {"B", 2}, {"C", 10}}));
 }
 
+// On the way in, what a list gives and the template has no field for.
+TEST_F(BroadcastExportNaming, ValuesWithoutAFieldAreNamedOnImport) {
+  struct Case {
+    const char* text;
+    const char* named;  // DescribeNotKept of the list against the default template
+  };
+  const Case cases[] = {
+      {"A;P:11494:HS0:S19.2E:22000:101=2:102=deu@3,103=eng@3;106=deu@106:104:1702,0B00:1:1:1:0\n"
+       "B;P:11494:HS0:S19.2E:22000:201:202:0:0:2:1:1:0\n",
+       "audio languages (1 record), audio PIDs past the first (1 record), CA ids (kept as scrambled) (1 "
+       "record)"},
+      // The default template's terrestrial transponders hold no transmission
+      // mode or guard interval; "auto" says nothing and is not named.
+      {"X:506000000:INVERSION_AUTO:BANDWIDTH_8_MHZ:FEC_AUTO:FEC_AUTO:QAM_16:TRANSMISSION_MODE_8K:"
+       "GUARD_INTERVAL_AUTO:HIERARCHY_NONE:101:102:1\n",
+       "transmission mode (1 record)"},
+      {"[T]\n\tDELIVERY_SYSTEM = DVBT\n\tFREQUENCY = 506000000\n\tBANDWIDTH_HZ = 8000000\n", ""},
+  };
+  const auto t = LoadedTemplate::Default();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const BroadcastList list = ReadBroadcastListFromBytes(c.text, "list");
+    ASSERT_TRUE(list.ok) << list.message;
+    EXPECT_EQ(DescribeNotKept(ListValuesNotKept(t->definition, list)), c.named);
+  }
+}
+
 // A write that runs past a file-size limit, in a child so that the limit
 // binds nothing else: reported, and the old file stays whole.
 TEST_F(BroadcastExportNaming, AFailedWriteIsReportedAndLeavesTheTargetAlone) {
