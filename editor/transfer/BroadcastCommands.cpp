@@ -136,7 +136,7 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
   session.applyStep(std::move(step));
   session.setStatusText(FillText(
       TR_TEXT("Quality", "Imported: %1%2"),
-      {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size()) + NotKeptTail(plan.notKept)}));
+      {SummarizeBroadcastImport(plan.counts), NotKeptTail(plan.notKept) + LeftOutTail(plan.leftOut.size())}));
   return true;
 }
 
@@ -155,7 +155,7 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   constexpr std::size_t kShown = 12;
   std::string text = FillText(
       TR_TEXT("Quality", "Import %1%2?"),
-      {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size()) + NotKeptTail(plan.notKept)});
+      {SummarizeBroadcastImport(plan.counts), NotKeptTail(plan.notKept) + LeftOutTail(plan.leftOut.size())});
   for (std::size_t i = 0; i < plan.leftOut.size() && i < kShown; ++i)
     text += (i == 0 ? "\n\n" : "\n") + DescribeLeftOut(plan.leftOut[i]);
   if (plan.leftOut.size() > kShown) text += "\n...";
