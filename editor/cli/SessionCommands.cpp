@@ -270,7 +270,8 @@ class CliSession {
     if (!plan.ok) return fail("cannot import \"" + path + "\": " + plan.message);
     ApplyBroadcastImport(session_, plan);
     loss.addLeftOut(plan.leftOut);
-    summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts);
+    summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts) +
+              NotKeptTail(plan.notKept);
     for (const std::string& r : plan.renamed) planLines_.push_back(r);
     for (const BroadcastLeftOut& r : plan.repeats) planLines_.push_back(DescribeLeftOut(r));
     return true;
@@ -335,8 +336,7 @@ class CliSession {
       case ChannelListWrite::Stage::Written:
         break;
     }
-    summary = "Written: " + std::to_string(w.entries) + " " + DeliveryFamilyWord(choice.family) +
-              " entries (" + BroadcastFormatName(format) + ")";
+    summary = DescribeChannelListWrite(w, choice.family, format);
     return true;
   }
 

@@ -3,6 +3,7 @@
 // Bytes as they stand: the text is brought to UTF-8 before SimpleIni sees it.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -469,6 +470,23 @@ ImportResult ImportIniSatelliteListFromBytes(const DataDefinition& definition, R
   const TableDefinition* satelliteTable = definition.table(root.table);
   if (!satelliteTable) return {};
 
+  // The profile reader keeps every line it reads: count them before it
+  // does, and refuse, as the other list readers do, a file with more lines
+  // than twice the transponders the template can hold.
+  if (const TableDefinition* held = definition.table(satelliteTable->childTable);
+      held && held->maxRecords > 0) {
+    const std::size_t limit = 2 * static_cast<std::size_t>(held->maxRecords);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+      std::size_t end = bytes.find('\n', at);
+      if (end == std::string_view::npos) end = bytes.size();
+      if (bytes.substr(at, end - at).find('=') != std::string_view::npos && ++lines > limit)
+        return ImportResult::Stopped(
+            FillText(TR_TEXT("Exchange", "More than %1 entries, twice what the template holds."),
+                     {std::to_string(limit)}));
+      at = end + 1;
+    }
+  }
   const ProfileFile ini(bytes);
   const std::string name = ini.value(kSatelliteSection, kSatelliteNameKey);
   if (name.empty()) return ImportResult::Stopped(Translated("Exchange", kMsgIniNoSatellite));
@@ -521,7 +539,15 @@ ImportResult ImportIniSatelliteList(const DataDefinition& definition, RecordTree
                                     const std::string& path) {
   // The profile functions read a file they cannot open as one without keys.
   std::string bytes;
-  if (!ReadFileBytes(path, kIniMaxFileBytes, bytes)) bytes.clear();
+  if (!ReadFileBytes(path, kIniMaxFileBytes, bytes)) {
+    // A file too large to read is said to be so, not taken for one without keys.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) > kIniMaxFileBytes)
+      return ImportResult::Stopped(FillText(TR_TEXT("Exchange", "The file is too large: larger than %1 MiB."),
+                                            {std::to_string(kIniMaxFileBytes >> 20)}));
+    bytes.clear();
+  }
   return ImportIniSatelliteListFromBytes(definition, tree, bytes);
 }
 

@@ -85,7 +85,19 @@ ChannelListWrite WriteChannelList(const DataDefinition& definition, const Record
   if (!replacement.commit()) return fail(ChannelListWrite::Stage::Commit, replacement.error());
   w.ok = true;
   w.entries = r.entries;
+  w.notKept = r.notKept;
   return w;
+}
+
+std::string DescribeChannelListWrite(const ChannelListWrite& write, DeliveryFamily family,
+                                     BroadcastFormat format) {
+  const Family* f = FamilyEntry(family);
+  std::string text =
+      FillText(Translated("Quality", f ? f->written : kFamilies[0].written),
+               {GroupedNumber(static_cast<std::size_t>(write.entries)), BroadcastFormatName(format)});
+  if (!write.notKept.empty())
+    text += FillText(TR_TEXT("Quality", "; not kept: %1"), {DescribeNotKept(write.notKept)});
+  return text;
 }
 
 bool ExportChannelList(EditorSession& session, BroadcastFormat format, const std::string& path) {
@@ -132,9 +144,10 @@ bool ExportChannelList(EditorSession& session, BroadcastFormat format, const std
         FillText(TR_TEXT("Quality", "Failed to write the channel list \"%1\"\n%2"), {target, w.message}));
     return false;
   }
-  session.setStatusText(
-      FillText(Translated("Quality", FamilyEntry(choice.family)->written),
-               {GroupedNumber(static_cast<std::size_t>(w.entries)), BroadcastFormatName(format)}));
+  const std::string written = DescribeChannelListWrite(w, choice.family, format);
+  session.setStatusText(written);
+  // What the file could not hold is said where it cannot be missed.
+  if (!w.notKept.empty()) session.showMessage(written, MessageIcon::Information);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/broadcast/BroadcastFields.h"
 #include "exchange/broadcast/BroadcastImport.h"
 #include "model/Outcome.h"
 #include "model/RecordTree.h"
@@ -45,9 +46,16 @@ struct ChannelListWrite : Outcome {
   enum class Stage { Written, Prepare, Export, Commit };
   Stage failedAt = Stage::Written;  // where it failed; message says why
   int entries = 0;
+  std::vector<NotKept> notKept;  // what the format could not hold
 };
 ChannelListWrite WriteChannelList(const DataDefinition& definition, const RecordTree& tree,
                                   DeliveryFamily family, const std::string& path, BroadcastFormat format);
+
+// What a written channel list holds and what it could not, in the words
+// both the window and the command line give: "Written: 80 satellite entries
+// (VDR); not kept: Pilot (3 records)".
+std::string DescribeChannelListWrite(const ChannelListWrite& write, DeliveryFamily family,
+                                     BroadcastFormat format);
 
 // The window's export: the records of the delivery system the current node
 // belongs to (or of the only one that holds records); transponders a VDR

@@ -1,5 +1,6 @@
 #include "transfer/BroadcastCommands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "exchange/FileKinds.h"
@@ -47,6 +48,14 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
     for (const LeftOutLine& l : r.leftOut) plan.leftOut.push_back({list.name, l.line, l.reason});
     for (const LeftOutLine& l : r.repeats) plan.repeats.push_back({list.name, l.line, l.reason});
     plan.renamed.insert(plan.renamed.end(), r.renamed.begin(), r.renamed.end());
+    for (const NotKept& n : ListValuesNotKept(definition, list)) {
+      auto same = std::find_if(plan.notKept.begin(), plan.notKept.end(),
+                               [&n](const NotKept& m) { return m.what == n.what; });
+      if (same == plan.notKept.end())
+        plan.notKept.push_back(n);
+      else
+        same->records += n.records;
+    }
   }
   plan.scratch = std::move(scratch);
   plan.ok = true;
@@ -64,6 +73,11 @@ std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
                                   : TR_TEXT("Quality", "; %1 entries repeat earlier ones"),
                      {std::to_string(repeats)});
   return text;
+}
+
+std::string NotKeptTail(const std::vector<NotKept>& notKept) {
+  if (notKept.empty()) return {};
+  return FillText(TR_TEXT("Quality", "; not kept: %1"), {DescribeNotKept(notKept)});
 }
 
 std::string DescribeLeftOut(const BroadcastLeftOut& l) {
@@ -123,8 +137,9 @@ bool ApplyBroadcastImport(EditorSession& session, const BroadcastImportPlan& pla
     AddDifferences(tree, session, *step, root.node, *plan.scratch, root.node, changed);
   if (!changed || step->empty()) return false;
   session.applyStep(std::move(step));
-  session.setStatusText(FillText(TR_TEXT("Quality", "Imported: %1%2"),
-                                 {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())}));
+  session.setStatusText(FillText(
+      TR_TEXT("Quality", "Imported: %1%2"),
+      {SummarizeBroadcastImport(plan.counts), NotKeptTail(plan.notKept) + LeftOutTail(plan.leftOut.size())}));
   return true;
 }
 
@@ -141,8 +156,9 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   }
   // The preview: what comes in, and the first of the lines that do not.
   constexpr std::size_t kShown = 12;
-  std::string text = FillText(TR_TEXT("Quality", "Import %1%2?"),
-                              {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())});
+  std::string text = FillText(
+      TR_TEXT("Quality", "Import %1%2?"),
+      {SummarizeBroadcastImport(plan.counts), NotKeptTail(plan.notKept) + LeftOutTail(plan.leftOut.size())});
   // Names given apart and repeated entries first: they change what comes in.
   std::vector<std::string> lines = plan.renamed;
   for (std::size_t i = 0; i < plan.repeats.size() && i < kShown; ++i)

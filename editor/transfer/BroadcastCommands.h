@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/broadcast/BroadcastFields.h"
 #include "exchange/broadcast/BroadcastImport.h"
 #include "model/DataDefinition.h"
 #include "model/Outcome.h"
@@ -40,6 +41,8 @@ struct BroadcastImportPlan : Outcome {
   std::vector<BroadcastLeftOut> repeats;
   // Delivery records named apart from another of their name.
   std::vector<std::string> renamed;
+  // Values the files give that the template has no field for.
+  std::vector<NotKept> notKept;
   // The open records with the files imported, to be compared with them.
   std::shared_ptr<RecordTree> scratch;
 };
@@ -53,6 +56,8 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
 // "3 delivery records, 12 transponders (4 found), 80 services (2 updated)",
 // then "; 2 entries repeat earlier ones" when some do.
 std::string SummarizeBroadcastImport(const BroadcastImportCounts& counts);
+// "; not kept: audio languages (80 records)", or empty when all was kept.
+std::string NotKeptTail(const std::vector<NotKept>& notKept);
 // "file:12: reason" (no line number when there is none).
 std::string DescribeLeftOut(const BroadcastLeftOut& l);
 

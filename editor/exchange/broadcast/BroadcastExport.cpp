@@ -1,10 +1,17 @@
 #include "exchange/broadcast/BroadcastExport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "exchange/broadcast/BroadcastNames.h"
 #include "exchange/broadcast/LibDvbFiles.h"
+#include "exchange/broadcast/VdrWriter.h"
 #include "model/TextRules.h"
+#include "replacement/ReplacementFile.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -43,9 +50,19 @@ class Reader {
   std::string choice(FieldRole role, const Values& values, NamesOf namesOf) const {
     const std::string* t = text(role);
     if (!t) return {};
+    const std::string_view labelled = Labelled(role, *t);
     for (std::string_view v : values)
-      if (LabelIs(*t, namesOf(v))) return std::string(v);
+      if (LabelIs(labelled, namesOf(v))) return std::string(v);
     return {};
+  }
+  // A record's text may hold the stored value only ("2", as a template's
+  // default gives it): the choice with that value names it.
+  std::string_view Labelled(FieldRole role, const std::string& t) const {
+    if (const FieldDefinition* f = field(role);
+        f && f->optionCount() >= 2 && t.find(':') == std::string::npos)
+      for (const std::string& o : f->options)
+        if (StoredPart(o) == t) return o;
+    return t;
   }
 
  private:
@@ -66,17 +83,20 @@ BroadcastTransponder TransponderOf(const DataDefinition& d, const RecordNode& re
   if (const std::string* s = r.text(FieldRole::System))
     for (DeliverySystem x : {DeliverySystem::DvbS, DeliverySystem::DvbS2, DeliverySystem::DvbT,
                              DeliverySystem::DvbT2, DeliverySystem::DvbC})
-      if (FamilyOf(x) == family && LabelIs(*s, SystemNames(x))) t.system = x;
+      if (FamilyOf(x) == family && LabelIs(r.Labelled(FieldRole::System, *s), SystemNames(x))) t.system = x;
   t.frequencyHz = r.scaled(FieldRole::Frequency);
   if (const std::string* p = r.text(FieldRole::Polarization))
     for (char c : {'H', 'V', 'L', 'R'})
-      if (LabelIs(*p, PolarizationNames(c))) t.polarization = c;
+      if (LabelIs(r.Labelled(FieldRole::Polarization, *p), PolarizationNames(c))) t.polarization = c;
   t.symbolRate = static_cast<std::uint32_t>(r.scaled(FieldRole::SymbolRate));
   t.fec = r.choice(FieldRole::Fec, kFecValues, FecNames);
   t.modulation = r.choice(FieldRole::Modulation, kModulationValues, ModulationNames);
+  t.pilot = r.choice(FieldRole::Pilot, kSwitchValues, SwitchNames);
+  t.rollOff = r.choice(FieldRole::RollOff, kRollOffValues, RollOffNames);
+  t.inversion = r.choice(FieldRole::Inversion, kSwitchValues, SwitchNames);
   if (const std::string* b = r.text(FieldRole::Bandwidth))
     for (std::uint32_t hz : {8000000u, 7000000u, 6000000u, 5000000u, 10000000u, 1712000u})
-      if (LabelIs(*b, BandwidthNames(hz))) t.bandwidthHz = hz;
+      if (LabelIs(r.Labelled(FieldRole::Bandwidth, *b), BandwidthNames(hz))) t.bandwidthHz = hz;
   t.transmissionMode = r.choice(FieldRole::TransmissionMode, kTransmissionValues, TransmissionNames);
   t.guardInterval = r.choice(FieldRole::GuardInterval, kGuardValues, GuardNames);
   t.hierarchy = r.choice(FieldRole::Hierarchy, kHierarchyValues, HierarchyNames);
@@ -110,7 +130,7 @@ BroadcastService ServiceOf(const DataDefinition& d, const RecordNode& record, co
   s.videoPid = Pid(r, FieldRole::VideoPid);
   if (const std::string* v = r.text(FieldRole::VideoType); v && s.videoPid >= 0)
     for (int type : {0x02, 0x1B, 0x24})
-      if (LabelIs(*v, VideoTypeNames(type))) s.videoStreamType = type;
+      if (LabelIs(r.Labelled(FieldRole::VideoType, *v), VideoTypeNames(type))) s.videoStreamType = type;
   if (const int a = Pid(r, FieldRole::AudioPid); a >= 0) {
     BroadcastAudio audio;
     audio.pid = a;
@@ -119,7 +139,7 @@ BroadcastService ServiceOf(const DataDefinition& d, const RecordNode& record, co
            {BroadcastAudio{0, 0x03, {}, false}, BroadcastAudio{0, 0x0F, {}, false},
             BroadcastAudio{0, 0x11, {}, false}, BroadcastAudio{0, 0x6A, {}, true},
             BroadcastAudio{0, 0x7A, {}, true}})
-        if (LabelIs(*t, AudioTypeNames(kind))) {
+        if (LabelIs(r.Labelled(FieldRole::AudioType, *t), AudioTypeNames(kind))) {
           audio.streamType = kind.streamType;
           audio.dolby = kind.dolby;
         }
@@ -135,6 +155,37 @@ BroadcastService ServiceOf(const DataDefinition& d, const RecordNode& record, co
   s.networkId = onid > 0 && onid <= 0xFFFF ? static_cast<int>(onid) : -1;
   s.transportStreamId = tsid > 0 && tsid <= 0xFFFF ? static_cast<int>(tsid) : -1;
   return s;
+}
+
+// text as the file at path, replaced only once the whole text is on disk.
+// message: why not, as the system says it (the callers name the file).
+bool WriteWholeFile(const std::string& path, std::string_view text, std::string& message) {
+  ReplacementFile replacement;
+  if (!replacement.prepare(path, ReplacementFile::Start::Empty)) {
+    message = replacement.error();
+    return false;
+  }
+  int error = 0;
+  const int fd = open(replacement.path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) error = errno;
+  for (std::size_t done = 0; fd >= 0 && !error && done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      error = n < 0 ? errno : EIO;
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && close(fd) != 0 && !error) error = errno;
+  if (error) {
+    message = std::strerror(error);
+    return false;
+  }
+  if (!replacement.commit()) {
+    message = replacement.error();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -178,9 +229,39 @@ BroadcastExportResult ExportBroadcastList(const DataDefinition& definition, cons
     r.message = TR_TEXT("Exchange", "Nothing to export: no transponders.");
     return r;
   }
-  r.entries = WriteWithLibdvbv5(list, path, format, r.message);
-  r.ok = r.entries >= 0;
-  if (!r.ok) r.entries = 0;
+  r.notKept = FieldsNotKept(definition, tree, family, format);
+  const auto lost = [&r](const char* what, std::size_t records) {
+    if (records > 0) r.notKept.push_back({Translated("Exchange", what), records});
+  };
+  std::string text;
+  if (format == BroadcastFormat::Vdr) {
+    VdrLosses losses;
+    text = FormatVdrChannels(list, losses);
+    r.entries = static_cast<int>(list.services.size());
+    lost(TR_TEXT_NOOP("Exchange", "transponders without services"), losses.bareTransponders);
+    lost(TR_TEXT_NOOP("Exchange", "channel numbers given twice"), losses.channelNumbers);
+    lost(TR_TEXT_NOOP("Exchange", "names with \",\" or \";\""), losses.names);
+  } else {
+    r.entries = FormatWithLibdvbv5(list, format, text, r.message);
+    if (r.entries < 0) {
+      r.entries = 0;
+      return r;
+    }
+    std::size_t bare = 0, brackets = 0;
+    std::vector<bool> served(list.transponders.size(), false);
+    for (const BroadcastService& s : list.services) {
+      served[s.transponder] = true;
+      if (s.name.find(']') != std::string::npos) ++brackets;
+    }
+    bare = static_cast<std::size_t>(std::count(served.begin(), served.end(), false));
+    if (format == BroadcastFormat::Zap) lost(TR_TEXT_NOOP("Exchange", "transponders without services"), bare);
+    if (format == BroadcastFormat::Dvbv5) lost(TR_TEXT_NOOP("Exchange", "names with \"]\""), brackets);
+  }
+  if (!WriteWholeFile(path, text, r.message)) {
+    r.entries = 0;
+    return r;
+  }
+  r.ok = true;
   return r;
 }
 

@@ -1,10 +1,12 @@
-// A delivery system's records written as a DVBv5 channel file or a VDR
-// channels.conf through the DVB library's writers, so that the database
-// can be checked with the standard Linux DVB tools.
+// A delivery system's records written as a channel list or scan table (a
+// VDR channels.conf by our own writer, the others through the DVB library),
+// so that the database can be checked with the standard Linux DVB tools.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "exchange/broadcast/BroadcastFields.h"
 #include "exchange/broadcast/BroadcastImport.h"
 #include "model/Outcome.h"
 
@@ -19,13 +21,15 @@ BroadcastList RecordsToBroadcastList(const DataDefinition& definition, const Rec
 // message: why not, when not ok.
 struct BroadcastExportResult : Outcome {
   int entries = 0;  // entries (lines or sections) written
+  // What the format could not hold, as FieldsNotKept names it, and what the
+  // writer had to leave out (transponders without services in a list of
+  // services, names cut short, channel numbers given twice).
+  std::vector<NotKept> notKept;
 };
 
-// format: BroadcastFormat::Dvbv5 or BroadcastFormat::Vdr. Lost on the way:
-// CA ids (the library's entries have none; scrambled services are written
-// as free), stream types, teletext and PCR PIDs; in DVBv5 files a "]" in a
-// name (written as ")"); in VDR files transponders without services, PLP
-// ids and channel numbers (the library's writer has no place for them).
+// format: DVBv5, VDR, legacy scan table (Channel) or zap list. The file at
+// path is replaced only by a complete one: a failed write (a full disk, a
+// file-size limit) is reported and leaves it as it was.
 BroadcastExportResult ExportBroadcastList(const DataDefinition& definition, const RecordTree& tree,
                                           DeliveryFamily family, const std::string& path,
                                           BroadcastFormat format);

@@ -502,6 +502,16 @@ class Importer {
       note(texts.setChoice(FieldRole::Modulation, ModulationNames(t.modulation),
                            TR_TEXT_NOOP("Exchange", "modulation")),
            quiet(t.modulation));
+    if (!t.pilot.empty())
+      note(texts.setChoice(FieldRole::Pilot, SwitchNames(t.pilot), TR_TEXT_NOOP("Exchange", "pilot")),
+           quiet(t.pilot));
+    if (!t.rollOff.empty())
+      note(texts.setChoice(FieldRole::RollOff, RollOffNames(t.rollOff), TR_TEXT_NOOP("Exchange", "roll-off")),
+           quiet(t.rollOff));
+    if (!t.inversion.empty())
+      note(texts.setChoice(FieldRole::Inversion, SwitchNames(t.inversion),
+                           TR_TEXT_NOOP("Exchange", "inversion")),
+           quiet(t.inversion));
     if (t.streamId >= 0)
       note(texts.setNumber(FieldRole::StreamId, static_cast<std::uint64_t>(t.streamId),
                            TR_TEXT_NOOP("Exchange", "stream id")));

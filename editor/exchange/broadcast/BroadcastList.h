@@ -41,6 +41,9 @@ struct BroadcastTransponder {
   char polarization = 0;         // 'H', 'V', 'L', 'R'
   std::string fec;               // "2/3", "AUTO", "NONE"
   std::string modulation;        // "QPSK", "8PSK", "16APSK", "32APSK", "QAM16".."QAM256", "VSB8", "AUTO"
+  std::string pilot;             // "ON", "OFF", "AUTO"
+  std::string rollOff;           // "35", "25", "20", "AUTO"
+  std::string inversion;         // "ON", "OFF", "AUTO"
   int streamId = -1;             // satellite input stream
   int plsMode = -1;              // 0 root, 1 gold
   int plsCode = -1;

@@ -134,6 +134,21 @@ Names HierarchyNames(std::string_view h) {
   return {};
 }
 
+Names SwitchNames(std::string_view v) {
+  if (v == "ON") return {"On"};
+  if (v == "OFF") return {"Off"};
+  if (v == "AUTO") return {"Auto"};
+  return {};
+}
+
+Names RollOffNames(std::string_view r) {
+  if (r == "35") return {"0.35", "35"};
+  if (r == "25") return {"0.25", "25"};
+  if (r == "20") return {"0.20", "0.2", "20"};
+  if (r == "AUTO") return {"Auto"};
+  return {};
+}
+
 Names VideoTypeNames(int streamType) {
   switch (streamType) {
     case 0x01:

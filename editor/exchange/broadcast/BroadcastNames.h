@@ -27,6 +27,8 @@ Names BandwidthNames(std::uint32_t hz);
 Names TransmissionNames(std::string_view mode);
 Names GuardNames(std::string_view guard);
 Names HierarchyNames(std::string_view hierarchy);
+Names SwitchNames(std::string_view onOffAuto);  // pilot, inversion
+Names RollOffNames(std::string_view rollOff);
 Names VideoTypeNames(int streamType);
 Names AudioTypeNames(const BroadcastAudio& audio);
 
@@ -40,5 +42,7 @@ inline constexpr std::string_view kTransmissionValues[] = {"1K", "2K", "4K", "8K
 inline constexpr std::string_view kGuardValues[] = {"1/4",   "1/8",    "1/16",   "1/32",
                                                     "1/128", "19/128", "19/256", "AUTO"};
 inline constexpr std::string_view kHierarchyValues[] = {"NONE", "1", "2", "4", "AUTO"};
+inline constexpr std::string_view kSwitchValues[] = {"ON", "OFF", "AUTO"};
+inline constexpr std::string_view kRollOffValues[] = {"35", "25", "20", "AUTO"};
 
 }  // namespace tavrenol::broadcast_detail

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "model/TextRules.h"
 #include "replacement/ReplacementFile.h"
@@ -475,6 +477,10 @@ constexpr Code kHierarchyCodes[] = {{HIERARCHY_NONE, "NONE"},
                                     {HIERARCHY_2, "2"},
                                     {HIERARCHY_4, "4"},
                                     {HIERARCHY_AUTO, "AUTO"}};
+constexpr Code kPilotCodes[] = {{PILOT_ON, "ON"}, {PILOT_OFF, "OFF"}, {PILOT_AUTO, "AUTO"}};
+constexpr Code kRollOffCodes[] = {
+    {ROLLOFF_35, "35"}, {ROLLOFF_20, "20"}, {ROLLOFF_25, "25"}, {ROLLOFF_AUTO, "AUTO"}};
+constexpr Code kInversionCodes[] = {{INVERSION_OFF, "OFF"}, {INVERSION_ON, "ON"}, {INVERSION_AUTO, "AUTO"}};
 
 template <std::size_t N>
 std::string TextOf(const Code (&codes)[N], std::uint32_t v) {
@@ -551,6 +557,10 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
     if (Property(*e, DTV_TRANSMISSION_MODE, v)) t.transmissionMode = TextOf(kTransmissionCodes, v);
     if (Property(*e, DTV_GUARD_INTERVAL, v)) t.guardInterval = TextOf(kGuardCodes, v);
     if (Property(*e, DTV_HIERARCHY, v)) t.hierarchy = TextOf(kHierarchyCodes, v);
+    if (Property(*e, DTV_PILOT, v) && t.system == DeliverySystem::DvbS2) t.pilot = TextOf(kPilotCodes, v);
+    if (Property(*e, DTV_ROLLOFF, v) && t.system == DeliverySystem::DvbS2)
+      t.rollOff = TextOf(kRollOffCodes, v);
+    if (Property(*e, DTV_INVERSION, v)) t.inversion = TextOf(kInversionCodes, v);
     if (Property(*e, DTV_STREAM_ID, v) && v != NO_STREAM_ID_FILTER) {
       if (t.system == DeliverySystem::DvbS2) {
         // Input stream in the low byte; a physical layer scrambling code
@@ -664,7 +674,14 @@ void StoreTuning(dvb_entry& e, const BroadcastTransponder& t) {
   if (ValueOf(kTransmissionCodes, t.transmissionMode, v)) Store(e, DTV_TRANSMISSION_MODE, v);
   if (ValueOf(kGuardCodes, t.guardInterval, v)) Store(e, DTV_GUARD_INTERVAL, v);
   if (ValueOf(kHierarchyCodes, t.hierarchy, v)) Store(e, DTV_HIERARCHY, v);
-  if (t.system == DeliverySystem::DvbS2 && (t.streamId > 0 || t.plsCode > 0 || t.plsMode > 0))
+  // Pilot and roll-off exist on the second generation only; each spelling
+  // maps to its own code, so "Auto" stays AUTO.
+  // The library writes a pilot it is not given as OFF.
+  if (t.system == DeliverySystem::DvbS2)
+    Store(e, DTV_PILOT, ValueOf(kPilotCodes, t.pilot, v) ? v : static_cast<std::uint32_t>(PILOT_AUTO));
+  if (t.system == DeliverySystem::DvbS2 && ValueOf(kRollOffCodes, t.rollOff, v)) Store(e, DTV_ROLLOFF, v);
+  if (ValueOf(kInversionCodes, t.inversion, v)) Store(e, DTV_INVERSION, v);
+  if (t.system == DeliverySystem::DvbS2 && (t.streamId >= 0 || t.plsCode > 0 || t.plsMode > 0))
     Store(e, DTV_STREAM_ID,
           static_cast<std::uint32_t>(std::max(t.streamId, 0) & 0xFF) |
               (static_cast<std::uint32_t>(std::max(t.plsCode, 0) & 0x3FFFF) << 8) |
@@ -679,25 +696,57 @@ char* Duplicate(const std::string& s) {
   return out;
 }
 
-// A name the written line can hold: one line; in VDR colons become bars.
-std::string LineSafe(std::string_view name, bool vdr) {
+// A name the written entry can hold: one line; a DVBv5 section name ends at
+// its first "]", a one-line entry's at its first ":".
+std::string LineSafe(std::string_view name, BroadcastFormat format) {
   std::string out(name);
   for (char& c : out) {
     if (c == '\n' || c == '\r') c = ' ';
-    if (vdr && c == ':') c = '|';
-    if (!vdr && c == ']') c = ')';
+    if (format == BroadcastFormat::Dvbv5 && c == ']') c = ')';
+    if (format != BroadcastFormat::Dvbv5 && c == ':') c = ' ';
+  }
+  return out;
+}
+
+// The library writes a satellite zap line as "name:kHz:H:Bd:vpid:apid:sid"
+// but reads MHz and kBd there: the lines are given the units it reads, and
+// the satellite number the lists in use carry ("name:MHz:h:0:kBd:...").
+std::string SatelliteZapLines(std::string_view text) {
+  std::string out;
+  for (std::string_view line : SplitOn(text, '\n')) {
+    std::vector<std::string_view> f = SplitOn(line, ':');
+    if (f.size() != 7) {
+      if (!line.empty()) out.append(line).append("\n");
+      continue;
+    }
+    const std::uint64_t khz = std::strtoull(std::string(f[1]).c_str(), nullptr, 10);
+    const std::uint64_t bd = std::strtoull(std::string(f[3]).c_str(), nullptr, 10);
+    out.append(f[0]).append(":").append(std::to_string((khz + 500) / 1000)).append(":");
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(f[2].empty() ? 'h' : f[2].front())));
+    out.append(":0:").append(std::to_string((bd + 500) / 1000));
+    for (std::size_t i = 4; i < f.size(); ++i) out.append(":").append(f[i]);
+    out += '\n';
   }
   return out;
 }
 
 }  // namespace
 
-int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, BroadcastFormat format,
-                      std::string& message) {
-  const bool vdr = format == BroadcastFormat::Vdr;
-  if (!vdr && format != BroadcastFormat::Dvbv5) {
-    message = TR_TEXT("Exchange", "The DVB library writes DVBv5 and VDR channel files only.");
-    return -1;
+int FormatWithLibdvbv5(const BroadcastList& list, BroadcastFormat format, std::string& text,
+                       std::string& message) {
+  dvb_file_formats libraryFormat = FILE_DVBV5;
+  switch (format) {
+    case BroadcastFormat::Dvbv5:
+      break;
+    case BroadcastFormat::Channel:
+      libraryFormat = FILE_CHANNEL;
+      break;
+    case BroadcastFormat::Zap:
+      libraryFormat = FILE_ZAP;
+      break;
+    default:
+      message = TR_TEXT("Exchange", "The DVB library writes DVBv5, scan table and zap files only.");
+      return -1;
   }
   auto* file = static_cast<dvb_file*>(std::calloc(1, sizeof(dvb_file)));
   if (!file) {
@@ -705,8 +754,6 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
     return -1;
   }
   dvb_entry** tail = &file->first_entry;
-  // The source of each VDR line, which the library cannot know.
-  std::vector<std::string> sources;
   const auto append = [&](const BroadcastTransponder& t) -> dvb_entry* {
     auto* e = static_cast<dvb_entry*>(std::calloc(1, sizeof(dvb_entry)));
     if (!e) return nullptr;
@@ -714,27 +761,29 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
     *tail = e;
     tail = &e->next;
     ++file->n_entries;
-    sources.push_back(t.source);
     return e;
   };
+  // A scan table holds transponders only; the other formats hold services,
+  // and a DVBv5 file also a transponder without any as an entry of its own.
+  const bool services = format != BroadcastFormat::Channel;
   std::vector<bool> served(list.transponders.size(), false);
-  for (const BroadcastService& s : list.services)
-    if (s.transponder < served.size()) served[s.transponder] = true;
+  if (services)
+    for (const BroadcastService& s : list.services)
+      if (s.transponder < served.size()) served[s.transponder] = true;
   for (std::size_t i = 0; i < list.transponders.size(); ++i)
-    if (!served[i] && !vdr) {
+    if (!served[i] && format != BroadcastFormat::Zap) {
       dvb_entry* e = append(list.transponders[i]);
-      if (e)
-        e->channel =
-            Duplicate(LineSafe(std::to_string(list.transponders[i].frequencyHz / 1000) + " kHz", vdr));
+      if (e && format == BroadcastFormat::Dvbv5)
+        e->channel = Duplicate(std::to_string(list.transponders[i].frequencyHz / 1000) + " kHz");
     }
   for (const BroadcastService& s : list.services) {
-    if (s.transponder >= list.transponders.size()) continue;
+    if (!services || s.transponder >= list.transponders.size()) continue;
     dvb_entry* e = append(list.transponders[s.transponder]);
     if (!e) break;
-    std::string name = LineSafe(s.name.empty() ? "Service " + std::to_string(s.serviceId) : s.name, vdr);
-    if (vdr && !s.provider.empty()) name += ";" + LineSafe(s.provider, vdr);
-    e->channel = Duplicate(name);
-    if (!vdr && s.channelNumber > 0) e->vchannel = Duplicate(std::to_string(s.channelNumber));
+    e->channel =
+        Duplicate(LineSafe(s.name.empty() ? "Service " + std::to_string(s.serviceId) : s.name, format));
+    if (format == BroadcastFormat::Dvbv5 && s.channelNumber > 0)
+      e->vchannel = Duplicate(std::to_string(s.channelNumber));
     e->service_id = static_cast<std::uint16_t>(std::max(s.serviceId, 0));
     if (s.videoPid >= 0) {
       e->video_pid = static_cast<std::uint16_t*>(std::calloc(1, sizeof(std::uint16_t)));
@@ -755,75 +804,45 @@ int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, Broadc
   }
   const int entries = file->n_entries;
 
-  // The target is replaced only by a complete file. The library names the
-  // file it writes: a scratch file beside the replacement, adopted by it
-  // once complete.
-  ReplacementFile replacement;
-  std::string temp;
-  int fd = -1;
-  if (replacement.prepare(path, ReplacementFile::Start::Empty)) {
-    temp = replacement.path() + ".XXXXXX";
-    fd = mkstemp(temp.data());
-  }
-  if (fd < 0) {
+  // The library writes to a file it names and reports no failed write: it
+  // writes into a pipe here, which no file-size limit or full disk cuts
+  // short, and the caller writes the text out checked.
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
     dvb_file_free(file);
-    message = FillText(TR_TEXT("Exchange", "Cannot write beside %1."), {path});
+    message = TR_TEXT("Exchange", "The DVB library could not write the list.");
     return -1;
   }
-  close(fd);
+  text.clear();
+  std::thread drain([&text, in = fds[0]] {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(in, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+  });
   std::string errors;
-  int rc = CapturingErrors(
-      errors, [&] { return dvb_write_file_format(temp.c_str(), file, 0, vdr ? FILE_VDR : FILE_DVBV5); });
+  // The one-line formats take their layout from a delivery system.
+  std::uint32_t delsys = SYS_UNDEFINED;
+  if (file->first_entry) Property(*file->first_entry, DTV_DELIVERY_SYSTEM, delsys);
+  const std::string target = "/proc/self/fd/" + std::to_string(fds[1]);
+  const int rc = CapturingErrors(
+      errors, [&] { return dvb_write_file_format(target.c_str(), file, delsys, libraryFormat); });
   dvb_file_free(file);
+  close(fds[1]);
+  drain.join();
+  close(fds[0]);
   if (rc != 0) {
-    std::remove(temp.c_str());
     BlamedLine(errors);
     message = errors.empty()
-                  ? FillText(TR_TEXT("Exchange", "The DVB library could not write %1."), {path})
-                  : FillText(TR_TEXT("Exchange", "The DVB library could not write %1: %2"), {path, errors});
+                  ? std::string(TR_TEXT("Exchange", "The DVB library could not write the list."))
+                  : FillText(TR_TEXT("Exchange", "The DVB library could not write the list: %1"), {errors});
     return -1;
   }
-  if (vdr) {
-    // The library writes a bare "S" for every satellite; the position is ours.
-    std::FILE* in = std::fopen(temp.c_str(), "rb");
-    std::string text;
-    if (in) {
-      char buffer[65536];
-      std::size_t n = 0;
-      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
-      std::fclose(in);
-    }
-    std::string fixed;
-    std::size_t at = 0;
-    std::size_t line = 0;
-    while (at < text.size()) {
-      std::size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      std::vector<std::string_view> f = SplitOn(std::string_view(text).substr(at, end - at), ':');
-      if (line < sources.size() && f.size() >= 4 && f[3] == "S" && sources[line].size() > 1)
-        f[3] = sources[line];
-      for (std::size_t i = 0; i < f.size(); ++i) {
-        if (i) fixed += ':';
-        fixed += f[i];
-      }
-      fixed += '\n';
-      at = end + 1;
-      ++line;
-    }
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    const bool ok = out && std::fwrite(fixed.data(), 1, fixed.size(), out) == fixed.size();
-    if (out && std::fclose(out) != 0) rc = -1;
-    if (!ok || rc != 0) {
-      std::remove(temp.c_str());
-      message = FillText(TR_TEXT("Exchange", "Cannot write %1."), {path});
-      return -1;
-    }
-  }
-  if (!replacement.adopt(temp) || !replacement.commit()) {
-    std::remove(temp.c_str());
-    message = FillText(TR_TEXT("Exchange", "Cannot replace %1."), {path});
-    return -1;
-  }
+  if (format == BroadcastFormat::Zap && (delsys == SYS_DVBS || delsys == SYS_DVBS2))
+    text = SatelliteZapLines(text);
   return entries;
 }
 

@@ -33,12 +33,11 @@ struct ZapLine {
 void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::vector<int>& lines,
                       const std::vector<ZapLine>& zapLines, BroadcastList& list);
 
-// Writes list through the library as a DVBv5 channel file (format Dvbv5)
-// or a VDR channels.conf (format Vdr) at path, which is replaced only by a
-// complete file. A transponder without services becomes an entry of its
-// own in a DVBv5 file; a VDR line needs a service. Returns the entries
-// written, or -1 with message set.
-int WriteWithLibdvbv5(const BroadcastList& list, const std::string& path, BroadcastFormat format,
-                      std::string& message);
+// The text of list as the library writes it: a DVBv5 channel file (a
+// transponder without services becomes an entry of its own), a legacy scan
+// table (format Channel: transponders only) or a zap list (format Zap:
+// services only). Returns the entries written, or -1 with message set.
+int FormatWithLibdvbv5(const BroadcastList& list, BroadcastFormat format, std::string& text,
+                       std::string& message);
 
 }  // namespace tavrenol

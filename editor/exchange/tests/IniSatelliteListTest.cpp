@@ -189,6 +189,33 @@ TEST(IniSatelliteList, MissingFileReadsAsAFileWithoutKeys) {
   EXPECT_EQ(ImportIniSatelliteList(t.definition, *t.tree, dir.path()).message, kMsgIniNoSatellite);
 }
 
+TEST(IniSatelliteList, ListsPastTwiceTheTemplatesRoomAreRefusedBeforeTheyAreRead) {
+  // The transponder table holds 1000: 2000 key lines are read, 2001 are not.
+  const auto list = [](int lines) {
+    std::string text = "[SATTYPE]\n2=S\n[DVB]\n0=" + std::to_string(lines - 2) + "\n";
+    for (int i = 1; i <= lines - 2; ++i)
+      text += std::to_string(i) + "=" + std::to_string(10700 + i) + ",H,27500\n";
+    return text;
+  };
+  for (const auto& [lines, refused] : {std::pair{2000, false}, std::pair{2001, true}}) {
+    SCOPED_TRACE(lines);
+    LoadedTemplate t(ListTemplate());
+    const ImportResult r = Import(t, list(lines));
+    EXPECT_EQ(r.end, refused ? ImportResult::End::Stopped : ImportResult::End::Completed);
+    EXPECT_EQ(r.message, refused ? "More than 2000 entries, twice what the template holds." : "");
+    EXPECT_EQ(t.satellites().empty(), refused);
+  }
+  // A file past the size cap says so, not that it holds no satellite.
+  LoadedTemplate t(ListTemplate());
+  test::TempDir dir;
+  const std::string big = dir.path("big.ini");
+  std::ofstream(big) << "[SATTYPE]\n2=S\n";
+  std::filesystem::resize_file(big, kIniMaxFileBytes + 1);
+  const ImportResult r = ImportIniSatelliteList(t.definition, *t.tree, big);
+  EXPECT_EQ(r.end, ImportResult::End::Stopped);
+  EXPECT_EQ(r.message, "The file is too large: larger than 16 MiB.");
+}
+
 // --- Fields named by their roles ---
 
 std::string RoleField(const std::string& name, const std::string& role,

@@ -163,8 +163,15 @@ TEST_F(BroadcastCommandsTest, ADeliverySystemIsExportedAndReadsBack) {
   EXPECT_FALSE(fs::exists(vdr));
   host_.yesNoAnswers = {true};
   host_.fileAnswers = {vdr};
+  host_.messages.clear();
   ASSERT_TRUE(CommandExportBroadcast(session_, BroadcastFormat::Vdr));
-  EXPECT_EQ(session_.statusText(), "Written: 3 satellite entries (VDR)");
+  // What the list could not hold is named, in the status and in a message.
+  const std::string written =
+      "Written: 3 satellite entries (VDR); not kept: Satellite Name (1 record), transponders without "
+      "services (1 record)";
+  EXPECT_EQ(session_.statusText(), written);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, written);
   const BroadcastList back = ReadBroadcastList(vdr);
   ASSERT_TRUE(back.ok) << back.message;
   EXPECT_EQ(back.services.size(), 3u);

@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>Position &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>Stream-ID %1</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>Mehr als %1 Einträge, doppelt so viele, wie die Vorlage aufnimmt.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+131"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Importierte Tabellen: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Die Datei ist zu groß: größer als %1 MiB.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,30 @@ Zeile %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>Transponder ohne Dienste</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>doppelt vergebene Kanalnummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>Namen mit &quot;,&quot; oder &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>Namen mit &quot;]&quot;</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
@@ -505,27 +536,30 @@ Zeile %2: %3</translation>
         <translation>Symbolrate</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>System</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>Modulation</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+14"/>
         <source>stream id</source>
         <translation>Stream-ID</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>PLS-Modus</translation>
     </message>
@@ -535,32 +569,90 @@ Zeile %2: %3</translation>
         <translation>PLS-Code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-63"/>
+        <source>services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="-17"/>
+        <source>pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
+        <source>roll-off</source>
+        <translation>Roll-off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
+        <source>inversion</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>bandwidth</source>
         <translation>Bandbreite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>Übertragungsmodus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>Schutzintervall</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>Hierarchie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>Audiosprachen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>weitere Audio-PIDs nach der ersten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>CA-IDs (als verschlüsselt übernommen)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (%2 Datensatz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (%2 Datensätze)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
@@ -601,37 +693,47 @@ Zeile %2: %3</translation>
         <translation>Video-PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-71"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>Videotyp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>Audio-PID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>Audiotyp</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>Videotext-PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>verschlüsselt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>Kanalnummer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
@@ -662,7 +764,7 @@ Zeile %2: %3</translation>
         <translation>%1: nicht lesbar oder größer als jede Kanalliste (höchstens %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>Zeichen, die eine Zeile einer Scan-Tabelle nicht aufnehmen kann</translation>
     </message>
@@ -766,7 +868,7 @@ Zeile %2: %3</translation>
         <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>kein Übertragungssystem</translation>
     </message>
@@ -776,42 +878,28 @@ Zeile %2: %3</translation>
         <translation>keine Frequenz</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
+        <location line="+202"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>Die DVB-Bibliothek schreibt nur DVBv5-, Suchlauf- und Zap-Dateien.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>Die DVB-Bibliothek konnte die Liste nicht schreiben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>Die DVB-Bibliothek konnte die Liste nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>Neben %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>Die DVB-Bibliothek konnte %1 nicht schreiben.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>Die DVB-Bibliothek konnte %1 nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>%1 kann nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
     </message>
@@ -1291,7 +1379,7 @@ Zeile %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -1301,7 +1389,7 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
     </message>
@@ -1316,7 +1404,7 @@ Zeile %2: %3</translation>
         <translation>; %1 Einträge wiederholen frühere</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -1341,12 +1429,12 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Imported: %1%2</source>
         <translation>Importiert: %1%2</translation>
     </message>
@@ -1356,18 +1444,18 @@ Zeile %2: %3</translation>
         <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>%1%2 importieren?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Geschrieben: %1 Satelliteneinträge (%2)</translation>
     </message>
@@ -1382,7 +1470,13 @@ Zeile %2: %3</translation>
         <translation>Geschrieben: %1 Kabeleinträge (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <source>; not kept: %1</source>
+        <translation>; nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
@@ -1418,7 +1512,7 @@ Den Rest schreiben?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>Die Dateien ändern nichts.</translation>
     </message>

@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>позиция &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>ID потока %1</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>Более %1 записей — вдвое больше, чем вмещает шаблон.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+131"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>Импортированные таблицы: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Файл слишком большой: больше %1 МиБ.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,30 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>транспондеры без сервисов</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>повторяющиеся номера каналов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>имена с &quot;,&quot; или &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>имена с &quot;]&quot;</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
@@ -505,27 +536,30 @@ line %2: %3</source>
         <translation>символьная скорость</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>система</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>модуляция</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+14"/>
         <source>stream id</source>
         <translation>ID потока</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>режим PLS</translation>
     </message>
@@ -535,32 +569,90 @@ line %2: %3</source>
         <translation>код PLS</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-63"/>
+        <source>services</source>
+        <translation>сервисы</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="-17"/>
+        <source>pilot</source>
+        <translation>пилот-сигнал</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
+        <source>roll-off</source>
+        <translation>спад (roll-off)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
+        <source>inversion</source>
+        <translation>инверсия</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>bandwidth</source>
         <translation>полоса</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>режим передачи</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>защитный интервал</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>иерархия</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>provider</source>
+        <translation>провайдер</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>языки звука</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>аудио-PID после первого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>идентификаторы CA (сохранены как «закодирован»)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (записей: %2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (записей: %2)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
@@ -601,37 +693,47 @@ line %2: %3</source>
         <translation>PID видео</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-71"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>тип видео</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>PID аудио</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>тип аудио</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PID PCR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>PID телетекста</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>шифрование</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>номер канала</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>не удалось создать сервис</translation>
     </message>
@@ -662,7 +764,7 @@ line %2: %3</source>
         <translation>%1: не читается или больше любого списка каналов (не более %2 МиБ)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>символы, которые не может содержать строка таблицы сканирования</translation>
     </message>
@@ -766,7 +868,7 @@ line %2: %3</source>
         <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -776,42 +878,28 @@ line %2: %3</source>
         <translation>нет частоты</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
+        <location line="+202"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>Библиотека DVB записывает только файлы DVBv5, таблицы сканирования и zap.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>Библиотеке DVB не удалось записать список.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>Библиотеке DVB не удалось записать список: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>Невозможно записать рядом с %1.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>Библиотеке DVB не удалось записать %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>Библиотеке DVB не удалось записать %1: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>Невозможно записать %1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>Невозможно заменить %1.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: библиотека DVB не читает этот формат</translation>
     </message>
@@ -1291,7 +1379,7 @@ line %2: %3</source>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -1301,7 +1389,7 @@ line %2: %3</source>
         <translation>Открытые записи не удалось скопировать.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>записей систем доставки — %1, транспондеров — %2 (найдено %3), сервисов — %4 (обновлено %5)</translation>
     </message>
@@ -1316,7 +1404,7 @@ line %2: %3</source>
         <translation>; повторов более ранних записей: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -1341,12 +1429,12 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Imported: %1%2</source>
         <translation>Импортировано: %1%2</translation>
     </message>
@@ -1356,18 +1444,18 @@ line %2: %3</source>
         <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>Импортировать %1%2?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Записано: спутниковых записей — %1 (%2)</translation>
     </message>
@@ -1382,7 +1470,13 @@ line %2: %3</source>
         <translation>Записано: кабельных записей — %1 (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <source>; not kept: %1</source>
+        <translation>; не сохранено: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Нет записей системы доставки для экспорта.</translation>
     </message>
@@ -1418,7 +1512,7 @@ Write the rest?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>

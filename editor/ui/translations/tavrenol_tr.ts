@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>konum &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>akış kimliği %1</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>%1 girdiden fazla; şablonun alabileceğinin iki katı.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+131"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>İçe Aktarılan Tablolar: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>Dosya çok büyük: %1 MiB&apos;tan büyük.</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,30 @@ satır %2: %3</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>servissiz transponderler</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>iki kez verilen kanal numaraları</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>&quot;,&quot; veya &quot;;&quot; içeren adlar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>&quot;]&quot; içeren adlar</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
@@ -505,27 +536,30 @@ satır %2: %3</translation>
         <translation>sembol oranı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>sistem</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>modülasyon</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+14"/>
         <source>stream id</source>
         <translation>akış kimliği</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>PLS modu</translation>
     </message>
@@ -535,32 +569,90 @@ satır %2: %3</translation>
         <translation>PLS kodu</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-63"/>
+        <source>services</source>
+        <translation>servisler</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="-17"/>
+        <source>pilot</source>
+        <translation>pilot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
+        <source>roll-off</source>
+        <translation>roll-off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
+        <source>inversion</source>
+        <translation>inversiyon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>bandwidth</source>
         <translation>bant genişliği</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>iletim modu</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>koruma aralığı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>hiyerarşi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>provider</source>
+        <translation>sağlayıcı</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>ses dilleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>ilkinden sonraki ses PID&apos;leri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>CA kimlikleri (şifreli olarak korundu)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1 (%2 kayıt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1 (%2 kayıt)</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
@@ -601,37 +693,47 @@ satır %2: %3</translation>
         <translation>video PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-71"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>video türü</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>ses PID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>ses türü</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>teletekst PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>şifreli</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>kanal numarası</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>servis oluşturulamadı</translation>
     </message>
@@ -662,7 +764,7 @@ satır %2: %3</translation>
         <translation>%1: okunamıyor ya da her kanal listesinden büyük (en çok %2 MiB)</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>bir tarama tablosu satırının tutamayacağı karakterler</translation>
     </message>
@@ -766,7 +868,7 @@ satır %2: %3</translation>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -776,42 +878,28 @@ satır %2: %3</translation>
         <translation>frekans yok</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
+        <location line="+202"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>DVB kitaplığı yalnızca DVBv5, tarama tablosu ve zap dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>DVB kitaplığı listeyi yazamadı.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>DVB kitaplığı listeyi yazamadı: %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>Bellek yetersiz.</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>%1 dosyasının yanına yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>DVB kütüphanesi %1 dosyasını yazamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>DVB kütüphanesi %1 dosyasını yazamadı: %2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>%1 yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>%1 dosyasının üzerine yazılamıyor.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
     </message>
@@ -1291,7 +1379,7 @@ satır %2: %3</translation>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -1301,7 +1389,7 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
     </message>
@@ -1316,7 +1404,7 @@ satır %2: %3</translation>
         <translation>; %1 girdi önceki girdileri yineliyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -1341,12 +1429,12 @@ satır %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Imported: %1%2</source>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
@@ -1356,18 +1444,18 @@ satır %2: %3</translation>
         <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>Yazıldı: %1 uydu girdisi (%2)</translation>
     </message>
@@ -1382,7 +1470,13 @@ satır %2: %3</translation>
         <translation>Yazıldı: %1 kablo girdisi (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <source>; not kept: %1</source>
+        <translation>; korunmayan: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
@@ -1418,7 +1512,7 @@ Geri kalanı yazılsın mı?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>

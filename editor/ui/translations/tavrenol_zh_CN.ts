@@ -192,7 +192,7 @@
 <context>
     <name>Exchange</name>
     <message>
-        <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
+        <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
         <source>position &quot;%1&quot;</source>
         <translation>位置 &quot;%1&quot;</translation>
     </message>
@@ -239,11 +239,21 @@
         <translation>流 ID %1</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <location filename="../../exchange/XmlSatelliteList.cpp" line="+133"/>
+        <location line="+47"/>
+        <source>More than %1 entries, twice what the template holds.</source>
+        <translation>超过 %1 个条目，是模板容量的两倍。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location filename="../../exchange/XmlSatelliteList.cpp" line="+131"/>
         <location filename="../../exchange/workbook/WorkbookImport.cpp" line="+209"/>
         <source>Imported Tables: </source>
         <translation>已导入的表：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is too large: larger than %1 MiB.</source>
+        <translation>文件太大：超过 %1 MiB。</translation>
     </message>
     <message>
         <location filename="../../exchange/IniSatelliteList.h" line="+21"/>
@@ -379,9 +389,30 @@ line %2: %3</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+178"/>
+        <location filename="../../exchange/broadcast/BroadcastExport.cpp" line="+229"/>
         <source>Nothing to export: no transponders.</source>
         <translation>没有可导出的内容：没有转发器。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <source>transponders without services</source>
+        <translation>无服务的转发器</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>channel numbers given twice</source>
+        <translation>重复的频道号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>names with &quot;,&quot; or &quot;;&quot;</source>
+        <translation>含 &quot;,&quot; 或 &quot;;&quot; 的名称</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>names with &quot;]&quot;</source>
+        <translation>含 &quot;]&quot; 的名称</translation>
     </message>
     <message>
         <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
@@ -505,27 +536,30 @@ line %2: %3</source>
         <translation>符号率</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+213"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>FEC</source>
         <translation>FEC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>system</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>modulation</source>
         <translation>调制</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+14"/>
         <source>stream id</source>
         <translation>流 ID</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>PLS mode</source>
         <translation>PLS 模式</translation>
     </message>
@@ -535,32 +569,90 @@ line %2: %3</source>
         <translation>PLS 码</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-63"/>
+        <source>services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="-17"/>
+        <source>pilot</source>
+        <translation>导频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
+        <source>roll-off</source>
+        <translation>滚降系数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
+        <source>inversion</source>
+        <translation>频谱反转</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>bandwidth</source>
         <translation>带宽</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>transmission mode</source>
         <translation>传输模式</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>guard interval</source>
         <translation>保护间隔</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>hierarchy</source>
         <translation>分层</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+4"/>
         <source>PLP id</source>
         <translation>PLP ID</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>provider</source>
+        <translation>提供商</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>audio languages</source>
+        <translation>音频语言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio PIDs past the first</source>
+        <translation>第一个之后的音频 PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA ids (kept as scrambled)</source>
+        <translation>CA 标识（仅保留为加扰标志）</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 (%2 record)</source>
+        <translation>%1（%2 条记录）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (%2 records)</source>
+        <translation>%1（%2 条记录）</translation>
+    </message>
+    <message>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>传输系统 %1 在此模板中没有位置</translation>
     </message>
@@ -601,37 +693,47 @@ line %2: %3</source>
         <translation>视频 PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="-71"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>video type</source>
         <translation>视频类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+7"/>
         <source>audio PID</source>
         <translation>音频 PID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastFields.cpp" line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+1"/>
         <source>audio type</source>
         <translation>音频类型</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+6"/>
         <source>teletext PID</source>
         <translation>图文电视 PID</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+2"/>
         <source>scrambled</source>
         <translation>加扰</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+3"/>
         <source>channel number</source>
         <translation>频道号</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+13"/>
         <source>the service could not be made</source>
         <translation>无法创建节目</translation>
     </message>
@@ -662,7 +764,7 @@ line %2: %3</source>
         <translation>%1：无法读取，或大于任何频道列表（最多 %2 MiB）</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+244"/>
+        <location filename="../../exchange/broadcast/LibDvbFiles.cpp" line="+246"/>
         <source>characters a scan table line cannot hold</source>
         <translation>扫描表的行无法容纳的字符</translation>
     </message>
@@ -766,7 +868,7 @@ line %2: %3</source>
         <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>no delivery system</source>
         <translation>没有传输系统</translation>
     </message>
@@ -776,42 +878,28 @@ line %2: %3</source>
         <translation>没有频率</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>The DVB library writes DVBv5 and VDR channel files only.</source>
-        <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
+        <location line="+202"/>
+        <source>The DVB library writes DVBv5, scan table and zap files only.</source>
+        <translation>DVB 库只能写入 DVBv5、扫描表和 zap 文件。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <location line="+27"/>
+        <source>The DVB library could not write the list.</source>
+        <translation>DVB 库无法写入该列表。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The DVB library could not write the list: %1</source>
+        <translation>DVB 库无法写入该列表：%1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Out of memory.</source>
         <translation>内存不足。</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <source>Cannot write beside %1.</source>
-        <translation>无法在 %1 所在目录写入。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The DVB library could not write %1.</source>
-        <translation>DVB 库无法写入 %1。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The DVB library could not write %1: %2</source>
-        <translation>DVB 库无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Cannot write %1.</source>
-        <translation>无法写入 %1。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Cannot replace %1.</source>
-        <translation>无法替换 %1。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+100"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1：不是 DVB 库能读取的格式</translation>
     </message>
@@ -1291,7 +1379,7 @@ line %2: %3</source>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -1301,7 +1389,7 @@ line %2: %3</source>
         <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 条传输系统记录，%2 个转发器（找到 %3 个），%4 个节目（更新 %5 个）</translation>
     </message>
@@ -1316,7 +1404,7 @@ line %2: %3</source>
         <translation>；%1 个条目与前面的条目重复</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -1341,12 +1429,12 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Imported: %1%2</source>
         <translation>已导入：%1%2</translation>
     </message>
@@ -1356,18 +1444,18 @@ line %2: %3</source>
         <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/ChannelLists.cpp" line="+105"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+11"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Import %1%2?</source>
         <translation>导入 %1%2？</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
+        <location filename="../../session/ChannelLists.cpp" line="-86"/>
         <source>Written: %1 satellite entries (%2)</source>
         <translation>已写入：%1 条卫星条目（%2）</translation>
     </message>
@@ -1382,7 +1470,13 @@ line %2: %3</source>
         <translation>已写入：%1 条有线条目（%2）</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <source>; not kept: %1</source>
+        <translation>；未保留：%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No records of a delivery system to export.</source>
         <translation>没有可导出的传输系统记录。</translation>
     </message>
@@ -1418,7 +1512,7 @@ Write the rest?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../transfer/BroadcastCommands.h" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.h" line="+27"/>
         <source>The files change nothing.</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>

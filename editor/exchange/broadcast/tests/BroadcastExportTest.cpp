@@ -1,4 +1,4 @@
-// Records written through the DVB library's writers and read back.
+// Records written as DVBv5 and VDR channel lists and read back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,9 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::LoadedTemplate;
 
-// The library's VDR writer has no place for a PLP id.
-bool plpLost = false;
-
 // "Auto" and a value left unsaid are one to a tuner, and the reader fills
 // in the one the writer leaves out; QPSK goes without saying on DVB-S.
 std::string Said(const std::string& v) {
@@ -37,8 +34,7 @@ std::string TransponderKey(const BroadcastTransponder& t) {
   s << DeliverySystemName(t.system) << ' ' << t.frequencyHz << ' ' << (t.polarization ? t.polarization : '-')
     << ' ' << t.symbolRate << ' ' << Said(t.fec) << ' ' << Said(modulation) << ' ' << t.bandwidthHz << ' '
     << Said(t.transmissionMode) << ' ' << Said(t.guardInterval) << ' ' << Said(t.hierarchy) << ' '
-    << std::max(t.streamId, 0);
-  if (!plpLost) s << ' ' << std::max(t.plpId, 0);
+    << std::max(t.streamId, 0) << ' ' << std::max(t.plpId, 0);
   return s.str();
 }
 
@@ -147,10 +143,8 @@ TEST_F(BroadcastExport, TerrestrialAndCableComeBackAsTheyWent) {
     ASSERT_FALSE(records.services.empty());
     for (BroadcastFormat format : {BroadcastFormat::Dvbv5, BroadcastFormat::Vdr}) {
       const BroadcastList back = roundTrip(family, format);
-      plpLost = format == BroadcastFormat::Vdr;
       EXPECT_EQ(Services(back, format == BroadcastFormat::Vdr),
                 Services(records, format == BroadcastFormat::Vdr));
-      plpLost = false;
     }
   }
 }
