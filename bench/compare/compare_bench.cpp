@@ -1,10 +1,12 @@
 // diff at full size: two images of 65,535 services each (64 satellites, 32
 // transponders each, 32 services each but one), the second with a satellite
-// gone, transponders retuned, services renamed, moved and added. Timed as
+// losing half its services, transponders retuned, services renamed and moved
+// to a transponder retuned beyond the tolerance. Timed as
 // tavrenol-cli diff runs: both images opened, compared and written as text;
 // the floor is opening the two images alone. Medians of wall-clock and
 // processor time.
 //   compare_bench [repetitions, default 7]
+#include <qs_svr_db.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,25 +55,19 @@ void Fill(const DataDefinition& def, RecordTree& tree, bool changed) {
     sat[satName] = "Satellite " + std::to_string(s);
     sat[Role(def, 0, FieldRole::Longitude)] = std::to_string(s * 10);
     RecordNode* satellite = tree.insertRecord(def.rootTables[0].node, sat);
-    FieldTexts moving;  // a service leaving the transponder before for this one
     for (int t = 0; t < 32 && made < 65535; ++t) {
-      tp[hz] = std::to_string(10700000 + t * 20000 + (changed && t % 16 == 3 ? 1000 : 0));
+      // Retuned within the tolerance (changed), or by 5 MHz (another
+      // transponder, its services moved to it), or a new symbol rate.
+      const int offset = !changed ? 0 : t % 16 == 3 ? 1000 : t % 16 == 9 ? 5000 : 0;
+      tp[hz] = std::to_string(10700000 + t * 20000 + offset);
       tp[rate] = changed && t % 16 == 5 ? "27500000" : "22000000";
       tp[onid] = "1";
       tp[tsid] = std::to_string(s * 100 + t);
       RecordNode* transponder = tree.insertRecord(satellite, tp);
-      if (!moving.empty()) tree.insertRecord(transponder, moving);
-      moving.clear();
       for (int v = 0; v < 32 && made < 65535; ++v, ++made) {
         if (changed && s == 5 && v >= 16) continue;  // half the sixth satellite's services go
         sv[sid] = std::to_string(v + 1);
         sv[name] = "Service " + std::to_string(made) + (changed && v == 9 ? " HD" : "");
-        if (changed && v == 7 && t % 2 == 0 && t + 1 < 32) {
-          // On the next transponder, under another id: found again by its name.
-          moving = sv;
-          moving[sid] = std::to_string(100 + v);
-          continue;
-        }
         tree.insertRecord(transponder, sv);
       }
     }
@@ -82,6 +78,8 @@ void Fill(const DataDefinition& def, RecordTree& tree, bool changed) {
 
 int main(int argc, char** argv) {
   const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  // The library's diagnostics would be timed with the reads.
+  QS_SVR_DB_SetMessageHandler(nullptr, nullptr);
   DataDefinition def;
   if (!LoadTemplate(DEFAULT_TEMPLATE, def).ok) return 1;
   const auto dir = std::filesystem::temp_directory_path();

@@ -94,7 +94,7 @@ constexpr CommandEntry kCommands[] = {
      "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
     {"diff", 2, true, false, false, false, false,
-     "Usage: tavrenol-cli diff A B [--csv | --json] [--template FILE]\n"
+     "Usage: tavrenol-cli diff A B [--csv | --json] [--template FILE] [--verbose]\n"
      "\n"
      "Opens A and B (images, satellite lists, workbooks, scan tables, channel lists: any file\n"
      "the editor opens) and compares their records by identity, not by row: delivery records by\n"
@@ -113,6 +113,7 @@ constexpr CommandEntry kCommands[] = {
      "  --json           one JSON document with the counts and the changes\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
      "                   else in ../share/tavrenol/ from it)\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
      "  -h, --help       show this help\n"},
     {"check", 1, true, false, false, false, false,
      "Usage: tavrenol-cli check FILE [--template FILE] [--verbose]\n"

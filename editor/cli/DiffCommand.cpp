@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -13,7 +14,8 @@
 #include "cli/CliHost.h"
 #include "cli/RecordDump.h"
 #include "model/DisplayRules.h"
-#include "quality/CompareIdentity.h"
+#include "model/Identity.h"
+#include "model/TextRules.h"
 #include "session/EditorSession.h"
 #include "session/ProgramPaths.h"
 
@@ -25,24 +27,26 @@ constexpr int kExitSame = 0;
 constexpr int kExitDifferent = 1;
 constexpr int kExitTrouble = 2;
 
-// Keeps the database library quiet while it reads: standard output holds
-// only the differences.
-class QuietLibrary {
+// The database library's texts go to standard error (--verbose) or nowhere
+// while it reads: standard output holds only the differences.
+class LibraryOutput {
  public:
-  QuietLibrary() {
+  explicit LibraryOutput(bool verbose) {
     QS_SVR_DB_GetMessageHandler(&handler_, &context_);
-    QS_SVR_DB_SetMessageHandler(nullptr, nullptr);
+    QS_SVR_DB_SetMessageHandler(verbose ? &ToStandardError : nullptr, nullptr);
   }
-  ~QuietLibrary() { QS_SVR_DB_SetMessageHandler(handler_, context_); }
-  QuietLibrary(const QuietLibrary&) = delete;
-  QuietLibrary& operator=(const QuietLibrary&) = delete;
+  ~LibraryOutput() { QS_SVR_DB_SetMessageHandler(handler_, context_); }
+  LibraryOutput(const LibraryOutput&) = delete;
+  LibraryOutput& operator=(const LibraryOutput&) = delete;
 
  private:
+  static void ToStandardError(const char* text, void* /*context*/) { std::fputs(text, stderr); }
+
   QS_DB_MESSAGE_FN handler_ = nullptr;
   void* context_ = nullptr;
 };
 
-bool ReadInput(const DataDefinition& definition, RecordTree& tree, const std::string& path,
+bool ReadInput(const DataDefinition& definition, RecordTree& tree, const std::string& path, bool verbose,
                std::ostream& err) {
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
@@ -57,7 +61,7 @@ bool ReadInput(const DataDefinition& definition, RecordTree& tree, const std::st
     problem = std::strerror(errno);
   std::vector<SkippedListRecord> skipped;
   if (problem.empty()) {
-    QuietLibrary quiet;
+    LibraryOutput library(verbose);
     const Outcome read = ReadDocumentFile(definition, tree, path, &skipped);
     if (!read.ok) problem = read.message;
   }
@@ -114,6 +118,31 @@ std::string Escaped(const std::string& text) {
     }
   }
   return out;
+}
+
+std::string Padded(std::int64_t n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%020lld", static_cast<long long>(n < 0 ? 0 : n));
+  return buf;
+}
+
+// Orders records of one parent by what they are, numbers padded to sort as
+// numbers: satellites by position, carriers by frequency and band, services
+// by their ids and name, anything else by country and name.
+std::string SortKey(const DataDefinition& d, const RecordNode& r) {
+  const DeliveryKey delivery = DeliveryKeyOf(d, r);
+  if (delivery.longitude >= 0) return Padded(delivery.longitude);
+  if (d.fieldWithRole(r.table(), FieldRole::Frequency) >= 0) {
+    const CarrierKey c = CarrierKeyOf(d, r);
+    return Padded(c.hz) + '\x1f' + Padded(c.polarization) + '\x1f' + c.stream;
+  }
+  if (d.fieldWithRole(r.table(), FieldRole::ServiceId) >= 0 ||
+      d.fieldWithRole(r.table(), FieldRole::ServiceName) >= 0) {
+    const ServiceKey s = ServiceKeyOf(d, r);
+    return Padded(s.networkId) + Padded(s.transportStreamId) + Padded(s.serviceId) + '\x1f' +
+           LowerAscii(s.name);
+  }
+  return delivery.country + '\x1f' + delivery.name;
 }
 
 constexpr const char* kLevelWords[] = {"delivery records", "transponders", "services"};
@@ -224,11 +253,10 @@ void WriteCanonicalDump(const RecordTree& tree, std::ostream& out, bool human) {
       return tree.label(&r);
     }
 
-    void list(const std::string& path, const RecordNode* parent, const RecordList& records) const {
+    void list(const std::string& path, const RecordList& records) const {
       std::vector<std::pair<std::string, std::size_t>> order;
       order.reserve(records.size());
-      for (std::size_t i = 0; i < records.size(); ++i)
-        order.emplace_back(compare_identity::SortKey(d, parent, *records[i]), i);
+      for (std::size_t i = 0; i < records.size(); ++i) order.emplace_back(SortKey(d, *records[i]), i);
       std::stable_sort(order.begin(), order.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       for (const auto& [key, i] : order) {
@@ -243,14 +271,13 @@ void WriteCanonicalDump(const RecordTree& tree, std::ostream& out, bool human) {
               << Escaped(human ? HumanText(t.fields[k], text) : text);
         }
         out << "\n";
-        list(here, &r, r.children());
+        list(here, r.children());
       }
     }
   };
   const Walker walker{tree, d, out, human};
   for (const RootTableEntry& root : d.rootTables)
-    walker.list(Escaped(root.node ? root.node->text : std::string()), nullptr,
-                tree.children(RecordParent(root.node)));
+    walker.list(Escaped(root.node ? root.node->text : std::string()), tree.children(RecordParent(root.node)));
 }
 
 int RunDiff(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -268,8 +295,8 @@ int RunDiff(const CliOptions& options, std::ostream& out, std::ostream& err) {
   RecordTree first(definition), second(definition);
   first.reset();
   second.reset();
-  if (!ReadInput(definition, first, options.operands[0], err) ||
-      !ReadInput(definition, second, options.operands[1], err))
+  if (!ReadInput(definition, first, options.operands[0], options.verbose, err) ||
+      !ReadInput(definition, second, options.operands[1], options.verbose, err))
     return kExitTrouble;
   CompareOptions compare;
   compare.human = true;

@@ -7,11 +7,10 @@
 
 #include "bridge/ImageBridge.h"
 #include "model/DisplayRules.h"
-#include "quality/CompareIdentity.h"
-#include "quality/Duplicates.h"
+#include "model/Identity.h"
+#include "model/TextRules.h"
 
 namespace tavrenol {
-namespace id = compare_identity;
 namespace {
 
 std::size_t KindIndex(ChangeKind kind) {
@@ -133,15 +132,23 @@ class Comparer {
     for (const auto& child : r.children()) addSubtree(static_cast<long>(e), next, *child, inFirst);
   }
 
+  // A record's label, trimmed and ignoring case: how records of tables the
+  // identity rules do not cover pair up.
+  std::string labelKey(const RecordNode& r) const {
+    const TableDefinition* t = d_.table(r.table());
+    if (!t || std::size_t(t->labelField) >= r.texts().size()) return {};
+    return LowerAscii(Trimmed(r.texts()[std::size_t(t->labelField)]));
+  }
+
   void compareDeliveries(const RecordList& as, const RecordList& bs) {
-    KeyMatcher matcher;
-    for (std::size_t j = 0; j < bs.size(); ++j) matcher.offer(id::DeliveryKey(d_, *bs[j]), j);
+    DeliveryIndex index;
+    for (std::size_t j = 0; j < bs.size(); ++j) index.add(DeliveryKeyOf(d_, *bs[j]), j);
     std::vector<long> ofSecond(bs.size(), -1);
     std::vector<bool> matched(as.size(), false);
     for (std::size_t i = 0; i < as.size(); ++i) {
-      const long j = matcher.take(id::DeliveryKey(d_, *as[i]), ofSecond);
-      if (j < 0) continue;
-      ofSecond[std::size_t(j)] = static_cast<long>(i);
+      const std::size_t j = index.take(DeliveryKeyOf(d_, *as[i]));
+      if (j == kNoMatch) continue;
+      ofSecond[j] = static_cast<long>(i);
       matched[i] = true;
     }
     for (std::size_t j = 0; j < bs.size(); ++j) {
@@ -158,35 +165,26 @@ class Comparer {
       if (!matched[i]) addSubtree(-1, CompareLevel::Delivery, *as[i], true);
   }
 
-  // Pairs each first-document transponder with the nearest unpaired one of
-  // the second in its band within the tolerance. ofFirst[i]: j or -1.
+  // Pairs each first-document transponder with the nearest unpaired same
+  // carrier of the second. ofFirst[i]: j or -1.
   std::vector<long> matchCarriers(const RecordList& as, const RecordList& bs) {
-    std::map<std::string, std::multimap<std::int64_t, std::size_t>> bands;
+    CarrierIndex index(tolerance_);
     KeyMatcher byLabel;  // records without a frequency
     std::vector<long> taken(bs.size(), -1);
     for (std::size_t j = 0; j < bs.size(); ++j) {
-      const id::Carrier c = id::CarrierOf(d_, *bs[j]);
-      if (c.hz >= 0)
-        bands[c.band].emplace(c.hz, j);
+      const CarrierKey key = CarrierKeyOf(d_, *bs[j]);
+      if (key.hz >= 0)
+        index.add(key, j);
       else
-        byLabel.offer(id::SortKey(d_, nullptr, *bs[j]), j);
+        byLabel.offer(labelKey(*bs[j]), j);
     }
     std::vector<long> ofFirst(as.size(), -1);
     for (std::size_t i = 0; i < as.size(); ++i) {
-      const id::Carrier c = id::CarrierOf(d_, *as[i]);
-      if (c.hz < 0) {
-        ofFirst[i] = byLabel.take(id::SortKey(d_, nullptr, *as[i]), taken);
-      } else if (const auto band = bands.find(c.band); band != bands.end()) {
-        auto& carriers = band->second;
-        auto best = carriers.end();
-        for (auto it = carriers.lower_bound(c.hz - tolerance_);
-             it != carriers.end() && it->first <= c.hz + tolerance_; ++it)
-          if (best == carriers.end() || std::llabs(it->first - c.hz) < std::llabs(best->first - c.hz))
-            best = it;
-        if (best != carriers.end()) {
-          ofFirst[i] = static_cast<long>(best->second);
-          carriers.erase(best);
-        }
+      const CarrierKey key = CarrierKeyOf(d_, *as[i]);
+      if (key.hz < 0) {
+        ofFirst[i] = byLabel.take(labelKey(*as[i]), taken);
+      } else if (const std::size_t j = index.take(key); j != kNoMatch) {
+        ofFirst[i] = static_cast<long>(j);
       }
       if (ofFirst[i] >= 0) taken[std::size_t(ofFirst[i])] = static_cast<long>(i);
     }
@@ -196,14 +194,31 @@ class Comparer {
   struct Placed {
     const RecordNode* record;
     std::size_t transponder;  // index among its delivery record's transponders
-    std::size_t position;     // from 1, among the delivery record's services
+    std::size_t place;        // from 1, among its transponder's services
   };
 
   static std::vector<Placed> ServicesOf(const RecordList& transponders) {
     std::vector<Placed> out;
-    for (std::size_t t = 0; t < transponders.size(); ++t)
-      for (const auto& s : transponders[t]->children()) out.push_back({s.get(), t, out.size() + 1});
+    for (std::size_t t = 0; t < transponders.size(); ++t) {
+      std::size_t place = 0;
+      for (const auto& s : transponders[t]->children()) out.push_back({s.get(), t, ++place});
+    }
     return out;
+  }
+
+  // Services numbered by their place that stayed on their transponder: the
+  // ones outside a longest run in the old order changed their place.
+  void renumberByPlace(std::vector<std::size_t>& places, std::vector<std::size_t>& entries) {
+    const std::vector<bool> out = OutOfOrder(places);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      CompareEntry& entry = work_[entries[k]].entry;
+      if (out[k])
+        entry.kinds |= static_cast<unsigned>(ChangeKind::Renumbered);
+      else
+        entry.numberBefore.clear(), entry.numberAfter.clear();
+    }
+    places.clear();
+    entries.clear();
   }
 
   void compareTransponders(std::size_t deliveryEntry, const RecordNode& a, const RecordNode& b) {
@@ -230,35 +245,38 @@ class Comparer {
         entryOfFirst[i] = add(parent, CompareLevel::Transponder, as[i].get(), nullptr,
                               static_cast<unsigned>(ChangeKind::Removed));
 
-    // Services are paired across the whole delivery record, so that one that
-    // changed its transponder is found as moved.
+    // Services pair first with the services of their paired transponder,
+    // then across the whole delivery record, so that one found on another
+    // transponder is moved.
     const std::vector<Placed> sa = ServicesOf(as);
     const std::vector<Placed> sb = ServicesOf(bs);
+    std::vector<ServiceKey> keysA, keysB;
+    for (const Placed& p : sa) keysA.push_back(ServiceKeyOf(d_, *p.record));
+    for (const Placed& p : sb) keysB.push_back(ServiceKeyOf(d_, *p.record));
     std::vector<long> svOfSecond(sb.size(), -1);
     std::vector<long> svOfFirst(sa.size(), -1);
-    auto pair = [&](auto keyOf) {
-      KeyMatcher m;
-      for (std::size_t j = 0; j < sb.size(); ++j)
-        if (svOfSecond[j] < 0) m.offer(keyOf(sb[j], true), j);
-      for (std::size_t i = 0; i < sa.size(); ++i) {
+    auto pair = [&](std::size_t fromA, std::size_t toA, std::size_t fromB, std::size_t toB) {
+      ServiceIndex index;
+      for (std::size_t j = fromB; j < toB; ++j)
+        if (svOfSecond[j] < 0) index.add(keysB[j], j);
+      for (std::size_t i = fromA; i < toA; ++i) {
         if (svOfFirst[i] >= 0) continue;
-        const long j = m.take(keyOf(sa[i], false), svOfSecond);
-        if (j < 0) continue;
-        svOfFirst[i] = j;
-        svOfSecond[std::size_t(j)] = static_cast<long>(i);
+        const std::size_t j = index.take(keysA[i]);
+        if (j == kNoMatch) continue;
+        svOfFirst[i] = static_cast<long>(j);
+        svOfSecond[j] = static_cast<long>(i);
       }
     };
-    pair([&](const Placed& p, bool second) {
-      return id::ServiceIdKey(d_, *(second ? bs : as)[p.transponder], *p.record);
-    });
-    // Without network ids a service id means something only on its own
-    // transponder (paired with the other document's).
-    pair([&](const Placed& p, bool second) -> std::string {
-      const long tp = second ? static_cast<long>(p.transponder) : tpOfFirst[p.transponder];
-      const std::string number = id::ServiceNumberKey(d_, *p.record);
-      return tp < 0 || number.empty() ? std::string() : std::to_string(tp) + '\x1f' + number;
-    });
-    pair([&](const Placed& p, bool) { return id::ServiceNameKey(d_, *p.record); });
+    // Each transponder's services stand together in sa and sb.
+    std::vector<std::size_t> startA(as.size() + 1, sa.size()), startB(bs.size() + 1, sb.size());
+    for (std::size_t k = sa.size(); k-- > 0;) startA[sa[k].transponder] = k;
+    for (std::size_t t = as.size(); t-- > 0;) startA[t] = std::min(startA[t], startA[t + 1]);
+    for (std::size_t k = sb.size(); k-- > 0;) startB[sb[k].transponder] = k;
+    for (std::size_t t = bs.size(); t-- > 0;) startB[t] = std::min(startB[t], startB[t + 1]);
+    for (std::size_t i = 0; i < as.size(); ++i)
+      if (const long j = tpOfFirst[i]; j >= 0)
+        pair(startA[i], startA[i + 1], startB[std::size_t(j)], startB[std::size_t(j) + 1]);
+    pair(0, sa.size(), 0, sb.size());
 
     const int serviceTable =
         sb.empty() ? (sa.empty() ? -1 : sa.front().record->table()) : sb.front().record->table();
@@ -269,9 +287,9 @@ class Comparer {
       return t == "0" ? std::string() : t;
     };
     // Services no document numbers are numbered by their place.
-    std::vector<std::size_t> placesInOrder;
-    std::vector<std::size_t> placedEntries;
+    std::vector<std::size_t> places, placedEntries;
     for (std::size_t j = 0; j < sb.size(); ++j) {
+      if (j > 0 && sb[j].transponder != sb[j - 1].transponder) renumberByPlace(places, placedEntries);
       const long i = svOfSecond[j];
       const std::size_t tpEntry = entryOfSecond[sb[j].transponder];
       if (i < 0) {
@@ -283,29 +301,23 @@ class Comparer {
           add(static_cast<long>(tpEntry), CompareLevel::Service, pa.record, sb[j].record, 0);
       diffFields(work_[e], numberField);
       CompareEntry& entry = work_[e].entry;
-      if (tpOfFirst[pa.transponder] != static_cast<long>(sb[j].transponder)) {
+      const bool moved = tpOfFirst[pa.transponder] != static_cast<long>(sb[j].transponder);
+      if (moved) {
         entry.kinds |= static_cast<unsigned>(ChangeKind::Moved);
         entry.movedFrom = labelOf(*as[pa.transponder]);
       }
       const std::string na = numberOf(*pa.record), nb = numberOf(*sb[j].record);
       if (!na.empty() || !nb.empty()) {
         if (na != nb) renumber(entry, na, nb);
-      } else {
-        placesInOrder.push_back(pa.position);
+      } else if (!moved) {
+        places.push_back(pa.place);
         placedEntries.push_back(e);
-        entry.numberBefore = std::to_string(pa.position);
-        entry.numberAfter = std::to_string(sb[j].position);
+        entry.numberBefore = std::to_string(pa.place);
+        entry.numberAfter = std::to_string(sb[j].place);
       }
       compareBelow(e, *pa.record, *sb[j].record);
     }
-    const std::vector<bool> out = OutOfOrder(placesInOrder);
-    for (std::size_t k = 0; k < out.size(); ++k) {
-      CompareEntry& entry = work_[placedEntries[k]].entry;
-      if (out[k])
-        entry.kinds |= static_cast<unsigned>(ChangeKind::Renumbered);
-      else
-        entry.numberBefore.clear(), entry.numberAfter.clear();
-    }
+    renumberByPlace(places, placedEntries);
     for (std::size_t i = 0; i < sa.size(); ++i)
       if (svOfFirst[i] < 0)
         addSubtree(static_cast<long>(entryOfFirst[sa[i].transponder]), CompareLevel::Service, *sa[i].record,
@@ -324,10 +336,10 @@ class Comparer {
     const RecordList& bs = b.children();
     if (as.empty() && bs.empty()) return;
     KeyMatcher m;
-    for (std::size_t j = 0; j < bs.size(); ++j) m.offer(id::SortKey(d_, &b, *bs[j]), j);
+    for (std::size_t j = 0; j < bs.size(); ++j) m.offer(labelKey(*bs[j]), j);
     std::vector<long> ofSecond(bs.size(), -1);
     for (std::size_t i = 0; i < as.size(); ++i)
-      if (const long j = m.take(id::SortKey(d_, &a, *as[i]), ofSecond); j >= 0)
+      if (const long j = m.take(labelKey(*as[i]), ofSecond); j >= 0)
         ofSecond[std::size_t(j)] = static_cast<long>(i);
     std::vector<bool> paired(as.size(), false);
     for (std::size_t j = 0; j < bs.size(); ++j) {

@@ -1,8 +1,11 @@
 // Comparing two documents of one template: which delivery records,
 // transponders and services were added, removed or changed (each field with
 // its old and new text as the list shows it), which services moved to
-// another transponder and which were renumbered. Records are paired by the
-// identity rules (CompareIdentity.h), never by row or position, so two
+// another transponder and which were renumbered: their channel number
+// changed or, where neither document numbers them, their place among their
+// transponder's services (only those that left a longest run of the old
+// order, so one service moved up is one renumbering). Records are paired by the
+// identity rules (model/Identity.h), never by row or position, so two
 // files holding the same records in another order compare as the same
 // except for the numbers.
 #pragma once
@@ -14,6 +17,7 @@
 
 #include "exchange/FileKinds.h"
 #include "model/DataDefinition.h"
+#include "model/Identity.h"
 #include "model/Outcome.h"
 #include "model/RecordTree.h"
 
@@ -68,7 +72,7 @@ struct CompareCounts {
 };
 
 struct CompareOptions {
-  double toleranceMHz = 2.0;
+  double toleranceMHz = kDefaultToleranceMHz;
   bool human = true;  // field texts as a person reads them; false: as stored
 };
 

@@ -67,16 +67,16 @@ TEST_F(CliDiffTest, ExitStatusAndFormsAsDiffGivesThem) {
       {{"diff", a, sameImage}, 0, {}, ""},
       {{"diff", a, b},
        1,
-       {"~ Satellite / Astra / 11494 H 27500: changed", "    Symbol Rate: \"22000 kS/s\" -> \"27500 kS/s\"",
-        "+ Satellite / Astra / 12603 H 22000: added", "delivery records: 0 added, 0 removed, 0 changed",
+       {"~ Satellites / Astra / 11494 H 27500: changed", "    Symbol Rate: \"22000\" -> \"27500\"",
+        "+ Satellites / Astra / 12603 H 22000: added", "delivery records: 0 added, 0 removed, 0 changed",
         "transponders: 1 added, 0 removed, 1 changed",
         "services: 0 added, 0 removed, 0 changed, 0 moved, 0 renumbered"},
        ""},
       {{"diff", "--csv", a, b},
        1,
        {"change,level,system,delivery,transponder,service,field,before,after",
-        "changed,transponder,Satellite,Astra,11494 H 27500,,Symbol Rate,22000 kS/s,27500 kS/s",
-        "added,transponder,Satellite,Astra,12603 H 22000,,,,"},
+        "changed,transponder,Satellites,Astra,11494 H 27500,,Symbol Rate,22000,27500",
+        "added,transponder,Satellites,Astra,12603 H 22000,,,,"},
        ""},
       {{"diff", a, dir_.path("missing.xml")}, 2, {}, "cannot read"},
       {{"diff", a}, 2, {}, "diff takes two files, 1 given"},
@@ -93,7 +93,7 @@ TEST_F(CliDiffTest, ExitStatusAndFormsAsDiffGivesThem) {
   for (const char* part :
        {"\"same\": false", "\"transponder\": {\"added\": 1, \"removed\": 0, \"changed\": 1",
         "\"path\": [\"Astra\", \"11494 H 27500\"], \"changes\": [\"changed\"], \"fields\": "
-        "[{\"field\": \"Symbol Rate\", \"before\": \"22000 kS/s\", \"after\": \"27500 kS/s\"}]"})
+        "[{\"field\": \"Symbol Rate\", \"before\": \"22000\", \"after\": \"27500\"}]"})
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
 }
 
@@ -111,9 +111,9 @@ TEST_F(CliDiffTest, CanonicalDumpShowsAReorderAsPlaces) {
   const std::vector<std::string> la = Lines(da.out), lb = Lines(db.out);
   ASSERT_EQ(la.size(), 6u) << da.out;
   ASSERT_EQ(lb.size(), la.size()) << db.out;
-  EXPECT_TRUE(la[0].starts_with("Satellite / Hot Bird | #2 | Satellite Name=Hot Bird | Longitude=13.0E"))
+  EXPECT_TRUE(la[0].starts_with("Satellites / Hot Bird | #2 | Satellite Name=Hot Bird | Longitude=13.0E"))
       << la[0];
-  EXPECT_TRUE(lb[0].starts_with("Satellite / Hot Bird | #1 | ")) << lb[0];
+  EXPECT_TRUE(lb[0].starts_with("Satellites / Hot Bird | #1 | ")) << lb[0];
   std::set<std::string> differing;
   for (std::size_t i = 0; i < la.size(); ++i) {
     const auto withoutPlace = [](const std::string& s) {
@@ -123,9 +123,9 @@ TEST_F(CliDiffTest, CanonicalDumpShowsAReorderAsPlaces) {
     EXPECT_EQ(withoutPlace(la[i]), withoutPlace(lb[i]));
     if (la[i] != lb[i]) differing.insert(la[i].substr(0, la[i].find(" | #")));
   }
-  EXPECT_EQ(differing, (std::set<std::string>{"Satellite / Hot Bird", "Satellite / Astra",
-                                              "Satellite / Astra / 11494 H 22000",
-                                              "Satellite / Astra / 11523 V 22000"}));
+  EXPECT_EQ(differing, (std::set<std::string>{"Satellites / Hot Bird", "Satellites / Astra",
+                                              "Satellites / Astra / 11494 H 22000",
+                                              "Satellites / Astra / 11523 V 22000"}));
   const ProgramRun both = run({"dump", "--canonical", "--format", "json", a});
   EXPECT_EQ(both.status, 2);
   EXPECT_NE(both.err.find("--canonical"), std::string::npos) << both.err;

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "QualityFixture.h"
@@ -26,6 +25,10 @@ const std::map<std::string, std::string> kFieldKeys = {
 
 class Compare : public test::QualityFixture {
  protected:
+  void SetUp() override {
+    QualityFixture::SetUp();
+    other_.reset();
+  }
   void Build(RecordTree& tree, const std::string& text) {
     tree.clearRecords();
     std::istringstream lines(text);
@@ -110,10 +113,9 @@ const Case kCases[] = {
      "T 11362000 H onid=1 tsid=1101\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n",
      {}},
     {"a frequency within the tolerance is the same transponder, changed",
-     "S 192 Astra\nT 11363500 H onid=1 tsid=1101 sr=27500\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n"
+     "S 192 Astra\nT 11363500 H onid=1 tsid=1101 sr=27500000\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n"
      "T 11494000 H\nV 10 Radio One type=Radio:2\nS 130 Hot Bird\nT 10719000 V\n",
-     {"changed /Astra /11363.5 H 27500 | Frequency 11362 MHz -> 11363.5 MHz | Symbol Rate 22000 kS/s -> "
-      "27500 kS/s"}},
+     {"changed /Astra /11363.5 H 27500 | Frequency 11362 -> 11363.5 | Symbol Rate 22000 -> 27500"}},
     {"beyond the tolerance, or on the other polarisation, it is another transponder",
      "S 192 Astra\nT 11362000 H onid=1 tsid=1101\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n"
      "T 11494000 V\nV 10 Radio One type=Radio:2\nS 130 Hot Bird\nT 10722001 V\n",
@@ -135,13 +137,13 @@ const Case kCases[] = {
      "V\n",
      {"changed /Astra /11362 H 22000 | Original Network ID 1 -> 0 | Transport Stream ID 1101 -> 0",
       "changed /Astra /11494 H 22000 | Original Network ID 0 -> 1 | Transport Stream ID 0 -> 1101",
-      "moved+renumbered /Astra /11494 H 22000 /Das Erste | from 11362 H 22000 | 1 -> 3"}},
-    {"without network ids a service is its id on its transponder, then its name in its type",
+      "moved /Astra /11494 H 22000 /Das Erste | from 11362 H 22000"}},
+    {"a service is its ids; its name counts only where one of the two has no service id",
      "S 192 Astra\nT 11362000 H onid=1 tsid=1101\nV 1 Das Erste HD\nV 2 ZDF\nV 3 Arte\n"
-     "T 11494000 H\nV 11 Radio One type=Radio:2\nV 12 radio one\nS 130 Hot Bird\nT 10719000 V\n",
+     "T 11494000 H\nV 0 Radio One type=Radio:2\nV 12 radio one\nV 13 Arte\nS 130 Hot Bird\nT 10719000 V\n",
      {"changed /Astra /11362 H 22000 /Das Erste HD | Service Name Das Erste -> Das Erste HD",
-      "changed /Astra /11494 H 22000 /Radio One | Service ID 10 -> 11",
-      "added /Astra /11494 H 22000 /radio one"}},
+      "changed /Astra /11494 H 22000 /Radio One | Service ID 10 -> 0",
+      "added /Astra /11494 H 22000 /radio one", "added /Astra /11494 H 22000 /Arte"}},
     {"a service that changed its place is renumbered; the ones it passed are not",
      "S 192 Astra\nT 11362000 H onid=1 tsid=1101\nV 3 Arte\nV 1 Das Erste\nV 2 ZDF\n"
      "T 11494000 H\nV 10 Radio One type=Radio:2\nS 130 Hot Bird\nT 10719000 V\n",
@@ -188,7 +190,7 @@ TEST_F(Compare, CountsEveryRecordOfEachLevel) {
       {CompareLevel::Transponder, ChangeKind::Changed, 2},
       {CompareLevel::Service, ChangeKind::Added, 2},
       {CompareLevel::Service, ChangeKind::Moved, 1},
-      {CompareLevel::Service, ChangeKind::Renumbered, 1},
+      {CompareLevel::Service, ChangeKind::Renumbered, 0},
   };
   for (const auto& e : expected)
     EXPECT_EQ(n.of(e.level, e.kind), e.count) << CompareLevelKey(e.level) << " " << ChangeKindKey(e.kind);
@@ -237,39 +239,57 @@ TEST_F(Compare, OneChangeTakenOverLeavesTheOthers) {
 
 // ---- Two releases of a real satellite list -------------------------------
 
+// The attributes of each element named tag, with where it starts, in file
+// order.
+std::vector<std::pair<std::size_t, std::map<std::string, std::string>>> Elements(const std::string& text,
+                                                                                 const std::string& tag) {
+  std::vector<std::pair<std::size_t, std::map<std::string, std::string>>> out;
+  const std::string open = "<" + tag + " ";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    const std::size_t end = text.find('>', at);
+    std::map<std::string, std::string> a;
+    for (std::size_t eq = text.find("=\"", at); eq < end; eq = text.find("=\"", eq + 2)) {
+      const std::size_t name = text.rfind(' ', eq) + 1;
+      const std::size_t close = text.find('"', eq + 2);
+      a[text.substr(name, eq - name)] = text.substr(eq + 2, close - eq - 2);
+      eq = close;
+    }
+    out.emplace_back(at, std::move(a));
+  }
+  return out;
+}
+
 struct ListTransponder {
-  long kHz;
+  long kHz, rate;
   std::string pol, stream;
   std::map<std::string, std::string> attributes;
 };
 
 // The list's satellites by position (west made east as the box counts it),
-// each with its transponders, read with a few regular expressions.
+// each with its transponders.
 std::map<long, std::vector<ListTransponder>> ReadList(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::regex sat(R"(<sat\s([^>]*)>([\s\S]*?)</sat>)");
-  const std::regex tp(R"(<transponder\s([^>]*?)/?>)");
-  const std::regex attr(R"re((\w+)="([^"]*)")re");
-  auto attributes = [&](const std::string& s) {
-    std::map<std::string, std::string> m;
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), attr); it != std::sregex_iterator(); ++it)
-      m[(*it)[1]] = (*it)[2];
-    return m;
-  };
+  const auto sats = Elements(text, "sat");
+  const auto tps = Elements(text, "transponder");
   std::map<long, std::vector<ListTransponder>> out;
-  for (auto s = std::sregex_iterator(text.begin(), text.end(), sat); s != std::sregex_iterator(); ++s) {
-    const std::string head = (*s)[1], body = (*s)[2];
-    const long position = (std::stol(attributes(head).at("position")) + 3600) % 3600;
+  std::size_t t = 0;
+  for (std::size_t s = 0; s < sats.size(); ++s) {
+    const long position = (std::stol(sats[s].second.at("position")) + 3600) % 3600;
     auto& list = out[position];
-    for (auto t = std::sregex_iterator(body.begin(), body.end(), tp); t != std::sregex_iterator(); ++t) {
-      std::map<std::string, std::string> a = attributes((*t)[1]);
+    const std::size_t next = s + 1 < sats.size() ? sats[s + 1].first : text.size();
+    for (; t < tps.size() && tps[t].first < next; ++t) {
+      std::map<std::string, std::string> a = tps[t].second;
       // What a transponder leaves out reads as the template's starting value.
       a.try_emplace("is_id", "256");
       a.try_emplace("pls_mode", "3");
       a.try_emplace("pls_code", "262144");
-      const std::string stream = a["is_id"] == "256" ? "0" : a["is_id"];
-      list.push_back({std::stol(a["frequency"]), a["polarization"], stream, a});
+      a.try_emplace("t2mi_plp_id", "256");
+      a.try_emplace("t2mi_pid", "8191");
+      // Input stream 0 is the single stream that "none" also names.
+      const std::string id = a["is_id"] == "0" ? "256" : a["is_id"];
+      list.push_back({std::stol(a["frequency"]), std::stol(a["symbol_rate"]), a["polarization"],
+                      id + "/" + a["pls_mode"] + "/" + a["pls_code"] + "/" + a["t2mi_plp_id"], a});
     }
   }
   return out;
@@ -281,8 +301,9 @@ TEST_F(Compare, TwoReleasesOfARealListGiveTheirOwnCounts) {
   if (older.empty() || newer.empty()) GTEST_SKIP() << "the shared satellite lists are not here";
 
   // The count: satellites by position; within one, each older transponder
-  // pairs with the nearest newer one of its polarisation and stream within
-  // 2 MHz; a pair differs when any attribute does.
+  // pairs with the nearest newer one (the lower of two as near) of its
+  // polarisation and stream (input stream, PLS, T2-MI PLP) within
+  // 2 MHz whose band overlaps; a pair differs when any attribute does.
   const auto a = ReadList(older), b = ReadList(newer);
   int added = 0, removed = 0, changed = 0;
   for (const auto& [position, tps] : a)
@@ -299,8 +320,14 @@ TEST_F(Compare, TwoReleasesOfARealListGiveTheirOwnCounts) {
       long best = -1;
       for (std::size_t j = 0; j < tps.size(); ++j) {
         const ListTransponder& n = tps[j];
-        if (taken[j] || n.pol != o.pol || n.stream != o.stream || std::labs(n.kHz - o.kHz) > 2000) continue;
-        if (best < 0 || std::labs(n.kHz - o.kHz) < std::labs(tps[std::size_t(best)].kHz - o.kHz))
+        const long distance = std::labs(n.kHz - o.kHz);
+        // Bands overlap: the distance below 1.35 times the mean symbol rate.
+        if (taken[j] || n.pol != o.pol || n.stream != o.stream || distance > 2000 ||
+            200 * distance * 1000 >= 135 * (n.rate + o.rate))
+          continue;
+        const long bestDistance = best < 0 ? 0 : std::labs(tps[std::size_t(best)].kHz - o.kHz);
+        if (best < 0 || distance < bestDistance ||
+            (distance == bestDistance && n.kHz < tps[std::size_t(best)].kHz))
           best = long(j);
       }
       if (best < 0) {
