@@ -384,7 +384,7 @@ Zeile %2: %3</translation>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 hat keine Auswahl in %3</translation>
@@ -410,7 +410,7 @@ Zeile %2: %3</translation>
         <translation>Frequenz %1 liegt außerhalb des Bereichs von %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -421,16 +421,31 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>sein Transponder wurde ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Importiert aus %1: %2 Datensätze der Übertragungssysteme, %3 Transponder (%4 gefunden), %5 Dienste (%6 aktualisiert)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -460,22 +475,27 @@ Zeile %2: %3</translation>
         <translation>kein Platz: %1 fasst %2 Datensätze</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>keine Orbitposition: die Liste nennt keinen Satelliten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>Längengrad</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 „%2“ als „%3“ benannt: ein anderer Datensatz trägt seinen Namen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>der Datensatz des Übertragungssystems konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>Polarisation</translation>
     </message>
@@ -540,25 +560,30 @@ Zeile %2: %3</translation>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>der Transponder konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+98"/>
         <source>value left out: %1</source>
         <translation>Wert ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-79"/>
         <source>no service id</source>
         <translation>keine Dienst-ID</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>wiederholt den Dienst aus Zeile %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -566,7 +591,7 @@ Zeile %2: %3</translation>
         <translation>Dienst-ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>Diensttyp</translation>
     </message>
@@ -611,7 +636,7 @@ Zeile %2: %3</translation>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>die Datei ist größer als jede Kanalliste (höchstens %1 MiB)</translation>
     </message>
@@ -751,7 +776,7 @@ Zeile %2: %3</translation>
         <translation>keine Frequenz</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
     </message>
@@ -1276,12 +1301,22 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -1291,6 +1326,12 @@ Zeile %2: %3</translation>
         <translation>; %1 Zeilen ausgelassen</translation>
     </message>
     <message>
+        <location filename="../../quality/CompareCommands.cpp" line="+32"/>
+        <source>Take Over Change</source>
+        <translation>Änderung übernehmen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
@@ -1298,7 +1339,8 @@ Zeile %2: %3</translation>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+57"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
         <location line="+28"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
@@ -1306,19 +1348,19 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Importiert: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1388,7 +1430,7 @@ Den Rest schreiben?</translation>
         <translation>Die Dateien ändern nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
@@ -1403,7 +1445,7 @@ Den Rest schreiben?</translation>
         <translation>gleiche Texte in jedem angezeigten Feld</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Wählen Sie eine XML- oder INI-Satellitenliste!</translation>
     </message>
@@ -1418,7 +1460,7 @@ Den Rest schreiben?</translation>
         <translation>Die Satellitenliste konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Satellit:%1 übersprungen: &quot;%2&quot; ist %3, muss %4 sein</translation>
     </message>
@@ -1488,18 +1530,21 @@ Den Rest schreiben?</translation>
         <translation>Duplikate entfernen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../quality/CompareCommands.cpp" line="-44"/>
+        <location line="+53"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+11"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+9"/>
         <location line="+72"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-63"/>
         <source>Removed duplicate records: %1</source>
         <translation>Doppelte Datensätze entfernt: %1</translation>
     </message>
@@ -1986,6 +2031,7 @@ Den Rest schreiben?</translation>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
@@ -2218,7 +2264,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+358"/>
+        <location filename="../CTavrenolDlg.cpp" line="+359"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2366,7 +2412,12 @@ Den Rest schreiben?</translation>
         <translation>Kontextmenü</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>Compare &amp;With...</source>
+        <translation>Ver&amp;gleichen mit...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Edit(&amp;E)</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -2488,6 +2539,150 @@ Den Rest schreiben?</translation>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>DVBv&amp;5-Kanaldatei exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CompareDialog</name>
+    <message>
+        <location filename="../CompareDialog.cpp" line="-227"/>
+        <source>Compare %1 with %2</source>
+        <translation>%1 mit %2 vergleichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Added</source>
+        <translation>&amp;Hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Removed</source>
+        <translation>&amp;Entfernt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Changed</source>
+        <translation>&amp;Geändert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Moved</source>
+        <translation>&amp;Verschoben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re&amp;numbered</source>
+        <translation>&amp;Neu nummeriert</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fields side by side</source>
+        <translation>Felder nebeneinander</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Take Over</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the open document like %1 for the selected records</source>
+        <translation>Das geöffnete Dokument für die gewählten Datensätze wie %1 machen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changed: %1</source>
+        <extracomment>%1: the names of the fields that differ.</extracomment>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved from %1</source>
+        <translation>verschoben von %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>renumbered %1 to %2</source>
+        <translation>neu nummeriert von %1 auf %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The two documents hold the same records.</source>
+        <translation>Die beiden Dokumente enthalten dieselben Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivery records</source>
+        <translation>Übertragungsdatensätze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 removed, %4 changed</source>
+        <translation>%1: %2 hinzugefügt, %3 entfernt, %4 geändert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, %1 moved, %2 renumbered</source>
+        <translation>, %1 verschoben, %2 neu nummeriert</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>%1 of the selected changes could not be taken over: a service can move only to a transponder the document holds.</source>
+        <translation>%1 der gewählten Änderungen konnten nicht übernommen werden: ein Dienst kann nur auf einen Transponder verschoben werden, den das Dokument enthält.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Document</source>
+        <translation>Dokument</translation>
     </message>
 </context>
 <context>

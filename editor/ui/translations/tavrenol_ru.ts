@@ -384,7 +384,7 @@ line %2: %3</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2: нет варианта в поле %3</translation>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>частота %1 вне диапазона поля %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -421,16 +421,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>повторяет строку %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>его транспондер пропущен: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Импортировано из %1: записей систем доставки — %2, транспондеров — %3 (найдено %4), сервисов — %5 (обновлено %6)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 запись повторяет более раннюю</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 записей повторяют более ранние</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -460,22 +475,27 @@ line %2: %3</source>
         <translation>нет места: в %1 не более %2 записей</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>нет орбитальной позиции: в списке не указан спутник</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>долгота</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 «%2» назван «%3»: другая запись носит это имя</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>не удалось создать запись системы доставки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>поляризация</translation>
     </message>
@@ -540,25 +560,30 @@ line %2: %3</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>не удалось создать транспондер</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+98"/>
         <source>value left out: %1</source>
         <translation>значение пропущено: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-79"/>
         <source>no service id</source>
         <translation>нет ID сервиса</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>повторяет сервис из строки %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -566,7 +591,7 @@ line %2: %3</source>
         <translation>ID сервиса</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>тип сервиса</translation>
     </message>
@@ -611,7 +636,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -751,7 +776,7 @@ line %2: %3</source>
         <translation>нет частоты</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
     </message>
@@ -1276,12 +1301,22 @@ line %2: %3</source>
         <translation>Открытые записи не удалось скопировать.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>записей систем доставки — %1, транспондеров — %2 (найдено %3), сервисов — %4 (обновлено %5)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 запись повторяет более раннюю</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 записей повторяют более ранние</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -1291,6 +1326,12 @@ line %2: %3</source>
         <translation>; пропущено строк: %1</translation>
     </message>
     <message>
+        <location filename="../../quality/CompareCommands.cpp" line="+32"/>
+        <source>Take Over Change</source>
+        <translation>Перенос изменения</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
@@ -1298,7 +1339,8 @@ line %2: %3</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+57"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
         <location line="+28"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
@@ -1306,19 +1348,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Импортировано: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1388,7 +1430,7 @@ Write the rest?</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
@@ -1403,7 +1445,7 @@ Write the rest?</source>
         <translation>те же тексты во всех показанных полях</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Выберите список спутников XML или INI!</translation>
     </message>
@@ -1418,7 +1460,7 @@ Write the rest?</source>
         <translation>Не удалось прочитать список спутников!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Спутник:%1 пропущен: &quot;%2&quot; равно %3, должно быть %4</translation>
     </message>
@@ -1488,18 +1530,21 @@ Write the rest?</source>
         <translation>Удалить дубликаты</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../quality/CompareCommands.cpp" line="-44"/>
+        <location line="+53"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+11"/>
         <source>Move</source>
         <translation>Переместить</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+9"/>
         <location line="+72"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-63"/>
         <source>Removed duplicate records: %1</source>
         <translation>Удалено дублирующихся записей: %1</translation>
     </message>
@@ -1986,6 +2031,7 @@ Write the rest?</source>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
@@ -2218,7 +2264,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>&amp;Открыть БД...	Ctrl+O</translation>
@@ -2366,6 +2412,11 @@ Write the rest?</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Сравнить с...</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Edit(&amp;E)</source>
         <translation>&amp;Правка</translation>
@@ -2488,6 +2539,150 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>Экспорт файла каналов DVBv&amp;5...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CompareDialog</name>
+    <message>
+        <location filename="../CompareDialog.cpp" line="-227"/>
+        <source>Compare %1 with %2</source>
+        <translation>Сравнение %1 с %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Added</source>
+        <translation>&amp;Добавленные</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Removed</source>
+        <translation>&amp;Удалённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Changed</source>
+        <translation>&amp;Изменённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Moved</source>
+        <translation>&amp;Перемещённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re&amp;numbered</source>
+        <translation>Пере&amp;нумерованные</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fields side by side</source>
+        <translation>Поля рядом</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Take Over</source>
+        <translation>&amp;Перенести</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the open document like %1 for the selected records</source>
+        <translation>Сделать открытый документ таким же, как %1, для выбранных записей</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>added</source>
+        <translation>добавлена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>removed</source>
+        <translation>удалена</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changed: %1</source>
+        <extracomment>%1: the names of the fields that differ.</extracomment>
+        <translation>изменены: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved from %1</source>
+        <translation>перемещена с %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>renumbered %1 to %2</source>
+        <translation>перенумерована с %1 на %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The two documents hold the same records.</source>
+        <translation>Оба документа содержат одни и те же записи.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivery records</source>
+        <translation>Записи систем доставки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services</source>
+        <translation>Сервисы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 removed, %4 changed</source>
+        <translation>%1: добавлено %2, удалено %3, изменено %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, %1 moved, %2 renumbered</source>
+        <translation>, перемещено %1, перенумеровано %2</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>%1 of the selected changes could not be taken over: a service can move only to a transponder the document holds.</source>
+        <translation>Не удалось перенести выбранных изменений: %1. Сервис можно переместить только на транспондер, который есть в документе.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Document</source>
+        <translation>Документ</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ satır %2: %3</translation>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 için %3 alanında seçenek yok</translation>
@@ -410,7 +410,7 @@ satır %2: %3</translation>
         <translation>frekans %1, %2 alanının aralığı dışında</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -421,16 +421,31 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>%1. satırı yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>transponderi dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>%1 kaynağından içe aktarıldı: %2 iletim kaydı, %3 transponder (%4 bulundu), %5 servis (%6 güncellendi)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 giriş öncekini yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 giriş öncekileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -460,22 +475,27 @@ satır %2: %3</translation>
         <translation>yer yok: %1 en çok %2 kayıt tutar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>yörünge konumu yok: liste hiçbir uydu adı vermiyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>boylam</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot;, &quot;%3&quot; olarak adlandırıldı: başka bir kayıt bu adı taşıyor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>iletim kaydı oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>polarizasyon</translation>
     </message>
@@ -540,25 +560,30 @@ satır %2: %3</translation>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>transponder oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+98"/>
         <source>value left out: %1</source>
         <translation>değer dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-79"/>
         <source>no service id</source>
         <translation>servis kimliği yok</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>%1. satırdaki servisi yineliyor</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -566,7 +591,7 @@ satır %2: %3</translation>
         <translation>servis kimliği</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>servis türü</translation>
     </message>
@@ -611,7 +636,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -751,7 +776,7 @@ satır %2: %3</translation>
         <translation>frekans yok</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
     </message>
@@ -1276,12 +1301,22 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 giriş öncekini yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 giriş öncekileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -1291,6 +1326,12 @@ satır %2: %3</translation>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
     <message>
+        <location filename="../../quality/CompareCommands.cpp" line="+32"/>
+        <source>Take Over Change</source>
+        <translation>Değişikliği Al</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
@@ -1298,7 +1339,8 @@ satır %2: %3</translation>
         <translation>Değiştir</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+57"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
         <location line="+28"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
@@ -1306,19 +1348,19 @@ satır %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1388,7 +1430,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
@@ -1403,7 +1445,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>gösterilen her alanda aynı metinler</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Bir XML ya da INI uydu listesi seçin!</translation>
     </message>
@@ -1418,7 +1460,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydu listesi okunamadı!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Uydu:%1 atlandı: &quot;%2&quot; değeri %3, %4 olmalı</translation>
     </message>
@@ -1488,18 +1530,21 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yinelenenleri Kaldır</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../quality/CompareCommands.cpp" line="-44"/>
+        <location line="+53"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+11"/>
         <source>Move</source>
         <translation>Taşı</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+9"/>
         <location line="+72"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-63"/>
         <source>Removed duplicate records: %1</source>
         <translation>Kaldırılan yinelenen kayıtlar: %1</translation>
     </message>
@@ -1986,6 +2031,7 @@ Geri kalanı yazılsın mı?</translation>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
     </message>
@@ -2218,7 +2264,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>Veritabanını &amp;Aç...	Ctrl+O</translation>
@@ -2366,6 +2412,11 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Dosya</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Karşılaştır...</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Edit(&amp;E)</source>
         <translation>Dü&amp;zen</translation>
@@ -2488,6 +2539,150 @@ Geri kalanı yazılsın mı?</translation>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>DVBv&amp;5 Kanal Dosyasını Dışa Aktar...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CompareDialog</name>
+    <message>
+        <location filename="../CompareDialog.cpp" line="-227"/>
+        <source>Compare %1 with %2</source>
+        <translation>%1 ile %2 karşılaştırması</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show:</source>
+        <translation>Göster:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Added</source>
+        <translation>&amp;Eklenen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Removed</source>
+        <translation>&amp;Kaldırılan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Changed</source>
+        <translation>&amp;Değişen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Moved</source>
+        <translation>&amp;Taşınan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re&amp;numbered</source>
+        <translation>&amp;Yeniden numaralanan</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Differences</source>
+        <translation>Farklar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Değişiklik</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fields side by side</source>
+        <translation>Yan yana alanlar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation>Alan</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Take Over</source>
+        <translation>&amp;Al</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the open document like %1 for the selected records</source>
+        <translation>Seçili kayıtlar için açık belgeyi %1 ile aynı yap</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>added</source>
+        <translation>eklendi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>removed</source>
+        <translation>kaldırıldı</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changed: %1</source>
+        <extracomment>%1: the names of the fields that differ.</extracomment>
+        <translation>değişti: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved from %1</source>
+        <translation>%1 üzerinden taşındı</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>renumbered %1 to %2</source>
+        <translation>%1 numarasından %2 numarasına</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The two documents hold the same records.</source>
+        <translation>İki belge aynı kayıtları içeriyor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivery records</source>
+        <translation>İletim kayıtları</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponders</source>
+        <translation>Transponderler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services</source>
+        <translation>Servisler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 removed, %4 changed</source>
+        <translation>%1: %2 eklendi, %3 kaldırıldı, %4 değişti</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, %1 moved, %2 renumbered</source>
+        <translation>, %1 taşındı, %2 yeniden numaralandı</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>%1 of the selected changes could not be taken over: a service can move only to a transponder the document holds.</source>
+        <translation>Seçili değişikliklerden %1 tanesi alınamadı: bir servis yalnızca belgede bulunan bir transpondere taşınabilir.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; okunamıyor: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Document</source>
+        <translation>Belge</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ line %2: %3</source>
         <translation>没有可导出的内容：没有转发器。</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 在 %3 中没有对应的选项</translation>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>频率 %1 超出 %2 的范围</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -421,16 +421,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>重复第 %1 行</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>其转发器已略去：%1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>从 %1 导入：%2 条传输系统记录，%3 个转发器（找到 %4 个），%5 个节目（更新 %6 个）</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目重复了之前的条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目重复了之前的条目</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -460,22 +475,27 @@ line %2: %3</source>
         <translation>没有空间：%1 最多容纳 %2 条记录</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>没有轨道位置：列表未指明卫星</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>经度</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1“%2”命名为“%3”：另一条记录已使用此名称</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>无法创建传输系统记录</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>极化</translation>
     </message>
@@ -540,25 +560,30 @@ line %2: %3</source>
         <translation>PLP ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>传输系统 %1 在此模板中没有位置</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>无法创建转发器</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+98"/>
         <source>value left out: %1</source>
         <translation>已略去值：%1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-79"/>
         <source>no service id</source>
         <translation>没有节目 ID</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>重复第 %1 行的服务</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -566,7 +591,7 @@ line %2: %3</source>
         <translation>节目 ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>节目类型</translation>
     </message>
@@ -611,7 +636,7 @@ line %2: %3</source>
         <translation>无法创建节目</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>文件大于任何频道列表（最多 %1 MiB）</translation>
     </message>
@@ -751,7 +776,7 @@ line %2: %3</source>
         <translation>没有频率</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
     </message>
@@ -1276,12 +1301,22 @@ line %2: %3</source>
         <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 条传输系统记录，%2 个转发器（找到 %3 个），%4 个节目（更新 %5 个）</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目重复了之前的条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目重复了之前的条目</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -1291,6 +1326,12 @@ line %2: %3</source>
         <translation>；略去 %1 行</translation>
     </message>
     <message>
+        <location filename="../../quality/CompareCommands.cpp" line="+32"/>
+        <source>Take Over Change</source>
+        <translation>采用更改</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
@@ -1298,7 +1339,8 @@ line %2: %3</source>
         <translation>修改</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+57"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
         <location line="+28"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
@@ -1306,19 +1348,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>已导入：%1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-144"/>
         <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1388,7 +1430,7 @@ Write the rest?</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
@@ -1403,7 +1445,7 @@ Write the rest?</source>
         <translation>所有显示字段的文本相同</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>请选择 XML 或 INI 卫星列表！</translation>
     </message>
@@ -1418,7 +1460,7 @@ Write the rest?</source>
         <translation>读取卫星列表失败！</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>卫星：%1 已跳过：&quot;%2&quot; 为 %3，必须为 %4</translation>
     </message>
@@ -1488,18 +1530,21 @@ Write the rest?</source>
         <translation>删除重复项</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../quality/CompareCommands.cpp" line="-44"/>
+        <location line="+53"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+11"/>
         <source>Move</source>
         <translation>移动</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+9"/>
         <location line="+72"/>
         <source>Remove</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-63"/>
         <source>Removed duplicate records: %1</source>
         <translation>已删除重复记录：%1</translation>
     </message>
@@ -1986,6 +2031,7 @@ Write the rest?</source>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
@@ -2218,7 +2264,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>打开数据库(&amp;O)...	Ctrl+O</translation>
@@ -2366,6 +2412,11 @@ Write the rest?</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compare &amp;With...</source>
+        <translation>比较(&amp;W)...</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Edit(&amp;E)</source>
         <translation>编辑(&amp;E)</translation>
@@ -2488,6 +2539,150 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>导出 DVBv5 频道文件(&amp;5)...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CompareDialog</name>
+    <message>
+        <location filename="../CompareDialog.cpp" line="-227"/>
+        <source>Compare %1 with %2</source>
+        <translation>比较 %1 与 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show:</source>
+        <translation>显示：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Added</source>
+        <translation>已添加(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Removed</source>
+        <translation>已删除(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Changed</source>
+        <translation>已更改(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Moved</source>
+        <translation>已移动(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re&amp;numbered</source>
+        <translation>已重新编号(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fields side by side</source>
+        <translation>字段并排对照</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Take Over</source>
+        <translation>采用(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the open document like %1 for the selected records</source>
+        <translation>使打开的文档中所选记录与 %1 相同</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>removed</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changed: %1</source>
+        <extracomment>%1: the names of the fields that differ.</extracomment>
+        <translation>已更改：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved from %1</source>
+        <translation>从 %1 移来</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>renumbered %1 to %2</source>
+        <translation>编号从 %1 改为 %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The two documents hold the same records.</source>
+        <translation>两个文档包含相同的记录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivery records</source>
+        <translation>传输记录</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponders</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 removed, %4 changed</source>
+        <translation>%1：添加 %2，删除 %3，更改 %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, %1 moved, %2 renumbered</source>
+        <translation>，移动 %1，重新编号 %2</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>%1 of the selected changes could not be taken over: a service can move only to a transponder the document holds.</source>
+        <translation>有 %1 项所选更改无法采用：服务只能移动到文档中已有的转发器。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Document</source>
+        <translation>文档</translation>
     </message>
 </context>
 <context>
