@@ -81,16 +81,16 @@ class CompareDialogTest : public QObject {
             ImportResult::End::Completed);
     CompareDialog dialog(window_.get(), window_->session().tree(), theirs, "mine.xml", "theirs.xml");
     auto* tree = dialog.findChild<QTreeWidget*>("compareTree");
-    QCOMPARE(Shown(tree), QStringList({"Satellite", "  Astra", "    11494 H 27500 | changed: Symbol Rate",
+    QCOMPARE(Shown(tree), QStringList({"Satellites", "  Astra", "    11494 H 27500 | changed: Symbol Rate",
                                        "    12603 V 22000 | added", "  Hot Bird | removed",
                                        "    10719 V 22000 | removed"}));
     QVERIFY(dialog.findChild<QLabel*>("compareSummary")
                 ->text()
-                .contains("Transponders: 1 added, 2 removed, 1 changed"));
+                .contains("Transponders: 1 added, 1 removed, 1 changed"));
     // Only what was added: the records above it stay for their place.
     dialog.findChild<QCheckBox*>("showRemoved")->setChecked(false);
     dialog.findChild<QCheckBox*>("showChanged")->setChecked(false);
-    QCOMPARE(Shown(tree), QStringList({"Satellite", "  Astra", "    12603 V 22000 | added"}));
+    QCOMPARE(Shown(tree), QStringList({"Satellites", "  Astra", "    12603 V 22000 | added"}));
     // Without a session nothing can be taken over.
     QVERIFY(!dialog.findChild<QPushButton*>("takeOver"));
 
@@ -107,22 +107,22 @@ class CompareDialogTest : public QObject {
 
   void compareWithTakesOverAsOneUndoableStep() {
     prompter_.files.push_back(QString::fromStdString(dir_->file("theirs.xml", kTheirs)));
-    bool shown = false;
+    // Checked once the dialog is closed: a failed check inside would leave
+    // it open.
+    QStringList afterTaking;
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<CompareDialog*>(QApplication::activeModalWidget());
-      QVERIFY(d);
-      shown = true;
+      if (!d) return;
       auto* tree = d->findChild<QTreeWidget*>("compareTree");
-      Find(tree, "12603 V 22000")->setSelected(true);
-      Find(tree, "Hot Bird")->setSelected(true);
+      for (const char* label : {"12603 V 22000", "Hot Bird"})
+        if (QTreeWidgetItem* item = Find(tree, label)) item->setSelected(true);
       d->findChild<QPushButton*>("takeOver")->click();
       // Compared again: what was taken over is gone from the list.
-      QCOMPARE(Shown(tree),
-               QStringList({"Satellite", "  Astra", "    11494 H 27500 | changed: Symbol Rate"}));
+      afterTaking = Shown(tree);
       d->reject();
     });
     window_->findChild<QAction*>("actionCompareWith")->trigger();
-    QVERIFY(shown);
+    QCOMPARE(afterTaking, QStringList({"Satellites", "  Astra", "    11494 H 27500 | changed: Symbol Rate"}));
     EditorSession& session = window_->session();
     QCOMPARE(session.tree().recordsOf(0).size(), std::size_t{1});
     QCOMPARE(session.tree().recordsOf(0)[0]->children().size(), std::size_t{3});
