@@ -94,6 +94,8 @@ class CompareDialogTest : public QObject {
     // Without a session nothing can be taken over.
     QVERIFY(!dialog.findChild<QPushButton*>("takeOver"));
 
+    dialog.setKindFilter(kAllChangeKinds);
+    QVERIFY(dialog.findChild<QCheckBox*>("showChanged")->isChecked());
     Find(tree, "11494 H 27500")->setSelected(true);
     auto* fields = dialog.findChild<QTableWidget*>("compareFields");
     QStringList differing;
@@ -101,7 +103,7 @@ class CompareDialogTest : public QObject {
       if (fields->item(r, 1)->text() != fields->item(r, 2)->text())
         differing << fields->item(r, 0)->text() + ": " + fields->item(r, 1)->text() + " / " +
                          fields->item(r, 2)->text();
-    QCOMPARE(differing, QStringList({"Symbol Rate: 22000 kS/s / 27500 kS/s"}));
+    QCOMPARE(differing, QStringList({"Symbol Rate: 22000 / 27500"}));
     QVERIFY(fields->rowCount() > 5);  // every shown field, the same ones too
   }
 
