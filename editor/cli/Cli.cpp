@@ -7,6 +7,7 @@
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
+#include "cli/DiffCommand.h"
 #include "cli/SessionCommands.h"
 
 #ifndef TAVRENOL_VERSION
@@ -59,6 +60,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (o.command == "convert") return RunConvert(o, out, err);
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);
+  if (o.command == "diff") return RunDiff(o, out, err);
   return RunDump(o, out, err);
 }
 
@@ -75,7 +77,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
   err << kProgramName << ": cannot write to standard output"
       << (known ? std::string(": ") + std::strerror(why) : "") << std::endl;
-  return kExitFailure;
+  // diff keeps 1 for "different", as diff(1) does.
+  return !args.empty() && args[0] == "diff" ? kExitUsage : kExitFailure;
 }
 
 }  // namespace tavrenol::cli

@@ -72,7 +72,8 @@ constexpr CommandEntry kCommands[] = {
      "Options:\n"
      "  -h, --help       show this help\n"},
     {"dump", 1, true, true, false, false, false,
-     "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--human] [--verbose]\n"
+     "Usage: tavrenol-cli dump IMAGE [--template FILE] [--format csv|json] [--human] [--canonical]\n"
+     "                         [--verbose]\n"
      "\n"
      "Opens IMAGE (or any file the editor opens) and prints every record's field texts as\n"
      "the editor's list shows them: one section per table in template order, the records in\n"
@@ -86,6 +87,32 @@ constexpr CommandEntry kCommands[] = {
      "  --format json    one JSON document\n"
      "  --human          fields as a person reads them (19.2E, 11494 MHz, 22000 kS/s, choice\n"
      "                   names) instead of the texts the editor stores\n"
+     "  --canonical      one line a record instead: records of one parent in the order of their\n"
+     "                   identity (position, frequency, ids), each line the record's path, its\n"
+     "                   place among its siblings (\"#3\") and its fields, so a reorder changes only\n"
+     "                   places; with --human, as a git textconv filter for images\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                   else in ../share/tavrenol/ from it)\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  -h, --help       show this help\n"},
+    {"diff", 2, true, false, false, false, false,
+     "Usage: tavrenol-cli diff A B [--csv | --json] [--template FILE] [--verbose]\n"
+     "\n"
+     "Opens A and B (images, satellite lists, workbooks, scan tables, channel lists: any file\n"
+     "the editor opens) and compares their records by identity, not by row: delivery records by\n"
+     "orbital position or country and name, transponders by frequency within 2 MHz,\n"
+     "polarisation and stream, services by their network, stream and service ids, then by name\n"
+     "within their type. Prints the records added, removed and changed in B (each changed field\n"
+     "with its text in A and in B, as the editor's list shows them), the services moved to\n"
+     "another transponder and the services renumbered, then a count per level.\n"
+     "\n"
+     "Exit status: 0 when A and B hold the same records, 1 when they differ, 2 on trouble (a\n"
+     "file that cannot be read, a wrong command line).\n"
+     "\n"
+     "Options:\n"
+     "  --csv            one row per change: change, level, system, delivery, transponder,\n"
+     "                   service, field, before, after\n"
+     "  --json           one JSON document with the counts and the changes\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
      "                   else in ../share/tavrenol/ from it)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
@@ -242,6 +269,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       }
     } else if (o.command == "dump" && a == "--human") {
       o.human = true;
+    } else if (o.command == "dump" && a == "--canonical") {
+      o.canonical = true;
+    } else if (o.command == "diff" && (a == "--csv" || a == "--json")) {
+      o.diffFormat = a == "--csv" ? DiffFormat::Csv : DiffFormat::Json;
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
@@ -251,6 +282,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     }
   }
   if (o.help) return true;
+  if (o.canonical && formatGiven) {
+    error = "--canonical writes text lines; it takes no --format";
+    return false;
+  }
   if (formatGiven && entry->usesAllowLoss) {
     if (format == "vdr") {
       o.confFormat = ConfFormat::Vdr;
@@ -314,6 +349,7 @@ void PrintProgramHelp(std::ostream& out) {
          "  info IMAGE             show and check an image's header, items and block CRCs\n"
          "  dump IMAGE             print every record's field texts as CSV or JSON\n"
          "  check FILE             list what would make a saved image lose data\n"
+         "  diff A B               compare the records of two files (exit 1 when they differ)\n"
          "  merge BASE LIST OUTPUT merge a satellite list, scan table or channel list into BASE\n"
          "                         and save it as OUTPUT\n"
          "\n"

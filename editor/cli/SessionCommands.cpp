@@ -12,6 +12,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CliHost.h"
+#include "cli/DiffCommand.h"
 #include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastExport.h"
 #include "quality/QualityCommands.h"
@@ -432,7 +433,10 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
 int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliSession cli(options, err);
   if (!cli.loadTemplate() || !cli.open(options.operands[0])) return kExitFailure;
-  WriteDump(cli.session().tree(), options.format, out, options.human);
+  if (options.canonical)
+    WriteCanonicalDump(cli.session().tree(), out, options.human);
+  else
+    WriteDump(cli.session().tree(), options.format, out, options.human);
   out.flush();
   return out ? kExitOk : kExitFailure;
 }

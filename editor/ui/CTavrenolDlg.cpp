@@ -33,6 +33,7 @@
 #include "session/ListContent.h"
 #include "transfer/BroadcastCommands.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CompareDialog.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/LockKeys.h"
@@ -358,6 +359,9 @@ void CTavrenolDlg::createMenus() {
   fileMenu_ = menuBar()->addMenu(tr("File(&F)"));
   fileMenu_->setObjectName("fileMenu");
   for (Command c : {Command::Open, Command::Save, Command::SaveAs}) fileMenu_->addAction(action(c));
+  QAction* compareWith = fileMenu_->addAction(tr("Compare &With..."));
+  compareWith->setObjectName("actionCompareWith");
+  connect(compareWith, &QAction::triggered, this, [this] { RunCompareWith(dialogParent(), *session_); });
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::LoadTemplate));
   fileMenu_->addSeparator();

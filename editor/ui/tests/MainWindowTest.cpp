@@ -154,6 +154,7 @@ class MainWindowTest : public QObject {
                                                                  "Import &Channel List...",
                                                                  "Export &VDR Channel List...",
                                                                  "Export DVBv&5 Channel File...",
+                                                                 "Compare &With...",
                                                                  "-",
                                                                  "Load Template(&L)...\tCtrl+L",
                                                                  "-",

@@ -1414,6 +1414,12 @@ line %2: %3</source>
         <translation>; пропущено строк: %1</translation>
     </message>
     <message>
+        <location filename="../../quality/CompareCommands.cpp" line="+32"/>
+        <source>Take Over Change</source>
+        <translation>Перенос изменения</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
@@ -1421,7 +1427,8 @@ line %2: %3</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+57"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-17"/>
         <location line="+28"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+12"/>
         <source>Add</source>
@@ -1617,18 +1624,21 @@ Write the rest?</source>
         <translation>Удалить дубликаты</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../quality/CompareCommands.cpp" line="-44"/>
+        <location line="+53"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+11"/>
         <source>Move</source>
         <translation>Переместить</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+9"/>
         <location line="+72"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-63"/>
         <source>Removed duplicate records: %1</source>
         <translation>Удалено дублирующихся записей: %1</translation>
     </message>
@@ -2115,6 +2125,7 @@ Write the rest?</source>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
@@ -2347,7 +2358,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>&amp;Открыть БД...	Ctrl+O</translation>
@@ -2495,6 +2506,11 @@ Write the rest?</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Сравнить с...</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Edit(&amp;E)</source>
         <translation>&amp;Правка</translation>
@@ -2617,6 +2633,150 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>Экспорт файла каналов DVBv&amp;5...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::CompareDialog</name>
+    <message>
+        <location filename="../CompareDialog.cpp" line="-227"/>
+        <source>Compare %1 with %2</source>
+        <translation>Сравнение %1 с %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Added</source>
+        <translation>&amp;Добавленные</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Removed</source>
+        <translation>&amp;Удалённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Changed</source>
+        <translation>&amp;Изменённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Moved</source>
+        <translation>&amp;Перемещённые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re&amp;numbered</source>
+        <translation>Пере&amp;нумерованные</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Differences</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fields side by side</source>
+        <translation>Поля рядом</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Take Over</source>
+        <translation>&amp;Перенести</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the open document like %1 for the selected records</source>
+        <translation>Сделать открытый документ таким же, как %1, для выбранных записей</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>added</source>
+        <translation>добавлена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>removed</source>
+        <translation>удалена</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changed: %1</source>
+        <extracomment>%1: the names of the fields that differ.</extracomment>
+        <translation>изменены: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved from %1</source>
+        <translation>перемещена с %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>renumbered %1 to %2</source>
+        <translation>перенумерована с %1 на %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The two documents hold the same records.</source>
+        <translation>Оба документа содержат одни и те же записи.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivery records</source>
+        <translation>Записи систем доставки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services</source>
+        <translation>Сервисы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 removed, %4 changed</source>
+        <translation>%1: добавлено %2, удалено %3, изменено %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, %1 moved, %2 renumbered</source>
+        <translation>, перемещено %1, перенумеровано %2</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>%1 of the selected changes could not be taken over: a service can move only to a transponder the document holds.</source>
+        <translation>Не удалось перенести выбранных изменений: %1. Сервис можно переместить только на транспондер, который есть в документе.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Document</source>
+        <translation>Документ</translation>
     </message>
 </context>
 <context>
