@@ -4,14 +4,11 @@
 #include <cstring>
 #include <ostream>
 
+#include "TavrenolVersion.h"
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
 #include "cli/SessionCommands.h"
-
-#ifndef TAVRENOL_VERSION
-#define TAVRENOL_VERSION "unknown"
-#endif
 
 namespace tavrenol::cli {
 namespace {
@@ -45,7 +42,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitUsage;
   }
   if (o.version) {
-    out << kProgramName << " (Tavrenol) " << TAVRENOL_VERSION << "\n";
+    out << kProgramName << " (Tavrenol) " << kVersion << "\n";
     return kExitOk;
   }
   if (o.help) {
