@@ -61,17 +61,19 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 }  // namespace
 
+std::string StandardOutputError(int why) {
+  const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
+  return known ? std::string(": ") + std::strerror(why) : std::string();
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   errno = 0;
   const int status = RunCommand(args, out, err);
   out.flush();
-  if (out) return status;
+  if (out || status == kExitSummaryLost) return status;
   // A reader that went away (dump | head) or a full disk: what was written
   // is incomplete.
-  const int why = errno;
-  const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
-  err << kProgramName << ": cannot write to standard output"
-      << (known ? std::string(": ") + std::strerror(why) : "") << std::endl;
+  err << kProgramName << ": cannot write to standard output" << StandardOutputError(errno) << std::endl;
   return kExitFailure;
 }
 
