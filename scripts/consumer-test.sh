@@ -110,11 +110,13 @@ for page in Tavrenol tavrenol-cli; do
 done
 
 echo "== lintian"
-# Informational tags that remain, and why they stay:
-#   no-manual-page (libquellstore-dev has no programs; none for tavrenol's) - n/a
-#   spelling tags come from the packages' own words only.
+# Errors and warnings fail, but for one warning: initial-upload-closes-no-bugs
+# asks the first upload to Debian to close its ITP bug, and these packages
+# have none (they are built from this repository, not uploaded). Info tags
+# are printed; one stays: spelling-error-in-binary "mor" in tavrenol-cli is a
+# piece of a longer text the compiler keeps apart, in no message.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning --info "${debs[@]}"
+  lintian --fail-on error,warning --display-info --suppress-tags initial-upload-closes-no-bugs "${debs[@]}"
 else
   echo "lintian is not installed (scripts/setup.sh installs it); skipped"
 fi
