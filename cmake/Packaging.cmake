@@ -125,6 +125,7 @@ set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
   ${_pkg}/libquellstore0/triggers ${_pkg}/libquellstore0/symbols ${_gen}/libquellstore0/shlibs)
 # Multi-Arch and no ldconfig scripts beside the trigger: see the script.
 set(CPACK_POST_BUILD_SCRIPTS ${_pkg}/FinishDebs.cmake)
+set(CPACK_TAVRENOL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
   "record database library for channel database images

@@ -11,8 +11,17 @@
 # - Programs and libraries without the .comment and .note sections (the
 #   compiler's and linker's names), as Debian's own tools strip them.
 # The packages are then built again with dpkg-deb, which keeps the order of
-# the files and clamps their times to SOURCE_DATE_EPOCH.
+# the files and clamps their times to SOURCE_DATE_EPOCH: when that is not
+# set, the time of the last commit, so the same sources give the same
+# packages.
 find_program(_dpkg_deb dpkg-deb REQUIRED)
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C "${CPACK_TAVRENOL_SOURCE_DIR}" log -1 --format=%ct
+                  OUTPUT_VARIABLE _epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(_epoch MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} "${_epoch}")
+  endif()
+endif()
 find_program(_objcopy objcopy REQUIRED)
 foreach(_deb IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(_name "${_deb}" NAME)

@@ -23,6 +23,14 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/debs" >"$work/cpack.l
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 debs=("$work"/debs/*.deb)
 [ ${#debs[@]} -eq 3 ] || fail "expected 3 packages, got: ${debs[*]##*/}"
+# Packing the same build again gives the same bytes: no time or order of
+# this run goes into a package.
+sleep 1
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/again" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed the second time"; }
+for deb in "${debs[@]}"; do
+  cmp -s "$deb" "$work/again/${deb##*/}" || fail "${deb##*/} differs when packed again"
+done
 root=$work/root
 for deb in "${debs[@]}"; do
   echo "${deb##*/}"
@@ -108,6 +116,20 @@ mv "$work/moved.xml" "$root/usr/share/tavrenol/datadefinition_m520.xml"
 for page in Tavrenol tavrenol-cli; do
   [ -f "$root/usr/share/man/man1/$page.1.gz" ] || [ "$page" = Tavrenol ] || fail "no manual page $page.1.gz"
 done
+
+echo "== desktop files"
+# One id for the desktop entry and the metadata, and the entry opens the
+# image's MIME type, which the package defines.
+share=$root/usr/share
+if [ -f "$root/usr/bin/Tavrenol" ]; then
+  [ -f "$share/applications/org.tavrenol.tavrenol.desktop" ] || fail "no org.tavrenol.tavrenol.desktop"
+  grep -q '<launchable type="desktop-id">org.tavrenol.tavrenol.desktop</launchable>' \
+    "$share/metainfo/org.tavrenol.tavrenol.metainfo.xml" || fail "the metadata names another desktop id"
+  grep -qx 'MimeType=application/x-quellstore-image;' "$share/applications/org.tavrenol.tavrenol.desktop" ||
+    fail "the desktop entry names no MIME type"
+  grep -q '<mime-type type="application/x-quellstore-image">' "$share/mime/packages/tavrenol.xml" ||
+    fail "the package does not define the image's MIME type"
+fi
 
 echo "== lintian"
 # Errors and warnings fail, but for one warning: initial-upload-closes-no-bugs
