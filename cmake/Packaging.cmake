@@ -23,8 +23,11 @@ file(CONFIGURE OUTPUT ${_gen}/libquellstore0/shlibs
 # name or time stamp, so rebuilds give the same bytes).
 find_program(TAVRENOL_GZIP gzip REQUIRED)
 configure_file(${_pkg}/changelog.Debian.in ${_gen}/changelog.Debian @ONLY)
+# The pages' headers name the version.
+configure_file(${_pkg}/man/Tavrenol.1 ${_gen}/Tavrenol.1 @ONLY)
+configure_file(${_pkg}/man/tavrenol-cli.1 ${_gen}/tavrenol-cli.1 @ONLY)
 set(_compressed)
-foreach(_in ${_gen}/changelog.Debian ${_pkg}/man/Tavrenol.1 ${_pkg}/man/tavrenol-cli.1)
+foreach(_in ${_gen}/changelog.Debian ${_gen}/Tavrenol.1 ${_gen}/tavrenol-cli.1)
   get_filename_component(_name ${_in} NAME)
   add_custom_command(OUTPUT ${_gen}/${_name}.gz
     COMMAND sh -c "\"$0\" -9nc \"$1\" > \"$2\"" ${TAVRENOL_GZIP} ${_in} ${_gen}/${_name}.gz
