@@ -12,13 +12,22 @@ set(TAVRENOL_DEB_VERSION "${PROJECT_VERSION}-${TAVRENOL_DEB_RELEASE}")
 set(_pkg ${PROJECT_SOURCE_DIR}/packaging)
 set(_gen ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${_gen})
+# The oldest library a program built now runs with: raise it to the current
+# version when a release adds an export (and give the export that version
+# in packaging/libquellstore0/symbols).
+set(TAVRENOL_LIBRARY_MIN_VERSION 0.1)
+file(CONFIGURE OUTPUT ${_gen}/libquellstore0/shlibs
+  CONTENT "libQuellstore 0 libquellstore0 (>= ${TAVRENOL_LIBRARY_MIN_VERSION})\n")
 
 # Debian wants manual pages and the changelog compressed with gzip -9n (no
 # name or time stamp, so rebuilds give the same bytes).
 find_program(TAVRENOL_GZIP gzip REQUIRED)
 configure_file(${_pkg}/changelog.Debian.in ${_gen}/changelog.Debian @ONLY)
+# The pages' headers name the version.
+configure_file(${_pkg}/man/Tavrenol.1 ${_gen}/Tavrenol.1 @ONLY)
+configure_file(${_pkg}/man/tavrenol-cli.1 ${_gen}/tavrenol-cli.1 @ONLY)
 set(_compressed)
-foreach(_in ${_gen}/changelog.Debian ${_pkg}/man/Tavrenol.1 ${_pkg}/man/tavrenol-cli.1)
+foreach(_in ${_gen}/changelog.Debian ${_gen}/Tavrenol.1 ${_gen}/tavrenol-cli.1)
   get_filename_component(_name ${_in} NAME)
   add_custom_command(OUTPUT ${_gen}/${_name}.gz
     COMMAND sh -c "\"$0\" -9nc \"$1\" > \"$2\"" ${TAVRENOL_GZIP} ${_in} ${_gen}/${_name}.gz
@@ -30,9 +39,21 @@ add_custom_target(tavrenol_packaging_files ALL DEPENDS ${_compressed})
 install(FILES ${_gen}/tavrenol-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT editor)
 if(TAVRENOL_UI)
   install(FILES ${_gen}/Tavrenol.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT editor)
+  # One id for the desktop entry, the metadata and the window (Qt's desktop
+  # file name), so software centres and docks find one application.
   install(FILES ${_pkg}/org.tavrenol.tavrenol.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT editor)
+  install(FILES ${_pkg}/org.tavrenol.tavrenol.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT editor)
+  # The image's MIME type; shared-mime-info's trigger compiles it on install.
+  install(FILES ${_pkg}/mime/tavrenol.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT editor)
 endif()
+# A C developer's two starting points: the byte layout of the image the
+# library writes, and a small program that saves and recovers one.
+install(FILES ${PROJECT_SOURCE_DIR}/db/doc/image-format.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libquellstore-dev COMPONENT development)
+install(FILES ${_pkg}/consumer/consumer.c ${_pkg}/consumer/CMakeLists.txt
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libquellstore-dev/examples COMPONENT development)
 foreach(_pair "library;libquellstore0" "development;libquellstore-dev" "editor;tavrenol")
   list(GET _pair 0 _component)
   list(GET _pair 1 _package)
@@ -53,7 +74,15 @@ if(TAVRENOL_TESTS)
   find_program(TAVRENOL_DESKTOP_VALIDATE desktop-file-validate)
   if(TAVRENOL_DESKTOP_VALIDATE)
     add_test(NAME desktop_entry_valid COMMAND ${TAVRENOL_DESKTOP_VALIDATE}
-      ${PROJECT_SOURCE_DIR}/editor/ui/tavrenol.desktop)
+      ${_pkg}/org.tavrenol.tavrenol.desktop)
+  endif()
+  # The MIME type's magic knows an image the program wrote under any name,
+  # and only an image.
+  find_program(TAVRENOL_UPDATE_MIME update-mime-database)
+  find_program(TAVRENOL_GIO gio)
+  if(TAVRENOL_UPDATE_MIME AND TAVRENOL_GIO)
+    add_test(NAME mime_type_by_content COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-mime.sh
+      ${_pkg}/mime/tavrenol.xml $<TARGET_FILE:tavrenol-cli>)
   endif()
 endif()
 
@@ -85,14 +114,21 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps finds libQuellstore.so.0 in the build folder, not installed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/db)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
+# The shlibs file is ours (CPack's would demand this very revision): a
+# program built against the library needs the version that brought the
+# newest export, and runs with every later one.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libquellstore0)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
-# ldconfig runs through the dpkg trigger Debian asks for.
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${_pkg}/triggers)
+# ldconfig runs through the dpkg trigger Debian asks for; the symbols file
+# lists every export with the version that brought it.
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
+  ${_pkg}/libquellstore0/triggers ${_pkg}/libquellstore0/symbols ${_gen}/libquellstore0/shlibs)
+# Multi-Arch and no ldconfig scripts beside the trigger: see the script.
+set(CPACK_POST_BUILD_SCRIPTS ${_pkg}/FinishDebs.cmake)
+set(CPACK_TAVRENOL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
   "record database library for channel database images
@@ -110,8 +146,9 @@ Quellstore keeps fixed-length records in in-memory tables addressed by row
 ids, with ordered views and per-record slave tables, and saves groups of
 tables as one binary database image with CRC-guarded blocks.
 .
-This package holds the C header, a pkg-config file (quellstore) and a CMake
-package (find_package(Quellstore), target Quellstore::Quellstore).")
+This package holds the C header, a pkg-config file (quellstore), a CMake
+package (find_package(Quellstore), target Quellstore::Quellstore), the
+description of the image format and an example program.")
 
 set(CPACK_DEBIAN_EDITOR_PACKAGE_NAME tavrenol)
 set(CPACK_DEBIAN_EDITOR_PACKAGE_SECTION utils)

@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   python3 python3-openpyxl python3-xlwt
   libdvbv5-dev libudev-dev dtv-scan-tables
-  dpkg-dev file lintian appstream desktop-file-utils
+  dpkg-dev file lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -4,15 +4,12 @@
 #include <cstring>
 #include <ostream>
 
+#include "TavrenolVersion.h"
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
 #include "cli/DiffCommand.h"
 #include "cli/SessionCommands.h"
-
-#ifndef TAVRENOL_VERSION
-#define TAVRENOL_VERSION "unknown"
-#endif
 
 namespace tavrenol::cli {
 namespace {
@@ -46,7 +43,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitUsage;
   }
   if (o.version) {
-    out << kProgramName << " (Tavrenol) " << TAVRENOL_VERSION << "\n";
+    out << kProgramName << " (Tavrenol) " << kVersion << "\n";
     return kExitOk;
   }
   if (o.help) {
@@ -66,17 +63,19 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 }  // namespace
 
+std::string StandardOutputError(int why) {
+  const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
+  return known ? std::string(": ") + std::strerror(why) : std::string();
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   errno = 0;
   const int status = RunCommand(args, out, err);
   out.flush();
-  if (out) return status;
+  if (out || status == kExitSummaryLost) return status;
   // A reader that went away (dump | head) or a full disk: what was written
   // is incomplete.
-  const int why = errno;
-  const bool known = why == EPIPE || why == EFBIG || why == ENOSPC || why == EDQUOT || why == EIO;
-  err << kProgramName << ": cannot write to standard output"
-      << (known ? std::string(": ") + std::strerror(why) : "") << std::endl;
+  err << kProgramName << ": cannot write to standard output" << StandardOutputError(errno) << std::endl;
   // diff keeps 1 for "different", as diff(1) does.
   return !args.empty() && args[0] == "diff" ? kExitUsage : kExitFailure;
 }

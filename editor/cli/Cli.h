@@ -15,7 +15,14 @@ enum ExitStatus : int {
   kExitOk = 0,
   kExitFailure = 1,  // the command failed, or the image is damaged
   kExitUsage = 2,    // the command line is wrong
+  // OUTPUT was written in full, but the summary could not be printed (a
+  // reader that went away): the file is there, the message is lost.
+  kExitSummaryLost = 3,
 };
+
+// ": Broken pipe" and the like for an error a write to standard output
+// meets (why is errno after the write), or "" for any other.
+std::string StandardOutputError(int why);
 
 // Runs one command line (without the program name). Results go to out,
 // messages to err.

@@ -44,7 +44,8 @@ constexpr CommandEntry kCommands[] = {
      "\n"
      "Prints the editor's summary lines (\"Imported Tables: ...\", then \"Saved Tables: ...\"\n"
      "for an image) on standard output. OUTPUT is replaced only by a complete file: on any\n"
-     "failure it is left as it was, and no other file is written.\n"
+     "failure it is left as it was, and no other file is written. When OUTPUT was written but\n"
+     "the summary cannot be printed (a closed pipe), the exit status is 3.\n"
      "\n"
      "Options:\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
@@ -160,7 +161,8 @@ constexpr CommandEntry kCommands[] = {
      "exit status is 1, unless --allow-loss is given.\n"
      "\n"
      "Prints the counts (added, changed, removed, skipped) and the editor's \"Saved Tables: ...\"\n"
-     "line on standard output. OUTPUT is replaced only by a complete file.\n"
+     "line on standard output. OUTPUT is replaced only by a complete file. When OUTPUT was\n"
+     "written but the summary cannot be printed (a closed pipe), the exit status is 3.\n"
      "\n"
      "Options:\n"
      "  --remove-missing  remove the transponders of matched satellites that LIST does not hold\n"
@@ -362,7 +364,8 @@ void PrintProgramHelp(std::ostream& out) {
          "named either way). An OUTPUT ending in \".conf\" is written as a channel list.\n"
          "\n"
          "Exit status: 0 on success, 1 when the command failed, records would be left out, the\n"
-         "image is damaged or check found a problem, 2 when the command line is wrong.\n";
+         "image is damaged or check found a problem, 2 when the command line is wrong, 3 when\n"
+         "convert or merge wrote OUTPUT but could not print its summary.\n";
 }
 
 bool PrintCommandHelp(const std::string& command, std::ostream& out) {

@@ -384,6 +384,20 @@ int PrintPlan(const CliSession& cli, const std::vector<std::string>& summaries, 
   return out ? kExitOk : kExitFailure;
 }
 
+// Prints the summary of a command that has written output. OUTPUT is
+// complete by now, so a summary that cannot be printed must not read as a
+// failed write: it has its own status and says that the file is there.
+int PrintWrittenSummary(const std::string& output, const std::vector<std::string>& lines, std::ostream& out,
+                        std::ostream& err) {
+  errno = 0;
+  for (const std::string& line : lines) out << line << "\n";
+  out.flush();
+  if (out) return kExitOk;
+  err << kProgramName << ": \"" << output << "\" was written; cannot write its summary to standard output"
+      << StandardOutputError(errno) << std::endl;
+  return kExitSummaryLost;
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -424,10 +438,8 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;
-  for (const std::string& s : summaries) out << s << "\n";
-  if (!saved.empty()) out << saved << "\n";
-  out.flush();
-  return kExitOk;
+  if (!saved.empty()) summaries.push_back(saved);
+  return PrintWrittenSummary(output, summaries, out, err);
 }
 
 int RunDump(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -467,10 +479,9 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;
-  out << summary << "\n";
-  if (!saved.empty()) out << saved << "\n";
-  out.flush();
-  return kExitOk;
+  std::vector<std::string> lines{summary};
+  if (!saved.empty()) lines.push_back(saved);
+  return PrintWrittenSummary(output, lines, out, err);
 }
 
 }  // namespace tavrenol::cli

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "TavrenolVersion.h"
 #include "ui/Icons.h"
 
 namespace tavrenol {
@@ -29,7 +30,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationPixmap(32));
   icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  auto* name = new QLabel(tr("Tavrenol, Version 2.9"), this);
+  //: %1 is the version number, for example 0.1.
+  auto* name = new QLabel(tr("Tavrenol, Version %1").arg(QString::fromLatin1(kVersion)), this);
   name->setObjectName("aboutVersion");
   auto* notice = new QLabel(tr("Channel database editor. Free to use and to change."), this);
   notice->setObjectName("aboutNotice");

@@ -31,7 +31,7 @@ CTavrenolApp::CTavrenolApp(int& argc, char** argv) : QApplication(argc, argv) {
   QS_SVR_DB_SetMessageHandler(&ToLibraryLog, nullptr);
   setApplicationName(kProductName);
   setOrganizationName(kProductName);
-  setDesktopFileName("tavrenol");
+  setDesktopFileName("org.tavrenol.tavrenol");
   setWindowIcon(ApplicationIcon());
 }
 

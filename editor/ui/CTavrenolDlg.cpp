@@ -29,6 +29,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "TavrenolVersion.h"
 #include "quality/QualityCommands.h"
 #include "session/ListContent.h"
 #include "transfer/BroadcastCommands.h"
@@ -235,11 +236,15 @@ constexpr int kFittedRows = 500;
 
 }  // namespace
 
+QString CTavrenolDlg::StartTitle() {
+  return QStringLiteral("Tavrenol ") + QString::fromLatin1(kVersion);
+}
+
 CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(parent) {
   session_ = std::make_unique<EditorSession>(editorHost_, std::move(paths));
   InstallSaveGuard(*session_, qualityHost_);
   setObjectName("mainWindow");
-  setWindowTitle(kStartTitle);
+  setWindowTitle(StartTitle());
   setWindowIcon(ApplicationIcon());
   createActions();
   createEditActions();

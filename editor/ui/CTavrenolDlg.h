@@ -35,7 +35,8 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
  public:
   enum class Command { Open, Save, SaveAs, LoadTemplate, Add, Modify, Delete, MoveUp, MoveDown, Exit, About };
   static constexpr int kCommandCount = 11;
-  static constexpr const char* kStartTitle = "Tavrenol 2.9S";
+  // The title until a template is loaded: the name and the version.
+  static QString StartTitle();
   // The Edit menu's editing items and the key that focuses the filter box.
   enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll, SortRecords, Filter };
   static constexpr int kEditCommandCount = 8;

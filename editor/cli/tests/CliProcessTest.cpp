@@ -439,6 +439,40 @@ TEST_F(CliConversionTest, FailedWritesLeaveNothingBehind) {
   }
 }
 
+// A reader that goes away after OUTPUT is written: the file is complete (the
+// same bytes a run with a reader writes), and the program says that it was
+// written and only the summary was lost, with a status of its own.
+TEST_F(CliConversionTest, ALostSummaryIsNotAFailedWrite) {
+  const std::string image = dir_.path("image.bin");
+  convertToImage(list("channelscan-0192.ini"), image);
+  const std::string more = list("oe-alliance-2013_satellites.xml");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;  // OUTPUT last
+  };
+  const std::vector<Case> cases = {
+      {"convert", {"convert", list("channelscan-0192.ini"), dir_.path("converted.bin")}},
+      {"merge", {"merge", image, more, dir_.path("merged.bin")}},
+  };
+  test::ChildSetup closed;
+  closed.closedOutput = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string output = c.args.back();
+    std::vector<std::string> withReader = c.args;
+    withReader.back() = output + ".expected.bin";
+    ASSERT_EQ(run(withReader).status, 0);
+    dir_.file(fs::path(output).filename().string(), "the old file");
+    const ProgramRun r = run(c.args, closed);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_TRUE(Contains(
+        r.err, "\"" + output + "\" was written; cannot write its summary to standard output: Broken pipe"))
+        << r.err;
+    EXPECT_FALSE(Contains(r.err, "left as it was")) << r.err;
+    EXPECT_EQ(ReadFile(output), ReadFile(withReader.back()));
+  }
+}
+
 // A killed save leaves its temporary file (and the zip library's beside
 // it); the next save there removes them, but never those of a running
 // writer, which holds its temporary file locked.

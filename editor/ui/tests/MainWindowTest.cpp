@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "ScriptedPrompter.h"
+#include "TavrenolVersion.h"
 #include "TemplateText.h"
 #include "WindowTestSupport.h"
 #include "ui/CAboutDlg.h"
@@ -123,7 +124,7 @@ class MainWindowTest : public QObject {
   }
 
   void startsOnTheDefaultTemplate() {
-    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol 2.9S"));
+    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol ") + kVersion);
     QCOMPARE(window_->size(), QSize(800, 600));
     window_->show();
     window_->startUp();
@@ -141,7 +142,7 @@ class MainWindowTest : public QObject {
   void aBrokenTemplateLeavesTheStartTitle() {
     QFile::remove(QString::fromStdString(dir_->path("datadefinition_m520.xml")));
     window_->startUp();
-    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol 2.9S"));
+    QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol ") + kVersion);
     QCOMPARE(prompter_.messages.size(), 1);
   }
 
@@ -684,7 +685,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(BuildStamp("Mar  9 2021", "14:05:09"), QString("Update:  Mar  9 2021, 14:05:09"));
     CAboutDlg about;
     QCOMPARE(about.windowTitle(), QString("About Tavrenol"));
-    QCOMPARE(about.findChild<QLabel*>("aboutVersion")->text(), QString("Tavrenol, Version 2.9"));
+    QCOMPARE(about.findChild<QLabel*>("aboutVersion")->text(), QString("Tavrenol, Version ") + kVersion);
     const QString stamp = about.findChild<QLabel*>("aboutBuildStamp")->text();
     QVERIFY2(QRegularExpression("^Update:  [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}, [0-9]{2}:[0-9]{2}:[0-9]{2}$")
                  .match(stamp)

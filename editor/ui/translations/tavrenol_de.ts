@@ -2316,7 +2316,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CAboutDlg</name>
     <message>
-        <location filename="../CAboutDlg.cpp" line="+14"/>
+        <location filename="../CAboutDlg.cpp" line="+15"/>
         <source>Update:  %1, %2</source>
         <extracomment>The build&apos;s date and time follow.</extracomment>
         <translation>Stand:  %1, %2</translation>
@@ -2327,9 +2327,10 @@ Den Rest schreiben?</translation>
         <translation>Über Tavrenol</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Tavrenol, Version 2.9</source>
-        <translation>Tavrenol, Version 2.9</translation>
+        <location line="+6"/>
+        <source>Tavrenol, Version %1</source>
+        <extracomment>%1 is the version number, for example 0.1.</extracomment>
+        <translation>Tavrenol, Version %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2358,12 +2359,12 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+359"/>
+        <location filename="../CTavrenolDlg.cpp" line="+364"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-258"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
@@ -2501,7 +2502,7 @@ Den Rest schreiben?</translation>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+140"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>

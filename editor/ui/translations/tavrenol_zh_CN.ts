@@ -2316,7 +2316,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CAboutDlg</name>
     <message>
-        <location filename="../CAboutDlg.cpp" line="+14"/>
+        <location filename="../CAboutDlg.cpp" line="+15"/>
         <source>Update:  %1, %2</source>
         <extracomment>The build&apos;s date and time follow.</extracomment>
         <translation>更新：%1，%2</translation>
@@ -2327,9 +2327,10 @@ Write the rest?</source>
         <translation>关于 Tavrenol</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Tavrenol, Version 2.9</source>
-        <translation>Tavrenol 版本 2.9</translation>
+        <location line="+6"/>
+        <source>Tavrenol, Version %1</source>
+        <extracomment>%1 is the version number, for example 0.1.</extracomment>
+        <translation>Tavrenol 版本 %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2358,7 +2359,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+105"/>
+        <location filename="../CTavrenolDlg.cpp" line="+106"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>打开数据库(&amp;O)...	Ctrl+O</translation>
@@ -2496,7 +2497,7 @@ Write the rest?</source>
         <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+140"/>
         <source>Context Menu</source>
         <translation>上下文菜单</translation>
     </message>
