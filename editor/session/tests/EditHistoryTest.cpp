@@ -561,6 +561,66 @@ TEST_F(History, CutCopyAndPaste) {
   EXPECT_EQ(host_.messages.size(), 1u);
 }
 
+// Each command leaves a status of its own: a summary of an earlier one never
+// stands as if it told of the last.
+TEST_F(History, EveryCommandLeavesItsOwnStatus) {
+  Build();
+  RecordNode* astra = At(satellites_, 0);
+  Select(astra);
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::string status;
+  } steps[] = {
+      {"a move refused while sorted",
+       [&] {
+         session_.setListSort(0, SortOrder::Ascending);
+         session_.commandMoveDown(Rows({0}));
+       },
+       kSortedMoveStatus},
+      {"a delete after it",
+       [&] {
+         host_.yesNoAnswers.push_back(true);
+         session_.commandDelete(Rows({0}));
+       },
+       "Done: Delete Satellite TP"},
+      {"undo", [&] { session_.commandUndo(); }, "Undone: Delete Satellite TP"},
+      {"cut after undo", [&] { session_.commandCut(Rows({1})); }, "Done: Cut Satellite TP"},
+      {"paste", [&] { session_.commandPaste(); }, "Done: Paste Satellite TP"},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    EXPECT_EQ(session_.statusText(), step.status) << step.what;
+  }
+}
+
+// Paste with a record of the clipboard's own table current puts the records
+// beside it; where they cannot go, the status says why and nothing changes.
+TEST_F(History, PasteBesideARecordOfTheClipboardsTable) {
+  Build();
+  RecordNode* hotBird = At(satellites_, 1);
+  Select(satellites_);
+  session_.commandCut(Rows({0}));
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird"}));
+  Select(hotBird);
+  EXPECT_TRUE(session_.canPaste());
+  session_.commandPaste();
+  ASSERT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird", "Astra"}));
+  EXPECT_EQ(Names(At(satellites_, 1)), (std::vector<std::string>{"11000000", "12000000"}));
+  EXPECT_EQ(session_.statusText(), "Done: Paste Satellite");
+
+  // A service has no place beside a satellite.
+  Select(At(hotBird, 0));
+  session_.commandCopy(Rows({0}));
+  Select(hotBird);
+  const Snapshot before = Snap();
+  EXPECT_FALSE(session_.canPaste());
+  session_.commandPaste();
+  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(session_.statusText().rfind("Nothing pasted: ", 0), 0u) << session_.statusText();
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 // The filter and the column order: which rows show, in which order, and that
 // commands act on the records behind the shown rows only.
 TEST_F(History, FilterAndSortTheList) {

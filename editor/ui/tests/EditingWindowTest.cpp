@@ -424,7 +424,7 @@ class EditingWindowTest : public QObject {
       window_->editorHost().statusChanged("Ready");
       QTest::keyClick(list(), k, Qt::KeypadModifier);
       QCOMPARE(test::ListColumn(*window_), sorted);
-      QCOMPARE(window_->statusPane(0)->text(), QString(kSortedMoveStatus));
+      QCOMPARE(window_->statusText(), QString(kSortedMoveStatus));
     }
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
   }

@@ -30,6 +30,7 @@
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 #include "ui/SingleInstance.h"
+#include "ui/StatusText.h"
 
 using namespace tavrenol;
 using Command = CTavrenolDlg::Command;
@@ -128,7 +129,7 @@ class MainWindowTest : public QObject {
     window_->show();
     window_->startUp();
     QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol(datadefinition_m520)"));
-    QCOMPARE(window_->statusPane(0)->text(), QString("Ready"));
+    QCOMPARE(window_->statusText(), QString("Ready"));
     QVERIFY(prompter_.messages.isEmpty());
     // The outline, with the three root tables' nodes under their delivery systems.
     for (const char* system : {"Satellite", "Terrestrial", "Cable"})
@@ -302,13 +303,14 @@ class MainWindowTest : public QObject {
   void panesSplitTheClientArea() {
     window_->show();
     QWidget* panes = window_->centralWidget();
-    const std::tuple<int, int, int> cases[] = {{2, 0, 1}, {600, 200, 399}, {799, 266, 532}};
+    // The handle between them is 6 pixels wide: one is too narrow to grab.
+    const std::tuple<int, int, int> cases[] = {{20, 6, 8}, {600, 200, 394}, {799, 266, 527}};
     for (const auto& [cx, treeWidth, listWidth] : cases) {
       panes->resize(cx, 300);
       QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
       // The list's side holds the filter box above the list, both its full width.
       QWidget* listPane = window_->listView()->parentWidget();
-      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 1, 0, listWidth, 300));
+      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 6, 0, listWidth, 300));
       QCOMPARE(window_->filterBox()->parentWidget(), listPane);
       QVERIFY(window_->filterBox()->geometry().bottom() < window_->listView()->geometry().top());
       QCOMPARE(window_->listView()->geometry().bottom(), 299);
@@ -436,7 +438,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->treeView()->currentIndex(), satellites());
     QVERIFY(window_->listModel()->rowCount() > 100);
     QCOMPARE(window_->treeModel()->rowCount(satellites()), window_->listModel()->rowCount());
-    QVERIFY(window_->statusPane(0)->text().startsWith("Imported Tables:"));
+    QVERIFY(window_->statusText().startsWith("Imported Tables:"));
 
     // A change, then closing with Yes: Save asks for a file (a list is no
     // image); cancelling it keeps the window open, choosing one saves and closes.
@@ -700,6 +702,61 @@ class MainWindowTest : public QObject {
     });
     window_->findChild<QAction*>("actionAbout")->trigger();
     QCOMPARE(title, QString("About Tavrenol"));
+  }
+
+  // A status too long for its pane is cut after a whole word; the pane keeps
+  // the whole text for its tool tip and for the session.
+  void aLongStatusIsCutAfterAWholeWord() {
+    const QFontMetrics metrics(window_->font());
+    const QString text =
+        QStringLiteral("Imported: 12 delivery records, 4,054 transponders (3 found), 9,870 services");
+    const int whole = metrics.horizontalAdvance(text);
+    for (const int width :
+         {metrics.horizontalAdvance(QStringLiteral("Imported: 12 del")), whole / 2, whole - 1}) {
+      const QString cut = ElideAtWord(text, metrics, width);
+      QVERIFY2(cut.endsWith(QChar(0x2026)), qPrintable(cut));
+      QVERIFY2(metrics.horizontalAdvance(cut) <= width, qPrintable(cut));
+      const QString kept = cut.chopped(1);
+      QVERIFY2(text.startsWith(kept) && !kept.isEmpty(), qPrintable(cut));
+      // The next character ends a word: a blank or the word's comma.
+      const QChar next = text.at(kept.size());
+      QVERIFY2(next.isSpace() || next == u',' || next == u':', qPrintable(cut));
+    }
+    QCOMPARE(ElideAtWord(text, metrics, whole), text);
+
+    window_->resize(300, 200);
+    window_->show();
+    window_->session().setStatusText(text.toStdString());
+    QCOMPARE(window_->statusText(), text);
+    QCOMPARE(window_->statusPane(0)->toolTip(), text);
+    QVERIFY(window_->statusPane(0)->text().endsWith(QChar(0x2026)));
+  }
+
+  // Help and version print and end before anything of the window starts:
+  // a platform that cannot exist would otherwise stop the program.
+  void helpAndVersionPrintWithoutAWindow() {
+    const struct {
+      QStringList args;
+      int exitCode;
+      const char* out;  // the start of what is printed on standard output
+      const char* err;
+    } cases[] = {
+        {{"--version"}, 0, "Tavrenol ", ""},
+        {{"--help"}, 0, "Usage: Tavrenol [FILE]\n", ""},
+        {{"-h"}, 0, "Usage: Tavrenol [FILE]\n", ""},
+        {{"--bogus"}, 2, "", "Tavrenol: unknown option --bogus\n"},
+    };
+    for (const auto& c : cases) {
+      QProcess program;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("QT_QPA_PLATFORM", "no-such-platform");
+      program.setProcessEnvironment(env);
+      program.start(TAVRENOL_EXE, c.args);
+      QVERIFY(program.waitForFinished(10000));
+      QCOMPARE(program.exitCode(), c.exitCode);
+      QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).startsWith(c.out), qPrintable(c.args[0]));
+      QVERIFY2(QString::fromUtf8(program.readAllStandardError()).startsWith(c.err), qPrintable(c.args[0]));
+    }
   }
 
   void aSecondCopyRaisesTheFirst() {
