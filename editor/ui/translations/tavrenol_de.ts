@@ -476,7 +476,7 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>Polarisation</translation>
     </message>
     <message>
@@ -737,7 +737,7 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
         <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
     </message>
     <message>
@@ -1262,11 +1262,21 @@ Zeile %2: %3</translation>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+85"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -1277,23 +1287,64 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1, %2 (%3), %4 (%5)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln Datensatz eines Übertragungssystems</numerusform>
+            <numerusform>%Ln Datensätze der Übertragungssysteme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln Transponder</numerusform>
+            <numerusform>%Ln Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln gefunden</numerusform>
+            <numerusform>%Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln Dienst</numerusform>
+            <numerusform>%Ln Dienste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln aktualisiert</numerusform>
+            <numerusform>%Ln aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>; %Ln Zeile ausgelassen</numerusform>
+            <numerusform>; %Ln Zeilen ausgelassen</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 Zeile ausgelassen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 Zeilen ausgelassen</translation>
-    </message>
-    <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
@@ -1319,9 +1370,9 @@ Zeile %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+106"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1331,23 +1382,32 @@ Zeile %2: %3</translation>
         <source>Import %1%2?</source>
         <translation>%1%2 importieren?</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>Geschrieben: %1 Satelliteneinträge (%2)</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-78"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln Satelliteneintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln Satelliteneinträge (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>Geschrieben: %1 terrestrische Einträge (%2)</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln terrestrischer Eintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln terrestrische Einträge (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln Kabeleintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln Kabeleinträge (%1)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>Geschrieben: %1 Kabeleinträge (%2)</translation>
-    </message>
-    <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
@@ -1356,22 +1416,19 @@ Zeile %2: %3</translation>
         <source>Select a node of the delivery system to export.</source>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>%1 Transponder ohne Dienste kann nicht in eine VDR-channels.conf geschrieben werden.
-Den Rest schreiben?</translation>
+        <translation>
+            <numerusform>%Ln Transponder ohne Dienste kann nicht in eine VDR-channels.conf geschrieben werden.
+Den Rest schreiben?</numerusform>
+            <numerusform>%Ln Transponder ohne Dienste können nicht in eine VDR-channels.conf geschrieben werden.
+Den Rest schreiben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>%1 Transponder ohne Dienste können nicht in eine VDR-channels.conf geschrieben werden.
-Den Rest schreiben?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -1389,7 +1446,7 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+233"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
     <message>
@@ -1483,7 +1540,7 @@ Den Rest schreiben?</translation>
         <translation>Satelliten: %1 hinzugefügt, %2 geändert; Transponder: %3 hinzugefügt, %4 geändert, %5 entfernt; übersprungen: %6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>Duplikate entfernen</translation>
     </message>
@@ -1494,14 +1551,17 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>Doppelte Datensätze entfernt: %1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>%Ln doppelter Datensatz entfernt</numerusform>
+            <numerusform>%Ln doppelte Datensätze entfernt</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1597,7 +1657,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>Probleme vor dem Speichern</translation>
     </message>
@@ -1607,17 +1667,7 @@ Den Rest schreiben?</translation>
         <translation>Datenbank prüfen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>%1 Probleme würden im gespeicherten Abbild zu Datenverlust führen. Doppelklick auf ein Problem springt dorthin.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>%1 Probleme. Doppelklick auf ein Problem springt dorthin.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>Tabelle</translation>
@@ -1658,8 +1708,24 @@ Den Rest schreiben?</translation>
         <source>added %1</source>
         <translation>%1 hinzugefügt</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln Problem würde im gespeicherten Abbild zu Datenverlust führen. Doppelklick darauf springt dorthin.</numerusform>
+            <numerusform>%Ln Probleme würden im gespeicherten Abbild zu Datenverlust führen. Doppelklick auf ein Problem springt dorthin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln Problem. Doppelklick darauf springt dorthin.</numerusform>
+            <numerusform>%Ln Probleme. Doppelklick auf ein Problem springt dorthin.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 geändert:</translation>
@@ -1729,11 +1795,27 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>Polarisation</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>%Ln Datensatz entfällt.</numerusform>
+            <numerusform>%Ln Datensätze entfallen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln gleicher Datensatz</numerusform>
+            <numerusform>%Ln gleiche Datensätze</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>Symbolrate</translation>
     </message>
@@ -1754,24 +1836,9 @@ Den Rest schreiben?</translation>
         <translation>Diesen Datensatz &amp;behalten</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>1 Datensatz entfällt.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>%1 Datensätze entfallen.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1 (behalten)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>%1 gleiche Datensätze</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1844,7 +1911,7 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+215"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -1875,7 +1942,7 @@ Den Rest schreiben?</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>Sortieren</translation>
     </message>
@@ -1906,8 +1973,8 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-285"/>
+        <location line="+164"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 doppelt vergeben, bitte neu eingeben</translation>
     </message>
@@ -1922,7 +1989,17 @@ Den Rest schreiben?</translation>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Nichts einzufügen: die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>Nichts eingefügt: die Datensätze in der Zwischenablage passen nicht hierher. Wählen Sie zuerst ihr übergeordnetes Element oder einen von ihnen.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
@@ -1984,7 +2061,15 @@ Den Rest schreiben?</translation>
         <translation>Die Datenbank &quot;%s&quot; konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -2010,7 +2095,17 @@ Den Rest schreiben?</translation>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>Erledigt: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -2050,7 +2145,7 @@ Den Rest schreiben?</translation>
         <translation>Möchten Sie speichern?</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-155"/>
         <source>services</source>
         <translation>Dienste</translation>
     </message>
@@ -2089,30 +2184,126 @@ Den Rest schreiben?</translation>
         <source>record</source>
         <translation>Datensatz</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln Dienst</numerusform>
+            <numerusform>%Ln Dienste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Dienst</numerusform>
+            <numerusform>%1 mit %Ln Diensten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Dienst</numerusform>
+            <numerusform>%1 und %Ln Diensten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln Transponder</numerusform>
+            <numerusform>%Ln Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Transponder</numerusform>
+            <numerusform>%1 mit %Ln Transpondern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Transponder</numerusform>
+            <numerusform>%1 und %Ln Transpondern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln Satellit</numerusform>
+            <numerusform>%Ln Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Satelliten</numerusform>
+            <numerusform>%1 mit %Ln Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Satelliten</numerusform>
+            <numerusform>%1 und %Ln Satelliten</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln Datensatz</numerusform>
+            <numerusform>%Ln Datensätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Datensatz</numerusform>
+            <numerusform>%1 mit %Ln Datensätzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Datensatz</numerusform>
+            <numerusform>%1 und %Ln Datensätzen</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1 mit %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2131,16 +2322,17 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>Die Liste ist nach einer Spalte sortiert: Klicken Sie auf deren Kopf, bis die Sortierung aus ist, um Datensätze zu verschieben.</translation>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>Die Liste ist nach einer Spalte sortiert: Wählen Sie im Menü Ansicht „Datensatzreihenfolge“ (oder klicken Sie auf den Spaltenkopf, bis die Sortierung aus ist), um Datensätze zu verschieben.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+154"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; darf nicht leer sein!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>&quot;%s&quot; muss %s sein!</translation>
     </message>
@@ -2158,6 +2350,12 @@ Den Rest schreiben?</translation>
         <location line="+1"/>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2205,7 +2403,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+102"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2218,102 +2416,100 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+358"/>
+        <location filename="../CTavrenolDlg.cpp" line="+372"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="-254"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
+        <source>Open DB(&amp;O)...</source>
+        <translation>DB ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>Datenbank öffnen Ctrl+O</translation>
+        <source>Open Database</source>
+        <translation>Datenbank öffnen</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>DB &amp;speichern	Ctrl+S</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>DB &amp;speichern</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>Datenbank speichern Ctrl+S</translation>
+        <source>Save Database</source>
+        <translation>Datenbank speichern</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>DB speichern &amp;unter...	Alt+S</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>DB speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>Vorla&amp;ge laden...	Ctrl+L</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>Vorla&amp;ge laden...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>Datenvorlage laden Ctrl+L</translation>
+        <source>Load Data Template</source>
+        <translation>Datenvorlage laden</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
+        <source>Add(&amp;A)...</source>
         <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>&amp;Hinzufügen...	Ctrl+A</translation>
+        <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>Datensatz hinzufügen Ctrl+A</translation>
+        <source>Add Record</source>
+        <translation>Datensatz hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>Ä&amp;ndern...	Ctrl+M</translation>
+        <source>Modify(&amp;M)...</source>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>Datensatz ändern Ctrl+M</translation>
+        <source>Modify Record</source>
+        <translation>Datensatz ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>&amp;Löschen	Delete</translation>
+        <location line="+5"/>
+        <source>Delete(&amp;D)</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>Datensatz löschen Delete</translation>
+        <source>Delete Record</source>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>Datensatz nach oben(&amp;-)	-</translation>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>Datensatz nach oben(&amp;-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)Datensatz nach oben</translation>
+        <source>Move the Record Up</source>
+        <translation>Datensatz nach oben verschieben</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>Datensatz nach unten(&amp;+)	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>Datensatz nach unten(&amp;+)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)Datensatz nach unten</translation>
+        <source>Move the Record Down</source>
+        <translation>Datensatz nach unten verschieben</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>&amp;Beenden	Alt+F4</translation>
+        <source>Exit(&amp;X)</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2332,21 +2528,24 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+722"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-718"/>
+        <location line="+720"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-716"/>
+        <location line="+718"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-713"/>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
     </message>
@@ -2361,7 +2560,7 @@ Den Rest schreiben?</translation>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
@@ -2396,7 +2595,17 @@ Den Rest schreiben?</translation>
         <translation>Gespeicherte &amp;Werte anzeigen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>Nach &amp;aktueller Spalte sortieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>&amp;Datensatzreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2416,7 +2625,7 @@ Den Rest schreiben?</translation>
         <translation>Befehle</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2451,26 +2660,26 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>Filter (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>Die Liste zeigt die Datensätze in ihrer eigenen Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Kopieren	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>Absteigend sortiert nach „%1“; %2 zeigt die eigene Reihenfolge der Datensätze.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>&amp;Einfügen	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>Aufsteigend sortiert nach „%1“; %2 zeigt die eigene Reihenfolge der Datensätze.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+403"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>
@@ -2493,7 +2702,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+162"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>

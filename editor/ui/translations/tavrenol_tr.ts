@@ -476,7 +476,7 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>polarizasyon</translation>
     </message>
     <message>
@@ -737,7 +737,7 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
         <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
     </message>
     <message>
@@ -1262,11 +1262,21 @@ satır %2: %3</translation>
         <source>line %1: %2</source>
         <translation>satır %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+85"/>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 ya da %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -1277,23 +1287,58 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1, %2 (%3), %4 (%5)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln iletim kaydı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln güncellendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>; %Ln satır dışarıda bırakıldı</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
-    </message>
-    <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>Değiştir</translation>
     </message>
@@ -1319,9 +1364,9 @@ satır %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+106"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1331,23 +1376,29 @@ satır %2: %3</translation>
         <source>Import %1%2?</source>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-74"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>Yazıldı: %1 uydu girdisi (%2)</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-78"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln uydu girdisi (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>Yazıldı: %1 karasal girdi (%2)</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln karasal girdi (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln kablo girdisi (%1)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>Yazıldı: %1 kablo girdisi (%2)</translation>
-    </message>
-    <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
@@ -1356,22 +1407,17 @@ satır %2: %3</translation>
         <source>Select a node of the delivery system to export.</source>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>Servisi olmayan %1 transponder bir VDR channels.conf dosyasına yazılamaz.
-Geri kalanı yazılsın mı?</translation>
+        <translation>
+            <numerusform>Servisi olmayan %Ln transponder bir VDR channels.conf dosyasına yazılamaz.
+Geri kalanı yazılsın mı?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>Servisi olmayan %1 transponder bir VDR channels.conf dosyasına yazılamaz.
-Geri kalanı yazılsın mı?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>Export</source>
         <translation>Dışa Aktar</translation>
     </message>
@@ -1389,7 +1435,7 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+233"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
     <message>
@@ -1483,7 +1529,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydular: %1 eklendi, %2 değiştirildi; transponderler: %3 eklendi, %4 değiştirildi, %5 kaldırıldı; atlanan: %6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>Yinelenenleri Kaldır</translation>
     </message>
@@ -1494,14 +1540,16 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>Kaldırılan yinelenen kayıtlar: %1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>%Ln yinelenen kayıt kaldırıldı</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1597,7 +1645,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>Kaydetmeden Önceki Sorunlar</translation>
     </message>
@@ -1607,17 +1655,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Veritabanını Denetle</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>%1 sorun, kaydedilen imajda veri kaybına yol açar. Gitmek için birine çift tıklayın.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>%1 sorun. Gitmek için birine çift tıklayın.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>Tablo</translation>
@@ -1658,8 +1696,22 @@ Geri kalanı yazılsın mı?</translation>
         <source>added %1</source>
         <translation>%1 eklendi</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln sorun, kaydedilen imajda veri kaybına yol açar. Gitmek için birine çift tıklayın.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln sorun. Gitmek için birine çift tıklayın.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 değiştirildi:</translation>
@@ -1729,11 +1781,25 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>Polarizasyon</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>%Ln kayıt kaldırılacak.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln benzer kayıt</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>Sembol hızı</translation>
     </message>
@@ -1754,24 +1820,9 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Bu Kaydı &amp;Koru</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>1 kayıt kaldırılacak.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>%1 kayıt kaldırılacak.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1 (korunuyor)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>%1 benzer kayıt</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1844,7 +1895,7 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+215"/>
         <source>Add</source>
         <translation>Ekle</translation>
     </message>
@@ -1875,7 +1926,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Aşağı Taşı</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>Sırala</translation>
     </message>
@@ -1906,8 +1957,8 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-285"/>
+        <location line="+164"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 tekrarlanıyor, yeniden girin</translation>
     </message>
@@ -1922,7 +1973,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kes</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Yapıştırılacak bir şey yok: pano boş.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>Hiçbir şey yapıştırılmadı: panodaki kayıtlar buraya gelemez. Önce üst kaydını ya da onlardan birini seçin.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Yapıştır</translation>
@@ -1984,7 +2045,15 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%s&quot; veritabanı kaydedilemedi!</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>adsız</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -2010,7 +2079,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>Dışa aktarıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>Yapıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>Geri Al</translation>
     </message>
@@ -2050,7 +2129,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-155"/>
         <source>services</source>
         <translation>servis</translation>
     </message>
@@ -2089,30 +2168,114 @@ Geri kalanı yazılsın mı?</translation>
         <source>record</source>
         <translation>kayıt</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln uydu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln uydu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln uydu</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln kayıt</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1 ile içindeki %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 ve %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2131,16 +2294,17 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için sıralama kapanana kadar sütun başlığına tıklayın.</translation>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için Görünüm menüsünden Kayıt Sırası&apos;nı seçin (ya da sıralama kapanana kadar sütun başlığına tıklayın).</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+154"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; boş olamaz!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>&quot;%s&quot; %s olmalı!</translation>
     </message>
@@ -2158,6 +2322,12 @@ Geri kalanı yazılsın mı?</translation>
         <location line="+1"/>
         <source>Error</source>
         <translation>Hata</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2205,7 +2375,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+102"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -2218,97 +2388,95 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>Veritabanını &amp;Aç...	Ctrl+O</translation>
+        <location filename="../CTavrenolDlg.cpp" line="+118"/>
+        <source>Open DB(&amp;O)...</source>
+        <translation>Veritabanını &amp;Aç...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>Veritabanını Aç Ctrl+O</translation>
+        <source>Open Database</source>
+        <translation>Veritabanını Aç</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>Veritabanını &amp;Kaydet	Ctrl+S</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>Veritabanını &amp;Kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>Veritabanını Kaydet Ctrl+S</translation>
+        <source>Save Database</source>
+        <translation>Veritabanını Kaydet</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>Veritabanını &amp;Farklı Kaydet...	Alt+S</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>Veritabanını &amp;Farklı Kaydet...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>Şablon &amp;Yükle...	Ctrl+L</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>Şablon &amp;Yükle...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>Veri Şablonu Yükle Ctrl+L</translation>
+        <source>Load Data Template</source>
+        <translation>Veri Şablonu Yükle</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
+        <source>Add(&amp;A)...</source>
         <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>&amp;Ekle...	Ctrl+A</translation>
+        <translation>&amp;Ekle...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>Kayıt Ekle Ctrl+A</translation>
+        <source>Add Record</source>
+        <translation>Kayıt Ekle</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>&amp;Değiştir...	Ctrl+M</translation>
+        <source>Modify(&amp;M)...</source>
+        <translation>&amp;Değiştir...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>Kaydı Değiştir Ctrl+M</translation>
+        <source>Modify Record</source>
+        <translation>Kaydı Değiştir</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>&amp;Sil	Delete</translation>
+        <location line="+5"/>
+        <source>Delete(&amp;D)</source>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>Kaydı Sil Delete</translation>
+        <source>Delete Record</source>
+        <translation>Kaydı Sil</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>Kaydı Yukarı Taşı(&amp;-)	-</translation>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>Kaydı Yukarı Taşı(&amp;-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)Kaydı Yukarı Taşı</translation>
+        <source>Move the Record Up</source>
+        <translation>Kaydı yukarı taşı</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>Kaydı Aşağı Taşı(&amp;+)	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>Kaydı Aşağı Taşı(&amp;+)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)Kaydı Aşağı Taşı</translation>
+        <source>Move the Record Down</source>
+        <translation>Kaydı aşağı taşı</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>&amp;Çıkış	Alt+F4</translation>
+        <source>Exit(&amp;X)</source>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2327,21 +2495,24 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+722"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Kes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-718"/>
+        <location line="+720"/>
         <source>&amp;Copy</source>
         <translation>K&amp;opyala</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-716"/>
+        <location line="+718"/>
         <source>&amp;Paste</source>
         <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-713"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tümünü Seç</translation>
     </message>
@@ -2356,7 +2527,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kayıtları &amp;Filtrele</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Context Menu</source>
         <translation>Bağlam Menüsü</translation>
     </message>
@@ -2396,7 +2567,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Saklanan Değerleri Göster</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>&amp;Geçerli Sütuna Göre Sırala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>&amp;Kayıt Sırası</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>&amp;Yardım</translation>
     </message>
@@ -2416,7 +2597,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Komutlar</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2451,26 +2632,26 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>Filtre (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>Filtre</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Kes	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>Liste kayıtları kendi sıralarıyla gösteriyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>K&amp;opyala	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>&quot;%1&quot; sütununa göre azalan sırada; %2 kayıtların kendi sırasını gösterir.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>Ya&amp;pıştır	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>&quot;%1&quot; sütununa göre artan sırada; %2 kayıtların kendi sırasını gösterir.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+403"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>
@@ -2493,7 +2674,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+162"/>
         <source>&amp;Language</source>
         <translation>&amp;Dil</translation>
     </message>
