@@ -2,6 +2,7 @@
 // and cut, copy and paste, driven through the session as the window drives it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -619,6 +620,21 @@ TEST_F(History, PasteBesideARecordOfTheClipboardsTable) {
   EXPECT_EQ(Snap(), before);
   EXPECT_EQ(session_.statusText().rfind("Nothing pasted: ", 0), 0u) << session_.statusText();
   EXPECT_TRUE(host_.messages.empty());
+}
+
+// Writing a workbook is an export: the document's own file, the title and
+// the file Save writes stay as they were.
+TEST_F(History, SaveAsAWorkbookExportsAndKeepsTheDocumentsFile) {
+  Build();
+  host_.fileAnswers.push_back(dir_.path("plan.bin"));
+  ASSERT_TRUE(session_.commandSaveAs());
+  const std::string title = host_.titles.back();
+  host_.fileAnswers.push_back(dir_.path("plan.xlsx"));
+  ASSERT_TRUE(session_.commandSaveAs()) << (host_.messages.empty() ? "" : host_.messages.back().text);
+  EXPECT_EQ(session_.databasePath(), dir_.path("plan.bin"));
+  EXPECT_EQ(host_.titles.back(), title);
+  EXPECT_EQ(session_.statusText(), "Exported: plan.xlsx");
+  EXPECT_TRUE(std::filesystem::exists(dir_.path("plan.xlsx")));
 }
 
 // The filter and the column order: which rows show, in which order, and that
