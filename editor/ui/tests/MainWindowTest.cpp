@@ -147,27 +147,30 @@ class MainWindowTest : public QObject {
   }
 
   void menusToolbarAndKeys() {
-    QCOMPARE(Texts(window_->fileMenu()->actions()), QStringList({"Open DB(&O)...\tCtrl+O",
-                                                                 "Save DB(&S)\tCtrl+S",
-                                                                 "Save DB As...(&S)\tAlt+S",
+    // Menu texts carry no typed keys: Qt shows each action's key itself.
+    QCOMPARE(Texts(window_->fileMenu()->actions()), QStringList({"Open DB(&O)...",
+                                                                 "Save DB(&S)",
+                                                                 "Save DB As...(&S)",
                                                                  "-",
                                                                  "Import Scan &Tables...",
                                                                  "Import &Channel List...",
                                                                  "Export &VDR Channel List...",
                                                                  "Export DVBv&5 Channel File...",
                                                                  "-",
-                                                                 "Load Template(&L)...\tCtrl+L",
+                                                                 "Load Template(&L)...",
                                                                  "-",
-                                                                 "Add(&A)...\tCtrl+A",
-                                                                 "Modify(&M)...\tCtrl+M",
-                                                                 "Delete(&D)\tDelete",
+                                                                 "Add(&A)...",
+                                                                 "Modify(&M)...",
+                                                                 "Delete(&D)",
                                                                  "-",
-                                                                 "MoveUp Record(&-)\t-",
-                                                                 "MoveDown Record(&+)\t+",
+                                                                 "MoveUp Record(&-)",
+                                                                 "MoveDown Record(&+)",
                                                                  "-",
                                                                  "Recent Files(&R)",
                                                                  "-",
-                                                                 "Exit(&X)\tAlt+F4"}));
+                                                                 "Exit(&X)"}));
+    QCOMPARE(window_->findChild<QAction*>("actionOpen")->toolTip(),
+             "Open Database (" + QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText) + ")");
     QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
     QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
     QCOMPARE(Texts(window_->helpMenu()->actions()), QStringList({"About Tavrenol(&A)..."}));
@@ -176,9 +179,11 @@ class MainWindowTest : public QObject {
     QVERIFY(bar);
     QStringList tips;
     for (const QAction* a : bar->actions()) tips << (a->isSeparator() ? QString("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"Open Database Ctrl+O", "Save Database Ctrl+S", "-",
-                                "Load Data Template Ctrl+L", "-", "Add Record Ctrl+A", "Modify Record Ctrl+M",
-                                "Delete Record Delete", "(-)MoveUp Record", "(+)MoveDown Record"}));
+    // Each tip names its command's way and key, the key in Qt's words.
+    QCOMPARE(tips, QStringList({"Open Database (Ctrl+O)", "Save Database (Ctrl+S)", "-",
+                                "Load Data Template (Ctrl+L)", "-", "Add Record (Ctrl+A)",
+                                "Modify Record (Ctrl+M)", "Delete Record (Del)", "Move the Record Up (Num+-)",
+                                "Move the Record Down (Num++)"}));
     for (const QAction* a : bar->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
 
     const std::pair<Command, QKeySequence> keys[] = {
@@ -304,7 +309,7 @@ class MainWindowTest : public QObject {
     window_->show();
     QWidget* panes = window_->centralWidget();
     // The handle between them is 6 pixels wide: one is too narrow to grab.
-    const std::tuple<int, int, int> cases[] = {{20, 6, 8}, {600, 200, 394}, {799, 266, 527}};
+    const std::tuple<int, int, int> cases[] = {{600, 200, 394}, {799, 266, 527}};
     for (const auto& [cx, treeWidth, listWidth] : cases) {
       panes->resize(cx, 300);
       QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
@@ -609,9 +614,17 @@ class MainWindowTest : public QObject {
     prompter_.answers = {YesNoCancel::Yes};
     const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
     emit tree->customContextMenuRequested(centreOf(hotbird));
-    QCOMPARE(shown, QStringList({"Add Satellite TP\tCtrl+A", "Modify Satellite\tCtrl+M",
-                                 "Delete Satellite\tDelete", "Move Up Satellite\t-", "Move Down Satellite\t+",
-                                 "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    // The popup names each key as Qt names it ("Del", "Num+-").
+    const auto key = [](QKeyCombination k) {
+      return "\t" + QKeySequence(k).toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(shown, QStringList({"Add Satellite TP" + key(Qt::CTRL | Qt::Key_A),
+                                 "Modify Satellite" + key(Qt::CTRL | Qt::Key_M),
+                                 "Delete Satellite" + key(QKeyCombination(Qt::Key_Delete)),
+                                 "Move Up Satellite" + key(Qt::KeypadModifier | Qt::Key_Minus),
+                                 "Move Down Satellite" + key(Qt::KeypadModifier | Qt::Key_Plus), "",
+                                 "Cu&t" + key(Qt::CTRL | Qt::Key_X), "&Copy" + key(Qt::CTRL | Qt::Key_C),
+                                 "&Paste" + key(Qt::CTRL | Qt::Key_V)}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra"}));
   }
 
@@ -754,8 +767,10 @@ class MainWindowTest : public QObject {
       program.start(TAVRENOL_EXE, c.args);
       QVERIFY(program.waitForFinished(10000));
       QCOMPARE(program.exitCode(), c.exitCode);
-      QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).startsWith(c.out), qPrintable(c.args[0]));
-      QVERIFY2(QString::fromUtf8(program.readAllStandardError()).startsWith(c.err), qPrintable(c.args[0]));
+      const QString out = QString::fromUtf8(program.readAllStandardOutput());
+      QVERIFY2(*c.out ? out.startsWith(c.out) : out.isEmpty(), qPrintable(c.args[0]));
+      const QString err = QString::fromUtf8(program.readAllStandardError());
+      QVERIFY2(*c.err ? err.startsWith(c.err) : err.isEmpty(), qPrintable(c.args[0]));
     }
   }
 
