@@ -71,7 +71,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 fresh_path, paths = sys.argv[1], sys.argv[2:]
-PLACEHOLDER = re.compile(r"%%|%L?\d{1,2}|%n|%s|%d")
+PLACEHOLDER = re.compile(r"%%|%L?\d{1,2}|%L?n|%s|%d")
 
 def entries(tree):
     out = {}
@@ -118,10 +118,10 @@ def check(path):
         expected = placeholders(key[1])
         for form in forms:
             got = placeholders(form)
-            # A plural form may spell the number out instead of %n.
+            # A plural form may spell the number out instead of %n or %Ln.
             if message.get("numerus") == "yes":
-                got = [p for p in got if p != "%n"]
-                want = [p for p in expected if p != "%n"]
+                got = [p for p in got if p not in ("%n", "%Ln")]
+                want = [p for p in expected if p not in ("%n", "%Ln")]
             else:
                 want = expected
             if got != want:

@@ -145,7 +145,7 @@ constexpr CommandEntry kCommands[] = {
      "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
      "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
      "Satellites are matched by their longitude (an INI list, which gives none, by the\n"
-     "satellite's name), transponders within a satellite by polarisation and a frequency within\n"
+     "satellite's name), transponders within a satellite by polarization and a frequency within\n"
      "2 MHz. Matched records take the list's values for the fields the list gives and keep\n"
      "everything else, services included; new satellites and transponders are added in the\n"
      "list's order. A value outside its range leaves its record out.\n"

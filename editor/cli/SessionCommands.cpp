@@ -249,8 +249,10 @@ class CliSession {
     }
     host_.showFileAs({}, {});
     // A written export may still show a warning, so only what the command
-    // returns and the current database tell whether it wrote.
-    if (!written || session_.databasePath() != staged || !fs::is_regular_file(staged, ec))
+    // returns and (for an image, which becomes the document's file; a
+    // workbook is an export) the current database tell whether it wrote.
+    const bool tookTheFile = kind != FileKind::Image || session_.databasePath() == staged;
+    if (!written || !tookTheFile || !fs::is_regular_file(staged, ec))
       return fail("nothing was written to \"" + output + "\"");
     if (!replacement.commit()) return fail("cannot replace \"" + output + "\": " + replacement.error());
     if (StartsWith(session_.statusText(), kSavedPrefix)) savedSummary = session_.statusText();

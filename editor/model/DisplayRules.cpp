@@ -1,9 +1,11 @@
 #include "model/DisplayRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 
@@ -66,12 +68,25 @@ bool IsChoice(const FieldDefinition& f) {
   return f.optionCount() >= 2;
 }
 
-std::string ChoiceHumanName(const FieldDefinition& f, std::string_view option) {
+// A choice by the name a person reads: code rates as fractions, any other
+// name as the template's translation shows it (or as the template writes it).
+std::string ChoiceHumanName(const FieldDefinition& f, std::string_view option, bool translate = true) {
   const std::string_view name = LabelPart(option);
   if (f.role == FieldRole::Fec)
     for (const RateName& r : kRates)
       if (EqualsIgnoringCase(name, r.words)) return r.fraction;
-  return std::string(name);
+  return translate ? ShownTemplateText(name) : std::string(name);
+}
+
+// The choice whose value the text holds ("Vertical:1" or a bare "1"), by
+// its name; nothing when no choice holds it.
+std::optional<std::string> ChoiceName(const FieldDefinition& f, std::string_view stored, bool translate) {
+  for (const std::string& option : f.options)
+    if (option == stored) return ChoiceHumanName(f, option, translate);
+  const std::string_view value = StoredPart(stored);
+  for (const std::string& option : f.options)
+    if (StoredPart(option) == value) return ChoiceHumanName(f, option, translate);
+  return std::nullopt;
 }
 
 std::string LongitudeText(std::uint32_t tenths) {
@@ -79,11 +94,81 @@ std::string LongitudeText(std::uint32_t tenths) {
   return Decimal(tenths, 10) + (tenths % 10 == 0 ? ".0E" : "E");
 }
 
+const char* NoneText() {
+  return TR_TEXT("Model", "None");
+}
+
+bool IsNoneText(std::string_view text) {
+  return EqualsIgnoringCase(text, "None") || EqualsIgnoringCase(text, NoneText());
+}
+
+// A stored range "min-max" of plain decimals; nullopt for anything else.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ReadRange(std::string_view range) {
+  const std::size_t dash = range.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view low = Trimmed(range.substr(0, dash), kTypedBlanks);
+  const std::string_view high = Trimmed(range.substr(dash + 1), kTypedBlanks);
+  if (!AllDigits(low) || !AllDigits(high) || low.size() > 12 || high.size() > 12) return std::nullopt;
+  return std::pair{std::strtoull(std::string(low).c_str(), nullptr, 10),
+                   std::strtoull(std::string(high).c_str(), nullptr, 10)};
+}
+
 }  // namespace
+
+std::optional<std::uint64_t> NoneValue(const FieldDefinition& f) {
+  if (f.isText() || IsChoice(f)) return std::nullopt;
+  switch (f.role) {
+    case FieldRole::StreamId:
+    case FieldRole::T2miPlpId:
+      return 256;
+    case FieldRole::PlsCode:
+      return 262144;
+    case FieldRole::T2miPid:
+    case FieldRole::VideoPid:
+    case FieldRole::AudioPid:
+    case FieldRole::PcrPid:
+    case FieldRole::TeletextPid:
+      return 8191;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::uint64_t TextCapacity(const FieldDefinition& f) {
+  if (f.isText()) return 0;
+  std::uint64_t capacity = 0;
+  if (f.bits > 0)
+    capacity = f.bits >= 32 ? UINT32_MAX : (std::uint64_t{1} << f.bits) - 1;
+  else if (f.size == 1 || f.size == 2 || f.size == 4)
+    capacity = (std::uint64_t{1} << (8 * f.size)) - 1;
+  // A marked text is scaled as a signed 32-bit number before it is stored.
+  if (const std::uint32_t factor = UnitMarkFactor(f.name); factor > 1)
+    capacity = std::min<std::uint64_t>(capacity, INT32_MAX) / factor;
+  return capacity;
+}
+
+std::string HumanRange(const FieldDefinition& f, std::string_view range) {
+  if (!HasHumanForm(f) || IsChoice(f)) return std::string(range);
+  std::pair<std::uint64_t, std::uint64_t> bounds{0, TextCapacity(f)};
+  if (!Trimmed(range, kTypedBlanks).empty()) {
+    const auto read = ReadRange(range);
+    if (!read) return std::string(range);
+    bounds = *read;
+  }
+  const auto [low, high] = bounds;
+  const auto shown = [&](std::uint64_t value) { return HumanText(f, std::to_string(value)); };
+  // West and east meet at the date line, which either side may name.
+  if (f.role == FieldRole::Longitude && low == 0 && high >= 3599) return "180.0W-180.0E";
+  if (const std::optional<std::uint64_t> none = NoneValue(f); none && high == *none && low < high)
+    return FillText(TR_TEXT("Model", "%1 or %2"),
+                    {std::to_string(low) + "-" + std::to_string(high - 1), NoneText()});
+  return shown(low) + "-" + shown(high);
+}
 
 bool HasHumanForm(const FieldDefinition& f) {
   if (f.isText()) return false;
   if (IsChoice(f)) return true;
+  if (NoneValue(f)) return true;
   switch (f.role) {
     case FieldRole::Longitude:
     case FieldRole::Frequency:
@@ -99,17 +184,15 @@ std::string HumanText(const FieldDefinition& f, std::string_view stored) {
   if (IsChoice(f)) {
     // The choice whose value the text holds ("Vertical:1" or a bare "1");
     // a value without a choice of its own shows as its number.
-    for (const std::string& option : f.options)
-      if (option == stored) return ChoiceHumanName(f, option);
-    const std::string_view value = StoredPart(stored);
-    for (const std::string& option : f.options)
-      if (StoredPart(option) == value) return ChoiceHumanName(f, option);
-    return std::string(stored);
+    // A value without a choice of its own shows as its number.
+    return ChoiceName(f, stored, true).value_or(std::string(stored));
   }
   const std::string_view digits = Trimmed(stored, kTypedBlanks);
   if (!AllDigits(digits) || digits.size() > 12) return std::string(stored);
   const std::uint64_t value = std::strtoull(std::string(digits).c_str(), nullptr, 10);
   if (value > UINT64_MAX / TextUnitFactor(f)) return std::string(stored);
+  if (const std::optional<std::uint64_t> none = NoneValue(f))
+    return value == *none ? NoneText() : std::string(stored);
   switch (f.role) {
     case FieldRole::Longitude:
       return value < 3600 ? LongitudeText(static_cast<std::uint32_t>(value)) : std::string(stored);
@@ -122,17 +205,22 @@ std::string HumanText(const FieldDefinition& f, std::string_view stored) {
   }
 }
 
+std::string ShownTemplateText(std::string_view text) {
+  const std::string source(text);
+  return source.empty() ? source : std::string(Translated("Template", source.c_str()));
+}
+
 std::string HumanHeader(const FieldDefinition& f, std::string_view header) {
   const char* unit = f.role == FieldRole::Frequency    ? " (MHz)"
                      : f.role == FieldRole::SymbolRate ? " (kS/s)"
                                                        : nullptr;
-  if (!unit || f.isText()) return std::string(header);
+  if (!unit || f.isText()) return ShownTemplateText(header);
   std::string text(header);
   for (const UnitMark& mark : kUnitMarks)
     if (const std::size_t at = text.find(mark.text, 1); at != std::string::npos)
       text.erase(at, mark.text.size());
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text + unit;
+  return ShownTemplateText(text) + unit;
 }
 
 std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string_view typed) {
@@ -143,6 +231,11 @@ std::optional<std::string> StoredFromHuman(const FieldDefinition& f, std::string
       if (EqualsIgnoringCase(text, ChoiceHumanName(f, option)) || EqualsIgnoringCase(text, LabelPart(option)))
         return option;
     return std::nullopt;
+  }
+  if (const std::optional<std::uint64_t> none = NoneValue(f)) {
+    if (IsNoneText(text)) return std::to_string(*none);
+    if (!AllDigits(text) || text.size() > 12) return std::nullopt;
+    return std::to_string(std::strtoull(std::string(text).c_str(), nullptr, 10));
   }
   std::uint64_t scale = 0;
   switch (f.role) {
@@ -184,7 +277,9 @@ std::string HumanLabel(const DataDefinition& definition, const RecordNode& recor
     std::string label = HumanText(t->fields[static_cast<std::size_t>(frequency)], *textOf(frequency));
     const int polarization = definition.fieldWithRole(record.table(), FieldRole::Polarization);
     if (const std::string* p = textOf(polarization)) {
-      const std::string name = HumanText(t->fields[static_cast<std::size_t>(polarization)], *p);
+      // The letter a channel list writes (H, V, L, R), in every language.
+      const FieldDefinition& f = t->fields[static_cast<std::size_t>(polarization)];
+      const std::string name = ChoiceName(f, *p, false).value_or(*p);
       if (!name.empty()) label += std::string(" ") + name.front();
     }
     const int symbolRate = definition.fieldWithRole(record.table(), FieldRole::SymbolRate);

@@ -6,6 +6,7 @@
 // typed, never saved.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +25,33 @@ std::string HumanText(const FieldDefinition& field, std::string_view stored);
 // text; numbers give the stored unit only when they convert exactly.
 std::optional<std::string> StoredFromHuman(const FieldDefinition& field, std::string_view typed);
 
+// A text the template supplies (a heading, a label, a choice's or an outline
+// node's name) as the person's language shows it: its translation in the
+// "Template" context when one is installed, otherwise as the template writes
+// it. Only what is shown changes; stored texts stay the template's own.
+std::string ShownTemplateText(std::string_view text);
+
 // A list column's heading in the human form: a frequency or symbol rate
 // names its shown unit ("Centre Frequency (MHz)") instead of its "(K)" or
-// "(M)" mark; any other heading as it is.
+// "(M)" mark; the heading itself as the template's translation shows it.
 std::string HumanHeader(const FieldDefinition& field, std::string_view header);
 
 // True when the field reads differently to a person than it is stored.
 bool HasHumanForm(const FieldDefinition& field);
+
+// The stored value that means "none" for a field's role (a stream id of 256,
+// a PLS code of 262144, the null PID 8191), shown and typed as "None".
+std::optional<std::uint64_t> NoneValue(const FieldDefinition& field);
+
+// A range of stored texts ("min-max", as a field's single option holds it)
+// in the form a person reads: "2000-22000" for a frequency in kHz shown in
+// MHz, "0-255 or None" for a stream id. Without a range of its own a number
+// with a human form reads its field's capacity. Empty when there is no range.
+std::string HumanRange(const FieldDefinition& field, std::string_view storedRange);
+
+// The largest value a number field's text can hold so that the stored
+// number neither overflows its bytes or bits nor its unit mark's scaling.
+std::uint64_t TextCapacity(const FieldDefinition& field);
 
 // A record's label for the tree in the human form: a transponder with
 // frequency, polarisation and symbol rate roles reads "11494 H 22000";

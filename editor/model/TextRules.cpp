@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "translation/Texts.h"
+
 namespace tavrenol {
 namespace {
 
@@ -180,9 +182,7 @@ bool HasDigit(std::string_view text) {
 }
 
 std::string GroupedNumber(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
-  return digits;
+  return LocalNumber(n);
 }
 
 }  // namespace tavrenol

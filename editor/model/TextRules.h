@@ -64,7 +64,8 @@ inline constexpr std::string_view kLineBlanks = " \t\r";
 // text without the bytes of blanks at either end.
 std::string_view Trimmed(std::string_view text, std::string_view blanks = kWhiteSpace);
 
-// n with a comma between groups of three digits: 1060 gives "1,060".
+// n with the language's digit grouping (LocalNumber): 1060 gives "1,060" in
+// English, "1.060" in German.
 std::string GroupedNumber(std::uint64_t n);
 
 // Replaces every invalid UTF-8 sequence with U+FFFD.

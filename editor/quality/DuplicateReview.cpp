@@ -1,5 +1,7 @@
 #include "quality/DuplicateReview.h"
 
+#include <utility>
+
 #include "model/DisplayRules.h"
 
 namespace tavrenol {
@@ -70,6 +72,9 @@ bool DuplicateReview::keep(std::size_t group, std::size_t m) {
   if (!member(group, m) || isKept(group, m)) return false;
   DuplicateReviewGroup& g = groups_[group];
   g.members[g.keep].ticked = true;
+  // A rule says why a record repeats the kept one; the relation holds both
+  // ways, so the record kept so far takes the new one's reason.
+  std::swap(g.members[g.keep].rule, g.members[m].rule);
   g.keep = m;
   return true;
 }

@@ -21,7 +21,7 @@ struct DuplicateMember {
   // has no frequency field.
   std::string label;
   std::string polarization, symbolRate, system;  // empty when the table has no such field
-  std::string rule;  // why it repeats the group's first record; empty for the first
+  std::string rule;  // why it repeats the group's kept record; empty for the kept one
   bool ticked = true;
 };
 

@@ -125,7 +125,7 @@ std::string DescribeRule(DuplicateRule rule, double toleranceMHz) {
       char mhz[32];
       std::snprintf(mhz, sizeof mhz, "%g", toleranceMHz);
       return FillText(
-          TR_TEXT("Quality", "same polarisation and stream, frequency within %1 MHz, bands overlapping"),
+          TR_TEXT("Quality", "same polarization and stream, frequency within %1 MHz, bands overlapping"),
           {mhz});
     }
     case DuplicateRule::UniqueFields:

@@ -113,8 +113,7 @@ RemovalReport RemoveSelectedDuplicates(EditorSession& session,
   if (step->empty()) return report;
   session.applyStep(std::move(step));
   if (after.valid()) session.selectNode(after);
-  session.setStatusText(
-      FillText(TR_TEXT("Quality", "Removed duplicate records: %1"), {std::to_string(report.removed)}));
+  session.setStatusText(TR_TEXT("Quality", "Removed %Ln duplicate record(s)", nullptr, report.removed));
   return report;
 }
 

@@ -1,5 +1,8 @@
 #include "session/ChannelLists.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastExport.h"
 #include "model/TextRules.h"
@@ -13,13 +16,23 @@ namespace {
 struct Family {
   DeliveryFamily family;
   const char* word;
-  const char* written;  // the status after an export: count, format
 };
-constexpr Family kFamilies[] = {
-    {DeliveryFamily::Satellite, "satellite", TR_TEXT_NOOP("Quality", "Written: %1 satellite entries (%2)")},
-    {DeliveryFamily::Terrestrial, "terrestrial",
-     TR_TEXT_NOOP("Quality", "Written: %1 terrestrial entries (%2)")},
-    {DeliveryFamily::Cable, "cable", TR_TEXT_NOOP("Quality", "Written: %1 cable entries (%2)")}};
+constexpr Family kFamilies[] = {{DeliveryFamily::Satellite, "satellite"},
+                                {DeliveryFamily::Terrestrial, "terrestrial"},
+                                {DeliveryFamily::Cable, "cable"}};
+
+// The status after an export: the entries written (counted), in the format %1.
+std::string WrittenText(DeliveryFamily family, int n) {
+  switch (family) {
+    case DeliveryFamily::Satellite:
+      return TR_TEXT("Quality", "Written: %Ln satellite entr(y|ies) (%1)", nullptr, n);
+    case DeliveryFamily::Terrestrial:
+      return TR_TEXT("Quality", "Written: %Ln terrestrial entr(y|ies) (%1)", nullptr, n);
+    default:
+      break;
+  }
+  return TR_TEXT("Quality", "Written: %Ln cable entr(y|ies) (%1)", nullptr, n);
+}
 
 const Family* FamilyEntry(DeliveryFamily family) {
   for (const Family& f : kFamilies)
@@ -91,10 +104,7 @@ ChannelListWrite WriteChannelList(const DataDefinition& definition, const Record
 
 std::string DescribeChannelListWrite(const ChannelListWrite& write, DeliveryFamily family,
                                      BroadcastFormat format) {
-  const Family* f = FamilyEntry(family);
-  std::string text =
-      FillText(Translated("Quality", f ? f->written : kFamilies[0].written),
-               {GroupedNumber(static_cast<std::size_t>(write.entries)), BroadcastFormatName(format)});
+  std::string text = FillText(WrittenText(family, write.entries), {BroadcastFormatName(format)});
   if (!write.notKept.empty())
     text += FillText(TR_TEXT("Quality", "; not kept: %1"), {DescribeNotKept(write.notKept)});
   return text;
@@ -114,17 +124,12 @@ bool ExportChannelList(EditorSession& session, BroadcastFormat format, const std
                             : TR_TEXT("Quality", "Select a node of the delivery system to export."));
     return false;
   }
-  const std::size_t bare = choice.bareTransponders;
-  if (bare > 0 &&
-      !session.host().askYesNo(
-          FillText(bare == 1 ? TR_TEXT("Quality",
-                                       "%1 transponder without services cannot be written to a VDR "
-                                       "channels.conf.\nWrite the rest?")
-                             : TR_TEXT("Quality",
-                                       "%1 transponders without services cannot be written to a VDR "
-                                       "channels.conf.\nWrite the rest?"),
-                   {GroupedNumber(bare)}),
-          TR_TEXT("Quality", "Export")))
+  const int bare = static_cast<int>(std::min<std::size_t>(choice.bareTransponders, INT_MAX));
+  if (bare > 0 && !session.host().askYesNo(TR_TEXT("Quality",
+                                                   "%Ln transponder(s) without services cannot be written to "
+                                                   "a VDR channels.conf.\nWrite the rest?",
+                                                   nullptr, bare),
+                                           TR_TEXT("Quality", "Export")))
     return false;
   std::string target = path;
   if (target.empty()) {

@@ -1,6 +1,7 @@
 #include "session/EditCommands.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "session/CommandTexts.h"
@@ -133,15 +134,38 @@ void CutRecords(EditorSession& session, RecordClipboard& clipboard, const Comman
   RemoveTargeted(session, targeted, TR_TEXT("Session", "Cut"));
 }
 
+namespace {
+
+// Where pasted records go: under the current node when it holds records of
+// the clipboard's table, beside the current record when it is one of them.
+std::optional<RecordParent> PasteParent(const EditorSession& session, const RecordClipboard& clipboard) {
+  if (clipboard.empty() || clipboard.table() < 0) return std::nullopt;
+  const RecordParent current = session.currentNode();
+  if (RecordTree::childTableOf(session.definition(), current) == clipboard.table()) return current;
+  if (current.record && current.record->table() == clipboard.table() &&
+      session.tree().rowOf(current.record) >= 0)
+    return session.tree().parentOf(current.record);
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool CanPaste(const EditorSession& session, const RecordClipboard& clipboard) {
-  return !clipboard.empty() && clipboard.table() >= 0 &&
-         RecordTree::childTableOf(session.definition(), session.currentNode()) == clipboard.table();
+  return PasteParent(session, clipboard).has_value();
 }
 
 void PasteRecords(EditorSession& session, const RecordClipboard& clipboard) {
-  if (!CanPaste(session, clipboard)) return;
+  const std::optional<RecordParent> target = PasteParent(session, clipboard);
+  if (!target) {
+    session.setStatusText(clipboard.empty()
+                              ? TR_TEXT("Session", "Nothing to paste: the clipboard is empty.")
+                              : TR_TEXT("Session",
+                                        "Nothing pasted: the records on the clipboard cannot "
+                                        "go here. Choose their parent, or one of them, first."));
+    return;
+  }
   RecordTree& tree = session.tree();
-  const RecordParent parent = session.currentNode();
+  const RecordParent parent = *target;
   std::vector<const RecordNode*> arriving;
   for (const auto& r : clipboard.records()) arriving.push_back(r.get());
   const bool clashes =

@@ -35,7 +35,10 @@ bool MoveListRows(EditorSession& session, const std::vector<int>& shownRows, int
 void CopyRecords(const EditorSession& session, RecordClipboard& clipboard, const CommandTarget& target);
 void CutRecords(EditorSession& session, RecordClipboard& clipboard, const CommandTarget& target);
 // Paste appends copies as the last records of the current node when its
-// child table is the clipboard's table; the form's uniqueness rule applies.
+// child table is the clipboard's table, or as the last siblings of the
+// current record when it is of that table (a satellite pasted with a
+// satellite chosen); the form's uniqueness rule applies. Where nothing can
+// go, Paste says why in the status text.
 bool CanPaste(const EditorSession& session, const RecordClipboard& clipboard);
 void PasteRecords(EditorSession& session, const RecordClipboard& clipboard);
 

@@ -176,7 +176,7 @@ void EditorSession::commandLoadTemplate() {
   if (!offerToSave()) return;
   FileDialogOptions o;
   o.defaultExtension = "xml";
-  o.initialName = "unnamed";
+  o.initialName = TR_TEXT("Session", "unnamed", "the file name a file dialog suggests");
   o.filter = "*.xml|*.xml|All Files(*.*)|*.*||";
   o.hideReadOnly = true;
   o.overwritePrompt = true;
@@ -192,7 +192,7 @@ void EditorSession::commandOpen() {
   if (!offerToSave()) return;
   FileDialogOptions o;
   o.defaultExtension = "bin";
-  o.initialName = "unnamed";
+  o.initialName = TR_TEXT("Session", "unnamed", "the file name a file dialog suggests");
   // Every kind Open reads, first, so that a list shows whatever its kind.
   o.filter = DialogFilter(ReadableKinds(), true);
   o.hideReadOnly = true;
@@ -276,7 +276,7 @@ bool EditorSession::commandSaveAs() {
 bool EditorSession::saveAsChosenFile() {
   FileDialogOptions o;
   o.defaultExtension = "bin";
-  o.initialName = "unnamed";
+  o.initialName = TR_TEXT("Session", "unnamed", "the file name a file dialog suggests");
   o.filter = DialogFilter(WritableKinds());
   o.hideReadOnly = true;
   o.overwritePrompt = true;
@@ -329,9 +329,10 @@ bool EditorSession::exportWorkbook(const std::string& path) {
     if (!r.message.empty()) showMessage(r.message);
     return false;
   }
-  // The workbook is now the current database; the title stays as it is.
-  databasePath_ = path;
-  databaseName_ = LastPathComponent(path);
+  // A workbook holds less than an image, so writing one is an export: the
+  // document's own file, the file Save writes and the title name, stays.
+  // A document opened from a workbook is written back to it by Save.
+  setStatusText(FillText(TR_TEXT("Session", "Exported: %1"), {LastPathComponent(path)}));
   if (!r.warning.empty()) showMessage(r.warning);
   return true;
 }
@@ -411,8 +412,12 @@ void EditorSession::showMessage(const std::string& text, MessageIcon icon) {
 }
 
 bool EditorSession::applyStep(std::unique_ptr<UndoStep> step) {
+  const std::string what = step ? step->text() : std::string();
   if (!history_.push(tree_, *this, std::move(step))) return false;
   historyMoved();
+  // An earlier command's summary must not stand as if it told of this one;
+  // a command with a summary of its own sets it after this.
+  setStatusText(FillText(TR_TEXT("Session", "Done: %1"), {what}));
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/DisplayRules.h"
 #include "model/TextRules.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -148,7 +149,8 @@ void ListView::update(const ListContent& content, bool sameRecords) {
 
 std::string ListView::countText() const {
   if (!filtered()) return {};
-  return std::to_string(shownCount()) + " of " + std::to_string(totalCount());
+  return FillText(TR_TEXT("Session", "%1 of %2", "records shown of all the node holds"),
+                  {LocalNumber(shownCount()), LocalNumber(totalCount())});
 }
 
 std::vector<int> ListView::validShownRows(const std::vector<int>& rows) const {

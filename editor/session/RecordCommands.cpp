@@ -1,6 +1,7 @@
 #include "session/RecordCommands.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 #include <string>
@@ -89,9 +90,44 @@ std::string RecordNoun(const DataDefinition& definition, int table, bool plural)
   return plural ? TR_TEXT("Session", "records") : TR_TEXT("Session", "record");
 }
 
-std::string Counted(const DataDefinition& definition, int table, std::size_t n) {
-  return FillText(TR_TEXT("Session", "%1 %2", "a number of records: count, noun"),
-                  {GroupedNumber(n), RecordNoun(definition, table, n != 1)});
+// Where a number of records stands in the delete question: alone ("3
+// transponders"), after the records it names ("... with 3 transponders") or
+// after an earlier count ("... and 5 services"). Each is a sentence of its own
+// for the translator, since a language may inflect the noun after "with".
+enum class CountPlace { Alone, With, And };
+
+std::string Counted(const DataDefinition& definition, int table, std::size_t count, CountPlace place,
+                    const std::string& before = {}) {
+  const int n = static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+  const char* text = nullptr;
+  std::string counted;
+  if (definition.fieldWithRole(table, FieldRole::ServiceId) >= 0) {
+    counted = place == CountPlace::Alone  ? TR_TEXT("Session", "%Ln service(s)", nullptr, n)
+              : place == CountPlace::With ? TR_TEXT("Session", "%1 with %Ln service(s)", nullptr, n)
+                                          : TR_TEXT("Session", "%1 and %Ln service(s)", nullptr, n);
+  } else if (definition.fieldWithRole(table, FieldRole::Frequency) >= 0) {
+    counted = place == CountPlace::Alone  ? TR_TEXT("Session", "%Ln transponder(s)", nullptr, n)
+              : place == CountPlace::With ? TR_TEXT("Session", "%1 with %Ln transponder(s)", nullptr, n)
+                                          : TR_TEXT("Session", "%1 and %Ln transponder(s)", nullptr, n);
+  } else if (definition.fieldWithRole(table, FieldRole::Longitude) >= 0) {
+    counted = place == CountPlace::Alone  ? TR_TEXT("Session", "%Ln satellite(s)", nullptr, n)
+              : place == CountPlace::With ? TR_TEXT("Session", "%1 with %Ln satellite(s)", nullptr, n)
+                                          : TR_TEXT("Session", "%1 and %Ln satellite(s)", nullptr, n);
+  } else if (const TableDefinition* t = definition.table(table);
+             t && DataDefinition::chainLevel(table) == 0) {
+    // The template's own name for the table: data, not translated.
+    counted = FillText(TR_TEXT("Session", "%1 %2", "a number of records: count, noun"),
+                       {GroupedNumber(count), RecordNoun(definition, table, count != 1)});
+    text = place == CountPlace::Alone  ? "%1"
+           : place == CountPlace::With ? TR_TEXT("Session", "%1 with %2")
+                                       : TR_TEXT("Session", "%1 and %2");
+    return FillText(text, {before, counted});
+  } else {
+    counted = place == CountPlace::Alone  ? TR_TEXT("Session", "%Ln record(s)", nullptr, n)
+              : place == CountPlace::With ? TR_TEXT("Session", "%1 with %Ln record(s)", nullptr, n)
+                                          : TR_TEXT("Session", "%1 and %Ln record(s)", nullptr, n);
+  }
+  return FillText(counted, {before});
 }
 
 // Counts the records under records, level by level below them.
@@ -113,12 +149,12 @@ std::string DeleteQuestion(const DataDefinition& definition, const RecordTree& t
   std::string what = records.size() == 1
                          ? FillText(TR_TEXT("Session", "%1 \"%2\"", "one record: noun, name"),
                                     {RecordNoun(definition, table, false), tree.label(records.front())})
-                         : Counted(definition, table, records.size());
+                         : Counted(definition, table, records.size(), CountPlace::Alone);
   std::vector<std::pair<int, std::size_t>> below;
   for (const RecordNode* r : records) CountBelow(r->children(), 0, below);
   for (std::size_t level = 0; level < below.size(); ++level)
-    what = FillText(level == 0 ? TR_TEXT("Session", "%1 with %2") : TR_TEXT("Session", "%1 and %2"),
-                    {what, Counted(definition, below[level].first, below[level].second)});
+    what = Counted(definition, below[level].first, below[level].second,
+                   level == 0 ? CountPlace::With : CountPlace::And, what);
   return FillText(TR_TEXT("Session", "%1\n%2", "the delete question, the records it removes"),
                   {Translated("Session", kDeleteQuestion), what});
 }

@@ -17,8 +17,11 @@ class EditorSession;
 
 inline constexpr const char* kDeleteQuestion = TR_TEXT_NOOP("Session", "Are you sure to delete?");
 // The status text when Move Up or Move Down cannot act on a sorted list.
-inline constexpr const char* kSortedMoveStatus = TR_TEXT_NOOP(
-    "Session", "The list is sorted by a column: click its header until the sort is off to move records.");
+inline constexpr const char* kSortedMoveStatus =
+    TR_TEXT_NOOP("Session",
+                 "The list is sorted by a column: choose Record Order in the View menu (or click the "
+                 "column's header until "
+                 "the sort is off) to move records.");
 
 // The records behind a command's target: shown list rows or the tree's
 // record node, with their parent and how they were targeted. No records

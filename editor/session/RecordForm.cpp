@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "exchange/ValueRange.h"
+#include "model/DisplayRules.h"
 #include "model/TextRules.h"
 #include "translation/Texts.h"
 
@@ -89,6 +90,7 @@ RecordForm::RecordForm(const DataDefinition& definition, int table, std::string 
     row.labelId = LabelControlId(row.field);
     row.editorId = EditorControlId(row.field);
     row.name = f.name;
+    row.label = f.name;
     row.definition = f;
     row.digitsOnly = !f.isText();
     row.enabled = !IsRelationField(f.name);
@@ -123,23 +125,57 @@ FieldTexts RecordForm::shownTexts() const {
   return out;
 }
 
+void RecordForm::applyDisplayRules() {
+  for (FormRow& row : rows_) {
+    row.label = HumanHeader(row.definition, row.name);
+    if (!HasHumanForm(row.definition)) continue;
+    if (!row.isTextBox()) {
+      row.shownOptions.clear();
+      for (const std::string& option : row.options)
+        row.shownOptions.push_back(HumanText(row.definition, option));
+      continue;
+    }
+    row.human = true;
+    row.text = HumanText(row.definition, row.text);
+    row.shownRange = HumanRange(row.definition, row.rangeText);
+  }
+}
+
 FormCheck RecordForm::accept(const FieldTexts& entered) const {
   FormCheck check;
+  const auto fail = [&check](std::string message) {
+    check.message = std::move(message);
+    check.results.clear();
+    return check;
+  };
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     const FormRow& row = rows_[k];
-    const std::string text = k < entered.size() ? entered[k] : std::string();
+    std::string text = k < entered.size() ? entered[k] : std::string();
     check.row = static_cast<int>(k);
-    if (text.empty()) {
-      check.message = Format(TR_TEXT("Session", "The \"%s\" can not be empty!"), row.name);
-      check.results.clear();
-      return check;
+    if (text.empty()) return fail(Format(TR_TEXT("Session", "The \"%s\" can not be empty!"), row.label));
+    if (row.human) {
+      // Only the shown unit reads: "250" in degrees is no longitude, and
+      // never 25.0 degrees in stored tenths.
+      const std::optional<std::string> stored = StoredFromHuman(row.definition, text);
+      const bool inside = stored && (row.kind == FormEditorKind::RangeEntry && !row.rangeText.empty()
+                                         ? IsValueInRange(*stored, row.rangeText)
+                                         : ReadUnsigned64(*stored) <= TextCapacity(row.definition));
+      if (!inside)
+        return fail(Format(TR_TEXT("Session", "The \"%s\" must be %s!"), row.label, row.shownRange));
+      check.results.push_back(*stored);
+      continue;
+    }
+    if (row.kind == FormEditorKind::Choice && !row.shownOptions.empty()) {
+      // A choice's shown name stands for its option.
+      const auto shown = std::find(row.shownOptions.begin(), row.shownOptions.end(), text);
+      if (shown != row.shownOptions.end() &&
+          std::find(row.options.begin(), row.options.end(), text) == row.options.end())
+        text = row.options[static_cast<std::size_t>(shown - row.shownOptions.begin())];
     }
     // An empty range leaves the entry unchecked.
     if (row.kind == FormEditorKind::RangeEntry && !row.rangeText.empty() &&
         !IsValueInRange(text, row.rangeText)) {
-      check.message = Format(TR_TEXT("Session", "The \"%s\" must be %s!"), row.name, row.rangeText);
-      check.results.clear();
-      return check;
+      return fail(Format(TR_TEXT("Session", "The \"%s\" must be %s!"), row.label, row.rangeText));
     }
     check.results.push_back(text);
   }

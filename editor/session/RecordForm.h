@@ -41,7 +41,8 @@ struct FormRow {
   int field = 0;  // index among all the table's fields
   int labelId = 0;
   int editorId = 0;
-  std::string name;            // the field name, shown as the label
+  std::string name;            // the field name
+  std::string label;           // the label shown: the name, or with display rules its shown unit
   FieldDefinition definition;  // for showing its texts the way a person reads them
   FormEditorKind kind = FormEditorKind::FreeEntry;
   bool digitsOnly = false;           // text boxes of number fields take digits only
@@ -51,6 +52,11 @@ struct FormRow {
   std::string defaultText;           // trimmed for a choice
   std::string text;                  // a text box's starting text
   int choice = -1;                   // a choice's selected option, -1 for none
+  // With display rules: the box shows and reads the field's human form
+  // (degrees, MHz, "None"), and the choice shows options by their names.
+  bool human = false;
+  std::vector<std::string> shownOptions;  // Choice: what the list shows, in option order
+  std::string shownRange;                 // human: the range a message quotes, in the shown unit
 
   bool isTextBox() const { return kind != FormEditorKind::Choice; }
   // What OK reads from the editor as it starts: the box's text, or the
@@ -81,9 +87,16 @@ class RecordForm {
   // The texts the form shows before anyone types, one per row.
   FieldTexts shownTexts() const;
 
+  // Shows the form as the display rules read it: labels name the shown
+  // unit, boxes hold the human texts and OK reads what is typed in the shown
+  // unit only (a stored text typed as it is no longer reads as itself).
+  void applyDisplayRules();
+
   // The OK button over the entered texts, one per row in row order (the
   // selected option text for a choice, empty when none). Texts are checked
-  // untrimmed; only the first failing row is reported.
+  // untrimmed; only the first failing row is reported. A human row reads its
+  // text in the shown unit and refuses what does not read so, or what lies
+  // outside its range or its field's capacity; the results are stored texts.
   FormCheck accept(const FieldTexts& entered) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "transfer/BroadcastCommands.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "exchange/FileKinds.h"
@@ -63,15 +64,16 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
 }
 
 std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
-  std::string text = FillText(
-      TR_TEXT("Quality", "%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)"),
-      {std::to_string(c.deliveryAdded), std::to_string(c.transpondersAdded),
-       std::to_string(c.transpondersFound), std::to_string(c.servicesAdded),
-       std::to_string(c.servicesUpdated)});
+  // Each count a phrase of its own, so that each noun agrees with its number.
+  std::string text =
+      FillText(TR_TEXT("Quality", "%1, %2 (%3), %4 (%5)", "import summary: the counted phrases"),
+               {TR_TEXT("Quality", "%Ln delivery record(s)", nullptr, c.deliveryAdded),
+                TR_TEXT("Quality", "%Ln transponder(s)", nullptr, c.transpondersAdded),
+                TR_TEXT("Quality", "%Ln found", "transponders already there", c.transpondersFound),
+                TR_TEXT("Quality", "%Ln service(s)", nullptr, c.servicesAdded),
+                TR_TEXT("Quality", "%Ln updated", "services already there", c.servicesUpdated)});
   if (const int repeats = c.transponderRepeats + c.serviceRepeats; repeats > 0)
-    text += FillText(repeats == 1 ? TR_TEXT("Quality", "; %1 entry repeats an earlier one")
-                                  : TR_TEXT("Quality", "; %1 entries repeat earlier ones"),
-                     {std::to_string(repeats)});
+    text += TR_TEXT("Quality", "; %Ln entries repeat earlier ones", nullptr, repeats);
   return text;
 }
 
@@ -88,9 +90,8 @@ namespace {
 
 std::string LeftOutTail(std::size_t n) {
   if (n == 0) return {};
-  return FillText(
-      n == 1 ? TR_TEXT("Quality", "; %1 line left out") : TR_TEXT("Quality", "; %1 lines left out"),
-      {std::to_string(n)});
+  const int lines = static_cast<int>(std::min<std::size_t>(n, INT_MAX));
+  return TR_TEXT("Quality", "; %Ln line(s) left out", nullptr, lines);
 }
 
 // The import only appends records and rewrites texts, so the copy's records

@@ -11,8 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
-#include "model/DisplayRules.h"
-
 namespace tavrenol {
 namespace {
 
@@ -29,6 +27,9 @@ QFont FormFont(QFont font) {
   return font;
 }
 
+// Characters of a starting text the form widens for.
+constexpr int kWidestStartingText = 64;
+
 // Enough lines to reach 88 pixels below the row in a list of this font.
 int VisibleChoices(const QFont& font) {
   const int line = std::max(1, QFontMetrics(font).height());
@@ -42,6 +43,7 @@ QWidget* CCommonDlg::Row::editor() const {
 }
 
 CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent, bool human) : QDialog(parent), form_(form) {
+  if (human) form_.applyDisplayRules();
   setWindowTitle(FromUtf8(form.caption()));
   const QFont font = FormFont(this->font());
   const QFontMetrics metrics(font);
@@ -51,28 +53,29 @@ CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent, bool human) : QD
   };
   static const QRegularExpression kDigits(QStringLiteral("[0-9]*"));
 
-  for (const FormRow& r : form.rows()) {
+  for (const FormRow& r : form_.rows()) {
     Row row;
-    row.label = new QLabel(FromUtf8(r.name), this);
+    row.label = new QLabel(FromUtf8(r.label), this);
     row.label->setObjectName(QString::number(r.labelId));
     row.label->setFont(font);
-    widen(r.name);
+    widen(r.label);
     if (r.isTextBox()) {
       row.box = new QLineEdit(this);
-      row.human = human && HasHumanForm(r.definition);
-      if (row.human) {
-        // "11494.5" and "5.0W" are what the person reads, so they may be typed.
-        row.box->setText(FromUtf8(HumanText(r.definition, r.text)));
-        row.box->setCursorPosition(0);
-        widen(HumanText(r.definition, r.defaultText));
+      row.box->setText(FromUtf8(r.text));
+      row.box->setCursorPosition(0);
+      // "11494.5", "5.0W" and "None" are what the person reads, so they may
+      // be typed; the form reads them.
+      if (r.human) {
+        widen(r.text);
         rows_.push_back(row);
         finishEditor(r);
         continue;
       }
       if (r.digitsOnly) row.box->setValidator(new QRegularExpressionValidator(kDigits, row.box));
-      row.box->setText(FromUtf8(r.text));
-      row.box->setCursorPosition(0);
       widen(r.defaultText);
+      // A name shows whole, up to a width a screen can hold.
+      widest = std::max(widest, std::min(metrics.horizontalAdvance(FromUtf8(r.text)),
+                                         metrics.averageCharWidth() * kWidestStartingText));
       // A text never keeps a leading zero; the replacement runs the rule again.
       QLineEdit* box = row.box;
       connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
@@ -83,10 +86,10 @@ CCommonDlg::CCommonDlg(const RecordForm& form, QWidget* parent, bool human) : QD
     } else {
       row.choice = new QComboBox(this);
       row.choice->setEditable(false);
-      for (const std::string& option : r.options) {
-        const std::string shown = human ? HumanText(r.definition, option) : option;
-        row.choice->addItem(FromUtf8(shown));
-        widen(shown);
+      const std::vector<std::string>& shown = r.shownOptions.empty() ? r.options : r.shownOptions;
+      for (const std::string& text : shown) {
+        row.choice->addItem(FromUtf8(text));
+        widen(text);
       }
       row.choice->setCurrentIndex(r.choice);
       row.choice->setMaxVisibleItems(VisibleChoices(font));
@@ -121,7 +124,7 @@ void CCommonDlg::finishEditor(const FormRow& r) {
   editor->setObjectName(QString::number(r.editorId));
   editor->setFont(rows_.back().label->font());
   // Screen readers name the editor by its field, as the label beside it does.
-  editor->setAccessibleName(FromUtf8(r.name));
+  editor->setAccessibleName(FromUtf8(r.label));
   // Relation fields show their text but cannot be changed or tabbed into.
   editor->setEnabled(r.enabled);
 }
@@ -138,13 +141,7 @@ FieldTexts CCommonDlg::enteredTexts() const {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     const Row& row = rows_[k];
     if (row.box) {
-      const std::string typed = row.box->text().toStdString();
-      if (row.human)
-        if (std::optional<std::string> stored = StoredFromHuman(form_.rows()[k].definition, typed)) {
-          texts.push_back(*stored);
-          continue;
-        }
-      texts.push_back(typed);
+      texts.push_back(row.box->text().toStdString());
       continue;
     }
     // The option's own bytes, not a round trip through the widget's text.

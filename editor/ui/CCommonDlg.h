@@ -33,7 +33,8 @@ class CCommonDlg : public QDialog {
 
   // One text per row, filled only when OK passed every check.
   const FieldTexts& resultTexts() const { return results_; }
-  // What OK would read now: the boxes' texts and the selected option texts.
+  // What OK would read now: the boxes' texts (as typed, in the shown unit
+  // with display rules) and the selected option texts.
   FieldTexts enteredTexts() const;
   const FormLayout& formLayout() const { return layout_; }
 
@@ -52,7 +53,6 @@ class CCommonDlg : public QDialog {
     QLabel* label = nullptr;
     QLineEdit* box = nullptr;
     QComboBox* choice = nullptr;
-    bool human = false;  // the box holds the human form of its text
     QWidget* editor() const;
   };
 
@@ -60,7 +60,7 @@ class CCommonDlg : public QDialog {
   // Names, fonts and enables the editor of the row just added.
   void finishEditor(const FormRow& r);
 
-  const RecordForm form_;  // a copy: the dialog may outlive its caller's form
+  RecordForm form_;  // a copy: the dialog may outlive its caller's form
   std::vector<Row> rows_;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -38,7 +38,9 @@ CTavrenolApp::CTavrenolApp(int& argc, char** argv) : QApplication(argc, argv) {
 int CTavrenolApp::run() {
   SingleInstance instance;
   const QStringList args = arguments();
-  const QString file = args.size() > 1 ? args.at(1) : QString();
+  // main() has dealt with options; "--" only marks a file that starts with "-".
+  const qsizetype at = args.size() > 1 && args.at(1) == QStringLiteral("--") ? 2 : 1;
+  const QString file = args.size() > at ? args.at(at) : QString();
   // A file named here goes to the running copy to open, and this one shows
   // nothing. One that cannot be reached (it could not listen, or the socket
   // is not this user's) does not make this copy vanish: it starts unguarded.

@@ -41,18 +41,21 @@
 #include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
+#include "ui/StatusText.h"
 
 namespace tavrenol {
 namespace {
 
-// The tree and the list side by side, split by a one-pixel handle the person
-// can drag. Until then (or a split remembered from before), the tree takes
-// the left third whatever the width.
+// The tree and the list side by side, split by a handle the person can drag
+// (wide enough to find at the first try). Until then (or a split remembered
+// from before), the tree takes the left third whatever the width.
 class Panes : public QSplitter {
  public:
+  static constexpr int kHandleWidth = 6;
+
   Panes(QWidget* tree, QWidget* list, QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
     setObjectName("panes");
-    setHandleWidth(1);
+    setHandleWidth(kHandleWidth);
     addWidget(tree);
     addWidget(list);
     // A window made wider or narrower gives or takes the list's room.
@@ -78,6 +81,18 @@ class Panes : public QSplitter {
   bool chosen_ = false;
 };
 
+// A tool tip naming the command's key as the system names it ("Strg+O").
+QString WithKeyHint(const QString& text, const QKeySequence& key) {
+  return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+// A menu text with its key after a tab, in the system's words; a text that
+// carries its own hint after a tab loses it.
+QString WithKeyText(const QString& text, const QKeySequence& key) {
+  const QString plain = text.section(u'\t', 0, 0);
+  return key.isEmpty() ? plain : plain + u'\t' + key.toString(QKeySequence::NativeText);
+}
+
 void ShowAbout(QWidget* parent) {
   CAboutDlg about(parent);
   about.exec();
@@ -89,7 +104,7 @@ using Perform = void (*)(CTavrenolDlg& window, EditorSession& session, const Com
 struct CommandEntry {
   CTavrenolDlg::Command command;
   const char* name;  // object name and icon name
-  const char* text;  // menu text, a tab, the key hint
+  const char* text;  // menu text; Qt adds the key
   QKeySequence key;
   const char* icon;
   const char* toolTip;
@@ -99,67 +114,62 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommands[] = {
-    // Menu texts end in a tab and the key that runs the command; tool tips
-    // name the key too.
-    //: Menu item; the key after the tab is shown as written.
-    {CTavrenolDlg::Command::Open, "actionOpen",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open DB(&O)...\tCtrl+O"),
-     QKeySequence(Qt::CTRL | Qt::Key_O), "open",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open Database Ctrl+O"), std::nullopt,
+    // Qt shows each command's key beside its menu text and in its tool tip,
+    // in the words of the person's language and system.
+    {CTavrenolDlg::Command::Open, "actionOpen", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open DB(&O)..."),
+     QKeySequence(Qt::CTRL | Qt::Key_O), "open", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Open Database"),
+     std::nullopt,
      [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
        session.commandOpen();
        window.noteCurrentDatabase();
      }},
-    {CTavrenolDlg::Command::Save, "actionSave",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB(&S)\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S),
-     "save", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save Database Ctrl+S"), std::nullopt,
+    {CTavrenolDlg::Command::Save, "actionSave", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB(&S)"),
+     QKeySequence(Qt::CTRL | Qt::Key_S), "save", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save Database"),
+     std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandSave(); }},
     {CTavrenolDlg::Command::SaveAs, "actionSaveAs",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB As...(&S)\tAlt+S"),
-     QKeySequence(Qt::ALT | Qt::Key_S), nullptr, nullptr, std::nullopt,
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Save DB As...(&S)"), QKeySequence(Qt::ALT | Qt::Key_S),
+     nullptr, nullptr, std::nullopt,
      [](CTavrenolDlg& window, EditorSession& session, const CommandTarget&) {
        if (session.commandSaveAs()) window.noteCurrentDatabase();
      }},
     {CTavrenolDlg::Command::LoadTemplate, "actionLoadTemplate",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Template(&L)...\tCtrl+L"),
-     QKeySequence(Qt::CTRL | Qt::Key_L), "template",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Data Template Ctrl+L"), std::nullopt,
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Template(&L)..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+     "template", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Load Data Template"), std::nullopt,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget&) { session.commandLoadTemplate(); }},
     //: Adds a record below the selected node.
-    {CTavrenolDlg::Command::Add, "actionAdd",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add(&A)...\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A),
-     "add", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add Record Ctrl+A"), RecordCommand::Add,
+    {CTavrenolDlg::Command::Add, "actionAdd", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add(&A)..."),
+     QKeySequence(Qt::CTRL | Qt::Key_A), "add", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Add Record"),
+     RecordCommand::Add,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) { session.commandAdd(target); }},
     {CTavrenolDlg::Command::Modify, "actionModify",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify(&M)...\tCtrl+M"), QKeySequence(Qt::CTRL | Qt::Key_M),
-     "modify", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify Record Ctrl+M"), RecordCommand::Modify,
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify(&M)..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+     "modify", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Modify Record"), RecordCommand::Modify,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandModify(target);
      }},
-    //: After the tab: the Delete key.
-    {CTavrenolDlg::Command::Delete, "actionDelete",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete(&D)\tDelete"), QKeySequence(Qt::Key_Delete),
-     "delete", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete Record Delete"), RecordCommand::Delete,
+    {CTavrenolDlg::Command::Delete, "actionDelete", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete(&D)"),
+     QKeySequence(Qt::Key_Delete), "delete", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Delete Record"),
+     RecordCommand::Delete,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandDelete(target);
      }},
     {CTavrenolDlg::Command::MoveUp, "actionMoveUp",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveUp Record(&-)\t-"),
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveUp Record(&-)"),
      QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), "up",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "(-)MoveUp Record"), RecordCommand::MoveUp,
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Move the Record Up"), RecordCommand::MoveUp,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandMoveUp(target);
      }},
     {CTavrenolDlg::Command::MoveDown, "actionMoveDown",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveDown Record(&+)\t+"),
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "MoveDown Record(&+)"),
      QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), "down",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "(+)MoveDown Record"), RecordCommand::MoveDown,
+     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Move the Record Down"), RecordCommand::MoveDown,
      [](CTavrenolDlg&, EditorSession& session, const CommandTarget& target) {
        session.commandMoveDown(target);
      }},
-    {CTavrenolDlg::Command::Exit, "actionExit",
-     QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Exit(&X)\tAlt+F4"), QKeySequence(Qt::ALT | Qt::Key_F4),
-     nullptr, nullptr, std::nullopt,
+    {CTavrenolDlg::Command::Exit, "actionExit", QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "Exit(&X)"),
+     QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, nullptr, std::nullopt,
      [](CTavrenolDlg& window, EditorSession&, const CommandTarget&) { window.close(); }},
     {CTavrenolDlg::Command::About, "actionAbout",
      QT_TRANSLATE_NOOP("tavrenol::CTavrenolDlg", "About Tavrenol(&A)..."), QKeySequence(), nullptr, nullptr,
@@ -230,6 +240,7 @@ QString ColumnWidthsKey(const std::string& table) {
 // A column fitted to its contents grows no wider than this many average
 // characters; the person may drag it wider.
 constexpr int kFittedColumnChars = 40;
+constexpr int kFittedNameChars = 80;
 // Columns are fitted to this many rows at most: a long list's first rows
 // tell the widths well enough, and fitting stays quick.
 constexpr int kFittedRows = 500;
@@ -330,7 +341,7 @@ void CTavrenolDlg::createActions() {
     // list included.
     a->setShortcutContext(Qt::WindowShortcut);
     if (entry.icon) a->setIcon(CommandIcon(entry.icon));
-    if (entry.toolTip) a->setToolTip(tr(entry.toolTip));
+    if (entry.toolTip) a->setToolTip(WithKeyHint(tr(entry.toolTip), entry.key));
     connect(a, &QAction::triggered, this,
             [this, &entry] { entry.perform(*this, *session_, commandTarget()); });
     actions_[static_cast<std::size_t>(entry.command)] = a;
@@ -410,6 +421,20 @@ void CTavrenolDlg::createMenus() {
     setShowStoredValues(on);
     QSettings().setValue(kShowStoredValuesKey, on);
   });
+  viewMenu_->addSeparator();
+  const auto addView = [this](const QString& text, const char* name, const QKeySequence& key,
+                              void (CTavrenolDlg::*run)()) {
+    QAction* a = viewMenu_->addAction(text);
+    a->setObjectName(name);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, run);
+  };
+  addView(tr("Sort by &Current Column"), "actionSortByColumn", QKeySequence(Qt::CTRL | Qt::Key_K),
+          &CTavrenolDlg::sortByCurrentColumn);
+  addView(tr("&Record Order"), "actionRecordOrder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+          &CTavrenolDlg::showRecordOrder);
+  viewMenu_->addSeparator();
   AddLanguageMenu(viewMenu_, this, QString::fromStdString(session_->paths().programDirectory));
 
   helpMenu_ = menuBar()->addMenu(tr("Help(&H)"));
@@ -490,7 +515,8 @@ void CTavrenolDlg::createToolBar() {
 
 void CTavrenolDlg::createStatusBar() {
   // The session's first status text, shown before the session says anything.
-  panes_[0] = new QLabel(QCoreApplication::translate("Session", kStatusReady), this);
+  status_ = new StatusText(QCoreApplication::translate("Session", kStatusReady), this);
+  panes_[0] = status_;
   panes_[0]->setObjectName("statusText");
   statusBar()->addWidget(panes_[0], 1);
   const char* names[] = {"statusCap", "statusNum", "statusScrl"};
@@ -632,7 +658,7 @@ void CTavrenolDlg::createFilterBox() {
   filter_ = new QLineEdit;
   filter_->setObjectName("filterBox");
   filter_->setAccessibleName(tr("Filter records"));
-  filter_->setPlaceholderText(tr("Filter (Ctrl+F)"));
+  filter_->setPlaceholderText(WithKeyHint(tr("Filter"), QKeySequence(Qt::CTRL | Qt::Key_F)));
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, &CTavrenolDlg::filterEdited);
@@ -666,6 +692,7 @@ void CTavrenolDlg::listWasReset() {
 }
 
 void CTavrenolDlg::filterEdited(const QString& text) {
+  if (switchingNode_) return;
   session_->setListFilter(text.toStdString());
   listModel_->refresh();
 }
@@ -682,6 +709,38 @@ void CTavrenolDlg::headerClicked(int section) {
   }
   session_->setListSort(column, order);
   listModel_->refresh();
+  showSortStatus();
+}
+
+void CTavrenolDlg::sortByCurrentColumn() {
+  if (listModel_->columnCount() == 0) return;
+  const QModelIndex current = list_->currentIndex();
+  const int sorted = session_->listView().sortColumn();
+  // The column of the current cell; without one the column sorted now, or the first.
+  headerClicked(current.isValid() ? current.column() : std::max(sorted, 0));
+}
+
+void CTavrenolDlg::showRecordOrder() {
+  if (!session_->listView().sorted()) return;
+  session_->setListSort(-1, SortOrder::Ascending);
+  listModel_->refresh();
+  showSortStatus();
+}
+
+void CTavrenolDlg::showSortStatus() {
+  const ListView& view = session_->listView();
+  if (!view.sorted()) {
+    session_->setStatusText(tr("The list shows the records in their own order.").toStdString());
+    return;
+  }
+  const QString column = listModel_->headerData(view.sortColumn(), Qt::Horizontal).toString();
+  const QAction* off = findChild<QAction*>("actionRecordOrder");
+  const QString key = off ? off->shortcut().toString(QKeySequence::NativeText) : QString();
+  session_->setStatusText((view.sortOrder() == SortOrder::Descending
+                               ? tr("Sorted by \"%1\", descending; %2 shows the records' own order.")
+                               : tr("Sorted by \"%1\", ascending; %2 shows the records' own order."))
+                              .arg(column, key)
+                              .toStdString());
 }
 
 void CTavrenolDlg::runEdit(EditCommand command) {
@@ -737,7 +796,9 @@ void CTavrenolDlg::updateEditActions() {
       list_->selectionModel()->hasSelection() || treeModel_->nodeAt(tree_->currentIndex()).record != nullptr;
   action(EditCommand::Cut)->setEnabled(target);
   action(EditCommand::Copy)->setEnabled(target);
-  action(EditCommand::Paste)->setEnabled(session_->canPaste());
+  // With records on the clipboard Paste stays available: where they cannot
+  // go, it says why instead of doing nothing.
+  action(EditCommand::Paste)->setEnabled(!session_->clipboard().empty());
   action(EditCommand::SortRecords)->setEnabled(session_->listView().sorted());
 }
 
@@ -750,7 +811,8 @@ void CTavrenolDlg::fitColumns() {
   const QFontMetrics headerFont(header->font());
   const QFontMetrics cellFont(list_->font());
   const int margin = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
-  const int widest = cellFont.averageCharWidth() * kFittedColumnChars;
+  const std::vector<ListColumn> fields = ListColumnsOf(session_->definition(), listModel_->table());
+  const TableDefinition* table = session_->definition().table(listModel_->table());
   const int rows = std::min(listModel_->rowCount(), kFittedRows);
   const QScopedValueRollback<bool> fitting(fittingColumns_, true);
   for (int c = 0; c < listModel_->columnCount(); ++c) {
@@ -759,7 +821,15 @@ void CTavrenolDlg::fitColumns() {
       header->resizeSection(c, set->toInt());
       continue;
     }
-    // The heading always shows whole; the texts below it up to a limit.
+    // The heading always shows whole; the texts below it up to a limit: a
+    // name as long as its field holds, any other text 40 characters.
+    int chars = kFittedColumnChars;
+    if (table && static_cast<std::size_t>(c) < fields.size()) {
+      const FieldDefinition& f =
+          table->fields[static_cast<std::size_t>(fields[static_cast<std::size_t>(c)].field)];
+      if (f.isText()) chars = std::clamp(f.size, kFittedColumnChars, kFittedNameChars);
+    }
+    const int widest = cellFont.averageCharWidth() * chars;
     const QString text = listModel_->headerData(c, Qt::Horizontal).toString();
     const int heading = std::max(headerFont.horizontalAdvance(text) + 10, header->sectionSizeHint(c));
     int contents = 0;
@@ -853,16 +923,19 @@ void CTavrenolDlg::popUp(QWidget* viewport, const QPoint& pos, const std::vector
   if (items.empty()) return;
   QMenu menu(this);
   menu.setObjectName("contextMenu");
-  for (const ContextMenuItem& item : items)
-    menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(item.command));
+  for (const ContextMenuItem& item : items) {
+    const CommandEntry* entry = EntryOf(item.command);
+    menu.addAction(WithKeyText(QString::fromStdString(item.text), entry ? entry->key : QKeySequence()))
+        ->setData(static_cast<int>(item.command));
+  }
   // The clipboard commands act on what the menu was opened for.
   menu.addSeparator();
   const bool targeted = !RecordsTargeted(*session_, target).records.empty();
-  QAction* cut = menu.addAction(tr("Cu&t\tCtrl+X"));
+  QAction* cut = menu.addAction(WithKeyText(tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)));
   cut->setEnabled(targeted);
-  QAction* copy = menu.addAction(tr("&Copy\tCtrl+C"));
+  QAction* copy = menu.addAction(WithKeyText(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)));
   copy->setEnabled(targeted);
-  QAction* paste = menu.addAction(tr("&Paste\tCtrl+V"));
+  QAction* paste = menu.addAction(WithKeyText(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)));
   paste->setEnabled(session_->canPaste());
   const QAction* chosen = menu.exec(viewport->mapToGlobal(pos));
   if (!chosen) return;
@@ -925,7 +998,8 @@ void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
 void CTavrenolDlg::showInList(RecordParent node) {
   // A filter typed for one node's records means nothing for another's.
   if (!(node == listModel_->node()) && !filter_->text().isEmpty()) {
-    const QSignalBlocker quiet(filter_);
+    // Not by blocking the box's signals: its clear button follows them.
+    const QScopedValueRollback<bool> quiet(switchingNode_, true);
     filter_->clear();
     session_->setListFilter({});
   }
@@ -988,8 +1062,12 @@ void CTavrenolDlg::showListCleared() {
   listModel_->setNode({});
 }
 
+QString CTavrenolDlg::statusText() const {
+  return status_->fullText();
+}
+
 void CTavrenolDlg::showStatus(const QString& text) {
-  panes_[0]->setText(text);
+  status_->setFullText(text);
 }
 
 void CTavrenolDlg::showTitle(const QString& title) {

@@ -28,6 +28,7 @@ namespace tavrenol {
 
 class RecordListModel;
 class RecordTreeModel;
+class StatusText;
 
 class CTavrenolDlg : public QMainWindow, private HostedWindow {
   Q_OBJECT
@@ -86,6 +87,8 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   bool showStoredValues() const;
   // Status bar panes: 0 the text, 1 "CAP", 2 "NUM", 3 "SCRL".
   QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
+  // The whole status text, however much of it the pane has room to show.
+  QString statusText() const;
   // Questions and file choices go to prompter (null: the platform's dialogs).
   void setPrompter(Prompter* prompter);
   // Refreshes the lock-key panes at once instead of at the next tick.
@@ -123,6 +126,11 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   // Header clicks: a new column sorts ascending, the sorted column reverses,
   // a reversed column goes back to the records' own order.
   void headerClicked(int section);
+  // The list's sort from the keyboard: the current column as a click on its
+  // header would sort it, and back to the records' own order.
+  void sortByCurrentColumn();
+  void showRecordOrder();
+  void showSortStatus();
   // After the list was reset: the sort indicator and "N of M" as the view is.
   void listWasReset();
   void createMenus();
@@ -195,8 +203,10 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   QMenu* viewMenu_ = nullptr;
   QAction* showStoredValues_ = nullptr;
   std::array<QLabel*, 4> panes_{};
+  StatusText* status_ = nullptr;  // panes_[0]
   QSplitter* split_ = nullptr;
   bool fittingColumns_ = false;
+  bool switchingNode_ = false;  // the filter is emptied for another node
   // Set while the window itself moves the tree's selection, so that the
   // change is not taken for the person's.
   bool selecting_ = false;

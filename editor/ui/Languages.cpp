@@ -57,8 +57,9 @@ QStringList Candidates(const QString& uiLanguage) {
 
 // Only the file of exactly this code: QTranslator itself would fall back to
 // shorter names, and the less precise code gets its own turn.
-bool LoadOurs(QTranslator& translator, const QString& code, const QStringList& directories) {
-  const QString file = QStringLiteral("tavrenol_") + code + QStringLiteral(".qm");
+bool LoadOurs(QTranslator& translator, const QString& code, const QStringList& directories,
+              const QString& prefix = QStringLiteral("tavrenol_")) {
+  const QString file = prefix + code + QStringLiteral(".qm");
   for (const QString& dir : directories)
     if (QFileInfo::exists(QDir(dir).filePath(file)) && translator.load(file, dir)) return true;
   return false;
@@ -81,6 +82,16 @@ void InstallTextHook() {
         if (added) it->second = QCoreApplication::translate(context, source, disambiguation).toStdString();
         return it->second.c_str();
       });
+  // Counted texts: a source the translators do not hold comes back as it is
+  // (without a count), and then reads in English.
+  SetCountTranslator([](const char* context, const char* source, const char* disambiguation,
+                        int n) -> std::optional<std::string> {
+    if (QCoreApplication::translate(context, source, disambiguation) == QString::fromUtf8(source))
+      return std::nullopt;
+    return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+  });
+  SetNumberFormatter(
+      [](std::uint64_t n) { return QLocale().toString(static_cast<qulonglong>(n)).toStdString(); });
 }
 
 }  // namespace
@@ -143,6 +154,12 @@ QString LoadTranslations(const QString& programDirectory, const QString& choice)
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt.release());
   QCoreApplication::installTranslator(ours.release());
+  // The template's texts, where its translation has this language.
+  auto shown = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (LoadOurs(*shown, loaded, directories, QStringLiteral("template_")))
+    QCoreApplication::installTranslator(shown.release());
+  // Numbers read as the language writes them ("4.054" in German).
+  QLocale::setDefault(QLocale(loaded));
   InstallTextHook();
   return loaded;
 }

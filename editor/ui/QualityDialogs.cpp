@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "quality/MergeChecklist.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -62,13 +64,14 @@ ProblemsAnswer RunProblemsDialog(QWidget* parent, const std::vector<Problem>& pr
   dialog.setWindowTitle(beforeSave ? QCoreApplication::translate("QualityDialogs", "Problems Before Saving")
                                    : QCoreApplication::translate("QualityDialogs", "Check Database"));
   auto* layout = new QVBoxLayout(&dialog);
+  const int found = static_cast<int>(problems.size());
   const QString intro =
-      beforeSave
-          ? QCoreApplication::translate(
-                "QualityDialogs",
-                "%1 problems would make the saved image lose data. Double-click one to go to it.")
-          : QCoreApplication::translate("QualityDialogs", "%1 problems. Double-click one to go to it.");
-  layout->addWidget(new QLabel(intro.arg(problems.size()), &dialog));
+      Text(beforeSave
+               ? TR_TEXT("QualityDialogs",
+                         "%Ln problem(s) would make the saved image lose data. Double-click one to go to it.",
+                         nullptr, found)
+               : TR_TEXT("QualityDialogs", "%Ln problem(s). Double-click one to go to it.", nullptr, found));
+  layout->addWidget(new QLabel(intro, &dialog));
   auto* list = new QTreeWidget(&dialog);
   list->setObjectName("problemList");
   list->setRootIsDecorated(false);
@@ -343,7 +346,7 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   list->setObjectName("duplicateList");
   list->setAccessibleName(QCoreApplication::translate("QualityDialogs", "Duplicate records"));
   list->setHeaderLabels({QCoreApplication::translate("QualityDialogs", "Record"),
-                         QCoreApplication::translate("QualityDialogs", "Polarisation"),
+                         QCoreApplication::translate("QualityDialogs", "Polarization"),
                          QCoreApplication::translate("QualityDialogs", "Symbol rate"),
                          //: Column heading: the delivery system (DVB-S, DVB-S2).
                          QCoreApplication::translate("QualityDialogs", "System"),
@@ -366,8 +369,7 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   std::vector<std::vector<QTreeWidgetItem*>> rows;
   const auto showCount = [&] {
     const int n = CountRemovals(session.tree(), review.removals());
-    count->setText(n == 1 ? QCoreApplication::translate("QualityDialogs", "1 record goes.")
-                          : QCoreApplication::translate("QualityDialogs", "%1 records go.").arg(n));
+    count->setText(Text(TR_TEXT("QualityDialogs", "%Ln record(s) go(es|).", nullptr, n)));
     remove->setEnabled(n > 0);
   };
   // Marks the group's rows as the review has them: the kept member without
@@ -378,6 +380,10 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
     for (std::size_t m = 0; m < group.members.size(); ++m) {
       QTreeWidgetItem* item = rows[g][m];
       const QString label = Text(group.members[m].label);
+      // The reason follows the kept record: a stale one would name a
+      // relation to a record that no longer stays.
+      item->setText(4, Text(group.members[m].rule));
+      item->setToolTip(4, Text(group.members[m].rule));
       if (review.isKept(g, m)) {
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setData(0, Qt::CheckStateRole, QVariant());
@@ -403,8 +409,9 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
         parentItem->setExpanded(true);
         shownParent = group.parent;
       }
-      auto* groupItem = new QTreeWidgetItem(
-          {QCoreApplication::translate("QualityDialogs", "%1 records alike").arg(group.members.size())});
+      const int alike = static_cast<int>(group.members.size());
+      auto* groupItem =
+          new QTreeWidgetItem({Text(TR_TEXT("QualityDialogs", "%Ln record(s) alike", nullptr, alike))});
       parentItem->addChild(groupItem);
       rows.emplace_back();
       for (std::size_t m = 0; m < group.members.size(); ++m) {
@@ -419,6 +426,9 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
       groupItem->setExpanded(true);
       showKept(g);
     }
+    // Every column as wide as its texts, the reason too: the list scrolls
+    // sideways rather than cut "same polarisation and stream ...".
+    list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     showCount();
   };
@@ -453,7 +463,16 @@ void RunDuplicatesDialog(QWidget* parent, EditorSession& session) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   find();
   keep->setEnabled(false);
-  dialog.resize(760, 460);
+  // Wide enough for the columns as found, within the screen.
+  int wanted = 760;
+  if (list->topLevelItemCount() > 0) {
+    int columns = 0;
+    for (int c = 0; c < list->columnCount(); ++c) columns += list->header()->sectionSizeHint(c);
+    wanted = std::max(wanted, columns + 60);
+  }
+  if (const QScreen* screen = dialog.screen())
+    wanted = std::min(wanted, screen->availableGeometry().width() - 40);
+  dialog.resize(wanted, 460);
   dialog.exec();
 }
 

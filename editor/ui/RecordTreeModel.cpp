@@ -106,7 +106,7 @@ int RecordTreeModel::columnCount(const QModelIndex&) const {
 QVariant RecordTreeModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   const RecordParent n = nodeAt(index);
-  if (n.node) return QString::fromStdString(n.node->text);
+  if (n.node) return QString::fromStdString(humanDisplay_ ? ShownTemplateText(n.node->text) : n.node->text);
   if (n.record)
     return QString::fromStdString(humanDisplay_ ? HumanLabel(tree_.definition(), *n.record)
                                                 : tree_.label(n.record));

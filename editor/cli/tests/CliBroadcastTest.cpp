@@ -55,8 +55,8 @@ TEST_F(CliBroadcast, SeveralInputsComeIntoOneDocument) {
   const std::string out = dir_.path("all.bin");
   const ProgramRun r = run({"convert", region_, channels_, out});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Contains(r.out, "Imported de-Testtown: 1 delivery records, 2 transponders")) << r.out;
-  EXPECT_TRUE(Contains(r.out, "Imported channels.conf: 1 delivery records, 2 transponders")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Imported de-Testtown: 1 delivery record, 2 transponders")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Imported channels.conf: 1 delivery record, 2 transponders")) << r.out;
   const std::string dumped = dump(out);
   for (const char* part : {"Testtown", "Das Erste", "ZDF", "506000"})
     EXPECT_TRUE(Contains(dumped, part)) << part;

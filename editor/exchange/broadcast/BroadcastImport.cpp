@@ -489,7 +489,7 @@ class Importer {
     };
     if (t.polarization)
       note(texts.setChoice(FieldRole::Polarization, PolarizationNames(t.polarization),
-                           TR_TEXT_NOOP("Exchange", "polarisation")));
+                           TR_TEXT_NOOP("Exchange", "polarization")));
     if (t.symbolRate)
       note(texts.setScaled(FieldRole::SymbolRate, t.symbolRate, TR_TEXT_NOOP("Exchange", "symbol rate")));
     // "Auto" and "none" tell the tuner nothing: no note when they have no choice.

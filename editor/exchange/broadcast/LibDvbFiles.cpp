@@ -326,7 +326,7 @@ class Preparer {
     if (n == 8 || n == 7) {
       const char p = f[2].empty() ? 0 : static_cast<char>(f[2].front() & ~0x20);
       if (f[2].size() != 1 || (p != 'H' && p != 'V' && p != 'L' && p != 'R'))
-        return FillText(TR_TEXT("Exchange", "polarisation \"%1\" is not H, V, L or R"), {f[2]});
+        return FillText(TR_TEXT("Exchange", "polarization \"%1\" is not H, V, L or R"), {f[2]});
       z.polarization = p;
     }
     if (n == 8) {

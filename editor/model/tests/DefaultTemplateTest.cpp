@@ -1,6 +1,7 @@
 // The default template: its structure, its records' round trips, and the
 // agreement of every reader of its defaults and columns.
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "TemplateText.h"
+#include "model/DisplayRules.h"
 #include "model/FieldCodec.h"
 #include "model/TemplateLoader.h"
 #include "model/TextRules.h"
@@ -292,6 +294,54 @@ TEST_F(DefaultTemplate, WorkbookColumnsAreDistinctAndGapless) {
     ASSERT_FALSE(columns.empty());
     EXPECT_EQ(*columns.begin(), 1) << "chain " << g;
     EXPECT_EQ(*columns.rbegin(), static_cast<int>(columns.size())) << "chain " << g << " has gaps";
+  }
+}
+
+// Every text the default template shows (outline names, headings without
+// their unit marks, labels, choice names) has a translation in each
+// language's file beside it.
+TEST_F(DefaultTemplate, EveryShownTextHasATranslationInEachLanguage) {
+  std::set<std::string> shown;
+  std::vector<const OutlineNode*> nodes;
+  for (const auto& n : def_->outline) nodes.push_back(n.get());
+  while (!nodes.empty()) {
+    const OutlineNode* n = nodes.back();
+    nodes.pop_back();
+    shown.insert(n->text);
+    for (const auto& c : n->children) nodes.push_back(c.get());
+  }
+  for (const TableDefinition& t : def_->tables)
+    for (const FieldDefinition& f : t.fields) {
+      if (f.name.empty()) continue;
+      shown.insert(f.name);
+      // The heading the display rules show, without its unit.
+      std::string heading = HumanHeader(f, f.name);
+      if (const std::size_t unit = heading.find(" ("); unit != std::string::npos && heading.back() == ')')
+        heading.erase(unit);
+      shown.insert(heading);
+      if (f.optionCount() >= 2)
+        for (const std::string& option : f.options) shown.insert(std::string(LabelPart(option)));
+    }
+  const std::string folder =
+      std::string(DEFAULT_TEMPLATE).substr(0, std::string(DEFAULT_TEMPLATE).rfind('/'));
+  for (const char* language : {"de", "ru", "tr", "zh_CN"}) {
+    tinyxml2::XMLDocument ts;
+    const std::string path = folder + "/translations/template_" + language + ".ts";
+    ASSERT_EQ(ts.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS) << path;
+    std::map<std::string, std::string> translated;
+    for (auto* c = ts.RootElement()->FirstChildElement("context"); c; c = c->NextSiblingElement("context")) {
+      ASSERT_STREQ(c->FirstChildElement("name")->GetText(), "Template");
+      for (auto* m = c->FirstChildElement("message"); m; m = m->NextSiblingElement("message")) {
+        const auto* translation = m->FirstChildElement("translation");
+        translated[m->FirstChildElement("source")->GetText()] =
+            translation && translation->GetText() && !translation->Attribute("type") ? translation->GetText()
+                                                                                     : "";
+      }
+    }
+    for (const std::string& text : shown) {
+      const auto it = translated.find(text);
+      EXPECT_TRUE(it != translated.end() && !it->second.empty()) << language << ": \"" << text << "\"";
+    }
   }
 }
 

@@ -373,8 +373,11 @@ TEST_F(Duplicates, ReviewFollowsTheRecordChosenToStay) {
     std::string marks;
     for (std::size_t g = 0; g < review.groups().size(); ++g) {
       if (g) marks += '|';
-      for (std::size_t m = 0; m < review.groups()[g].members.size(); ++m)
+      for (std::size_t m = 0; m < review.groups()[g].members.size(); ++m) {
         marks += review.isKept(g, m) ? 'K' : review.goes(g, m) ? 'x' : '-';
+        // Only the kept record has no reason to show.
+        EXPECT_EQ(review.groups()[g].members[m].rule.empty(), review.isKept(g, m)) << g << " " << m;
+      }
     }
     EXPECT_EQ(marks, step.marks);
     Removals removals;

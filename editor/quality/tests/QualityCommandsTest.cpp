@@ -158,7 +158,7 @@ TEST_F(QualityCommands, RemovingTheCurrentDuplicateSelectsTheKeptRecord) {
   // The service moved from the duplicate to the kept record, then the duplicate went.
   EXPECT_EQ(events.inserted, std::vector<RecordParent>{RecordParent(tp1_)});
   EXPECT_EQ(events.removed, (std::vector<RecordParent>{RecordParent(tp2_), RecordParent(sat_)}));
-  EXPECT_EQ(s().statusText(), "Removed duplicate records: 1");
+  EXPECT_EQ(s().statusText(), "Removed 1 duplicate record");
   EXPECT_TRUE(s().modified());
   ASSERT_EQ(tp1_->children().size(), 2u);
   EXPECT_EQ(s().tree().label(tp1_->children()[1].get()), "Two");

@@ -2,6 +2,7 @@
 // and cut, copy and paste, driven through the session as the window drives it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -559,6 +560,81 @@ TEST_F(History, CutCopyAndPaste) {
   session_.commandPaste();
   EXPECT_EQ(Names(At(hotBird, 1)), (std::vector<std::string>{"Alpha", "beta", "Gamma", "beta", "Gamma"}));
   EXPECT_EQ(host_.messages.size(), 1u);
+}
+
+// Each command leaves a status of its own: a summary of an earlier one never
+// stands as if it told of the last.
+TEST_F(History, EveryCommandLeavesItsOwnStatus) {
+  Build();
+  RecordNode* astra = At(satellites_, 0);
+  Select(astra);
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::string status;
+  } steps[] = {
+      {"a move refused while sorted",
+       [&] {
+         session_.setListSort(0, SortOrder::Ascending);
+         session_.commandMoveDown(Rows({0}));
+       },
+       kSortedMoveStatus},
+      {"a delete after it",
+       [&] {
+         host_.yesNoAnswers.push_back(true);
+         session_.commandDelete(Rows({0}));
+       },
+       "Done: Delete Satellite TP"},
+      {"undo", [&] { session_.commandUndo(); }, "Undone: Delete Satellite TP"},
+      {"cut after undo", [&] { session_.commandCut(Rows({1})); }, "Done: Cut Satellite TP"},
+      {"paste", [&] { session_.commandPaste(); }, "Done: Paste Satellite TP"},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    EXPECT_EQ(session_.statusText(), step.status) << step.what;
+  }
+}
+
+// Paste with a record of the clipboard's own table current puts the records
+// beside it; where they cannot go, the status says why and nothing changes.
+TEST_F(History, PasteBesideARecordOfTheClipboardsTable) {
+  Build();
+  RecordNode* hotBird = At(satellites_, 1);
+  Select(satellites_);
+  session_.commandCut(Rows({0}));
+  EXPECT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird"}));
+  Select(hotBird);
+  EXPECT_TRUE(session_.canPaste());
+  session_.commandPaste();
+  ASSERT_EQ(Names(satellites_), (std::vector<std::string>{"Hot Bird", "Astra"}));
+  EXPECT_EQ(Names(At(satellites_, 1)), (std::vector<std::string>{"11000000", "12000000"}));
+  EXPECT_EQ(session_.statusText(), "Done: Paste Satellite");
+
+  // A service has no place beside a satellite.
+  Select(At(hotBird, 0));
+  session_.commandCopy(Rows({0}));
+  Select(hotBird);
+  const Snapshot before = Snap();
+  EXPECT_FALSE(session_.canPaste());
+  session_.commandPaste();
+  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(session_.statusText().rfind("Nothing pasted: ", 0), 0u) << session_.statusText();
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+// Writing a workbook is an export: the document's own file, the title and
+// the file Save writes stay as they were.
+TEST_F(History, SaveAsAWorkbookExportsAndKeepsTheDocumentsFile) {
+  Build();
+  host_.fileAnswers.push_back(dir_.path("plan.bin"));
+  ASSERT_TRUE(session_.commandSaveAs());
+  const std::string title = host_.titles.back();
+  host_.fileAnswers.push_back(dir_.path("plan.xlsx"));
+  ASSERT_TRUE(session_.commandSaveAs()) << (host_.messages.empty() ? "" : host_.messages.back().text);
+  EXPECT_EQ(session_.databasePath(), dir_.path("plan.bin"));
+  EXPECT_EQ(host_.titles.back(), title);
+  EXPECT_EQ(session_.statusText(), "Exported: plan.xlsx");
+  EXPECT_TRUE(std::filesystem::exists(dir_.path("plan.xlsx")));
 }
 
 // The filter and the column order: which rows show, in which order, and that

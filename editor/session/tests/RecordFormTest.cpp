@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TemplateText.h"
 #include "exchange/ValueRange.h"
+#include "model/TemplateLoader.h"
 #include "session/RecordForm.h"
 
 namespace tavrenol {
@@ -218,6 +220,106 @@ TEST(FormLayoutTest, RowPitchGapAndButtons) {
   EXPECT_EQ(FormLayout::OkLeft(292), 50);
   EXPECT_EQ(FormLayout::CancelLeft(292), 170);
   EXPECT_EQ(FormLayout::ButtonTop(297), 264);
+}
+
+// The default template's form as a person reads it: what is typed reads in
+// the shown unit only, and a message quotes the range in that unit.
+TEST(HumanForm, TypedTextsReadInTheShownUnitOnly) {
+  DataDefinition def;
+  ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
+  const auto tableWith = [&def](const std::string& label) {
+    for (int t = 0; t < static_cast<int>(def.tables.size()); ++t)
+      for (const FieldDefinition& f : def.tables[static_cast<std::size_t>(t)].fields)
+        if (f.name == label) return t;
+    return -1;
+  };
+  struct Case {
+    const char* field;  // the field's name in the template
+    const char* label;  // the label the form shows
+    const char* typed;
+    const char* stored;   // the result, or nullptr when refused
+    const char* message;  // the refusal
+  };
+  const Case cases[] = {
+      {"Longitude", "Longitude", "19.2E", "192", nullptr},
+      {"Longitude", "Longitude", "177W", "1830", nullptr},
+      {"Longitude", "Longitude", "19.2", "192", nullptr},
+      {"Longitude", "Longitude", "250", nullptr, "The \"Longitude\" must be 180.0W-180.0E!"},
+      {"Longitude", "Longitude", "3550", nullptr, "The \"Longitude\" must be 180.0W-180.0E!"},
+      {"Frequency", "Frequency (MHz)", "11494", "11494000", nullptr},
+      {"Frequency", "Frequency (MHz)", "12603.5", "12603500", nullptr},
+      {"Frequency", "Frequency (MHz)", "25000", nullptr, "The \"Frequency (MHz)\" must be 2000-22000!"},
+      {"Frequency", "Frequency (MHz)", "11000000", nullptr, "The \"Frequency (MHz)\" must be 2000-22000!"},
+      {"Centre Frequency(K)", "Centre Frequency (MHz)", "546", "546000", nullptr},
+      {"Centre Frequency(K)", "Centre Frequency (MHz)", "546000", nullptr,
+       "The \"Centre Frequency (MHz)\" must be 0-2147.483!"},
+      {"Input Stream ID", "Input Stream ID", "None", "256", nullptr},
+      {"Input Stream ID", "Input Stream ID", "none", "256", nullptr},
+      {"Input Stream ID", "Input Stream ID", "17", "17", nullptr},
+      {"Input Stream ID", "Input Stream ID", "300", nullptr,
+       "The \"Input Stream ID\" must be 0-255 or None!"},
+      {"PLS Code", "PLS Code", "None", "262144", nullptr},
+      {"T2-MI PLP ID", "T2-MI PLP ID", "None", "256", nullptr},
+      {"T2-MI PID", "T2-MI PID", "None", "8191", nullptr},
+      {"T2-MI PID", "T2-MI PID", "4096", "4096", nullptr},
+      {"T2-MI PID", "T2-MI PID", "x", nullptr, "The \"T2-MI PID\" must be 0-8190 or None!"},
+  };
+  for (const Case& c : cases) {
+    const int t = tableWith(c.field);
+    ASSERT_GE(t, 0) << c.field;
+    RecordForm form(def, t, kAddCaption);
+    form.applyDisplayRules();
+    const auto row = std::find_if(form.rows().begin(), form.rows().end(),
+                                  [&c](const FormRow& r) { return r.name == c.field; });
+    ASSERT_NE(row, form.rows().end()) << c.field;
+    EXPECT_EQ(row->label, c.label) << c.field;
+    FieldTexts entered = form.shownTexts();
+    const std::size_t k = static_cast<std::size_t>(row - form.rows().begin());
+    entered[k] = c.typed;
+    const FormCheck check = form.accept(entered);
+    if (c.stored) {
+      ASSERT_TRUE(check.ok) << c.field << " " << c.typed << ": " << check.message;
+      EXPECT_EQ(check.results[k], c.stored) << c.field << " " << c.typed;
+    } else {
+      EXPECT_FALSE(check.ok) << c.field << " " << c.typed;
+      EXPECT_EQ(check.message, c.message) << c.field << " " << c.typed;
+      EXPECT_EQ(check.row, static_cast<int>(k));
+    }
+  }
+}
+
+// The form starts with what the list shows, and OK on it gives back the
+// stored texts it started from: "None", degrees and choice names included.
+TEST(HumanForm, StartingTextsShowHumanAndComeBackStored) {
+  DataDefinition def;
+  ASSERT_TRUE(LoadTemplate(DEFAULT_TEMPLATE, def).ok);
+  for (int t = 0; t < static_cast<int>(def.tables.size()); ++t) {
+    const RecordForm stored(def, t, kAddCaption);
+    if (stored.empty()) continue;
+    RecordForm human = stored;
+    human.applyDisplayRules();
+    FieldTexts entered = human.shownTexts();
+    for (std::size_t k = 0; k < entered.size(); ++k)
+      if (!human.rows()[k].isTextBox() && !human.rows()[k].shownOptions.empty() &&
+          human.rows()[k].choice >= 0)
+        entered[k] = human.rows()[k].shownOptions[static_cast<std::size_t>(human.rows()[k].choice)];
+    const FormCheck fromHuman = human.accept(entered);
+    const FormCheck fromStored = stored.accept(stored.shownTexts());
+    ASSERT_EQ(fromHuman.ok, fromStored.ok) << t << ": " << fromHuman.message;
+    EXPECT_EQ(fromHuman.results, fromStored.results) << t;
+  }
+  const int transponders = 1;
+  RecordForm form(def, transponders, kAddCaption);
+  form.applyDisplayRules();
+  const auto textOf = [&form](const char* name) {
+    for (const FormRow& r : form.rows())
+      if (r.name == name) return r.text;
+    return std::string("?");
+  };
+  EXPECT_EQ(textOf("Input Stream ID"), "None");
+  EXPECT_EQ(textOf("PLS Code"), "None");
+  EXPECT_EQ(textOf("T2-MI PID"), "None");
+  EXPECT_EQ(textOf("Frequency"), "11362");
 }
 
 }  // namespace

@@ -186,12 +186,14 @@ class CCommonDlgTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.resultTexts(), (FieldTexts{"3550", "Vertical:1", "7"}));
 
-    // A stored text typed as it is still reads as itself, and is checked as ever.
+    // Only the shown unit reads: a stored number of tenths is no longitude
+    // in degrees, and the message gives the range as the form shows it.
     RecordingDlg again(Form({longitude}), nullptr, true);
-    again.findChild<QLineEdit*>(QStringLiteral("54322"))->setText(QStringLiteral("3600"));
+    again.findChild<QLineEdit*>(QStringLiteral("54322"))->setText(QStringLiteral("3550"));
     again.show();
     again.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-    QCOMPARE(again.errors, QStringList{QStringLiteral("The \"Longitude\" must be 0-3599!")});
+    QCOMPARE(again.errors, QStringList{QStringLiteral("The \"Longitude\" must be 180.0W-180.0E!")});
+    QVERIFY(again.resultTexts().empty());
   }
 
   void cancelLeavesNoResult() {

@@ -188,12 +188,12 @@ class EditingWindowTest : public QObject {
     key(list(), Qt::Key_Z);
     QCOMPARE(test::ListColumn(*window_), QStringList({"Astra", "Eutelsat"}));
 
-    // With the focus in the tree, the tree's node is copied; a satellite's
-    // transponder list cannot take a satellite.
+    // With the focus in the tree, the tree's node is copied; pasted with a
+    // satellite current, it goes beside that satellite.
     window_->treeView()->setCurrentIndex(window_->treeModel()->index(1, 0, satellites()));
     key(window_->treeView(), Qt::Key_C);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith("Eutelsat\t"));
-    QVERIFY(!edit(Edit::Paste)->isEnabled());
+    QVERIFY(edit(Edit::Paste)->isEnabled());
   }
 
   void filterNarrowsTheListAndCommandsActOnShownRows() {
@@ -424,7 +424,7 @@ class EditingWindowTest : public QObject {
       window_->editorHost().statusChanged("Ready");
       QTest::keyClick(list(), k, Qt::KeypadModifier);
       QCOMPARE(test::ListColumn(*window_), sorted);
-      QCOMPARE(window_->statusPane(0)->text(), QString(kSortedMoveStatus));
+      QCOMPARE(window_->statusText(), QString(kSortedMoveStatus));
     }
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra", "Hotbird", "Eutelsat"}));
   }
@@ -512,16 +512,17 @@ class EditingWindowTest : public QObject {
     window_->editorHost().listSelectionChanged({1});
     const QStringList clipboardItems = {"", "Cu&t\tCtrl+X", "&Copy\tCtrl+C"};
     QCOMPARE(popUpByKey(list(), QKeyCombination(Qt::Key_Menu), "&Copy\tCtrl+C"),
-             QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDelete",
-                          "Move Up Satellite\t-", "Move Down Satellite\t+"}) +
+             QStringList({"Add Satellite\tCtrl+A", "Modify Satellite\tCtrl+M", "Delete Satellite\tDel",
+                          "Move Up Satellite\tNum+-", "Move Down Satellite\tNum++"}) +
                  clipboardItems + QStringList({"(off) &Paste\tCtrl+V"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith("Hotbird\t"));
 
     // Shift+F10 in the tree: the menu of its current node, whatever the list holds.
     QTreeView* tree = window_->treeView();
     tree->setCurrentIndex(window_->treeModel()->index(0, 0, satellites()));
+    // The satellite on the clipboard would go beside the current one.
     const QStringList shown = popUpByKey(tree, Qt::SHIFT | Qt::Key_F10, "Cu&t\tCtrl+X");
-    QCOMPARE(shown.mid(5), clipboardItems + QStringList({"(off) &Paste\tCtrl+V"}));
+    QCOMPARE(shown.mid(5), clipboardItems + QStringList({"&Paste\tCtrl+V"}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Hotbird"}));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith("Astra\t"));
 

@@ -31,6 +31,7 @@
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 #include "ui/SingleInstance.h"
+#include "ui/StatusText.h"
 
 using namespace tavrenol;
 using Command = CTavrenolDlg::Command;
@@ -129,7 +130,7 @@ class MainWindowTest : public QObject {
     window_->show();
     window_->startUp();
     QCOMPARE(test::ShownTitle(*window_), QString("Tavrenol(datadefinition_m520)"));
-    QCOMPARE(window_->statusPane(0)->text(), QString("Ready"));
+    QCOMPARE(window_->statusText(), QString("Ready"));
     QVERIFY(prompter_.messages.isEmpty());
     // The outline, with the three root tables' nodes under their delivery systems.
     for (const char* system : {"Satellite", "Terrestrial", "Cable"})
@@ -147,9 +148,10 @@ class MainWindowTest : public QObject {
   }
 
   void menusToolbarAndKeys() {
-    QCOMPARE(Texts(window_->fileMenu()->actions()), QStringList({"Open DB(&O)...\tCtrl+O",
-                                                                 "Save DB(&S)\tCtrl+S",
-                                                                 "Save DB As...(&S)\tAlt+S",
+    // Menu texts carry no typed keys: Qt shows each action's key itself.
+    QCOMPARE(Texts(window_->fileMenu()->actions()), QStringList({"Open DB(&O)...",
+                                                                 "Save DB(&S)",
+                                                                 "Save DB As...(&S)",
                                                                  "-",
                                                                  "Import Scan &Tables...",
                                                                  "Import &Channel List...",
@@ -157,18 +159,20 @@ class MainWindowTest : public QObject {
                                                                  "Export DVBv&5 Channel File...",
                                                                  "Compare &With...",
                                                                  "-",
-                                                                 "Load Template(&L)...\tCtrl+L",
+                                                                 "Load Template(&L)...",
                                                                  "-",
-                                                                 "Add(&A)...\tCtrl+A",
-                                                                 "Modify(&M)...\tCtrl+M",
-                                                                 "Delete(&D)\tDelete",
+                                                                 "Add(&A)...",
+                                                                 "Modify(&M)...",
+                                                                 "Delete(&D)",
                                                                  "-",
-                                                                 "MoveUp Record(&-)\t-",
-                                                                 "MoveDown Record(&+)\t+",
+                                                                 "MoveUp Record(&-)",
+                                                                 "MoveDown Record(&+)",
                                                                  "-",
                                                                  "Recent Files(&R)",
                                                                  "-",
-                                                                 "Exit(&X)\tAlt+F4"}));
+                                                                 "Exit(&X)"}));
+    QCOMPARE(window_->findChild<QAction*>("actionOpen")->toolTip(),
+             "Open Database (" + QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText) + ")");
     QCOMPARE(window_->fileMenu()->title(), QString("File(&F)"));
     QCOMPARE(window_->helpMenu()->title(), QString("Help(&H)"));
     QCOMPARE(Texts(window_->helpMenu()->actions()), QStringList({"About Tavrenol(&A)..."}));
@@ -177,9 +181,11 @@ class MainWindowTest : public QObject {
     QVERIFY(bar);
     QStringList tips;
     for (const QAction* a : bar->actions()) tips << (a->isSeparator() ? QString("-") : a->toolTip());
-    QCOMPARE(tips, QStringList({"Open Database Ctrl+O", "Save Database Ctrl+S", "-",
-                                "Load Data Template Ctrl+L", "-", "Add Record Ctrl+A", "Modify Record Ctrl+M",
-                                "Delete Record Delete", "(-)MoveUp Record", "(+)MoveDown Record"}));
+    // Each tip names its command's way and key, the key in Qt's words.
+    QCOMPARE(tips, QStringList({"Open Database (Ctrl+O)", "Save Database (Ctrl+S)", "-",
+                                "Load Data Template (Ctrl+L)", "-", "Add Record (Ctrl+A)",
+                                "Modify Record (Ctrl+M)", "Delete Record (Del)", "Move the Record Up (Num+-)",
+                                "Move the Record Down (Num++)"}));
     for (const QAction* a : bar->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
 
     const std::pair<Command, QKeySequence> keys[] = {
@@ -304,13 +310,14 @@ class MainWindowTest : public QObject {
   void panesSplitTheClientArea() {
     window_->show();
     QWidget* panes = window_->centralWidget();
-    const std::tuple<int, int, int> cases[] = {{2, 0, 1}, {600, 200, 399}, {799, 266, 532}};
+    // The handle between them is 6 pixels wide: one is too narrow to grab.
+    const std::tuple<int, int, int> cases[] = {{600, 200, 394}, {799, 266, 527}};
     for (const auto& [cx, treeWidth, listWidth] : cases) {
       panes->resize(cx, 300);
       QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
       // The list's side holds the filter box above the list, both its full width.
       QWidget* listPane = window_->listView()->parentWidget();
-      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 1, 0, listWidth, 300));
+      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 6, 0, listWidth, 300));
       QCOMPARE(window_->filterBox()->parentWidget(), listPane);
       QVERIFY(window_->filterBox()->geometry().bottom() < window_->listView()->geometry().top());
       QCOMPARE(window_->listView()->geometry().bottom(), 299);
@@ -438,7 +445,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->treeView()->currentIndex(), satellites());
     QVERIFY(window_->listModel()->rowCount() > 100);
     QCOMPARE(window_->treeModel()->rowCount(satellites()), window_->listModel()->rowCount());
-    QVERIFY(window_->statusPane(0)->text().startsWith("Imported Tables:"));
+    QVERIFY(window_->statusText().startsWith("Imported Tables:"));
 
     // A change, then closing with Yes: Save asks for a file (a list is no
     // image); cancelling it keeps the window open, choosing one saves and closes.
@@ -609,9 +616,17 @@ class MainWindowTest : public QObject {
     prompter_.answers = {YesNoCancel::Yes};
     const QModelIndex hotbird = window_->treeModel()->index(1, 0, satellites());
     emit tree->customContextMenuRequested(centreOf(hotbird));
-    QCOMPARE(shown, QStringList({"Add Satellite TP\tCtrl+A", "Modify Satellite\tCtrl+M",
-                                 "Delete Satellite\tDelete", "Move Up Satellite\t-", "Move Down Satellite\t+",
-                                 "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    // The popup names each key as Qt names it ("Del", "Num+-").
+    const auto key = [](QKeyCombination k) {
+      return "\t" + QKeySequence(k).toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(shown, QStringList({"Add Satellite TP" + key(Qt::CTRL | Qt::Key_A),
+                                 "Modify Satellite" + key(Qt::CTRL | Qt::Key_M),
+                                 "Delete Satellite" + key(QKeyCombination(Qt::Key_Delete)),
+                                 "Move Up Satellite" + key(Qt::KeypadModifier | Qt::Key_Minus),
+                                 "Move Down Satellite" + key(Qt::KeypadModifier | Qt::Key_Plus), "",
+                                 "Cu&t" + key(Qt::CTRL | Qt::Key_X), "&Copy" + key(Qt::CTRL | Qt::Key_C),
+                                 "&Paste" + key(Qt::CTRL | Qt::Key_V)}));
     QCOMPARE(test::TreeLabels(*window_, satellites()), QStringList({"Astra"}));
   }
 
@@ -702,6 +717,63 @@ class MainWindowTest : public QObject {
     });
     window_->findChild<QAction*>("actionAbout")->trigger();
     QCOMPARE(title, QString("About Tavrenol"));
+  }
+
+  // A status too long for its pane is cut after a whole word; the pane keeps
+  // the whole text for its tool tip and for the session.
+  void aLongStatusIsCutAfterAWholeWord() {
+    const QFontMetrics metrics(window_->font());
+    const QString text =
+        QStringLiteral("Imported: 12 delivery records, 4,054 transponders (3 found), 9,870 services");
+    const int whole = metrics.horizontalAdvance(text);
+    for (const int width :
+         {metrics.horizontalAdvance(QStringLiteral("Imported: 12 del")), whole / 2, whole - 1}) {
+      const QString cut = ElideAtWord(text, metrics, width);
+      QVERIFY2(cut.endsWith(QChar(0x2026)), qPrintable(cut));
+      QVERIFY2(metrics.horizontalAdvance(cut) <= width, qPrintable(cut));
+      const QString kept = cut.chopped(1);
+      QVERIFY2(text.startsWith(kept) && !kept.isEmpty(), qPrintable(cut));
+      // The next character ends a word: a blank or the word's comma.
+      const QChar next = text.at(kept.size());
+      QVERIFY2(next.isSpace() || next == u',' || next == u':', qPrintable(cut));
+    }
+    QCOMPARE(ElideAtWord(text, metrics, whole), text);
+
+    window_->resize(300, 200);
+    window_->show();
+    window_->session().setStatusText(text.toStdString());
+    QCOMPARE(window_->statusText(), text);
+    QCOMPARE(window_->statusPane(0)->toolTip(), text);
+    QVERIFY(window_->statusPane(0)->text().endsWith(QChar(0x2026)));
+  }
+
+  // Help and version print and end before anything of the window starts:
+  // a platform that cannot exist would otherwise stop the program.
+  void helpAndVersionPrintWithoutAWindow() {
+    const struct {
+      QStringList args;
+      int exitCode;
+      const char* out;  // the start of what is printed on standard output
+      const char* err;
+    } cases[] = {
+        {{"--version"}, 0, "Tavrenol ", ""},
+        {{"--help"}, 0, "Usage: Tavrenol [FILE]\n", ""},
+        {{"-h"}, 0, "Usage: Tavrenol [FILE]\n", ""},
+        {{"--bogus"}, 2, "", "Tavrenol: unknown option --bogus\n"},
+    };
+    for (const auto& c : cases) {
+      QProcess program;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("QT_QPA_PLATFORM", "no-such-platform");
+      program.setProcessEnvironment(env);
+      program.start(TAVRENOL_EXE, c.args);
+      QVERIFY(program.waitForFinished(10000));
+      QCOMPARE(program.exitCode(), c.exitCode);
+      const QString out = QString::fromUtf8(program.readAllStandardOutput());
+      QVERIFY2(*c.out ? out.startsWith(c.out) : out.isEmpty(), qPrintable(c.args[0]));
+      const QString err = QString::fromUtf8(program.readAllStandardError());
+      QVERIFY2(*c.err ? err.startsWith(c.err) : err.isEmpty(), qPrintable(c.args[0]));
+    }
   }
 
   void aSecondCopyRaisesTheFirst() {

@@ -337,8 +337,7 @@ class QualityDialogsTest : public QObject {
     QCOMPARE(satellites.size(), std::size_t{1});
     QCOMPARE(satellites[0]->children().size(), std::size_t{1});
     QCOMPARE(satellites[0]->children()[0]->children().size(), std::size_t{1});
-    QVERIFY2(window_->statusPane(0)->text().endsWith("; 1 line left out"),
-             qPrintable(window_->statusPane(0)->text()));
+    QVERIFY2(window_->statusText().endsWith("; 1 line left out"), qPrintable(window_->statusText()));
     window_->session().commandUndo();
     QVERIFY(!tree.hasRecords());
   }

@@ -13,6 +13,7 @@
 #include "TemplateText.h"
 #include "exchange/broadcast/BroadcastList.h"
 #include "transfer/BroadcastCommands.h"
+#include "translation/Texts.h"
 #include "ui/CTavrenolDlg.h"
 #include "ui/Languages.h"
 #include "ui/Prompter.h"
@@ -77,8 +78,24 @@ class TranslationsTest : public QObject {
     QCOMPARE(QCoreApplication::translate("tavrenol::CTavrenolDlg", "File(&F)"), QString("&Datei"));
     auto w = window(true);
     QCOMPARE(w->fileMenu()->title(), QString("&Datei"));
-    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->text(), QString("DB ö&ffnen...\tCtrl+O"));
-    QCOMPARE(w->action(CTavrenolDlg::Command::Exit)->text(), QString("&Beenden\tAlt+F4"));
+    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->text(), QString("DB ö&ffnen..."));
+    QCOMPARE(w->action(CTavrenolDlg::Command::Exit)->text(), QString("&Beenden"));
+    // Keys in the system's German words, never typed into a text.
+    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->shortcut().toString(QKeySequence::NativeText),
+             QString("Strg+O"));
+    QCOMPARE(w->action(CTavrenolDlg::Command::Open)->toolTip(), QString("Datenbank öffnen (Strg+O)"));
+  }
+
+  void countsTakeGermanFormsAndGrouping() {
+    const struct {
+      int n;
+      const char* expected;
+    } cases[] = {{1, "Satellit \"A\" mit 1 Transponder"}, {4054, "Satellit \"A\" mit 4.054 Transpondern"}};
+    for (const auto& c : cases)
+      QCOMPARE(QString::fromStdString(FillText(TR_TEXT("Session", "%1 with %Ln transponder(s)", nullptr, c.n),
+                                               {"Satellit \"A\""})),
+               QString(c.expected));
+    QCOMPARE(QString::fromStdString(LocalNumber(4054)), QString("4.054"));
   }
 
   void messagesFromBelowTheWindowAreGerman() {

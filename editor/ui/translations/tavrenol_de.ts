@@ -527,7 +527,7 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+20"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>Polarisation</translation>
     </message>
     <message>
@@ -863,12 +863,7 @@ Zeile %2: %3</translation>
         <translation>Feld %1 verlangt eine Zahl, nicht &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
-        <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
-    </message>
-    <message>
-        <location line="+210"/>
+        <location line="+217"/>
         <source>no delivery system</source>
         <translation>kein Übertragungssystem</translation>
     </message>
@@ -899,7 +894,12 @@ Zeile %2: %3</translation>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="-424"/>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
+        <translation>Polarisation &quot;%1&quot; ist nicht H, V, L oder R</translation>
+    </message>
+    <message>
+        <location line="+524"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: kein Format, das die DVB-Bibliothek liest</translation>
     </message>
@@ -1375,11 +1375,21 @@ Zeile %2: %3</translation>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+98"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -1389,29 +1399,68 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
+        <location line="+32"/>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1, %2 (%3), %4 (%5)</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; %1 Eintrag wiederholt einen früheren</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; %1 Einträge wiederholen frühere</translation>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln Datensatz eines Übertragungssystems</numerusform>
+            <numerusform>%Ln Datensätze der Übertragungssysteme</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 Zeile ausgelassen</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln Transponder</numerusform>
+            <numerusform>%Ln Transponder</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 Zeilen ausgelassen</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln gefunden</numerusform>
+            <numerusform>%Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln Dienst</numerusform>
+            <numerusform>%Ln Dienste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln aktualisiert</numerusform>
+            <numerusform>%Ln aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entries repeat earlier ones</source>
+        <translation>
+            <numerusform>; %Ln Eintrag wiederholt einen früheren</numerusform>
+            <numerusform>; %Ln Einträge wiederholen frühere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>; %Ln Zeile ausgelassen</numerusform>
+            <numerusform>; %Ln Zeilen ausgelassen</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../quality/CompareCommands.cpp" line="+32"/>
@@ -1420,9 +1469,9 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
@@ -1449,9 +1498,9 @@ Zeile %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+105"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+115"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1461,24 +1510,33 @@ Zeile %2: %3</translation>
         <source>Import %1%2?</source>
         <translation>%1%2 importieren?</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-86"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>Geschrieben: %1 Satelliteneinträge (%2)</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-87"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln Satelliteneintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln Satelliteneinträge (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>Geschrieben: %1 terrestrische Einträge (%2)</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln terrestrischer Eintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln terrestrische Einträge (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Geschrieben: %Ln Kabeleintrag (%1)</numerusform>
+            <numerusform>Geschrieben: %Ln Kabeleinträge (%1)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>Geschrieben: %1 Kabeleinträge (%2)</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <location line="+75"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-79"/>
         <source>; not kept: %1</source>
         <translation>; nicht übernommen: %1</translation>
     </message>
@@ -1492,19 +1550,16 @@ Zeile %2: %3</translation>
         <source>Select a node of the delivery system to export.</source>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>%1 Transponder ohne Dienste kann nicht in eine VDR-channels.conf geschrieben werden.
-Den Rest schreiben?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>%1 Transponder ohne Dienste können nicht in eine VDR-channels.conf geschrieben werden.
-Den Rest schreiben?</translation>
+        <translation>
+            <numerusform>%Ln Transponder ohne Dienste kann nicht in eine VDR-channels.conf geschrieben werden.
+Den Rest schreiben?</numerusform>
+            <numerusform>%Ln Transponder ohne Dienste können nicht in eine VDR-channels.conf geschrieben werden.
+Den Rest schreiben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1525,7 +1580,7 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+128"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
     <message>
@@ -1619,7 +1674,7 @@ Den Rest schreiben?</translation>
         <translation>Satelliten: %1 hinzugefügt, %2 geändert; Transponder: %3 hinzugefügt, %4 geändert, %5 entfernt; übersprungen: %6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>Duplikate entfernen</translation>
     </message>
@@ -1633,14 +1688,17 @@ Den Rest schreiben?</translation>
     <message>
         <location line="+15"/>
         <location filename="../../quality/QualityCommands.cpp" line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../quality/QualityCommands.cpp" line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>Doppelte Datensätze entfernt: %1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>%Ln doppelter Datensatz entfernt</numerusform>
+            <numerusform>%Ln doppelte Datensätze entfernt</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1736,7 +1794,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>Probleme vor dem Speichern</translation>
     </message>
@@ -1746,17 +1804,7 @@ Den Rest schreiben?</translation>
         <translation>Datenbank prüfen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>%1 Probleme würden im gespeicherten Abbild zu Datenverlust führen. Doppelklick auf ein Problem springt dorthin.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>%1 Probleme. Doppelklick auf ein Problem springt dorthin.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>Tabelle</translation>
@@ -1797,8 +1845,24 @@ Den Rest schreiben?</translation>
         <source>added %1</source>
         <translation>%1 hinzugefügt</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln Problem würde im gespeicherten Abbild zu Datenverlust führen. Doppelklick darauf springt dorthin.</numerusform>
+            <numerusform>%Ln Probleme würden im gespeicherten Abbild zu Datenverlust führen. Doppelklick auf ein Problem springt dorthin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln Problem. Doppelklick darauf springt dorthin.</numerusform>
+            <numerusform>%Ln Probleme. Doppelklick auf ein Problem springt dorthin.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 geändert:</translation>
@@ -1868,11 +1932,27 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>Polarisation</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>%Ln Datensatz entfällt.</numerusform>
+            <numerusform>%Ln Datensätze entfallen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln gleicher Datensatz</numerusform>
+            <numerusform>%Ln gleiche Datensätze</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>Symbolrate</translation>
     </message>
@@ -1893,24 +1973,9 @@ Den Rest schreiben?</translation>
         <translation>Diesen Datensatz &amp;behalten</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>1 Datensatz entfällt.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>%1 Datensätze entfallen.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1 (behalten)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>%1 gleiche Datensätze</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1983,7 +2048,7 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+216"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -2014,7 +2079,7 @@ Den Rest schreiben?</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>Sortieren</translation>
     </message>
@@ -2045,8 +2110,8 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-286"/>
+        <location line="+165"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 doppelt vergeben, bitte neu eingeben</translation>
     </message>
@@ -2061,7 +2126,17 @@ Den Rest schreiben?</translation>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Nichts einzufügen: die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>Nichts eingefügt: die Datensätze in der Zwischenablage passen nicht hierher. Wählen Sie zuerst ihr übergeordnetes Element oder einen von ihnen.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
@@ -2123,7 +2198,15 @@ Den Rest schreiben?</translation>
         <translation>Die Datenbank &quot;%s&quot; konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
@@ -2150,7 +2233,17 @@ Den Rest schreiben?</translation>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>Erledigt: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -2190,7 +2283,7 @@ Den Rest schreiben?</translation>
         <translation>Möchten Sie speichern?</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-156"/>
         <source>services</source>
         <translation>Dienste</translation>
     </message>
@@ -2229,30 +2322,126 @@ Den Rest schreiben?</translation>
         <source>record</source>
         <translation>Datensatz</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln Dienst</numerusform>
+            <numerusform>%Ln Dienste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Dienst</numerusform>
+            <numerusform>%1 mit %Ln Diensten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Dienst</numerusform>
+            <numerusform>%1 und %Ln Diensten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln Transponder</numerusform>
+            <numerusform>%Ln Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Transponder</numerusform>
+            <numerusform>%1 mit %Ln Transpondern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Transponder</numerusform>
+            <numerusform>%1 und %Ln Transpondern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln Satellit</numerusform>
+            <numerusform>%Ln Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Satelliten</numerusform>
+            <numerusform>%1 mit %Ln Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Satelliten</numerusform>
+            <numerusform>%1 und %Ln Satelliten</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+4"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln Datensatz</numerusform>
+            <numerusform>%Ln Datensätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 mit %Ln Datensatz</numerusform>
+            <numerusform>%1 mit %Ln Datensätzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 und %Ln Datensatz</numerusform>
+            <numerusform>%1 und %Ln Datensätzen</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1 mit %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2270,17 +2459,18 @@ Den Rest schreiben?</translation>
         <translation>Wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>Die Liste ist nach einer Spalte sortiert: Klicken Sie auf deren Kopf, bis die Sortierung aus ist, um Datensätze zu verschieben.</translation>
+        <location line="+3"/>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>Die Liste ist nach einer Spalte sortiert: Wählen Sie im Menü Ansicht „Datensatzreihenfolge“ (oder klicken Sie auf den Spaltenkopf, bis die Sortierung aus ist), um Datensätze zu verschieben.</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+155"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; darf nicht leer sein!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>&quot;%s&quot; muss %s sein!</translation>
     </message>
@@ -2298,6 +2488,12 @@ Den Rest schreiben?</translation>
         <location line="+1"/>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2542,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+101"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2359,102 +2555,100 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+364"/>
+        <location filename="../CTavrenolDlg.cpp" line="+375"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>Datenbank öffnen Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>DB &amp;speichern	Ctrl+S</translation>
+        <location line="-256"/>
+        <source>Open DB(&amp;O)...</source>
+        <translation>DB ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>Datenbank speichern Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>DB speichern &amp;unter...	Alt+S</translation>
+        <source>Open Database</source>
+        <translation>Datenbank öffnen</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>Vorla&amp;ge laden...	Ctrl+L</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>DB &amp;speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>Datenvorlage laden Ctrl+L</translation>
+        <location line="+1"/>
+        <source>Save Database</source>
+        <translation>Datenbank speichern</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
-        <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>&amp;Hinzufügen...	Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>Datensatz hinzufügen Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>Ä&amp;ndern...	Ctrl+M</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>Datensatz ändern Ctrl+M</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>DB speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>&amp;Löschen	Delete</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>Vorla&amp;ge laden...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>Datensatz löschen Delete</translation>
+        <source>Load Data Template</source>
+        <translation>Datenvorlage laden</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>Datensatz nach oben(&amp;-)	-</translation>
+        <location line="+3"/>
+        <source>Add(&amp;A)...</source>
+        <extracomment>Adds a record below the selected node.</extracomment>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Record</source>
+        <translation>Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Modify(&amp;M)...</source>
+        <translation>Ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modify Record</source>
+        <translation>Datensatz ändern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete(&amp;D)</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Record</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>Datensatz nach oben(&amp;-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)Datensatz nach oben</translation>
+        <source>Move the Record Up</source>
+        <translation>Datensatz nach oben verschieben</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>Datensatz nach unten(&amp;+)	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>Datensatz nach unten(&amp;+)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)Datensatz nach unten</translation>
+        <source>Move the Record Down</source>
+        <translation>Datensatz nach unten verschieben</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>&amp;Beenden	Alt+F4</translation>
+        <location line="+4"/>
+        <source>Exit(&amp;X)</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2473,21 +2667,24 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+730"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-726"/>
+        <location line="+728"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-724"/>
+        <location line="+726"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-721"/>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
     </message>
@@ -2502,7 +2699,7 @@ Den Rest schreiben?</translation>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
@@ -2542,7 +2739,17 @@ Den Rest schreiben?</translation>
         <translation>Gespeicherte &amp;Werte anzeigen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>Nach &amp;aktueller Spalte sortieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>&amp;Datensatzreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2562,7 +2769,7 @@ Den Rest schreiben?</translation>
         <translation>Befehle</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2597,26 +2804,26 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>Filter (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>Die Liste zeigt die Datensätze in ihrer eigenen Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Kopieren	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>Absteigend sortiert nach „%1“; %2 zeigt die eigene Reihenfolge der Datensätze.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>&amp;Einfügen	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>Aufsteigend sortiert nach „%1“; %2 zeigt die eigene Reihenfolge der Datensätze.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+404"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>
@@ -2783,7 +2990,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+168"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>

@@ -527,7 +527,7 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+20"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>поляризация</translation>
     </message>
     <message>
@@ -863,12 +863,7 @@ line %2: %3</source>
         <translation>поле %1 требует число, а не &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
-        <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
-    </message>
-    <message>
-        <location line="+210"/>
+        <location line="+217"/>
         <source>no delivery system</source>
         <translation>нет системы доставки</translation>
     </message>
@@ -899,7 +894,12 @@ line %2: %3</source>
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="-424"/>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
+        <translation>поляризация &quot;%1&quot; не H, V, L или R</translation>
+    </message>
+    <message>
+        <location line="+524"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: библиотека DVB не читает этот формат</translation>
     </message>
@@ -1375,11 +1375,21 @@ line %2: %3</source>
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+98"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -1389,29 +1399,75 @@ line %2: %3</source>
         <translation>Открытые записи не удалось скопировать.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>записей систем доставки — %1, транспондеров — %2 (найдено %3), сервисов — %4 (обновлено %5)</translation>
+        <location line="+32"/>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1, %2 (%3), %4 (%5)</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; повторов более ранних записей: %1</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; повторов более ранних записей: %1</translation>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln запись системы доставки</numerusform>
+            <numerusform>%Ln записи систем доставки</numerusform>
+            <numerusform>%Ln записей систем доставки</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>; %1 line left out</source>
-        <translation>; пропущено строк: %1</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln транспондер</numerusform>
+            <numerusform>%Ln транспондера</numerusform>
+            <numerusform>%Ln транспондеров</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>; пропущено строк: %1</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>найден %Ln</numerusform>
+            <numerusform>найдено %Ln</numerusform>
+            <numerusform>найдено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln сервис</numerusform>
+            <numerusform>%Ln сервиса</numerusform>
+            <numerusform>%Ln сервисов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>обновлён %Ln</numerusform>
+            <numerusform>обновлено %Ln</numerusform>
+            <numerusform>обновлено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entries repeat earlier ones</source>
+        <translation>
+            <numerusform>; %Ln запись повторяет более раннюю</numerusform>
+            <numerusform>; %Ln записи повторяют более ранние</numerusform>
+            <numerusform>; %Ln записей повторяют более ранние</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>; пропущена %Ln строка</numerusform>
+            <numerusform>; пропущены %Ln строки</numerusform>
+            <numerusform>; пропущено %Ln строк</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../quality/CompareCommands.cpp" line="+32"/>
@@ -1420,9 +1476,9 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>Изменить</translation>
     </message>
@@ -1449,9 +1505,9 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+105"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+115"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
@@ -1461,24 +1517,36 @@ line %2: %3</source>
         <source>Import %1%2?</source>
         <translation>Импортировать %1%2?</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-86"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>Записано: спутниковых записей — %1 (%2)</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-87"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Записано: %Ln спутниковая запись (%1)</numerusform>
+            <numerusform>Записано: %Ln спутниковые записи (%1)</numerusform>
+            <numerusform>Записано: %Ln спутниковых записей (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>Записано: эфирных записей — %1 (%2)</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Записано: %Ln эфирная запись (%1)</numerusform>
+            <numerusform>Записано: %Ln эфирные записи (%1)</numerusform>
+            <numerusform>Записано: %Ln эфирных записей (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Записано: %Ln кабельная запись (%1)</numerusform>
+            <numerusform>Записано: %Ln кабельные записи (%1)</numerusform>
+            <numerusform>Записано: %Ln кабельных записей (%1)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>Записано: кабельных записей — %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <location line="+75"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-79"/>
         <source>; not kept: %1</source>
         <translation>; не сохранено: %1</translation>
     </message>
@@ -1492,19 +1560,18 @@ line %2: %3</source>
         <source>Select a node of the delivery system to export.</source>
         <translation>Выберите узел системы доставки для экспорта.</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>Транспондер без сервисов (%1) невозможно записать в channels.conf VDR.
-Записать остальное?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>Транспондеры без сервисов (%1) невозможно записать в channels.conf VDR.
-Записать остальное?</translation>
+        <translation>
+            <numerusform>%Ln транспондер без сервисов невозможно записать в channels.conf VDR.
+Записать остальное?</numerusform>
+            <numerusform>%Ln транспондера без сервисов невозможно записать в channels.conf VDR.
+Записать остальное?</numerusform>
+            <numerusform>%Ln транспондеров без сервисов невозможно записать в channels.conf VDR.
+Записать остальное?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1525,7 +1592,7 @@ Write the rest?</source>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+128"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
     <message>
@@ -1619,7 +1686,7 @@ Write the rest?</source>
         <translation>Спутники: добавлено %1, изменено %2; транспондеры: добавлено %3, изменено %4, удалено %5; пропущено: %6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>Удалить дубликаты</translation>
     </message>
@@ -1633,14 +1700,18 @@ Write the rest?</source>
     <message>
         <location line="+15"/>
         <location filename="../../quality/QualityCommands.cpp" line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../quality/QualityCommands.cpp" line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>Удалено дублирующихся записей: %1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>Удалена %Ln дублирующаяся запись</numerusform>
+            <numerusform>Удалены %Ln дублирующиеся записи</numerusform>
+            <numerusform>Удалено %Ln дублирующихся записей</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1736,7 +1807,7 @@ Write the rest?</source>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>Проблемы перед сохранением</translation>
     </message>
@@ -1746,17 +1817,7 @@ Write the rest?</source>
         <translation>Проверка базы данных</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>Проблем, из-за которых сохранённый образ потеряет данные: %1. Дважды щёлкните по проблеме, чтобы перейти к ней.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>Проблем: %1. Дважды щёлкните по проблеме, чтобы перейти к ней.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>Таблица</translation>
@@ -1797,8 +1858,26 @@ Write the rest?</source>
         <source>added %1</source>
         <translation>добавлен %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln проблема приведёт к потере данных в сохранённом образе. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+            <numerusform>%Ln проблемы приведут к потере данных в сохранённом образе. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+            <numerusform>%Ln проблем приведут к потере данных в сохранённом образе. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln проблема. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+            <numerusform>%Ln проблемы. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+            <numerusform>%Ln проблем. Дважды щёлкните по проблеме, чтобы перейти к ней.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>изменён %1:</translation>
@@ -1868,11 +1947,29 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>Поляризация</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>%Ln запись будет удалена.</numerusform>
+            <numerusform>%Ln записи будут удалены.</numerusform>
+            <numerusform>%Ln записей будут удалены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln похожая запись</numerusform>
+            <numerusform>%Ln похожие записи</numerusform>
+            <numerusform>%Ln похожих записей</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>Символьная скорость</translation>
     </message>
@@ -1893,24 +1990,9 @@ Write the rest?</source>
         <translation>&amp;Оставить эту запись</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>1 запись будет удалена.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>Будет удалено записей: %1.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1 (оставлена)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>Похожих записей: %1</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1983,7 +2065,7 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+216"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
@@ -2014,7 +2096,7 @@ Write the rest?</source>
         <translation>Переместить вниз</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>Сортировать</translation>
     </message>
@@ -2045,8 +2127,8 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-286"/>
+        <location line="+165"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 повторяется, введите заново</translation>
     </message>
@@ -2061,7 +2143,17 @@ Write the rest?</source>
         <translation>Вырезать</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Нечего вставить: буфер обмена пуст.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>Ничего не вставлено: записи из буфера обмена сюда не подходят. Сначала выберите их родителя или одну из них.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Вставить</translation>
@@ -2123,7 +2215,15 @@ Write the rest?</source>
         <translation>Не удалось сохранить базу данных &quot;%s&quot;!</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>безымянный</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
@@ -2150,7 +2250,17 @@ Write the rest?</source>
         <translation>«%1» не записан: редактор записывает файлы %2.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>Экспортировано: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>Выполнено: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -2190,7 +2300,7 @@ Write the rest?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-156"/>
         <source>services</source>
         <translation>сервисы</translation>
     </message>
@@ -2229,30 +2339,138 @@ Write the rest?</source>
         <source>record</source>
         <translation>запись</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln сервис</numerusform>
+            <numerusform>%Ln сервиса</numerusform>
+            <numerusform>%Ln сервисов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 с %Ln сервисом</numerusform>
+            <numerusform>%1 с %Ln сервисами</numerusform>
+            <numerusform>%1 с %Ln сервисами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 и %Ln сервисом</numerusform>
+            <numerusform>%1 и %Ln сервисами</numerusform>
+            <numerusform>%1 и %Ln сервисами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln транспондер</numerusform>
+            <numerusform>%Ln транспондера</numerusform>
+            <numerusform>%Ln транспондеров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 с %Ln транспондером</numerusform>
+            <numerusform>%1 с %Ln транспондерами</numerusform>
+            <numerusform>%1 с %Ln транспондерами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 и %Ln транспондером</numerusform>
+            <numerusform>%1 и %Ln транспондерами</numerusform>
+            <numerusform>%1 и %Ln транспондерами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln спутник</numerusform>
+            <numerusform>%Ln спутника</numerusform>
+            <numerusform>%Ln спутников</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 с %Ln спутником</numerusform>
+            <numerusform>%1 с %Ln спутниками</numerusform>
+            <numerusform>%1 с %Ln спутниками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 и %Ln спутником</numerusform>
+            <numerusform>%1 и %Ln спутниками</numerusform>
+            <numerusform>%1 и %Ln спутниками</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+4"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%2: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln запись</numerusform>
+            <numerusform>%Ln записи</numerusform>
+            <numerusform>%Ln записей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 с %Ln записью</numerusform>
+            <numerusform>%1 с %Ln записями</numerusform>
+            <numerusform>%1 с %Ln записями</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 и %Ln записью</numerusform>
+            <numerusform>%1 и %Ln записями</numerusform>
+            <numerusform>%1 и %Ln записями</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1, включая %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2270,17 +2488,18 @@ Write the rest?</source>
         <translation>Вы действительно хотите удалить?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>Список отсортирован по столбцу: чтобы перемещать записи, щёлкайте по его заголовку, пока сортировка не отключится.</translation>
+        <location line="+3"/>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>Список отсортирован по столбцу: чтобы перемещать записи, выберите «Порядок записей» в меню «Вид» (или щёлкайте по заголовку столбца, пока сортировка не отключится).</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+155"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>Поле &quot;%s&quot; не может быть пустым!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>Поле &quot;%s&quot; должно быть %s!</translation>
     </message>
@@ -2298,6 +2517,12 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2571,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+101"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -2359,97 +2584,95 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+106"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>&amp;Открыть БД...	Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>Открыть базу данных Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>&amp;Сохранить БД	Ctrl+S</translation>
+        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <source>Open DB(&amp;O)...</source>
+        <translation>&amp;Открыть БД...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>Сохранить базу данных Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>Сохранить БД &amp;как...	Alt+S</translation>
+        <source>Open Database</source>
+        <translation>Открыть базу данных</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>&amp;Загрузить шаблон...	Ctrl+L</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>&amp;Сохранить БД</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>Загрузить шаблон данных Ctrl+L</translation>
+        <location line="+1"/>
+        <source>Save Database</source>
+        <translation>Сохранить базу данных</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
-        <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>&amp;Добавить...	Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>Добавить запись Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>&amp;Изменить...	Ctrl+M</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>Изменить запись Ctrl+M</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>Сохранить БД &amp;как...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>&amp;Удалить	Delete</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>&amp;Загрузить шаблон...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>Удалить запись Delete</translation>
+        <source>Load Data Template</source>
+        <translation>Загрузить шаблон данных</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>Переместить запись вв&amp;ерх	-</translation>
+        <location line="+3"/>
+        <source>Add(&amp;A)...</source>
+        <extracomment>Adds a record below the selected node.</extracomment>
+        <translation>&amp;Добавить...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Record</source>
+        <translation>Добавить запись</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Modify(&amp;M)...</source>
+        <translation>&amp;Изменить...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modify Record</source>
+        <translation>Изменить запись</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete(&amp;D)</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Record</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>Переместить запись вв&amp;ерх</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)Переместить запись вверх</translation>
+        <source>Move the Record Up</source>
+        <translation>Переместить запись вверх</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>Переместить запись в&amp;низ	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>Переместить запись в&amp;низ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)Переместить запись вниз</translation>
+        <source>Move the Record Down</source>
+        <translation>Переместить запись вниз</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>В&amp;ыход	Alt+F4</translation>
+        <location line="+4"/>
+        <source>Exit(&amp;X)</source>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2468,21 +2691,24 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+730"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Вырезать</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-726"/>
+        <location line="+728"/>
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-724"/>
+        <location line="+726"/>
         <source>&amp;Paste</source>
         <translation>Вст&amp;авить</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-721"/>
         <source>Select &amp;All</source>
         <translation>В&amp;ыделить всё</translation>
     </message>
@@ -2497,7 +2723,7 @@ Write the rest?</source>
         <translation>&amp;Фильтровать записи</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Context Menu</source>
         <translation>Контекстное меню</translation>
     </message>
@@ -2542,7 +2768,17 @@ Write the rest?</source>
         <translation>Показывать &amp;хранимые значения</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>Сортировать по &amp;текущему столбцу</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>&amp;Порядок записей</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>&amp;Справка</translation>
     </message>
@@ -2562,7 +2798,7 @@ Write the rest?</source>
         <translation>Команды</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2597,26 +2833,26 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>Фильтр (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Вырезать	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>Список показывает записи в их собственном порядке.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Копировать	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>Отсортировано по «%1» по убыванию; %2 показывает собственный порядок записей.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>Вст&amp;авить	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>Отсортировано по «%1» по возрастанию; %2 показывает собственный порядок записей.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+404"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Импорт &amp;таблиц сканирования...</translation>
     </message>
@@ -2783,7 +3019,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+168"/>
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>

@@ -527,7 +527,7 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+20"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>polarizasyon</translation>
     </message>
     <message>
@@ -863,12 +863,7 @@ satır %2: %3</translation>
         <translation>%1. alan bir sayı bekler, &quot;%2&quot; değil</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
-        <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
-    </message>
-    <message>
-        <location line="+210"/>
+        <location line="+217"/>
         <source>no delivery system</source>
         <translation>iletim sistemi yok</translation>
     </message>
@@ -899,7 +894,12 @@ satır %2: %3</translation>
         <translation>Bellek yetersiz.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="-424"/>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
+        <translation>polarizasyon &quot;%1&quot; H, V, L ya da R değil</translation>
+    </message>
+    <message>
+        <location line="+524"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1: DVB kütüphanesinin okuduğu bir biçim değil</translation>
     </message>
@@ -1375,11 +1375,21 @@ satır %2: %3</translation>
         <source>line %1: %2</source>
         <translation>satır %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+98"/>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 ya da %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -1389,29 +1399,61 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
+        <location line="+32"/>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1, %2 (%3), %4 (%5)</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln iletim kaydı</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln güncellendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entries repeat earlier ones</source>
+        <translation>
+            <numerusform>; %Ln girdi önceki girdileri yineliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>; %Ln satır dışarıda bırakıldı</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../quality/CompareCommands.cpp" line="+32"/>
@@ -1420,9 +1462,9 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>Değiştir</translation>
     </message>
@@ -1449,9 +1491,9 @@ satır %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+105"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+115"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1461,24 +1503,30 @@ satır %2: %3</translation>
         <source>Import %1%2?</source>
         <translation>Şunlar içe aktarılsın mı: %1%2?</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-86"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>Yazıldı: %1 uydu girdisi (%2)</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-87"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln uydu girdisi (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>Yazıldı: %1 karasal girdi (%2)</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln karasal girdi (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>Yazıldı: %Ln kablo girdisi (%1)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>Yazıldı: %1 kablo girdisi (%2)</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <location line="+75"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-79"/>
         <source>; not kept: %1</source>
         <translation>; korunmayan: %1</translation>
     </message>
@@ -1492,19 +1540,14 @@ satır %2: %3</translation>
         <source>Select a node of the delivery system to export.</source>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>Servisi olmayan %1 transponder bir VDR channels.conf dosyasına yazılamaz.
-Geri kalanı yazılsın mı?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>Servisi olmayan %1 transponder bir VDR channels.conf dosyasına yazılamaz.
-Geri kalanı yazılsın mı?</translation>
+        <translation>
+            <numerusform>Servisi olmayan %Ln transponder bir VDR channels.conf dosyasına yazılamaz.
+Geri kalanı yazılsın mı?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1525,7 +1568,7 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+128"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
     <message>
@@ -1619,7 +1662,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydular: %1 eklendi, %2 değiştirildi; transponderler: %3 eklendi, %4 değiştirildi, %5 kaldırıldı; atlanan: %6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>Yinelenenleri Kaldır</translation>
     </message>
@@ -1633,14 +1676,16 @@ Geri kalanı yazılsın mı?</translation>
     <message>
         <location line="+15"/>
         <location filename="../../quality/QualityCommands.cpp" line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../quality/QualityCommands.cpp" line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>Kaldırılan yinelenen kayıtlar: %1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>%Ln yinelenen kayıt kaldırıldı</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1736,7 +1781,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>Kaydetmeden Önceki Sorunlar</translation>
     </message>
@@ -1746,17 +1791,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Veritabanını Denetle</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>%1 sorun, kaydedilen imajda veri kaybına yol açar. Gitmek için birine çift tıklayın.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>%1 sorun. Gitmek için birine çift tıklayın.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>Tablo</translation>
@@ -1797,8 +1832,22 @@ Geri kalanı yazılsın mı?</translation>
         <source>added %1</source>
         <translation>%1 eklendi</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln sorun, kaydedilen imajda veri kaybına yol açar. Gitmek için birine çift tıklayın.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln sorun. Gitmek için birine çift tıklayın.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>%1 değiştirildi:</translation>
@@ -1868,11 +1917,25 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>Polarizasyon</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>%Ln kayıt kaldırılacak.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln benzer kayıt</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>Sembol hızı</translation>
     </message>
@@ -1893,24 +1956,9 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Bu Kaydı &amp;Koru</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>1 kayıt kaldırılacak.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>%1 kayıt kaldırılacak.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1 (korunuyor)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>%1 benzer kayıt</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1983,7 +2031,7 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+216"/>
         <source>Add</source>
         <translation>Ekle</translation>
     </message>
@@ -2014,7 +2062,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Aşağı Taşı</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>Sırala</translation>
     </message>
@@ -2045,8 +2093,8 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-286"/>
+        <location line="+165"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 tekrarlanıyor, yeniden girin</translation>
     </message>
@@ -2061,7 +2109,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kes</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Yapıştırılacak bir şey yok: pano boş.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>Hiçbir şey yapıştırılmadı: panodaki kayıtlar buraya gelemez. Önce üst kaydını ya da onlardan birini seçin.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Yapıştır</translation>
@@ -2123,7 +2181,15 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%s&quot; veritabanı kaydedilemedi!</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>adsız</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
@@ -2150,7 +2216,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>Dışa aktarıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>Yapıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>Geri Al</translation>
     </message>
@@ -2190,7 +2266,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-156"/>
         <source>services</source>
         <translation>servis</translation>
     </message>
@@ -2229,30 +2305,114 @@ Geri kalanı yazılsın mı?</translation>
         <source>record</source>
         <translation>kayıt</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln uydu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln uydu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln uydu</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+4"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 ve bağlı %Ln kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 ve %Ln kayıt</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1 ile içindeki %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 ve %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2270,17 +2430,18 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için sıralama kapanana kadar sütun başlığına tıklayın.</translation>
+        <location line="+3"/>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>Liste bir sütuna göre sıralı: kayıtları taşımak için Görünüm menüsünden Kayıt Sırası&apos;nı seçin (ya da sıralama kapanana kadar sütun başlığına tıklayın).</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+155"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; boş olamaz!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>&quot;%s&quot; %s olmalı!</translation>
     </message>
@@ -2298,6 +2459,12 @@ Geri kalanı yazılsın mı?</translation>
         <location line="+1"/>
         <source>Error</source>
         <translation>Hata</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2513,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+101"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -2359,97 +2526,95 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+106"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>Veritabanını &amp;Aç...	Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>Veritabanını Aç Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>Veritabanını &amp;Kaydet	Ctrl+S</translation>
+        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <source>Open DB(&amp;O)...</source>
+        <translation>Veritabanını &amp;Aç...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>Veritabanını Kaydet Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>Veritabanını &amp;Farklı Kaydet...	Alt+S</translation>
+        <source>Open Database</source>
+        <translation>Veritabanını Aç</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>Şablon &amp;Yükle...	Ctrl+L</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>Veritabanını &amp;Kaydet</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>Veri Şablonu Yükle Ctrl+L</translation>
+        <location line="+1"/>
+        <source>Save Database</source>
+        <translation>Veritabanını Kaydet</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
-        <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>&amp;Ekle...	Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>Kayıt Ekle Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>&amp;Değiştir...	Ctrl+M</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>Kaydı Değiştir Ctrl+M</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>Veritabanını &amp;Farklı Kaydet...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>&amp;Sil	Delete</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>Şablon &amp;Yükle...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>Kaydı Sil Delete</translation>
+        <source>Load Data Template</source>
+        <translation>Veri Şablonu Yükle</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>Kaydı Yukarı Taşı(&amp;-)	-</translation>
+        <location line="+3"/>
+        <source>Add(&amp;A)...</source>
+        <extracomment>Adds a record below the selected node.</extracomment>
+        <translation>&amp;Ekle...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Record</source>
+        <translation>Kayıt Ekle</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Modify(&amp;M)...</source>
+        <translation>&amp;Değiştir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modify Record</source>
+        <translation>Kaydı Değiştir</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete(&amp;D)</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Record</source>
+        <translation>Kaydı Sil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>Kaydı Yukarı Taşı(&amp;-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)Kaydı Yukarı Taşı</translation>
+        <source>Move the Record Up</source>
+        <translation>Kaydı yukarı taşı</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>Kaydı Aşağı Taşı(&amp;+)	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>Kaydı Aşağı Taşı(&amp;+)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)Kaydı Aşağı Taşı</translation>
+        <source>Move the Record Down</source>
+        <translation>Kaydı aşağı taşı</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>&amp;Çıkış	Alt+F4</translation>
+        <location line="+4"/>
+        <source>Exit(&amp;X)</source>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2468,21 +2633,24 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+730"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Kes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-726"/>
+        <location line="+728"/>
         <source>&amp;Copy</source>
         <translation>K&amp;opyala</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-724"/>
+        <location line="+726"/>
         <source>&amp;Paste</source>
         <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-721"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tümünü Seç</translation>
     </message>
@@ -2497,7 +2665,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kayıtları &amp;Filtrele</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Context Menu</source>
         <translation>Bağlam Menüsü</translation>
     </message>
@@ -2542,7 +2710,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Saklanan Değerleri Göster</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>&amp;Geçerli Sütuna Göre Sırala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>&amp;Kayıt Sırası</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>&amp;Yardım</translation>
     </message>
@@ -2562,7 +2740,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Komutlar</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2597,26 +2775,26 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>Filtre (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>Filtre</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Kes	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>Liste kayıtları kendi sıralarıyla gösteriyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>K&amp;opyala	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>&quot;%1&quot; sütununa göre azalan sırada; %2 kayıtların kendi sırasını gösterir.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>Ya&amp;pıştır	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>&quot;%1&quot; sütununa göre artan sırada; %2 kayıtların kendi sırasını gösterir.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+404"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>
@@ -2783,7 +2961,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+168"/>
         <source>&amp;Language</source>
         <translation>&amp;Dil</translation>
     </message>

@@ -527,7 +527,7 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+20"/>
-        <source>polarisation</source>
+        <source>polarization</source>
         <translation>极化</translation>
     </message>
     <message>
@@ -863,12 +863,7 @@ line %2: %3</source>
         <translation>第 %1 个字段需要数字，而不是&quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>polarisation &quot;%1&quot; is not H, V, L or R</source>
-        <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
-    </message>
-    <message>
-        <location line="+210"/>
+        <location line="+217"/>
         <source>no delivery system</source>
         <translation>没有传输系统</translation>
     </message>
@@ -899,7 +894,12 @@ line %2: %3</source>
         <translation>内存不足。</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="-424"/>
+        <source>polarization &quot;%1&quot; is not H, V, L or R</source>
+        <translation>极化 &quot;%1&quot; 不是 H、V、L 或 R</translation>
+    </message>
+    <message>
+        <location line="+524"/>
         <source>%1: not a format the DVB library reads</source>
         <translation>%1：不是 DVB 库能读取的格式</translation>
     </message>
@@ -1375,11 +1375,21 @@ line %2: %3</source>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <location filename="../../model/DisplayRules.cpp" line="+98"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
 </context>
 <context>
     <name>Quality</name>
     <message>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+27"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -1389,29 +1399,61 @@ line %2: %3</source>
         <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
-        <translation>%1 条传输系统记录，%2 个转发器（找到 %3 个），%4 个节目（更新 %5 个）</translation>
+        <location line="+32"/>
+        <source>%1, %2 (%3), %4 (%5)</source>
+        <comment>import summary: the counted phrases</comment>
+        <translation>%1，%2（%3），%4（%5）</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>；%1 个条目与前面的条目重复</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>；%1 个条目与前面的条目重复</translation>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln 条传输系统记录</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>; %1 line left out</source>
-        <translation>；略去 %1 行</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln 个转发器</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>; %1 lines left out</source>
-        <translation>；略去 %1 行</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>找到 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>更新 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entries repeat earlier ones</source>
+        <translation>
+            <numerusform>；%Ln 个条目重复了之前的条目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>; %Ln line(s) left out</source>
+        <translation>
+            <numerusform>；略去 %Ln 行</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../quality/CompareCommands.cpp" line="+32"/>
@@ -1420,9 +1462,9 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
         <location line="+8"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
@@ -1449,9 +1491,9 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
-        <location filename="../../session/ChannelLists.cpp" line="+105"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
+        <location line="+167"/>
+        <location filename="../../session/ChannelLists.cpp" line="+115"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
@@ -1461,24 +1503,30 @@ line %2: %3</source>
         <source>Import %1%2?</source>
         <translation>导入 %1%2？</translation>
     </message>
-    <message>
-        <location filename="../../session/ChannelLists.cpp" line="-86"/>
-        <source>Written: %1 satellite entries (%2)</source>
-        <translation>已写入：%1 条卫星条目（%2）</translation>
+    <message numerus="yes">
+        <location filename="../../session/ChannelLists.cpp" line="-87"/>
+        <source>Written: %Ln satellite entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>已写入：%Ln 条卫星条目（%1）</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Written: %1 terrestrial entries (%2)</source>
-        <translation>已写入：%1 条地面条目（%2）</translation>
+        <source>Written: %Ln terrestrial entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>已写入：%Ln 条地面条目（%1）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Written: %Ln cable entr(y|ies) (%1)</source>
+        <translation>
+            <numerusform>已写入：%Ln 条有线条目（%1）</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Written: %1 cable entries (%2)</source>
-        <translation>已写入：%1 条有线条目（%2）</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <location filename="../../transfer/BroadcastCommands.cpp" line="-80"/>
+        <location line="+75"/>
+        <location filename="../../transfer/BroadcastCommands.cpp" line="-79"/>
         <source>; not kept: %1</source>
         <translation>；未保留：%1</translation>
     </message>
@@ -1492,19 +1540,14 @@ line %2: %3</source>
         <source>Select a node of the delivery system to export.</source>
         <translation>请选择要导出的传输系统节点。</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>%1 transponder without services cannot be written to a VDR channels.conf.
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%Ln transponder(s) without services cannot be written to a VDR channels.conf.
 Write the rest?</source>
-        <translation>%1 个没有节目的转发器无法写入 VDR channels.conf。
-是否写入其余部分？</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 transponders without services cannot be written to a VDR channels.conf.
-Write the rest?</source>
-        <translation>%1 个没有节目的转发器无法写入 VDR channels.conf。
-是否写入其余部分？</translation>
+        <translation>
+            <numerusform>%Ln 个没有节目的转发器无法写入 VDR channels.conf。
+是否写入其余部分？</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1525,7 +1568,7 @@ Write the rest?</source>
     </message>
     <message>
         <location filename="../../quality/Duplicates.cpp" line="+128"/>
-        <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
+        <source>same polarization and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
     <message>
@@ -1619,7 +1662,7 @@ Write the rest?</source>
         <translation>卫星：添加 %1 个，更改 %2 个；转发器：添加 %3 个，更改 %4 个，删除 %5 个；跳过：%6</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="-106"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-105"/>
         <source>Remove Duplicates</source>
         <translation>删除重复项</translation>
     </message>
@@ -1633,14 +1676,16 @@ Write the rest?</source>
     <message>
         <location line="+15"/>
         <location filename="../../quality/QualityCommands.cpp" line="+9"/>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Remove</source>
         <translation>删除</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../quality/QualityCommands.cpp" line="-63"/>
-        <source>Removed duplicate records: %1</source>
-        <translation>已删除重复记录：%1</translation>
+        <source>Removed %Ln duplicate record(s)</source>
+        <translation>
+            <numerusform>已删除 %Ln 条重复记录</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1736,7 +1781,7 @@ Write the rest?</source>
 <context>
     <name>QualityDialogs</name>
     <message>
-        <location filename="../QualityDialogs.cpp" line="+62"/>
+        <location filename="../QualityDialogs.cpp" line="+64"/>
         <source>Problems Before Saving</source>
         <translation>保存前的问题</translation>
     </message>
@@ -1746,17 +1791,7 @@ Write the rest?</source>
         <translation>检查数据库</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 problems would make the saved image lose data. Double-click one to go to it.</source>
-        <translation>%1 个问题会导致保存的映像丢失数据。双击某个问题可转到该处。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 problems. Double-click one to go to it.</source>
-        <translation>%1 个问题。双击某个问题可转到该处。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Table</source>
         <extracomment>Column heading of the problem list: the table the record is in.</extracomment>
         <translation>表</translation>
@@ -1797,8 +1832,22 @@ Write the rest?</source>
         <source>added %1</source>
         <translation>添加 %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-105"/>
+        <source>%Ln problem(s) would make the saved image lose data. Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln 个问题会导致保存的映像丢失数据。双击某个问题可转到该处。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln problem(s). Double-click one to go to it.</source>
+        <translation>
+            <numerusform>%Ln 个问题。双击某个问题可转到该处。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+106"/>
         <source>changed %1:</source>
         <extracomment>%1 is the transponder; none of its fields is named.</extracomment>
         <translation>更改 %1：</translation>
@@ -1868,11 +1917,25 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Polarisation</source>
+        <source>Polarization</source>
         <translation>极化方式</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%Ln record(s) go(es|).</source>
+        <translation>
+            <numerusform>将删除 %Ln 条记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source>%Ln record(s) alike</source>
+        <translation>
+            <numerusform>%Ln 条相似记录</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="-64"/>
         <source>Symbol rate</source>
         <translation>符号率</translation>
     </message>
@@ -1893,24 +1956,9 @@ Write the rest?</source>
         <translation>保留此记录(&amp;K)</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>1 record goes.</source>
-        <translation>将删除 1 条记录。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 records go.</source>
-        <translation>将删除 %1 条记录。</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>%1 (kept)</source>
         <translation>%1（保留）</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1 records alike</source>
-        <translation>%1 条相似记录</translation>
     </message>
     <message>
         <location filename="../QualityDialogs.h" line="+23"/>
@@ -1983,7 +2031,7 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../session/RecordCommands.cpp" line="+180"/>
+        <location filename="../../session/RecordCommands.cpp" line="+216"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -2014,7 +2062,7 @@ Write the rest?</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location filename="../../session/EditCommands.cpp" line="+32"/>
+        <location filename="../../session/EditCommands.cpp" line="+33"/>
         <source>Sort</source>
         <translation>排序</translation>
     </message>
@@ -2045,8 +2093,8 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../session/RecordCommands.cpp" line="-251"/>
-        <location line="+130"/>
+        <location filename="../../session/RecordCommands.cpp" line="-286"/>
+        <location line="+165"/>
         <source>%1 repeat,Enter again</source>
         <translation>%1 重复，请重新输入</translation>
     </message>
@@ -2061,7 +2109,17 @@ Write the rest?</source>
         <translation>剪切</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>没有可粘贴的内容：剪贴板为空。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing pasted: the records on the clipboard cannot go here. Choose their parent, or one of them, first.</source>
+        <translation>未粘贴任何内容：剪贴板中的记录不能放在这里。请先选择它们的上级或其中一条记录。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+7"/>
         <source>Paste</source>
         <translation>粘贴</translation>
@@ -2123,7 +2181,15 @@ Write the rest?</source>
         <translation>保存数据库 &quot;%s&quot; 失败！</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+97"/>
+        <location line="+16"/>
+        <location line="+84"/>
+        <source>unnamed</source>
+        <comment>the file name a file dialog suggests</comment>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <location line="+19"/>
         <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
@@ -2150,7 +2216,17 @@ Write the rest?</source>
         <translation>“%1”未写入：编辑器只写入 %2 文件。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+48"/>
+        <source>Exported: %1</source>
+        <translation>已导出：%1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Done: %1</source>
+        <translation>已完成：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -2190,7 +2266,7 @@ Write the rest?</source>
         <translation>是否保存？</translation>
     </message>
     <message>
-        <location filename="../../session/RecordCommands.cpp" line="-121"/>
+        <location filename="../../session/RecordCommands.cpp" line="-156"/>
         <source>services</source>
         <translation>节目</translation>
     </message>
@@ -2229,30 +2305,114 @@ Write the rest?</source>
         <source>record</source>
         <translation>记录</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 及其 %Ln 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln service(s)</source>
+        <translation>
+            <numerusform>%1 和 %Ln 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 及其 %Ln 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln transponder(s)</source>
+        <translation>
+            <numerusform>%1 和 %Ln 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln satellite(s)</source>
+        <translation>
+            <numerusform>%Ln 颗卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 及其 %Ln 颗卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln satellite(s)</source>
+        <translation>
+            <numerusform>%1 和 %Ln 颗卫星</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+4"/>
         <source>%1 %2</source>
         <comment>a number of records: count, noun</comment>
         <translation>%1 个%2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln 条记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 with %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 及其 %Ln 条记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 and %Ln record(s)</source>
+        <translation>
+            <numerusform>%1 和 %Ln 条记录</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 &quot;%2&quot;</source>
         <comment>one record: noun, name</comment>
         <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-28"/>
         <source>%1 with %2</source>
         <translation>%1，含 %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 and %2</source>
         <translation>%1 和 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>%1
 %2</source>
         <comment>the delete question, the records it removes</comment>
@@ -2270,17 +2430,18 @@ Write the rest?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The list is sorted by a column: click its header until the sort is off to move records.</source>
-        <translation>列表已按某列排序：要移动记录，请单击该列标题直到取消排序。</translation>
+        <location line="+3"/>
+        <source>The list is sorted by a column: choose Record Order in the View menu (or click the column&apos;s header until the sort is off) to move records.</source>
+        <translation>列表已按某列排序：要移动记录，请在“视图”菜单中选择“记录顺序”（或单击该列标题直到取消排序）。</translation>
     </message>
     <message>
-        <location filename="../../session/RecordForm.cpp" line="+133"/>
+        <location filename="../../session/RecordForm.cpp" line="+155"/>
         <source>The &quot;%s&quot; can not be empty!</source>
         <translation>&quot;%s&quot; 不能为空！</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+14"/>
         <source>The &quot;%s&quot; must be %s!</source>
         <translation>&quot;%s&quot; 必须为 %s！</translation>
     </message>
@@ -2298,6 +2459,12 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../../session/ListView.cpp" line="+152"/>
+        <source>%1 of %2</source>
+        <comment>records shown of all the node holds</comment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2513,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CCommonDlg</name>
     <message>
-        <location filename="../CCommonDlg.cpp" line="+98"/>
+        <location filename="../CCommonDlg.cpp" line="+101"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -2359,97 +2526,95 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+106"/>
-        <source>Open DB(&amp;O)...	Ctrl+O</source>
-        <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
-        <translation>打开数据库(&amp;O)...	Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open Database Ctrl+O</source>
-        <translation>打开数据库 Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save DB(&amp;S)	Ctrl+S</source>
-        <translation>保存数据库(&amp;S)	Ctrl+S</translation>
+        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <source>Open DB(&amp;O)...</source>
+        <translation>打开数据库(&amp;O)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save Database Ctrl+S</source>
-        <translation>保存数据库 Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save DB As...(&amp;S)	Alt+S</source>
-        <translation>数据库另存为(&amp;U)...	Alt+S</translation>
+        <source>Open Database</source>
+        <translation>打开数据库</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Load Template(&amp;L)...	Ctrl+L</source>
-        <translation>加载模板(&amp;L)...	Ctrl+L</translation>
+        <source>Save DB(&amp;S)</source>
+        <translation>保存数据库(&amp;S)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Load Data Template Ctrl+L</source>
-        <translation>加载数据模板 Ctrl+L</translation>
+        <location line="+1"/>
+        <source>Save Database</source>
+        <translation>保存数据库</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Add(&amp;A)...	Ctrl+A</source>
-        <extracomment>Adds a record below the selected node.</extracomment>
-        <translation>添加(&amp;A)...	Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add Record Ctrl+A</source>
-        <translation>添加记录 Ctrl+A</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Modify(&amp;M)...	Ctrl+M</source>
-        <translation>修改(&amp;M)...	Ctrl+M</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Modify Record Ctrl+M</source>
-        <translation>修改记录 Ctrl+M</translation>
+        <source>Save DB As...(&amp;S)</source>
+        <translation>数据库另存为(&amp;U)...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Delete(&amp;D)	Delete</source>
-        <extracomment>After the tab: the Delete key.</extracomment>
-        <translation>删除(&amp;D)	Delete</translation>
+        <source>Load Template(&amp;L)...</source>
+        <translation>加载模板(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete Record Delete</source>
-        <translation>删除记录 Delete</translation>
+        <source>Load Data Template</source>
+        <translation>加载数据模板</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>MoveUp Record(&amp;-)	-</source>
-        <translation>上移记录(&amp;-)	-</translation>
+        <location line="+3"/>
+        <source>Add(&amp;A)...</source>
+        <extracomment>Adds a record below the selected node.</extracomment>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Record</source>
+        <translation>添加记录</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Modify(&amp;M)...</source>
+        <translation>修改(&amp;M)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modify Record</source>
+        <translation>修改记录</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete(&amp;D)</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Record</source>
+        <translation>删除记录</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MoveUp Record(&amp;-)</source>
+        <translation>上移记录(&amp;-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(-)MoveUp Record</source>
-        <translation>(-)上移记录</translation>
+        <source>Move the Record Up</source>
+        <translation>将记录上移</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>MoveDown Record(&amp;+)	+</source>
-        <translation>下移记录(&amp;+)	+</translation>
+        <source>MoveDown Record(&amp;+)</source>
+        <translation>下移记录(&amp;+)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(+)MoveDown Record</source>
-        <translation>(+)下移记录</translation>
+        <source>Move the Record Down</source>
+        <translation>将记录下移</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Exit(&amp;X)	Alt+F4</source>
-        <translation>退出(&amp;X)	Alt+F4</translation>
+        <location line="+4"/>
+        <source>Exit(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2468,21 +2633,24 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+730"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-726"/>
+        <location line="+728"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-724"/>
+        <location line="+726"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-721"/>
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
     </message>
@@ -2497,7 +2665,7 @@ Write the rest?</source>
         <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Context Menu</source>
         <translation>上下文菜单</translation>
     </message>
@@ -2542,7 +2710,17 @@ Write the rest?</source>
         <translation>显示存储值(&amp;S)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
+        <source>Sort by &amp;Current Column</source>
+        <translation>按当前列排序(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Record Order</source>
+        <translation>记录顺序(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Help(&amp;H)</source>
         <translation>帮助(&amp;H)</translation>
     </message>
@@ -2562,7 +2740,7 @@ Write the rest?</source>
         <translation>命令</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+15"/>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on.</extracomment>
@@ -2597,26 +2775,26 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Filter (Ctrl+F)</source>
-        <translation>筛选 (Ctrl+F)</translation>
+        <source>Filter</source>
+        <translation>筛选</translation>
     </message>
     <message>
-        <location line="+226"/>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>剪切(&amp;T)	Ctrl+X</translation>
+        <location line="+72"/>
+        <source>The list shows the records in their own order.</source>
+        <translation>列表按记录自身的顺序显示。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>复制(&amp;C)	Ctrl+C</translation>
+        <location line="+7"/>
+        <source>Sorted by &quot;%1&quot;, descending; %2 shows the records&apos; own order.</source>
+        <translation>已按“%1”降序排序；%2 显示记录自身的顺序。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>粘贴(&amp;P)	Ctrl+V</translation>
+        <location line="+1"/>
+        <source>Sorted by &quot;%1&quot;, ascending; %2 shows the records&apos; own order.</source>
+        <translation>已按“%1”升序排序；%2 显示记录自身的顺序。</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+404"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>
@@ -2783,7 +2961,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::Languages</name>
     <message>
-        <location filename="../Languages.cpp" line="+151"/>
+        <location filename="../Languages.cpp" line="+168"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
