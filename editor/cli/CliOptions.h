@@ -27,7 +27,7 @@ struct CliOptions {
   ConfDelivery confDelivery = ConfDelivery::Any;
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
-  int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
+  int position = -1;    // convert, merge: --delivery for a ".conf" OUTPUT
   PlanCliOptions plan;  // number, order, stats
   bool help = false;    // for the program (command empty) or for the command
   bool version = false;

@@ -345,7 +345,8 @@ class CliSession {
     const ChannelListChoice choice =
         ChooseChannelListSystem(session_.definition(), session_.tree(), BroadcastFormat::Dvbv5,
                                 kRequested[static_cast<int>(options_.confDelivery)]);
-    if (choice.holding.empty()) return fail("nothing was written to \"" + output + "\": no services to order");
+    if (choice.holding.empty())
+      return fail("nothing was written to \"" + output + "\": no services to order");
     if (choice.family == DeliveryFamily::None)
       return fail("nothing was written to \"" + output +
                   "\": the records hold more than one delivery system; choose one with --delivery");
@@ -354,8 +355,9 @@ class CliSession {
     std::vector<RecordNode*> unnumbered;
     ReferenceTextOf(session_.definition(), session_.tree(), scope, &unnumbered);
     if (!unnumbered.empty()) {
-      const std::string what = std::to_string(unnumbered.size()) +
-                               (unnumbered.size() == 1 ? " service without a number" : " services without a number");
+      const std::string what =
+          std::to_string(unnumbered.size()) +
+          (unnumbered.size() == 1 ? " service without a number" : " services without a number");
       if (!options_.allowLoss)
         return fail("nothing was written to \"" + output + "\": " + what + " (--allow-loss writes the rest)");
       err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;

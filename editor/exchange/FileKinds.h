@@ -25,15 +25,15 @@ namespace tavrenol {
 
 enum class FileKind {
   Unknown,
-  Image,        // .bin, the set-top box's database
-  XmlList,      // .xml satellite list
-  IniList,      // .ini satellite list
-  Workbook,     // .xlsx
-  OldWorkbook,  // .xls, read only
-  Dvbv5,        // DVBv5 scan table or channel file
-  ChannelScan,  // legacy "channel" scan table
-  ZapList,      // zap channel list
-  VdrChannels,  // VDR channels.conf
+  Image,         // .bin, the set-top box's database
+  XmlList,       // .xml satellite list
+  IniList,       // .ini satellite list
+  Workbook,      // .xlsx
+  OldWorkbook,   // .xls, read only
+  Dvbv5,         // DVBv5 scan table or channel file
+  ChannelScan,   // legacy "channel" scan table
+  ZapList,       // zap channel list
+  VdrChannels,   // VDR channels.conf
   ChannelOrder,  // .txt "number;name;ONID-TSID-SID" list: written, and read only as a reference order
 };
 

@@ -176,7 +176,7 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
   const Case cases[] = {
       {"OUT.XLSX", 0, "PK"},    {"backup.xlsx.bin", 0, "DAOL"},
       {"Upper.BIN", 0, "DAOL"}, {"out.xls", 2, ""},
-      {"out.txt", 2, ""},       {"noending", 2, ""},
+      {"out.txt", 0, "1;Das Erste;"}, {"noending", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -185,7 +185,7 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.begins.empty()) {
       EXPECT_TRUE(
-          Contains(r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf files only"))
+          Contains(r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf, .txt files only"))
           << r.err;
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_FALSE(fs::exists(out));
