@@ -25,16 +25,17 @@ namespace tavrenol {
 
 enum class FileKind {
   Unknown,
-  Image,         // .bin, the set-top box's database
-  XmlList,       // .xml satellite list
-  IniList,       // .ini satellite list
-  Workbook,      // .xlsx
-  OldWorkbook,   // .xls, read only
-  Dvbv5,         // DVBv5 scan table or channel file
-  ChannelScan,   // legacy "channel" scan table
-  ZapList,       // zap channel list
-  VdrChannels,   // VDR channels.conf
-  ChannelOrder,  // .txt "number;name;ONID-TSID-SID" list: written, and read only as a reference order
+  Image,        // .bin, the set-top box's database
+  XmlList,      // .xml satellite list
+  IniList,      // .ini satellite list
+  Workbook,     // .xlsx
+  OldWorkbook,  // .xls, read only
+  Dvbv5,        // DVBv5 scan table or channel file
+  ChannelScan,  // legacy "channel" scan table
+  ZapList,      // zap channel list
+  VdrChannels,  // VDR channels.conf
+  // .txt "number;name;ONID-TSID-SID" list: written, read only as a reference order
+  ChannelOrder,
 };
 
 // How a list is read. A lenient reading leaves out a record whose value is

@@ -56,9 +56,10 @@ struct Problem {
   std::string label;  // the record's label
   int field = -1;     // -1 when the problem is not one field's
   std::string fieldName;
-  std::string text;      // the field's text as it stands
-  std::string message;   // what is wrong, in a sentence
-  bool warning = false;  // worth a look, but nothing is lost or refused
+  std::string text;     // the field's text as it stands
+  std::string message;  // what is wrong, in a sentence
+  // Worth a look, but nothing is lost or refused.
+  bool warning = false;
 };
 
 // One line: table, record, field and what is wrong.
