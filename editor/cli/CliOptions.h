@@ -23,6 +23,7 @@ struct CliOptions {
   bool verbose = false;                     // the library's own diagnostics go to standard error
   bool removeMissing = false;               // merge: transponders the list does not hold go
   bool allowLoss = false;                   // convert, merge: write even when records are left out
+  bool dryRun = false;                      // convert, merge: print the plan, write nothing
   ConfFormat confFormat = ConfFormat::Vdr;  // convert, merge: --format for a ".conf" OUTPUT
   ConfDelivery confDelivery = ConfDelivery::Any;
   // convert, merge: --position for satellite channel lists that name none

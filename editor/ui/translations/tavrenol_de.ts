@@ -384,7 +384,7 @@ Zeile %2: %3</translation>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 hat keine Auswahl in %3</translation>
@@ -410,7 +410,7 @@ Zeile %2: %3</translation>
         <translation>Frequenz %1 liegt außerhalb des Bereichs von %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -421,16 +421,31 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>sein Transponder wurde ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Importiert aus %1: %2 Datensätze der Übertragungssysteme, %3 Transponder (%4 gefunden), %5 Dienste (%6 aktualisiert)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -460,22 +475,27 @@ Zeile %2: %3</translation>
         <translation>kein Platz: %1 fasst %2 Datensätze</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>keine Orbitposition: die Liste nennt keinen Satelliten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>Längengrad</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot; als &quot;%3&quot; benannt: ein anderer Datensatz trägt diesen Namen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>der Datensatz des Übertragungssystems konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>Polarisation</translation>
     </message>
@@ -540,33 +560,38 @@ Zeile %2: %3</translation>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>der Transponder konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>Wert ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>keine Dienst-ID</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>wiederholt den Dienst aus Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>Dienst-ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>Diensttyp</translation>
     </message>
@@ -611,7 +636,7 @@ Zeile %2: %3</translation>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>die Datei ist größer als jede Kanalliste (höchstens %1 MiB)</translation>
     </message>
@@ -751,7 +776,7 @@ Zeile %2: %3</translation>
         <translation>keine Frequenz</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
     </message>
@@ -1338,12 +1363,22 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -1368,19 +1403,19 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Importiert: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1453,7 +1488,7 @@ Den Rest schreiben?</translation>
         <translation>Die Dateien ändern nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
@@ -1468,7 +1503,7 @@ Den Rest schreiben?</translation>
         <translation>gleiche Texte in jedem angezeigten Feld</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Wählen Sie eine XML- oder INI-Satellitenliste!</translation>
     </message>
@@ -1483,7 +1518,7 @@ Den Rest schreiben?</translation>
         <translation>Die Satellitenliste konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Satellit:%1 übersprungen: &quot;%2&quot; ist %3, muss %4 sein</translation>
     </message>

@@ -384,7 +384,7 @@ line %2: %3</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2: нет варианта в поле %3</translation>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>частота %1 вне диапазона поля %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -421,16 +421,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>повторяет строку %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>его транспондер пропущен: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Импортировано из %1: записей систем доставки — %2, транспондеров — %3 (найдено %4), сервисов — %5 (обновлено %6)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -460,22 +475,27 @@ line %2: %3</source>
         <translation>нет места: в %1 не более %2 записей</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>нет орбитальной позиции: в списке не указан спутник</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>долгота</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot; назван &quot;%3&quot;: это имя уже у другой записи</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>не удалось создать запись системы доставки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>поляризация</translation>
     </message>
@@ -540,33 +560,38 @@ line %2: %3</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>не удалось создать транспондер</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>значение пропущено: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>нет ID сервиса</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>повторяет сервис из строки %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>ID сервиса</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>тип сервиса</translation>
     </message>
@@ -611,7 +636,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -751,7 +776,7 @@ line %2: %3</source>
         <translation>нет частоты</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
     </message>
@@ -1338,12 +1363,22 @@ line %2: %3</source>
         <translation>Открытые записи не удалось скопировать.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>записей систем доставки — %1, транспондеров — %2 (найдено %3), сервисов — %4 (обновлено %5)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -1368,19 +1403,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Импортировано: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1453,7 +1488,7 @@ Write the rest?</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
@@ -1468,7 +1503,7 @@ Write the rest?</source>
         <translation>те же тексты во всех показанных полях</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Выберите список спутников XML или INI!</translation>
     </message>
@@ -1483,7 +1518,7 @@ Write the rest?</source>
         <translation>Не удалось прочитать список спутников!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Спутник:%1 пропущен: &quot;%2&quot; равно %3, должно быть %4</translation>
     </message>

@@ -384,7 +384,7 @@ satır %2: %3</translation>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 için %3 alanında seçenek yok</translation>
@@ -410,7 +410,7 @@ satır %2: %3</translation>
         <translation>frekans %1, %2 alanının aralığı dışında</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -421,16 +421,31 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>%1. satırı yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>transponderi dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>%1 kaynağından içe aktarıldı: %2 iletim kaydı, %3 transponder (%4 bulundu), %5 servis (%6 güncellendi)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -460,22 +475,27 @@ satır %2: %3</translation>
         <translation>yer yok: %1 en çok %2 kayıt tutar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>yörünge konumu yok: liste hiçbir uydu adı vermiyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>boylam</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot;, &quot;%3&quot; olarak adlandırıldı: bu ad başka bir kayıtta var</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>iletim kaydı oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>polarizasyon</translation>
     </message>
@@ -540,33 +560,38 @@ satır %2: %3</translation>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>transponder oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>değer dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>servis kimliği yok</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>%1. satırdaki servisi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>servis kimliği</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>servis türü</translation>
     </message>
@@ -611,7 +636,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -751,7 +776,7 @@ satır %2: %3</translation>
         <translation>frekans yok</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
     </message>
@@ -1338,12 +1363,22 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -1368,19 +1403,19 @@ satır %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1453,7 +1488,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
@@ -1468,7 +1503,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>gösterilen her alanda aynı metinler</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Bir XML ya da INI uydu listesi seçin!</translation>
     </message>
@@ -1483,7 +1518,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydu listesi okunamadı!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Uydu:%1 atlandı: &quot;%2&quot; değeri %3, %4 olmalı</translation>
     </message>

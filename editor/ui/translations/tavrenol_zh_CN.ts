@@ -384,7 +384,7 @@ line %2: %3</source>
         <translation>没有可导出的内容：没有转发器。</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 在 %3 中没有对应的选项</translation>
@@ -410,7 +410,7 @@ line %2: %3</source>
         <translation>频率 %1 超出 %2 的范围</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -421,16 +421,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>重复第 %1 行</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>其转发器已略去：%1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>从 %1 导入：%2 条传输系统记录，%3 个转发器（找到 %4 个），%5 个节目（更新 %6 个）</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -460,22 +475,27 @@ line %2: %3</source>
         <translation>没有空间：%1 最多容纳 %2 条记录</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>没有轨道位置：列表未指明卫星</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>经度</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1“%2”命名为“%3”：另一条记录已使用该名称</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>无法创建传输系统记录</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>极化</translation>
     </message>
@@ -540,33 +560,38 @@ line %2: %3</source>
         <translation>PLP ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>传输系统 %1 在此模板中没有位置</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>无法创建转发器</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>已略去值：%1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>没有节目 ID</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>重复第 %1 行的服务</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>节目 ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>节目类型</translation>
     </message>
@@ -611,7 +636,7 @@ line %2: %3</source>
         <translation>无法创建节目</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>文件大于任何频道列表（最多 %1 MiB）</translation>
     </message>
@@ -751,7 +776,7 @@ line %2: %3</source>
         <translation>没有频率</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
     </message>
@@ -1338,12 +1363,22 @@ line %2: %3</source>
         <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 条传输系统记录，%2 个转发器（找到 %3 个），%4 个节目（更新 %5 个）</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -1368,19 +1403,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>已导入：%1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1453,7 +1488,7 @@ Write the rest?</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
@@ -1468,7 +1503,7 @@ Write the rest?</source>
         <translation>所有显示字段的文本相同</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>请选择 XML 或 INI 卫星列表！</translation>
     </message>
@@ -1483,7 +1518,7 @@ Write the rest?</source>
         <translation>读取卫星列表失败！</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>卫星：%1 已跳过：&quot;%2&quot; 为 %3，必须为 %4</translation>
     </message>
