@@ -196,7 +196,9 @@ FileKind RecogniseFile(const std::string& path, std::string_view head) {
   std::vector<const FileKindEntry*> named;
   for (const FileKindEntry& e : FileKinds())
     if (HasEnding(e, ending)) named.push_back(&e);
-  if (named.size() == 1) return named.front()->kind;
+  // A scan table or channel list saved as ".txt" is read as what it holds.
+  const bool orderName = named.size() == 1 && named.front()->kind == FileKind::ChannelOrder;
+  if (named.size() == 1 && !orderName) return named.front()->kind;
   if (!named.empty()) {
     // The broadcast formats are told apart by content whatever the name says.
     for (const FileKindEntry& e : FileKinds())
@@ -213,7 +215,7 @@ FileKind RecogniseFile(const std::string& path) {
   const auto named = std::count_if(FileKinds().begin(), FileKinds().end(),
                                    [&](const FileKindEntry& e) { return HasEnding(e, ending); });
   // One kind for the ending: the file is not read here (it may not exist).
-  if (named == 1) return RecogniseFile(path, {});
+  if (named == 1 && ending != "txt") return RecogniseFile(path, {});
   return RecogniseFile(path, ReadHead(path));
 }
 

@@ -44,7 +44,7 @@ TEST(FileKinds, RecognisesAFileByItsEndingInAnyCaseAndOtherwiseByContent) {
       {"image", "DAOL\x01\x02", FileKind::Image},
       {"sheet", std::string("PK\x03\x04", 4), FileKind::Workbook},
       {"sheet.dat", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", FileKind::OldWorkbook},
-      {"list.txt", "10714,H,22000,23\n", FileKind::Unknown},
+      {"list.txt", "10714,H,22000,23\n", FileKind::ChannelOrder},
       {"noending", "", FileKind::Unknown},
       {"list.ini.txt", kIni, FileKind::Dvbv5},  // by content, as its ending names no kind
   };

@@ -306,7 +306,7 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   // A file of no kind the editor reads: a message says so, the document stays.
   test::MakeUnsavedChange(s());
   const std::string status = s().statusText();
-  Open(dir_.file("files/notes.txt", "hello"));
+  Open(dir_.file("files/notes.csv", "hello"));
   Open(File("noextension"));
   ASSERT_EQ(host_.messages.size(), 2u);
   for (const std::string& m : host_.messageTexts())
