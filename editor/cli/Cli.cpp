@@ -9,6 +9,7 @@
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
 #include "cli/DiffCommand.h"
+#include "cli/PlanCommands.h"
 #include "cli/SessionCommands.h"
 
 namespace tavrenol::cli {
@@ -58,6 +59,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);
   if (o.command == "diff") return RunDiff(o, out, err);
+  if (o.command == "number") return RunNumber(o, out, err);
+  if (o.command == "order") return RunOrder(o, out, err);
+  if (o.command == "stats") return RunStats(o, out, err);
   return RunDump(o, out, err);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "exchange/ValueRange.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -103,6 +104,15 @@ ImportResult ReadBroadcast(const DataDefinition& def, RecordTree& tree, const st
   return r.imported ? ImportResult::Completed(r.message) : ImportResult::Stopped(r.message);
 }
 
+// A channel order holds numbers for services, not records: it is applied to
+// a document (ChannelPlan.h), never opened as one.
+ImportResult RefuseChannelOrder(const DataDefinition&, RecordTree&, const std::string& path,
+                                const ReadOptions&) {
+  return ImportResult::Stopped(FillText(
+      TR_TEXT("Exchange", "\"%1\" is a channel order: it numbers the services of a document, it holds none."),
+      {path}));
+}
+
 std::vector<FileKindEntry> MakeTable() {
   // ".conf" names three broadcast formats: the content tells them apart, and
   // a ".conf" that is none of them reads as a VDR list, whose reader says why.
@@ -136,6 +146,7 @@ std::vector<FileKindEntry> MakeTable() {
        BroadcastFormat::Channel,
        ReadBroadcast,
        false},
+      {FileKind::ChannelOrder, {"txt"}, nullptr, BroadcastFormat::Unknown, RefuseChannelOrder, true},
   };
 }
 
@@ -185,7 +196,9 @@ FileKind RecogniseFile(const std::string& path, std::string_view head) {
   std::vector<const FileKindEntry*> named;
   for (const FileKindEntry& e : FileKinds())
     if (HasEnding(e, ending)) named.push_back(&e);
-  if (named.size() == 1) return named.front()->kind;
+  // A scan table or channel list saved as ".txt" is read as what it holds.
+  const bool orderName = named.size() == 1 && named.front()->kind == FileKind::ChannelOrder;
+  if (named.size() == 1 && !orderName) return named.front()->kind;
   if (!named.empty()) {
     // The broadcast formats are told apart by content whatever the name says.
     for (const FileKindEntry& e : FileKinds())
@@ -202,7 +215,7 @@ FileKind RecogniseFile(const std::string& path) {
   const auto named = std::count_if(FileKinds().begin(), FileKinds().end(),
                                    [&](const FileKindEntry& e) { return HasEnding(e, ending); });
   // One kind for the ending: the file is not read here (it may not exist).
-  if (named == 1) return RecogniseFile(path, {});
+  if (named == 1 && ending != "txt") return RecogniseFile(path, {});
   return RecogniseFile(path, ReadHead(path));
 }
 
@@ -256,7 +269,8 @@ std::string DialogFilter(const std::vector<FileKind>& kinds, bool allSupported) 
 
 std::vector<FileKind> ReadableKinds() {
   std::vector<FileKind> kinds;
-  for (const FileKindEntry& e : FileKinds()) kinds.push_back(e.kind);
+  for (const FileKindEntry& e : FileKinds())
+    if (e.read != RefuseChannelOrder) kinds.push_back(e.kind);
   return kinds;
 }
 

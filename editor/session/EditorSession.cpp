@@ -11,6 +11,7 @@
 #include "session/ChannelLists.h"
 #include "session/EditCommands.h"
 #include "session/ListContent.h"
+#include "session/PlanServices.h"
 #include "session/ProgramPaths.h"
 #include "session/RecordCommands.h"
 #include "translation/Texts.h"
@@ -298,6 +299,8 @@ bool EditorSession::saveAs(const std::string& path, FileKind kind) {
     case FileKind::VdrChannels:
     case FileKind::Dvbv5:
       return ExportChannelList(*this, FileKindOf(kind).broadcast, path);
+    case FileKind::ChannelOrder:
+      return ExportReferenceOrder(*this, path);
     case FileKind::Image:
       break;
     default:

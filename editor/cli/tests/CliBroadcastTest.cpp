@@ -174,9 +174,8 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
     std::string begins;  // the written file's first bytes; empty: nothing written
   };
   const Case cases[] = {
-      {"OUT.XLSX", 0, "PK"},    {"backup.xlsx.bin", 0, "DAOL"},
-      {"Upper.BIN", 0, "DAOL"}, {"out.xls", 2, ""},
-      {"out.txt", 2, ""},       {"noending", 2, ""},
+      {"OUT.XLSX", 0, "PK"}, {"backup.xlsx.bin", 0, "DAOL"}, {"Upper.BIN", 0, "DAOL"},
+      {"out.xls", 2, ""},    {"out.txt", 0, "1;Das Erste;"}, {"noending", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -184,8 +183,8 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
     const ProgramRun r = run({"convert", channels_, out});
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.begins.empty()) {
-      EXPECT_TRUE(
-          Contains(r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf files only"))
+      EXPECT_TRUE(Contains(
+          r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf, .txt files only"))
           << r.err;
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_FALSE(fs::exists(out));

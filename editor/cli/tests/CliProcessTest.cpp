@@ -64,8 +64,8 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
       {{"info", "a.bin", "--human"}, "unknown option --human for info"},
       {{"convert", "a.xml", "out.xls"},
-       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf files only"},
-      {{"merge", "a.bin", "b.xml", "OUT.TXT"}, "cannot write \"OUT.TXT\""},
+       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf, .txt files only"},
+      {{"merge", "a.bin", "b.xml", "OUT.CSV"}, "cannot write \"OUT.CSV\""},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);
@@ -314,7 +314,7 @@ TEST_F(CliConversionTest, FailuresLeaveTheOutputAlone) {
   const std::vector<Case> cases = {
       {"missing input", {"convert", dir_.path("missing.xml"), existing}, "no such file"},
       {"unknown extension",
-       {"convert", dir_.file("list.txt", "10714,H,22000,23\n"), existing},
+       {"convert", dir_.file("list.csv", "10714,H,22000,23\n"), existing},
        "nothing was opened"},
       {"folder that does not exist", {"convert", list0192, dir_.path("nowhere/out.bin")}, "does not exist"},
       {"folder that is a file", {"convert", list0192, existing + "/out.bin"}, "\" is not a folder"},

@@ -44,7 +44,7 @@ TEST(FileKinds, RecognisesAFileByItsEndingInAnyCaseAndOtherwiseByContent) {
       {"image", "DAOL\x01\x02", FileKind::Image},
       {"sheet", std::string("PK\x03\x04", 4), FileKind::Workbook},
       {"sheet.dat", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", FileKind::OldWorkbook},
-      {"list.txt", "10714,H,22000,23\n", FileKind::Unknown},
+      {"list.txt", "10714,H,22000,23\n", FileKind::ChannelOrder},
       {"noending", "", FileKind::Unknown},
       {"list.ini.txt", kIni, FileKind::Dvbv5},  // by content, as its ending names no kind
   };
@@ -79,7 +79,7 @@ TEST(FileKinds, AnOutputIsWrittenAsItsEndingSaysAndOnlyThen) {
       {"out.xls", BroadcastFormat::Vdr, FileKind::Unknown},  // read only
       {"out.xml", BroadcastFormat::Vdr, FileKind::Unknown},
       {"out.ini", BroadcastFormat::Vdr, FileKind::Unknown},
-      {"out.txt", BroadcastFormat::Vdr, FileKind::Unknown},
+      {"out.txt", BroadcastFormat::Vdr, FileKind::ChannelOrder},
       {"out", BroadcastFormat::Vdr, FileKind::Unknown},
       {"out.bin/", BroadcastFormat::Vdr, FileKind::Unknown},
   };
@@ -87,7 +87,7 @@ TEST(FileKinds, AnOutputIsWrittenAsItsEndingSaysAndOnlyThen) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(OutputKind(c.name, c.channels), c.kind);
   }
-  EXPECT_EQ(WritableEndings(), ".bin, .xlsx, .conf");
+  EXPECT_EQ(WritableEndings(), ".bin, .xlsx, .conf, .txt");
   for (const FileKind k : WritableKinds()) EXPECT_TRUE(FileKindOf(k).writable);
 }
 
@@ -95,7 +95,8 @@ TEST(FileKinds, DialogFiltersListEachPatternOnceFromTheTable) {
   EXPECT_EQ(DialogFilter(ReadableKinds(), true),
             "All supported files|*.bin;*.xml;*.ini;*.xlsx;*.xls;*.conf|*.bin|*.bin|*.xml|*.xml|*.ini|*.ini|"
             "*.xlsx|*.xlsx|*.xls|*.xls|*.conf|*.conf|All Files(*.*)|*.*||");
-  EXPECT_EQ(DialogFilter(WritableKinds()), "*.bin|*.bin|*.xlsx|*.xlsx|*.conf|*.conf|All Files(*.*)|*.*||");
+  EXPECT_EQ(DialogFilter(WritableKinds()),
+            "*.bin|*.bin|*.xlsx|*.xlsx|*.conf|*.conf|*.txt|*.txt|All Files(*.*)|*.*||");
   EXPECT_EQ(DialogFilter({FileKind::XmlList, FileKind::IniList}),
             "*.xml|*.xml|*.ini|*.ini|All Files(*.*)|*.*||");
   EXPECT_EQ(DialogFilter({FileKind::ChannelScan}), "All Files(*.*)|*.*||");

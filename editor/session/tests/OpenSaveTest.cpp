@@ -306,7 +306,7 @@ TEST_F(OpenSave, ExtensionsDecideWhatOpenDoes) {
   // A file of no kind the editor reads: a message says so, the document stays.
   test::MakeUnsavedChange(s());
   const std::string status = s().statusText();
-  Open(dir_.file("files/notes.txt", "hello"));
+  Open(dir_.file("files/notes.csv", "hello"));
   Open(File("noextension"));
   ASSERT_EQ(host_.messages.size(), 2u);
   for (const std::string& m : host_.messageTexts())
@@ -399,16 +399,17 @@ TEST_F(OpenSave, SaveWritesBackToAnImageWithoutAsking) {
   // Save As offers the kinds it writes, and an ending that names none of
   // them (".xls" is read only) writes nothing and says which it writes.
   test::MakeUnsavedChange(s());
-  for (const char* name : {"box.dat", "book.xls", "box.bin.txt"}) {
+  for (const char* name : {"box.dat", "book.xls", "box.bin.csv"}) {
     SCOPED_TRACE(name);
     host_.messages.clear();
     EXPECT_FALSE(SaveAs(File(name)));
     EXPECT_EQ(host_.fileDialogs.back().filter,
-              "*.bin|*.bin|*.xlsx|*.xlsx|*.conf|*.conf|All Files(*.*)|*.*||");
+              "*.bin|*.bin|*.xlsx|*.xlsx|*.conf|*.conf|*.txt|*.txt|All Files(*.*)|*.*||");
     EXPECT_FALSE(fs::exists(File(name)));
     ASSERT_EQ(host_.messageTexts().size(), 1u);
-    EXPECT_NE(host_.messageTexts()[0].find("was not written: the editor writes .bin, .xlsx, .conf files"),
-              std::string::npos);
+    EXPECT_NE(
+        host_.messageTexts()[0].find("was not written: the editor writes .bin, .xlsx, .conf, .txt files"),
+        std::string::npos);
   }
   EXPECT_TRUE(s().modified());
   EXPECT_EQ(s().databaseName(), "box.bin");

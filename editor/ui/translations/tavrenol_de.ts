@@ -1282,6 +1282,11 @@ Zeile %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>„%1“ ist eine Senderreihenfolge: Sie nummeriert die Dienste eines Dokuments und enthält selbst keine.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1387,6 +1392,63 @@ Zeile %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>Um „%1“ von einer belegten Nummer wegzurücken, wäre %2 nötig, über der höchsten, %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 Nummern sind von anderen Diensten belegt; es wurde nichts nummeriert.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Die Schrittweite muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+154"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>„%1“ bekäme %2, mehr als die höchste Nummer, %3.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>„%1“ ist weder Senderreihenfolge noch Abbild, Arbeitsmappe oder Kanalliste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>Das Abbild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>„%1“ bekäme %2, außerhalb der Nummern %3-%4.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>Die Senderreihenfolge „%1“ konnte nicht geschrieben werden
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Geschrieben: %1 nummerierte Dienste; %2 ohne Nummer ausgelassen</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
@@ -1469,7 +1531,7 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
@@ -1498,9 +1560,10 @@ Zeile %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
-        <location line="+167"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
+        <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+115"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1542,11 +1605,13 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
@@ -1721,7 +1786,7 @@ Den Rest schreiben?</numerusform>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>hat keinen Text für &quot;%1&quot;</translation>
     </message>
@@ -1771,7 +1836,17 @@ Den Rest schreiben?</numerusform>
         <translation>das Abbild würde etwa %1 Bytes belegen; die Vorlage erlaubt %2</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>Nummer %1 hat auch „%2“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>Warnung: ein sichtbarer Dienst ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>Zeile %1 des Arbeitsblatts &quot;%2&quot; enthält keinen Wert dafür; eine Arbeitsmappe liest den Datensatz nicht zurück</translation>
     </message>
@@ -2142,7 +2217,7 @@ Den Rest schreiben?</numerusform>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>DB-Bibliothek konnte nicht initialisiert werden!</translation>
     </message>
@@ -2233,7 +2308,7 @@ Den Rest schreiben?</numerusform>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Exported: %1</source>
         <translation>Exportiert: %1</translation>
     </message>

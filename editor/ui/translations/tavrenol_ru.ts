@@ -1282,6 +1282,11 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>тип аудио %1 не читается</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>«%1» — порядок каналов: он нумерует службы документа, но сам их не содержит.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1387,6 +1392,63 @@ line %2: %3</source>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>Чтобы сдвинуть «%1» с занятого номера, нужен номер %2, больше наибольшего, %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 номеров заняты другими службами; ничего не пронумеровано.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Шаг должен быть не меньше 1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+154"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>«%1» получил бы номер %2, больше наибольшего, %3.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать «%1».</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>«%1» не является ни порядком каналов, ни образом, ни книгой, ни списком каналов.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать образ «%1».</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>«%1» получил бы номер %2 вне диапазона %3-%4.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>Не удалось записать порядок каналов «%1»
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Записано: %1 пронумерованных служб; %2 без номера пропущено</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
@@ -1476,7 +1538,7 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
@@ -1505,9 +1567,10 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
-        <location line="+167"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
+        <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+115"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
@@ -1552,11 +1615,13 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Нет записей системы доставки для экспорта.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Выберите узел системы доставки для экспорта.</translation>
     </message>
@@ -1734,7 +1799,7 @@ Write the rest?</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>нет текста для &quot;%1&quot;</translation>
     </message>
@@ -1784,7 +1849,17 @@ Write the rest?</source>
         <translation>образ займёт около %1 байт; шаблон допускает %2</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>номер %1 есть и у «%2»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>предупреждение: видимая служба без номера</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>строка %1 листа &quot;%2&quot; не содержит для неё значений; при чтении книги запись не восстановится</translation>
     </message>
@@ -2159,7 +2234,7 @@ Write the rest?</source>
         <translation>Вставить</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>Не удалось инициализировать библиотеку БД!</translation>
     </message>
@@ -2250,7 +2325,7 @@ Write the rest?</source>
         <translation>«%1» не записан: редактор записывает файлы %2.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Exported: %1</source>
         <translation>Экспортировано: %1</translation>
     </message>

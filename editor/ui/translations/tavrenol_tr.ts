@@ -1282,6 +1282,11 @@ satır %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>&quot;%1&quot; bir kanal sırasıdır: bir belgenin servislerini numaralandırır, kendisi servis içermez.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1387,6 +1392,63 @@ satır %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>&quot;%1&quot; dolu bir numaradan kaydırmak için %2 gerekir; bu en yüksek numaranın (%3) üstünde.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 numara başka servislerce kullanılıyor; hiçbir şey numaralandırılmadı.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Adım en az 1 olmalıdır.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+154"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu en yüksek numaranın (%3) üstünde.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>&quot;%1&quot; bir kanal sırası, imaj, çalışma kitabı veya kanal listesi değil.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; imajı okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu %3-%4 aralığının dışında.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>&quot;%1&quot; kanal sırası yazılamadı
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Yazıldı: %1 numaralı servis; numarasız %2 servis dışarıda bırakıldı</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
@@ -1462,7 +1524,7 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
@@ -1491,9 +1553,10 @@ satır %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
-        <location line="+167"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
+        <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+115"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1532,11 +1595,13 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
@@ -1708,7 +1773,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -1758,7 +1823,17 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>imaj yaklaşık %1 bayt tutacak; şablon %2 bayta izin veriyor</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>%1 numarası &quot;%2&quot; servisinde de var</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>uyarı: numarası olmayan görünür bir servis</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>&quot;%2&quot; çalışma sayfasının %1. satırında bunun için değer yok; çalışma kitabı onu geri okumaz</translation>
     </message>
@@ -2125,7 +2200,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>Yapıştır</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>Veritabanı kütüphanesi başlatılamadı!</translation>
     </message>
@@ -2216,7 +2291,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Exported: %1</source>
         <translation>Dışa aktarıldı: %1</translation>
     </message>

@@ -1282,6 +1282,11 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>音频类型 %1 无法读取</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>“%1”是频道顺序：它为文档中的服务编号，本身不包含服务。</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1387,6 +1392,63 @@ line %2: %3</source>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>将“%1”移离已占用的编号需要 %2，超出了最大编号 %3。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>有 %1 个编号已被其他服务占用；未进行任何编号。</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>The step must be 1 or more.</source>
+        <translation>步长必须至少为 1。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+154"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>“%1”将得到 %2，超出了最大编号 %3。</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>“%1”不是频道顺序、映像、工作簿或频道列表。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>无法读取映像“%1”。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>“%1”将得到 %2，超出编号范围 %3-%4。</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>无法写入频道顺序“%1”
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>已写入：%1 个已编号服务；%2 个无编号服务未写入</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+28"/>
@@ -1462,7 +1524,7 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../quality/QualityCommands.cpp" line="+150"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+15"/>
         <source>Modify</source>
@@ -1491,9 +1553,10 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+143"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-143"/>
-        <location line="+167"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
+        <location line="+168"/>
         <location filename="../../session/ChannelLists.cpp" line="+115"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
@@ -1532,11 +1595,13 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>没有可导出的传输系统记录。</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>请选择要导出的传输系统节点。</translation>
     </message>
@@ -1708,7 +1773,7 @@ Write the rest?</source>
         <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>缺少 &quot;%1&quot; 的文本</translation>
     </message>
@@ -1758,7 +1823,17 @@ Write the rest?</source>
         <translation>映像约需 %1 字节；模板允许 %2 字节</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>编号 %1 也属于“%2”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>警告：可见服务没有编号</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>工作表 &quot;%2&quot; 的第 %1 行没有该记录的值；工作簿无法将其读回</translation>
     </message>
@@ -2125,7 +2200,7 @@ Write the rest?</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>初始化 DB 库失败！</translation>
     </message>
@@ -2216,7 +2291,7 @@ Write the rest?</source>
         <translation>“%1”未写入：编辑器只写入 %2 文件。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Exported: %1</source>
         <translation>已导出：%1</translation>
     </message>
