@@ -1061,6 +1061,16 @@ bool CTavrenolDlg::channelPaneRuns(EditCommand command) {
     case EditCommand::Filter:
       channelPane_->focusFilter();
       return true;
+    case EditCommand::Copy:
+      channelPane_->copySelected();
+      return true;
+    // Services are cut and pasted among their transponder's records; the
+    // record list hidden behind this one must not take them.
+    case EditCommand::Cut:
+    case EditCommand::Paste:
+    case EditCommand::SortRecords:
+      session_->setStatusText(tr("Cut, paste and sorting the records act on a transponder's list.").toStdString());
+      return true;
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 #include "ui/ChannelListModel.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMimeData>
 #include <QTimer>
 #include <algorithm>

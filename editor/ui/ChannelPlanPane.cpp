@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
@@ -144,7 +146,7 @@ void ChannelPlanPane::setScope(const ChannelScope& scope) {
 
 void ChannelPlanPane::showCount() {
   const ChannelPlanList& list = model_->list();
-  count_->setText(list.filter().empty() ? tr("%n channel(s)", nullptr, static_cast<int>(list.totalCount()))
+  count_->setText(list.filter().empty() ? tr("Channels: %1").arg(list.totalCount())
                                         : tr("%1 of %2").arg(list.shownCount()).arg(list.totalCount()));
 }
 
@@ -189,6 +191,21 @@ void ChannelPlanPane::deleteSelected() {
 
 void ChannelPlanPane::setFlag(ServiceFlag flag, bool on) {
   if (SetServiceFlag(session_, selectedServices(), flag, on)) model_->refresh();
+}
+
+void ChannelPlanPane::copySelected() {
+  const ChannelPlanList& list = model_->list();
+  std::vector<int> rows;
+  for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rows.push_back(i.row());
+  std::sort(rows.begin(), rows.end());
+  QString text;
+  for (int r : rows) {
+    QStringList cells;
+    for (std::size_t c = 0; c < list.columns().size(); ++c)
+      cells << QString::fromStdString(list.cell(static_cast<std::size_t>(r), c, true));
+    text += cells.join('\t') + '\n';
+  }
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
 void ChannelPlanPane::selectAll() {

@@ -44,6 +44,9 @@ class ChannelPlanPane : public QWidget {
   void modifySelected();
   void deleteSelected();
   void setFlag(ServiceFlag flag, bool on);
+  // The selected rows' texts for other programs: one line a row, cells
+  // separated by tabs.
+  void copySelected();
   void selectAll();
   void focusFilter();
   // Items the context menu offers after Modify and Delete (the flag items).
