@@ -7,6 +7,7 @@
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
+#include "cli/PlanCommands.h"
 #include "cli/SessionCommands.h"
 
 #ifndef TAVRENOL_VERSION
@@ -59,6 +60,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (o.command == "convert") return RunConvert(o, out, err);
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);
+  if (o.command == "number") return RunNumber(o, out, err);
+  if (o.command == "order") return RunOrder(o, out, err);
+  if (o.command == "stats") return RunStats(o, out, err);
   return RunDump(o, out, err);
 }
 

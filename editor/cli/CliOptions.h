@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PlanCommands.h"
 #include "cli/RecordDump.h"
 
 namespace tavrenol::cli {
@@ -27,7 +28,8 @@ struct CliOptions {
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
   int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
-  bool help = false;  // for the program (command empty) or for the command
+  PlanCliOptions plan;  // number, order, stats
+  bool help = false;    // for the program (command empty) or for the command
   bool version = false;
 };
 

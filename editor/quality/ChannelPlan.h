@@ -12,6 +12,9 @@
 //   ComputeStatistics counts per delivery system, delivery record and
 //                     transponder
 //
+// The services themselves, their fields and the text list written out are
+// in session/PlanServices.h, which Save As reaches too.
+//
 // Nothing here changes the records except ApplyNumberPlan. A plan refers to
 // the tree's records and stays valid until the tree changes.
 #pragma once
@@ -26,65 +29,11 @@
 #include "model/DataDefinition.h"
 #include "model/Outcome.h"
 #include "model/RecordTree.h"
+#include "session/PlanServices.h"
 
 namespace tavrenol {
 
 class EditorSession;
-
-// ---------------------------------------------------------------- services
-
-// The fields of a service table the plan reads and writes; -1 where the
-// template has none. Fields with a role are found by it; the flags, which
-// templates name only by their labels, by label.
-struct PlanFields {
-  int number = -1;  // channel number (role channel_number)
-  int name = -1;
-  int serviceId = -1;
-  int serviceType = -1;
-  int scrambled = -1;
-  int favourite = -1;
-  int parentalLock = -1;
-  int skip = -1;
-  std::uint32_t numberMin = 0;  // the number field's range; 0 means "none"
-  std::uint32_t numberMax = 0;  // 0: the field's own width decides
-};
-PlanFields PlanFieldsOf(const DataDefinition& definition, int serviceTable);
-
-enum class ServiceKind { TV, Radio, Data, Other };
-enum class PictureGrade { None, SD, HD, UHD };  // None: not a TV service
-ServiceKind KindOfServiceType(int serviceType);
-PictureGrade GradeOfServiceType(int serviceType);
-
-// One service as the plan sees it.
-struct PlanService {
-  RecordNode* record = nullptr;
-  RecordNode* transponder = nullptr;
-  RecordNode* delivery = nullptr;
-  DeliveryFamily family = DeliveryFamily::None;
-  int number = 0;  // 0: none
-  int serviceType = -1;
-  int onid = -1, tsid = -1, sid = -1;
-  std::string name;
-  bool scrambled = false, favourite = false, parentalLock = false, skip = false;
-  // Shown in the channel list: not skipped.
-  bool visible() const { return !skip; }
-};
-
-// Which services a command works on. services, when given, are the ones
-// (a selection, in the order shown); otherwise every service of delivery
-// (a delivery record), else of family, else of every delivery system, in
-// tree order.
-struct PlanScope {
-  std::vector<RecordNode*> services;
-  const RecordNode* delivery = nullptr;
-  DeliveryFamily family = DeliveryFamily::None;
-};
-
-std::vector<PlanService> CollectServices(const DataDefinition& definition, const RecordTree& tree,
-                                         const PlanScope& scope);
-// The service a record is, or a PlanService with record null when it is
-// no service of a delivery chain.
-PlanService ServiceOf(const DataDefinition& definition, const RecordTree& tree, RecordNode* record);
 
 // ---------------------------------------------------------------- plans
 
@@ -169,8 +118,6 @@ struct ReferenceOrder : Outcome {
 // byte-order mark; decimal ids). Lines whose first field is no number or
 // which name no ids are skipped.
 ReferenceOrder ReadReferenceText(std::string_view bytes, std::string_view name);
-// Whether bytes look like such a list: its first entry lines parse.
-bool LooksLikeReferenceText(std::string_view head);
 // A reference from a file of any kind the editor reads: a text list; an
 // image or workbook (the numbers its services hold, read through the
 // template); a channel list (its order and VDR's ":@N" groups).
@@ -207,12 +154,6 @@ struct OrderPlan : NumberPlan {
 OrderPlan PlanReferenceOrder(const DataDefinition& definition, const RecordTree& tree, const PlanScope& scope,
                              const ReferenceOrder& reference, const OrderOptions& options = {});
 
-// The scope's numbered services as a text list, by number: the current
-// order to share. unnumbered, when given, receives the services left out
-// for having no number.
-std::string ReferenceTextOf(const DataDefinition& definition, const RecordTree& tree, const PlanScope& scope,
-                            std::vector<RecordNode*>* unnumbered = nullptr);
-
 // ---------------------------------------------------------------- statistics
 
 struct ServiceCounts {
@@ -242,8 +183,8 @@ struct PlanStatistics {
 std::vector<PlanStatistics> ComputeStatistics(const DataDefinition& definition, const RecordTree& tree,
                                               StatisticsLevel depth = StatisticsLevel::DeliveryRecord);
 // The counts of one node (a delivery system's outline node, a delivery
-// record or a transponder) with its children one level down; level and
-// name empty-handed (a services' node, a record of no chain) give zeros.
+// record or a transponder) with its children one level down; any other
+// node gives zeros.
 PlanStatistics StatisticsOf(const DataDefinition& definition, const RecordTree& tree, RecordParent node);
 
 std::string StatisticsText(const std::vector<PlanStatistics>& statistics);

@@ -12,23 +12,12 @@
 #include "session/CommandTexts.h"
 #include "session/EditSteps.h"
 #include "session/EditorSession.h"
+#include "session/PlanServices.h"
 #include "session/RecordCommands.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {
-
-const char* FlagLabel(ServiceFlag flag) {
-  switch (flag) {
-    case ServiceFlag::Favourite:
-      return "favourite";
-    case ServiceFlag::ParentalLock:
-      return "parental lock";
-    case ServiceFlag::Skip:
-      return "skip";
-  }
-  return "";
-}
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -57,10 +46,17 @@ const std::string& TextOf(const RecordNode* record, int field) {
 }  // namespace
 
 int ServiceFlagField(const DataDefinition& definition, int table, ServiceFlag flag) {
-  const TableDefinition* t = definition.table(table);
-  if (!t) return -1;
-  for (std::size_t i = 0; i < t->fields.size(); ++i)
-    if (LowerAscii(Trimmed(t->fields[i].name)) == FlagLabel(flag)) return static_cast<int>(i);
+  if (!definition.table(table)) return -1;
+  // Where the plan finds the flags, so that both read the same fields.
+  const PlanFields fields = PlanFieldsOf(definition, table);
+  switch (flag) {
+    case ServiceFlag::Favourite:
+      return fields.favourite;
+    case ServiceFlag::ParentalLock:
+      return fields.parentalLock;
+    case ServiceFlag::Skip:
+      return fields.skip;
+  }
   return -1;
 }
 

@@ -18,8 +18,8 @@ namespace tavrenol {
 
 class EditorSession;
 
-// The flags a viewer's box keeps per service. Templates name them by label
-// only ("Favourite", "Parental Lock", "Skip"), so they are found so.
+// The flags a viewer's box keeps per service, found where the channel plan
+// finds them (PlanFieldsOf).
 enum class ServiceFlag { Favourite, ParentalLock, Skip };
 inline constexpr ServiceFlag kServiceFlags[] = {ServiceFlag::Favourite, ServiceFlag::ParentalLock,
                                                 ServiceFlag::Skip};
