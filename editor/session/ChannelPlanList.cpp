@@ -109,7 +109,8 @@ void ChannelPlanList::clear() {
   shown_.clear();
 }
 
-void ChannelPlanList::show(const DataDefinition& definition, const RecordTree& tree, const ChannelScope& scope) {
+void ChannelPlanList::show(const DataDefinition& definition, const RecordTree& tree,
+                           const ChannelScope& scope) {
   const bool sameSystem = scope_.chain.node == scope.chain.node && tree_ == &tree;
   definition_ = &definition;
   tree_ = &tree;
@@ -187,7 +188,8 @@ void ChannelPlanList::setSort(int column, SortOrder order) {
 }
 
 bool ChannelPlanList::numberOrdered() const {
-  return sortColumn_ >= 0 && columns_[static_cast<std::size_t>(sortColumn_)].kind == ChannelColumnKind::Number &&
+  return sortColumn_ >= 0 &&
+         columns_[static_cast<std::size_t>(sortColumn_)].kind == ChannelColumnKind::Number &&
          sortOrder_ == SortOrder::Ascending;
 }
 
@@ -294,8 +296,8 @@ bool SetServiceFlag(EditorSession& session, const std::vector<RecordNode*>& serv
     after[static_cast<std::size_t>(field)] = FlagText(f, on);
     changes.emplace_back(s, std::move(after));
   }
-  const std::string verb = FillText(on ? TR_TEXT("Channels", "Set %1") : TR_TEXT("Channels", "Clear %1"),
-                                    {ServiceFlagName(flag)});
+  const std::string verb =
+      FillText(on ? TR_TEXT("Channels", "Set %1") : TR_TEXT("Channels", "Clear %1"), {ServiceFlagName(flag)});
   return ApplyTexts(session, verb, changes);
 }
 
@@ -357,7 +359,8 @@ bool DeleteServices(EditorSession& session, const std::vector<RecordNode*>& serv
   const std::string name = StepName(TR_TEXT("Session", "Delete"), all.front()->table());
   auto step = std::make_unique<CompositeStep>(name, RecordParent{});
   for (auto& [parent, records] : byParent)
-    step->add(tree, session, std::make_unique<RemoveStep>(name, RecordParent(parent), records, StepFocus::List));
+    step->add(tree, session,
+              std::make_unique<RemoveStep>(name, RecordParent(parent), records, StepFocus::List));
   if (step->empty()) return false;
   return session.applyStep(std::move(step));
 }

@@ -36,10 +36,10 @@
 #include "ui/CAboutDlg.h"
 #include "ui/ChannelListModel.h"
 #include "ui/ChannelPlanPane.h"
-#include "ui/PlanDialogs.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/LockKeys.h"
+#include "ui/PlanDialogs.h"
 #include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
@@ -963,14 +963,13 @@ bool CTavrenolDlg::channelsShown() const {
 void CTavrenolDlg::createChannelsMenu() {
   channelsMenu_ = menuBar()->addMenu(tr("&Channels"));
   channelsMenu_->setObjectName("channelsMenu");
-  const QList<QAction*> flags =
-      ChannelPlanPane::CreateFlagActions(this, [this](ServiceFlag flag, bool on) {
-        if (channelsShown()) {
-          channelPane_->setFlag(flag, on);
-          return;
-        }
-        SetServiceFlag(*session_, RecordsTargeted(*session_, commandTarget()).records, flag, on);
-      });
+  const QList<QAction*> flags = ChannelPlanPane::CreateFlagActions(this, [this](ServiceFlag flag, bool on) {
+    if (channelsShown()) {
+      channelPane_->setFlag(flag, on);
+      return;
+    }
+    SetServiceFlag(*session_, RecordsTargeted(*session_, commandTarget()).records, flag, on);
+  });
   for (int i = 0; i < flags.size(); ++i) {
     if (i > 0 && i % 2 == 0) channelsMenu_->addSeparator();
     channelsMenu_->addAction(flags[i]);
@@ -999,7 +998,8 @@ void CTavrenolDlg::createChannelsMenu() {
 RecordParent CTavrenolDlg::statisticsNode() const {
   const QModelIndex current = tree_->currentIndex();
   const ChannelScope channels = treeModel_->channelScopeAt(current);
-  if (channels.valid()) return channels.delivery ? RecordParent(channels.delivery) : RecordParent(channels.chain.node);
+  if (channels.valid())
+    return channels.delivery ? RecordParent(channels.delivery) : RecordParent(channels.chain.node);
   const RecordParent node = treeModel_->nodeAt(current);
   // A delivery system's own node counts what its root table holds.
   if (node.node && node.node->rootTable < 0)
@@ -1069,7 +1069,8 @@ bool CTavrenolDlg::channelPaneRuns(EditCommand command) {
     case EditCommand::Cut:
     case EditCommand::Paste:
     case EditCommand::SortRecords:
-      session_->setStatusText(tr("Cut, paste and sorting the records act on a transponder's list.").toStdString());
+      session_->setStatusText(
+          tr("Cut, paste and sorting the records act on a transponder's list.").toStdString());
       return true;
     default:
       return false;

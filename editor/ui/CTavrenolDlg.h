@@ -9,9 +9,9 @@
 #include <array>
 #include <memory>
 
+#include "quality/ChannelPlan.h"
 #include "session/CommandTexts.h"
 #include "session/EditorSession.h"
-#include "quality/ChannelPlan.h"
 #include "session/RecordCommands.h"
 #include "ui/HostedWindow.h"
 #include "ui/Prompter.h"

@@ -109,7 +109,8 @@ int ChannelListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || resetting_ || static_cast<std::size_t>(index.row()) >= list_.shownCount()) return {};
+  if (!index.isValid() || resetting_ || static_cast<std::size_t>(index.row()) >= list_.shownCount())
+    return {};
   const auto row = static_cast<std::size_t>(index.row());
   const auto column = static_cast<std::size_t>(index.column());
   if (role == Qt::DisplayRole) return QString::fromStdString(list_.cell(row, column, human_));
@@ -170,7 +171,8 @@ bool ChannelListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
   const std::vector<int> rows = DecodeRows(data);
   if (rows.empty()) return false;
   // A drop onto a row goes before it; beside the rows, after the last.
-  const int before = row >= 0 ? row : (parent.isValid() ? parent.row() : static_cast<int>(list_.shownCount()));
+  const int before =
+      row >= 0 ? row : (parent.isValid() ? parent.row() : static_cast<int>(list_.shownCount()));
   const std::vector<Renumbering> numbers = RenumberByMove(list_, rows, before);
   if (numbers.empty()) return false;
   if (check_ && numbers.size() > 2 * rows.size() && !check_(numbers)) return false;

@@ -67,8 +67,9 @@ ChannelPlanPane::ChannelPlanPane(EditorSession& session, QWidget* parent)
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     selectServices(kept_);
     const int sorted = model_->list().sortColumn();
-    view_->horizontalHeader()->setSortIndicator(
-        sorted, model_->list().sortOrder() == SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    view_->horizontalHeader()->setSortIndicator(sorted, model_->list().sortOrder() == SortOrder::Ascending
+                                                            ? Qt::AscendingOrder
+                                                            : Qt::DescendingOrder);
     showCount();
   });
   connect(model_, &ChannelListModel::dropRefused, this,
@@ -96,7 +97,7 @@ ChannelPlanPane::ChannelPlanPane(EditorSession& session, QWidget* parent)
 }
 
 QList<QAction*> ChannelPlanPane::CreateFlagActions(QWidget* owner,
-                                                  const std::function<void(ServiceFlag, bool)>& run) {
+                                                   const std::function<void(ServiceFlag, bool)>& run) {
   struct Entry {
     ServiceFlag flag;
     bool on;

@@ -1,6 +1,7 @@
 #include "ui/PlanDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -46,7 +47,9 @@ QTreeWidget* PreviewList(const QString& name, const QStringList& headers, QWidge
 
 void AddMore(QTreeWidget* list, std::size_t total) {
   if (total <= static_cast<std::size_t>(kPreviewRows)) return;
-  new QTreeWidgetItem(list, {QDialog::tr("\u2026 and %1 more").arg(total - kPreviewRows)});
+  new QTreeWidgetItem(
+      list,
+      {QCoreApplication::translate("tavrenol::PlanDialogs", "… and %1 more").arg(total - kPreviewRows)});
 }
 
 QComboBox* Choices(const QString& name, const QStringList& texts, QWidget* parent) {
@@ -81,8 +84,9 @@ NumberDialog::NumberDialog(EditorSession& session, PlanScope scope, QWidget* par
   setWindowTitle(tr("Number Channels"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  action_ = Choices("numberAction", {tr("Number from the first number"), tr("Close the gaps"), tr("Clear the numbers")},
-                    this);
+  action_ =
+      Choices("numberAction",
+              {tr("Number from the first number"), tr("Close the gaps"), tr("Clear the numbers")}, this);
   form->addRow(tr("&What:"), action_);
   first_ = new QSpinBox(this);
   first_->setObjectName("numberFirst");
@@ -96,15 +100,17 @@ NumberDialog::NumberDialog(EditorSession& session, PlanScope scope, QWidget* par
   order_ = Choices("numberOrder", {tr("As shown"), tr("By number"), tr("By name")}, this);
   form->addRow(tr("&Order:"), order_);
   groups_ = Choices("numberGroups",
-                    {tr("One sequence"), tr("Per delivery record"), tr("Per service type (TV, radio, data)")}, this);
+                    {tr("One sequence"), tr("Per delivery record"), tr("Per service type (TV, radio, data)")},
+                    this);
   form->addRow(tr("&Groups:"), groups_);
   stride_ = new QSpinBox(this);
   stride_->setObjectName("numberStride");
   stride_->setRange(0, 60000);
   stride_->setSpecialValueText(tr("go on from the group before"));
   form->addRow(tr("Each group &starts:"), stride_);
-  taken_ = Choices("numberTaken",
-                   {tr("Shift the following channels"), tr("Swap with the channel holding it"), tr("Stop")}, this);
+  taken_ =
+      Choices("numberTaken",
+              {tr("Shift the following channels"), tr("Swap with the channel holding it"), tr("Stop")}, this);
   form->addRow(tr("Where a number is &taken:"), taken_);
   layout->addLayout(form);
 
@@ -122,7 +128,8 @@ NumberDialog::NumberDialog(EditorSession& session, PlanScope scope, QWidget* par
 
   for (QComboBox* box : {action_, order_, groups_, taken_})
     connect(box, &QComboBox::currentIndexChanged, this, &NumberDialog::replan);
-  for (QSpinBox* box : {first_, step_, stride_}) connect(box, &QSpinBox::valueChanged, this, &NumberDialog::replan);
+  for (QSpinBox* box : {first_, step_, stride_})
+    connect(box, &QSpinBox::valueChanged, this, &NumberDialog::replan);
   resize(560, 520);
   replan();
 }
@@ -151,7 +158,8 @@ void NumberDialog::replan() {
   QList<QTreeWidgetItem*> items;
   for (const NumberChange& c : plan_.changes) {
     if (items.size() >= kPreviewRows) break;
-    items.push_back(new QTreeWidgetItem({Text(tree.label(c.record)), NumberText(c.before), NumberText(c.after)}));
+    items.push_back(
+        new QTreeWidgetItem({Text(tree.label(c.record)), NumberText(c.before), NumberText(c.after)}));
   }
   preview_->addTopLevelItems(items);
   AddMore(preview_, plan_.changes.size());
@@ -195,7 +203,8 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
   fileRow->addWidget(path_, 1);
   fileRow->addWidget(browse);
   form->addRow(tr("&Reference:"), fileRow);
-  numbers_ = Choices("referenceNumbers", {tr("Keep the list's numbers"), tr("Number consecutively from")}, this);
+  numbers_ =
+      Choices("referenceNumbers", {tr("Keep the list's numbers"), tr("Number consecutively from")}, this);
   first_ = new QSpinBox(this);
   first_->setObjectName("referenceFirst");
   first_->setRange(1, 65535);
@@ -203,8 +212,9 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
   numberRow->addWidget(numbers_, 1);
   numberRow->addWidget(first_);
   form->addRow(tr("&Numbers:"), numberRow);
-  unlisted_ = Choices("referenceUnlisted",
-                      {tr("Keep their numbers"), tr("Number them after the last"), tr("Clear their numbers")}, this);
+  unlisted_ =
+      Choices("referenceUnlisted",
+              {tr("Keep their numbers"), tr("Number them after the last"), tr("Clear their numbers")}, this);
   form->addRow(tr("Services the list does not &name:"), unlisted_);
   layout->addLayout(form);
 
@@ -213,12 +223,13 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
   summary_->setWordWrap(true);
   layout->addWidget(summary_);
   auto* split = new QSplitter(Qt::Vertical, this);
-  matched_ = PreviewList("referenceMatched", {tr("Service"), tr("Entry"), tr("Matched by"), tr("Old"), tr("New")},
-                         split);
+  matched_ = PreviewList("referenceMatched",
+                         {tr("Service"), tr("Entry"), tr("Matched by"), tr("Old"), tr("New")}, split);
   auto* bottom = new QSplitter(Qt::Horizontal, split);
-  unmatchedEntries_ = PreviewList("referenceUnmatched", {tr("Entries without a service"), tr("Number")}, bottom);
-  unlistedList_ = PreviewList("referenceUnlistedServices", {tr("Services the list does not name"), tr("Number")},
-                              bottom);
+  unmatchedEntries_ =
+      PreviewList("referenceUnmatched", {tr("Entries without a service"), tr("Number")}, bottom);
+  unlistedList_ =
+      PreviewList("referenceUnlistedServices", {tr("Services the list does not name"), tr("Number")}, bottom);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   layout->addWidget(split, 1);
@@ -237,7 +248,8 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
 
 void ReferenceOrderDialog::browse() {
   FileDialogOptions o;
-  o.filter = std::string(tr("Reference lists").toStdString()) + "|*.txt;*.csv|" + DialogFilter(ReadableKinds(), true);
+  o.filter = std::string(tr("Reference lists").toStdString()) + "|*.txt;*.csv|" +
+             DialogFilter(ReadableKinds(), true);
   o.hideReadOnly = true;
   if (const auto path = session_.host().chooseOpenFile(o)) load(Text(*path));
 }
@@ -277,8 +289,8 @@ void ReferenceOrderDialog::replan() {
     if (items.size() >= kPreviewRows) break;
     const ReferenceEntry& e = reference_.entries[m.entry];
     items.push_back(new QTreeWidgetItem({Text(tree.label(m.record)), Text(e.name),
-                                         m.by == MatchedBy::Ids ? tr("ids") : tr("name"), NumberText(m.before),
-                                         NumberText(m.after)}));
+                                         m.by == MatchedBy::Ids ? tr("ids") : tr("name"),
+                                         NumberText(m.before), NumberText(m.after)}));
   }
   matched_->addTopLevelItems(items);
   AddMore(matched_, plan_.matches.size());

@@ -66,7 +66,8 @@ ChannelScope RecordTreeModel::channelScopeUnder(RecordParent node) const {
   if (!tree_.attached()) return {};
   if (node.record) {
     for (const BroadcastChain& c : chains())
-      if (c.delivery == node.record->table() && node.record->rootNode() == c.node && !node.record->parentRecord())
+      if (c.delivery == node.record->table() && node.record->rootNode() == c.node &&
+          !node.record->parentRecord())
         return ChannelScope{c, node.record};
     return {};
   }

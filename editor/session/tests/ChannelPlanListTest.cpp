@@ -2,8 +2,6 @@
 // lists, in which order, and the edits made there (flags in bulk, numbers
 // dealt out again by moving rows, deletes across transponders), each one
 // step of the history.
-#include "session/ChannelPlanList.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "ScriptedHost.h"
 #include "TemplateText.h"
 #include "model/TemplateLoader.h"
+#include "session/ChannelPlanList.h"
 #include "session/EditorSession.h"
 
 namespace tavrenol {
@@ -74,8 +73,8 @@ class ChannelPlan : public ::testing::Test {
 };
 
 TEST_F(ChannelPlan, ListsEveryServiceOfTheSystemOrOfOneRecordInNumberOrder) {
-  EXPECT_EQ(Column(ChannelColumnKind::Name), (std::vector<std::string>{"Das Erste", "ZDF", "3sat", "BBC One",
-                                                                         "Sky News"}));
+  EXPECT_EQ(Column(ChannelColumnKind::Name),
+            (std::vector<std::string>{"Das Erste", "ZDF", "3sat", "BBC One", "Sky News"}));
   EXPECT_EQ(Column(ChannelColumnKind::Number), (std::vector<std::string>{"1", "2", "3", "10", "11"}));
   EXPECT_EQ(Column(ChannelColumnKind::Transponder),
             (std::vector<std::string>{"11836 H 27500", "11953 H 27500", "11953 H 27500", "10773 H 22000",

@@ -62,7 +62,10 @@ class ChannelPlanWindowTest : public QObject {
     return at;
   }
   RecordNode* satellite(int i) const {
-    return window_->session().tree().recordsOf(window_->session().definition().rootTables.front().table)[i].get();
+    return window_->session()
+        .tree()
+        .recordsOf(window_->session().definition().rootTables.front().table)[i]
+        .get();
   }
   void open() {
     window_->show();
@@ -85,7 +88,7 @@ class ChannelPlanWindowTest : public QObject {
     pane()->view()->clearSelection();
     for (int r : rows)
       pane()->view()->selectionModel()->select(channels()->index(r, 0),
-                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     pane()->view()->setFocus();
   }
   QAction* named(const char* name) const { return window_->findChild<QAction*>(name); }
@@ -121,7 +124,8 @@ class ChannelPlanWindowTest : public QObject {
     QVERIFY(system.isValid());
     window_->treeView()->setCurrentIndex(system);
     QVERIFY(window_->channelsShown());
-    QCOMPARE(column(ChannelColumnKind::Name), QStringList({"Das Erste", "ZDF", "3sat", "BBC One", "Sky News"}));
+    QCOMPARE(column(ChannelColumnKind::Name),
+             QStringList({"Das Erste", "ZDF", "3sat", "BBC One", "Sky News"}));
     QCOMPARE(column(ChannelColumnKind::Transponder).first(), QString("11836 H 27500"));
     QCOMPARE(pane()->countLabel()->text(), QString("Channels: 5"));
 
@@ -159,7 +163,8 @@ class ChannelPlanWindowTest : public QObject {
     window_->listView()->selectAll();
     window_->listView()->setFocus();
     named("actionSetSkip")->trigger();
-    const int skip = ServiceFlagField(window_->session().definition(), tp->children()[0]->table(), ServiceFlag::Skip);
+    const int skip =
+        ServiceFlagField(window_->session().definition(), tp->children()[0]->table(), ServiceFlag::Skip);
     for (const auto& s : tp->children()) QCOMPARE(s->texts()[std::size_t(skip)], std::string("Yes:1"));
     QCOMPARE(QString::fromStdString(window_->session().undoMenuText()), QString("Undo Set Skip"));
     named("actionClearSkip")->trigger();

@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>Kindersicherung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Set %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <source>Renumber Channels</source>
+        <translation>Kanäle umnummerieren</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>Das Verschieben dieser Zeilen nummeriert %1 Kanäle um:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>Umnummerieren?</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
@@ -1169,6 +1222,11 @@ Zeile %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1322,62 @@ Zeile %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1405,7 @@ Zeile %2: %3</translation>
         <translation>; %1 Zeilen ausgelassen</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1433,10 @@ Zeile %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1348,11 +1463,13 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
@@ -1524,7 +1641,7 @@ Den Rest schreiben?</translation>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>hat keinen Text für &quot;%1&quot;</translation>
     </message>
@@ -1574,7 +1691,17 @@ Den Rest schreiben?</translation>
         <translation>das Abbild würde etwa %1 Bytes belegen; die Vorlage erlaubt %2</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>Zeile %1 des Arbeitsblatts &quot;%2&quot; enthält keinen Wert dafür; eine Arbeitsmappe liest den Datensatz nicht zurück</translation>
     </message>
@@ -1856,14 +1983,15 @@ Den Rest schreiben?</translation>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
@@ -1928,7 +2056,7 @@ Den Rest schreiben?</translation>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>DB-Bibliothek konnte nicht initialisiert werden!</translation>
     </message>
@@ -2010,7 +2138,7 @@ Den Rest schreiben?</translation>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -2218,12 +2346,12 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+358"/>
+        <location filename="../CTavrenolDlg.cpp" line="+364"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
@@ -2361,7 +2489,7 @@ Den Rest schreiben?</translation>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
@@ -2386,7 +2514,7 @@ Den Rest schreiben?</translation>
         <translation>Satellitenliste &amp;zusammenführen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -2435,7 +2563,7 @@ Den Rest schreiben?</translation>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>Datensatzbaum</translation>
     </message>
@@ -2455,7 +2583,7 @@ Den Rest schreiben?</translation>
         <translation>Filter (Ctrl+F)</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+230"/>
         <source>Cu&amp;t	Ctrl+X</source>
         <translation>&amp;Ausschneiden	Ctrl+X</translation>
     </message>
@@ -2470,7 +2598,27 @@ Den Rest schreiben?</translation>
         <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+73"/>
+        <source>&amp;Channels</source>
+        <translation>&amp;Kanäle</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number from...</source>
+        <translation>&amp;Nummerieren ab...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>&amp;Referenzreihenfolge anwenden...</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>Ausschneiden, Einfügen und Sortieren der Datensätze wirken in der Liste eines Transponders.</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>
@@ -2491,6 +2639,82 @@ Den Rest schreiben?</translation>
     </message>
 </context>
 <context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>Sortieren Sie die Liste aufsteigend nach Nummer, um Kanäle durch Verschieben umzunummerieren.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <source>Filter channels</source>
+        <translation>Kanäle filtern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Filter (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Set &amp;Favourite</source>
+        <translation>&amp;Favorit setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>Favorit entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>Kinder&amp;sicherung setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>Kindersicherung entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>Über&amp;springen setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>Überspringen entfernen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>Kanäle: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>tavrenol::Languages</name>
     <message>
         <location filename="../Languages.cpp" line="+151"/>
@@ -2506,6 +2730,384 @@ Den Rest schreiben?</translation>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+83"/>
+        <location line="+95"/>
+        <source>Number Channels</source>
+        <translation>Kanäle nummerieren</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Number from the first number</source>
+        <translation>Ab der ersten Nummer nummerieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>Lücken schließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>Nummern löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;What:</source>
+        <translation>&amp;Was:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>&amp;Erste Nummer:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>&amp;Schrittweite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>Wie angezeigt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>Eine Folge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>Je Empfangsquelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>Je Diensttyp (TV, Radio, Daten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Gruppen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>nach der vorigen Gruppe weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>Jede Gruppe &amp;beginnt:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shift the following channels</source>
+        <translation>Folgende Kanäle verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>Mit dem Kanal tauschen, der sie hat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>Wenn eine Nummer &amp;vergeben ist:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1 holds %2</source>
+        <translation>%1 hat %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>%1 Nummern ändern sich: %2 Dienste nummeriert, %3 gelöscht, %4 außerhalb der Auswahl verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-116"/>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <source>Every service beneath, in one list</source>
+        <translation>Alle Dienste darunter in einer Liste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>Alle Kanäle</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+137"/>
+        <location line="+133"/>
+        <source>Apply Reference Order</source>
+        <translation>Referenzreihenfolge anwenden</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referenz:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>Nummern der Liste übernehmen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>Fortlaufend nummerieren ab</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Nummern:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep their numbers</source>
+        <translation>Ihre Nummern behalten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>Nach der letzten nummerieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>Ihre Nummern löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>Dienste, die die Liste nicht &amp;nennt:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>Zugeordnet über</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>Einträge ohne Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>Dienste, die die Liste nicht nennt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>Referenzlisten</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>Wählen Sie eine Referenzliste, ein Abbild, eine Arbeitsmappe oder eine Kanalliste.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>Kennungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>%1 Einträge in %2: %3 über Kennungen zugeordnet, %4 über den Namen, %5 Einträge ohne Dienst; %6 Dienste nennt die Liste nicht; %7 Nummern ändern sich.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>UHD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>Nummeriert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>Ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>Kindersicherungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>Doppelt vergebene Nummern</translation>
     </message>
 </context>
 </TS>

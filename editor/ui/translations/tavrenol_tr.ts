@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>Ebeveyn Kilidi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Set %1</source>
+        <translation>%1 ayarla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>%1 kaldır</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <source>Renumber Channels</source>
+        <translation>Kanalları Yeniden Numarala</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>Bu satırları taşımak %1 kanalı yeniden numaralar:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>Yeniden numaralansın mı?</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+287"/>
@@ -1169,6 +1222,11 @@ satır %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1322,62 @@ satır %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1405,7 @@ satır %2: %3</translation>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1433,10 @@ satır %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1348,11 +1463,13 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
@@ -1524,7 +1641,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -1574,7 +1691,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>imaj yaklaşık %1 bayt tutacak; şablon %2 bayta izin veriyor</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>&quot;%2&quot; çalışma sayfasının %1. satırında bunun için değer yok; çalışma kitabı onu geri okumaz</translation>
     </message>
@@ -1856,14 +1983,15 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Değiştir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>Yukarı Taşı</translation>
@@ -1928,7 +2056,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yapıştır</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>Veritabanı kütüphanesi başlatılamadı!</translation>
     </message>
@@ -2010,7 +2138,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>Geri Al</translation>
     </message>
@@ -2218,7 +2346,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+108"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>Veritabanını &amp;Aç...	Ctrl+O</translation>
@@ -2356,7 +2484,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kayıtları &amp;Filtrele</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>Bağlam Menüsü</translation>
     </message>
@@ -2386,7 +2514,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Uydu Listesini Birleştir...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>&amp;Görünüm</translation>
     </message>
@@ -2435,7 +2563,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>Kayıt ağacı</translation>
     </message>
@@ -2455,7 +2583,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Filtre (Ctrl+F)</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+230"/>
         <source>Cu&amp;t	Ctrl+X</source>
         <translation>&amp;Kes	Ctrl+X</translation>
     </message>
@@ -2470,7 +2598,27 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Ya&amp;pıştır	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+73"/>
+        <source>&amp;Channels</source>
+        <translation>&amp;Kanallar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number from...</source>
+        <translation>&amp;Şuradan numarala...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>&amp;Referans sırasını uygula...</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>Kayıtları kesme, yapıştırma ve sıralama bir transponderin listesinde çalışır.</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>
@@ -2491,6 +2639,82 @@ Geri kalanı yazılsın mı?</translation>
     </message>
 </context>
 <context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>Kanalları taşıyarak yeniden numaralamak için listeyi numaraya göre artan sıralayın.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <source>Filter channels</source>
+        <translation>Kanalları filtrele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Filtre (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>Kanal listesi</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Set &amp;Favourite</source>
+        <translation>&amp;Favori yap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>Favoriden çıkar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>Ebeveyn &amp;kilidi koy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>Ebeveyn kilidini kaldır</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>A&amp;tla olarak işaretle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>Atlamayı kaldır</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>Kanal: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>Değiştir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
     <name>tavrenol::Languages</name>
     <message>
         <location filename="../Languages.cpp" line="+151"/>
@@ -2506,6 +2730,384 @@ Geri kalanı yazılsın mı?</translation>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Otomatik</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+83"/>
+        <location line="+95"/>
+        <source>Number Channels</source>
+        <translation>Kanalları Numarala</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Number from the first number</source>
+        <translation>İlk numaradan başlayarak numarala</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>Boşlukları kapat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>Numaraları temizle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;What:</source>
+        <translation>&amp;Ne:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>&amp;İlk numara:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>&amp;Adım:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>Gösterildiği gibi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>Numaraya göre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>&amp;Sıra:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>Tek dizi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>Her yayın kaydı için</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>Servis türüne göre (TV, radyo, veri)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Gruplar:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>önceki gruptan devam et</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>Her grup &amp;başlar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shift the following channels</source>
+        <translation>Sonraki kanalları kaydır</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>Numarayı tutan kanalla değiştir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>Bir numara &amp;doluysa:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Eski</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1 holds %2</source>
+        <translation>%1, %2 numarasını tutuyor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>%1 numara değişiyor: %2 servis numaralandı, %3 temizlendi, seçimin dışında %4 taşındı.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-116"/>
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <source>Every service beneath, in one list</source>
+        <translation>Altındaki tüm servisler tek listede</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>Tüm Kanallar</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+137"/>
+        <location line="+133"/>
+        <source>Apply Reference Order</source>
+        <translation>Referans Sırasını Uygula</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Gözat...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referans:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>Listenin numaralarını koru</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>Şuradan itibaren ardışık numarala</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Numaralar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep their numbers</source>
+        <translation>Numaralarını koru</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>Sonuncudan sonra numarala</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>Numaralarını temizle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>Listenin &amp;adlandırmadığı servisler:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>Girdi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>Eşleşme ölçütü</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Eski</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>Servisi olmayan girdiler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>Listenin adlandırmadığı servisler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>Referans listeleri</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>Bir referans listesi, imaj, çalışma kitabı veya kanal listesi seçin.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>kimlikler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>%2 içinde %1 girdi: %3 kimliklerle, %4 adla eşleşti, %5 girdinin servisi yok; listenin adlandırmadığı %6 servis; %7 numara değişiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Transponders</source>
+        <translation>Transponderler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Servisler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>UHD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>Numaralı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>Numarasız</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>Ebeveyn kilitleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Atlananlar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>İki kez kullanılan numaralar</translation>
     </message>
 </context>
 </TS>
