@@ -67,8 +67,9 @@ void ChannelListModel::setHumanDisplay(bool on) {
 
 void ChannelListModel::changeComing() {
   if (resetting_ || !list_.scope().valid()) return;
-  resetting_ = true;
+  // Those told first (the view keeping its selection) still read the rows.
   beginResetModel();
+  resetting_ = true;
   // Once the change (every event of it) is over.
   QTimer::singleShot(0, this, &ChannelListModel::finish);
 }

@@ -202,7 +202,10 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
   connect(browse, &QPushButton::clicked, this, &ReferenceOrderDialog::browse);
   fileRow->addWidget(path_, 1);
   fileRow->addWidget(browse);
-  form->addRow(tr("&Reference:"), fileRow);
+  // A row of several widgets needs its label's buddy named for the mnemonic.
+  auto* referenceLabel = new QLabel(tr("&Reference:"), this);
+  referenceLabel->setBuddy(browse);
+  form->addRow(referenceLabel, fileRow);
   numbers_ =
       Choices("referenceNumbers", {tr("Keep the list's numbers"), tr("Number consecutively from")}, this);
   first_ = new QSpinBox(this);
@@ -211,7 +214,9 @@ ReferenceOrderDialog::ReferenceOrderDialog(EditorSession& session, PlanScope sco
   auto* numberRow = new QHBoxLayout;
   numberRow->addWidget(numbers_, 1);
   numberRow->addWidget(first_);
-  form->addRow(tr("&Numbers:"), numberRow);
+  auto* numbersLabel = new QLabel(tr("&Numbers:"), this);
+  numbersLabel->setBuddy(numbers_);
+  form->addRow(numbersLabel, numberRow);
   unlisted_ =
       Choices("referenceUnlisted",
               {tr("Keep their numbers"), tr("Number them after the last"), tr("Clear their numbers")}, this);

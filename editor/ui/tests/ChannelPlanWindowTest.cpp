@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -149,6 +150,7 @@ class ChannelPlanWindowTest : public QObject {
     QTest::keyClick(pane()->view(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(column(ChannelColumnKind::Favourite), QStringList({"Yes", "No", "Yes"}));
     // The selection stays, so the next key acts on the same rows.
+    QCOMPARE(pane()->selectedServices().size(), std::size_t(2));
     QTest::keyClick(pane()->view(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(column(ChannelColumnKind::ParentalLock), QStringList({"Yes", "No", "Yes"}));
     window_->session().commandUndo();
@@ -183,9 +185,15 @@ class ChannelPlanWindowTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(column(ChannelColumnKind::Name), QStringList({"Das Erste", "ZDF", "3sat"}));
 
-    // Dropping the last row on the first renumbers the three.
+    // Dropping the last row on the first renumbers the three; as the row
+    // passes two, the change is shown and asked first.
     QMimeData* data = channels()->mimeData({channels()->index(2, 0)});
     QVERIFY(channels()->canDropMimeData(data, Qt::MoveAction, 0, 0, {}));
+    prompter_.answers = {YesNoCancel::No};
+    channels()->dropMimeData(data, Qt::MoveAction, 0, 0, {});
+    QVERIFY2(prompter_.questions.last().contains("3sat: 3 \u2192 1"), qPrintable(prompter_.questions.last()));
+    QCOMPARE(column(ChannelColumnKind::Name), QStringList({"Das Erste", "ZDF", "3sat"}));
+    prompter_.answers = {YesNoCancel::Yes};
     channels()->dropMimeData(data, Qt::MoveAction, 0, 0, {});
     delete data;
     QCOMPARE(column(ChannelColumnKind::Name), QStringList({"3sat", "Das Erste", "ZDF"}));
@@ -220,6 +228,7 @@ class ChannelPlanWindowTest : public QObject {
     dialog.actionBox()->setCurrentIndex(0);
     const std::size_t steps = window_->session().history().size();
     dialog.accept();
+    QCoreApplication::processEvents();
     QCOMPARE(window_->session().history().size(), steps + 1);
     QCOMPARE(column(ChannelColumnKind::Name), QStringList({"3sat", "Das Erste", "ZDF"}));
     QCOMPARE(column(ChannelColumnKind::Number), QStringList({"3", "100", "101"}));
@@ -243,6 +252,7 @@ class ChannelPlanWindowTest : public QObject {
     QCOMPARE(dialog.unlisted()->topLevelItemCount(), 1);
     QCOMPARE(dialog.unlisted()->topLevelItem(0)->text(0), QString("Das Erste"));
     dialog.accept();
+    QCoreApplication::processEvents();
     QCOMPARE(column(ChannelColumnKind::Name), QStringList({"Das Erste", "ZDF", "3sat"}));
     QCOMPARE(column(ChannelColumnKind::Number), QStringList({"1", "20", "21"}));
   }
