@@ -1,14 +1,20 @@
 // Imports every terrestrial scan table into the default template, in
 // batches that fit its terrestrial tables, and the largest real channel
 // list; each against reading (and parsing) the same file alone.
-// Goals: each scan table under 5 ms, the largest channel list under 100 ms.
+// Then a channel list of 65,535 lines (the cable list's lines over and over,
+// each with its own service id) against the cable list itself, per service:
+// matching is linear when the two cost the same per service.
+// Goals: each scan table under 5 ms, the largest channel list under 100 ms,
+// the 65,535 lines under 400 ms.
 //   broadcast_bench [scan table folder] [channel list folder] [repetitions, default 11]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +38,44 @@ double Ms(std::chrono::steady_clock::time_point since) {
 double MedianOf(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The default template with room for 65,535 cable services.
+std::string LargeCableTemplate() {
+  std::string xml = ReadAll(DEFAULT_TEMPLATE);
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"\"CabService:2000:", "\"CabService:65535:"},
+        {":0x400000\"", ":0x4000000\""}})
+    for (std::size_t at = 0; (at = xml.find(from, at)) != std::string::npos; at += to.size())
+      xml.replace(at, from.size(), to);
+  return xml;
+}
+
+// lines channel lines taken from list's channel lines in turn, the service
+// id (the tenth field) of line i set to i + 1.
+std::string RepeatedChannels(const std::string& list, int lines) {
+  std::vector<std::string> channels;
+  std::istringstream in(list);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != ':' && std::count(line.begin(), line.end(), ':') == 12)
+      channels.push_back(line);
+  std::string out;
+  for (int i = 0; i < lines && !channels.empty(); ++i) {
+    std::string line = channels[static_cast<std::size_t>(i) % channels.size()];
+    std::size_t start = 0;
+    for (int colons = 0; colons < 9; ++colons) start = line.find(':', start) + 1;
+    const std::size_t end = line.find(':', start);
+    line.replace(start, end - start, std::to_string(i + 1));
+    out += line + '\n';
+  }
+  return out;
 }
 
 }  // namespace
@@ -139,6 +183,36 @@ int main(int argc, char** argv) {
         "ratio %.2f; goal < 100\n",
         std::filesystem::path(largest).filename().c_str(), size, services, import.wall, import.cpu, read.wall,
         read.cpu, import.cpu / read.cpu);
+  }
+
+  // 65,535 lines: the cable list's 51 transponders, each with over a
+  // thousand services.
+  const std::string cable = lists + "/vdr-dvbc-easyVDR.conf";
+  DataDefinition large;
+  const std::string largeXml = LargeCableTemplate();
+  if (std::filesystem::exists(cable) && LoadTemplateFromMemory(largeXml.data(), largeXml.size(), large).ok) {
+    const std::string original = ReadAll(cable);
+    const std::string many = RepeatedChannels(original, 65535);
+    const auto perService = [&](const std::string& bytes, std::size_t& services) {
+      const Timing t = Median(reps, [&] {
+        RecordTree tree(large);
+        tree.reset();
+        const BroadcastImportResult r =
+            ImportBroadcastList(large, tree, ReadBroadcastListFromBytes(bytes, "channels.conf"));
+        services = static_cast<std::size_t>(r.counts.servicesAdded);
+        return r.imported;
+      });
+      return t;
+    };
+    std::size_t fewServices = 0, manyServices = 0;
+    const Timing few = perService(original, fewServices);
+    const Timing lots = perService(many, manyServices);
+    std::printf(
+        "65,535-line channel list (%zu services): import ms wall/cpu %.1f / %.1f; goal < 400\n"
+        "  per service us cpu: %.2f at %zu services, %.2f at %zu, ratio %.2f (1: linear)\n",
+        manyServices, lots.wall, lots.cpu, fewServices ? few.cpu * 1000 / fewServices : -1.0, fewServices,
+        manyServices ? lots.cpu * 1000 / manyServices : -1.0, manyServices,
+        fewServices && manyServices ? (lots.cpu / manyServices) / (few.cpu / fewServices) : -1.0);
   }
   std::printf("peak resident memory of the whole run: %ld KiB\n", PeakKiB());
   return 0;

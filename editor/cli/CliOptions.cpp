@@ -22,7 +22,7 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"convert", 2, true, false, false, true, true,
-     "Usage: tavrenol-cli convert INPUT... OUTPUT [--template FILE] [--allow-loss]\n"
+     "Usage: tavrenol-cli convert INPUT... OUTPUT [--template FILE] [--allow-loss] [--dry-run]\n"
      "                            [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
      "\n"
      "Opens INPUT as the editor's Open command does and writes it to OUTPUT as its Save As\n"
@@ -51,6 +51,8 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
      "                   else in ../share/tavrenol/ from it)\n"
      "  --allow-loss     write OUTPUT without the records it cannot hold, still naming them\n"
+     "  --dry-run        print the plan (what would be added, changed, repeated and left out)\n"
+     "                   and write nothing\n"
      "  --format FORMAT  a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS   a \".conf\" OUTPUT's records: satellite, terrestrial or cable (needed\n"
      "                   when the document holds more than one of them)\n"
@@ -113,7 +115,8 @@ constexpr CommandEntry kCommands[] = {
      "  -h, --help       show this help\n"},
     {"merge", 3, true, false, true, true, false,
      "Usage: tavrenol-cli merge BASE LIST OUTPUT [--template FILE] [--remove-missing] [--allow-loss]\n"
-     "                          [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--verbose]\n"
+     "                          [--format vdr|dvbv5] [--delivery SYSTEM] [--position POS] [--dry-run]\n"
+     "                          [--verbose]\n"
      "\n"
      "Opens BASE as the editor's Open command does, merges the satellite list LIST (.xml or .ini)\n"
      "into its records and writes the result to OUTPUT as the editor's Save As command does.\n"
@@ -139,6 +142,8 @@ constexpr CommandEntry kCommands[] = {
      "Options:\n"
      "  --remove-missing  remove the transponders of matched satellites that LIST does not hold\n"
      "  --allow-loss      write OUTPUT without the records it cannot hold, still naming them\n"
+     "  --dry-run         print the plan (what would be added, changed, repeated and left out)\n"
+     "                    and write nothing\n"
      "  --format FORMAT   a \".conf\" OUTPUT as vdr (default) or dvbv5\n"
      "  --delivery SYS    a \".conf\" OUTPUT's records: satellite, terrestrial or cable\n"
      "  --position POS    the satellite (19.2E, 30W) of a channel list whose lines name none\n"
@@ -228,6 +233,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
       o.removeMissing = true;
     } else if (entry->usesAllowLoss && a == "--allow-loss") {
       o.allowLoss = true;
+    } else if (entry->usesAllowLoss && a == "--dry-run") {
+      o.dryRun = true;
     } else if (entry->usesAllowLoss && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;

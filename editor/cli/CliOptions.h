@@ -23,11 +23,12 @@ struct CliOptions {
   bool verbose = false;                     // the library's own diagnostics go to standard error
   bool removeMissing = false;               // merge: transponders the list does not hold go
   bool allowLoss = false;                   // convert, merge: write even when records are left out
+  bool dryRun = false;                      // convert, merge: print the plan, write nothing
   ConfFormat confFormat = ConfFormat::Vdr;  // convert, merge: --format for a ".conf" OUTPUT
   ConfDelivery confDelivery = ConfDelivery::Any;
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
-  int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
+  int position = -1;    // convert, merge: --delivery for a ".conf" OUTPUT
   PlanCliOptions plan;  // number, order, stats
   bool help = false;    // for the program (command empty) or for the command
   bool version = false;

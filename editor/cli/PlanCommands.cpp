@@ -122,8 +122,10 @@ bool TakePlanOption(const std::string& command, const std::vector<std::string>& 
       p.json = true;
       return true;
     }
-    if (TakeValue(args, i, "--delivery", v, error))
-      return !error.empty() || ParseChoice("--delivery", v, kDeliveries, options.confDelivery, error);
+    if (TakeValue(args, i, "--delivery", v, error)) {
+      if (error.empty()) ParseChoice("--delivery", v, kDeliveries, options.confDelivery, error);
+      return true;
+    }
     return false;
   }
   if (TakeValue(args, i, "--record", v, error)) {
@@ -140,26 +142,44 @@ bool TakePlanOption(const std::string& command, const std::vector<std::string>& 
       n.action = action;
       return true;
     }
-    if (TakeValue(args, i, "--first", v, error))
-      return !error.empty() || ParseCount("--first", v, 1, n.first, error);
-    if (TakeValue(args, i, "--step", v, error))
-      return !error.empty() || ParseCount("--step", v, 1, n.step, error);
-    if (TakeValue(args, i, "--group-stride", v, error))
-      return !error.empty() || ParseCount("--group-stride", v, 0, n.groupStride, error);
-    if (TakeValue(args, i, "--order", v, error))
-      return !error.empty() || ParseChoice("--order", v, kOrders, n.order, error);
-    if (TakeValue(args, i, "--group", v, error))
-      return !error.empty() || ParseChoice("--group", v, kGroups, n.groups, error);
-    if (TakeValue(args, i, "--taken", v, error))
-      return !error.empty() || ParseChoice("--taken", v, kTaken, n.taken, error);
+    if (TakeValue(args, i, "--first", v, error)) {
+      if (error.empty()) ParseCount("--first", v, 1, n.first, error);
+      p.firstGiven = true;
+      return true;
+    }
+    if (TakeValue(args, i, "--step", v, error)) {
+      if (error.empty()) ParseCount("--step", v, 1, n.step, error);
+      return true;
+    }
+    if (TakeValue(args, i, "--group-stride", v, error)) {
+      if (error.empty()) ParseCount("--group-stride", v, 0, n.groupStride, error);
+      return true;
+    }
+    if (TakeValue(args, i, "--order", v, error)) {
+      if (error.empty()) ParseChoice("--order", v, kOrders, n.order, error);
+      return true;
+    }
+    if (TakeValue(args, i, "--group", v, error)) {
+      if (error.empty()) ParseChoice("--group", v, kGroups, n.groups, error);
+      return true;
+    }
+    if (TakeValue(args, i, "--taken", v, error)) {
+      if (error.empty()) ParseChoice("--taken", v, kTaken, n.taken, error);
+      return true;
+    }
     return false;
   }
   if (TakeValue(args, i, "--from", v, error)) {
     p.order.keepListNumbers = false;
-    return !error.empty() || ParseCount("--from", v, 1, p.order.firstNumber, error);
+    {
+      if (error.empty()) ParseCount("--from", v, 1, p.order.firstNumber, error);
+      return true;
+    }
   }
-  if (TakeValue(args, i, "--unlisted", v, error))
-    return !error.empty() || ParseChoice("--unlisted", v, kUnlisted, p.order.unlisted, error);
+  if (TakeValue(args, i, "--unlisted", v, error)) {
+    if (error.empty()) ParseChoice("--unlisted", v, kUnlisted, p.order.unlisted, error);
+    return true;
+  }
   if (TakeValue(args, i, "--max-unmatched", v, error)) {
     int percent = 0;
     if (error.empty() && ParseCount("--max-unmatched", v, 0, percent, error)) {
@@ -175,8 +195,9 @@ int RunNumber(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const auto edit = [&](EditorSession& session, std::vector<std::string>& summaries) {
     PlanScope scope;
     if (!ScopeOf(session, options, scope, err)) return false;
-    const NumberPlan plan =
-        PlanNumbering(session.definition(), session.tree(), scope, options.plan.numbering);
+    NumberingOptions numbering = options.plan.numbering;
+    if (numbering.action == NumberingAction::CloseGaps && !options.plan.firstGiven) numbering.first = 0;
+    const NumberPlan plan = PlanNumbering(session.definition(), session.tree(), scope, numbering);
     if (!plan.ok) {
       for (const NumberChange& t : plan.taken)
         err << kProgramName << ": number " << t.before << " is held by \"" << session.tree().label(t.record)

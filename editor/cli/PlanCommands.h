@@ -16,6 +16,7 @@ struct CliOptions;
 struct PlanCliOptions {
   std::string record;  // --record NAME: one delivery record ("Astra 19.2E")
   NumberingOptions numbering;
+  bool firstGiven = false;  // --close-gaps without --first starts from the lowest number
   OrderOptions order;
   double maxUnmatchedPercent = 100.0;  // --max-unmatched: order fails above this share
   bool json = false;                   // stats --json

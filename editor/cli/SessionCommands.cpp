@@ -272,6 +272,8 @@ class CliSession {
     ApplyBroadcastImport(session_, plan);
     loss.addLeftOut(plan.leftOut);
     summary = "Imported " + LastPathComponent(path) + ": " + SummarizeBroadcastImport(plan.counts);
+    for (const std::string& r : plan.renamed) planLines_.push_back(r);
+    for (const BroadcastLeftOut& r : plan.repeats) planLines_.push_back(DescribeLeftOut(r));
     return true;
   }
 
@@ -287,6 +289,8 @@ class CliSession {
       plan = PlanMerge(session_.definition(), session_.tree(), list, merge);
     }
     if (!plan.ok) return fail("cannot merge \"" + list + "\": " + plan.message);
+    // Described before it is applied: the records it removes are gone after.
+    for (const std::string& line : DescribeMerge(plan)) planLines_.push_back(line);
     const MergeCounts counts = ApplyMergePlan(session_, plan);
     loss.addSkipped(list, plan.skipped);
     summary = SummarizeMerge(counts);
@@ -345,7 +349,8 @@ class CliSession {
     const ChannelListChoice choice =
         ChooseChannelListSystem(session_.definition(), session_.tree(), BroadcastFormat::Dvbv5,
                                 kRequested[static_cast<int>(options_.confDelivery)]);
-    if (choice.holding.empty()) return fail("nothing was written to \"" + output + "\": no services to order");
+    if (choice.holding.empty())
+      return fail("nothing was written to \"" + output + "\": no services to order");
     if (choice.family == DeliveryFamily::None)
       return fail("nothing was written to \"" + output +
                   "\": the records hold more than one delivery system; choose one with --delivery");
@@ -354,8 +359,9 @@ class CliSession {
     std::vector<RecordNode*> unnumbered;
     ReferenceTextOf(session_.definition(), session_.tree(), scope, &unnumbered);
     if (!unnumbered.empty()) {
-      const std::string what = std::to_string(unnumbered.size()) +
-                               (unnumbered.size() == 1 ? " service without a number" : " services without a number");
+      const std::string what =
+          std::to_string(unnumbered.size()) +
+          (unnumbered.size() == 1 ? " service without a number" : " services without a number");
       if (!options_.allowLoss)
         return fail("nothing was written to \"" + output + "\": " + what + " (--allow-loss writes the rest)");
       err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
@@ -376,6 +382,9 @@ class CliSession {
 
   const EditorSession& session() const { return session_; }
   EditorSession& session() { return session_; }
+  // What the imports and merges so far did, line by line: the plan a dry
+  // run prints.
+  const std::vector<std::string>& planLines() const { return planLines_; }
 
  private:
   static SessionPaths Paths() {
@@ -393,7 +402,20 @@ class CliSession {
   std::ostream& err_;
   CliHost host_;
   EditorSession session_;
+  std::vector<std::string> planLines_;
 };
+
+// --dry-run: the summaries and the plan on standard output, what would be
+// left out on standard error, and nothing written.
+int PrintPlan(const CliSession& cli, const std::vector<std::string>& summaries, LossReport& loss,
+              const std::string& output, std::ostream& out) {
+  for (const std::string& s : summaries) out << s << "\n";
+  for (const std::string& line : cli.planLines()) out << "  " << line << "\n";
+  loss.settle(output, true);
+  out << "Nothing written to \"" << output << "\" (--dry-run)\n";
+  out.flush();
+  return out ? kExitOk : kExitFailure;
+}
 
 }  // namespace
 
@@ -431,6 +453,7 @@ int RunConvert(const CliOptions& options, std::ostream& out, std::ostream& err) 
     summaries.push_back(summary);
   }
   loss.addOutput(cli.session(), OutputKind(output, ChannelFormat(options)));
+  if (options.dryRun) return PrintPlan(cli, summaries, loss, output, out);
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;
@@ -476,6 +499,7 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
       IsBroadcastList(list) ? cli.importList(list, loss, summary) : cli.mergeList(list, loss, summary);
   if (!merged) return kExitFailure;
   loss.addOutput(cli.session(), OutputKind(output, ChannelFormat(options)));
+  if (options.dryRun) return PrintPlan(cli, {summary}, loss, output, out);
   if (!loss.settle(output, options.allowLoss)) return kExitFailure;
   std::string saved;
   if (!cli.write(output, saved)) return kExitFailure;

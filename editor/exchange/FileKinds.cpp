@@ -106,7 +106,8 @@ ImportResult ReadBroadcast(const DataDefinition& def, RecordTree& tree, const st
 
 // A channel order holds numbers for services, not records: it is applied to
 // a document (ChannelPlan.h), never opened as one.
-ImportResult RefuseChannelOrder(const DataDefinition&, RecordTree&, const std::string& path, const ReadOptions&) {
+ImportResult RefuseChannelOrder(const DataDefinition&, RecordTree&, const std::string& path,
+                                const ReadOptions&) {
   return ImportResult::Stopped(FillText(
       TR_TEXT("Exchange", "\"%1\" is a channel order: it numbers the services of a document, it holds none."),
       {path}));

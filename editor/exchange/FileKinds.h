@@ -34,7 +34,8 @@ enum class FileKind {
   ChannelScan,  // legacy "channel" scan table
   ZapList,      // zap channel list
   VdrChannels,  // VDR channels.conf
-  ChannelOrder,  // .txt "number;name;ONID-TSID-SID" list: written, and read only as a reference order
+  // .txt "number;name;ONID-TSID-SID" list: written, read only as a reference order
+  ChannelOrder,
 };
 
 // How a list is read. A lenient reading leaves out a record whose value is

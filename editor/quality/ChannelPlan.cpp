@@ -83,8 +83,8 @@ NumberBounds BoundsOf(const DataDefinition& def, const std::vector<PlanService>&
   return b;
 }
 
-bool HasNumberField(const DataDefinition& def, const PlanService& s) {
-  return PlanFieldsOf(def, s.record->table()).number >= 0;
+bool HasNumberField(const DataDefinition&, const PlanService& s) {
+  return s.numberField >= 0;
 }
 
 std::string Folded(std::string_view name) {
@@ -94,8 +94,10 @@ std::string Folded(std::string_view name) {
 // The services of the scope's delivery systems outside the scope: the ones
 // whose numbers a plan may take.
 std::vector<PlanService> OthersOf(const DataDefinition& def, const RecordTree& tree,
-                                  const std::vector<PlanService>& scope) {
+                                  const std::vector<PlanService>& scope, bool wholeSystems) {
+  if (wholeSystems) return {};
   std::unordered_set<const RecordNode*> inScope;
+  inScope.reserve(scope.size());
   std::set<DeliveryFamily> families;
   for (const PlanService& s : scope) {
     inScope.insert(s.record);
@@ -115,9 +117,10 @@ std::vector<PlanService> OthersOf(const DataDefinition& def, const RecordTree& t
 // as options.taken says; false (plan not ok) when they stop it or a move
 // runs out of numbers.
 bool SettleTakenNumbers(const DataDefinition& def, const RecordTree& tree,
-                        const std::vector<PlanService>& scope, const std::vector<int>& after,
-                        TakenNumbers taken, int maxNumber, NumberPlan& plan) {
-  const std::vector<PlanService> others = OthersOf(def, tree, scope);
+                        const std::vector<PlanService>& scope, bool wholeSystems,
+                        const std::vector<int>& after, TakenNumbers taken, int maxNumber, NumberPlan& plan) {
+  const std::vector<PlanService> others = OthersOf(def, tree, scope, wholeSystems);
+  if (others.empty()) return true;
   // Per delivery system: the numbers given, with the old number of the
   // service given each.
   std::map<DeliveryFamily, std::unordered_map<int, int>> given;
@@ -215,10 +218,10 @@ class ServiceMatcher {
  public:
   explicit ServiceMatcher(const DataDefinition& def, const std::vector<PlanService>& services)
       : def_(def), services_(services), taken_(services.size(), false) {
+    byIds_.reserve(services.size());
     for (std::size_t i = 0; i < services.size(); ++i) {
       const PlanService& s = services[i];
       if (s.sid >= 0) byIds_[IdKey(s.onid, s.tsid, s.sid)].push_back(i);
-      byName_[Folded(s.name)].push_back(i);
     }
   }
 
@@ -241,6 +244,13 @@ class ServiceMatcher {
   long byName(const ReferenceEntry& e) {
     const std::string_view name = Trimmed(e.name);
     if (name.empty()) return -1;
+    // Built on the first name asked for: a reference that names every
+    // service by its ids never needs it.
+    if (!namesIndexed_) {
+      for (std::size_t i = 0; i < services_.size(); ++i)
+        if (!taken_[i]) byName_[Folded(services_[i].name)].push_back(i);
+      namesIndexed_ = true;
+    }
     const auto it = byName_.find(LowerAscii(name));
     if (it == byName_.end()) return -1;
     long folded = -1;
@@ -278,6 +288,7 @@ class ServiceMatcher {
   std::vector<bool> taken_;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> byIds_;
   std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+  bool namesIndexed_ = false;
 };
 
 // -------------------------------------------------------------- reading references
@@ -363,7 +374,8 @@ bool ApplyNumberPlan(EditorSession& session, const NumberPlan& plan, const std::
   changes.reserve(plan.changes.size());
   std::unordered_map<int, int> fieldOf;
   for (const NumberChange& c : plan.changes) {
-    if (!c.record || session.tree().rowOf(c.record) < 0) return false;
+    // Whether the records still stand is checked once, as the step applies.
+    if (!c.record) return false;
     auto [it, fresh] = fieldOf.try_emplace(c.record->table(), -1);
     if (fresh) it->second = PlanFieldsOf(def, c.record->table()).number;
     if (it->second < 0) return false;
@@ -441,7 +453,10 @@ NumberPlan PlanNumbering(const DataDefinition& definition, const RecordTree& tre
     next += options.step;
   }
   plan.numbered = static_cast<int>(services.size());
-  if (!SettleTakenNumbers(definition, tree, services, after, options.taken, bounds.max, plan)) return plan;
+  // A scope of whole delivery systems leaves no service outside to take from.
+  const bool wholeSystems = scope.services.empty() && !scope.delivery;
+  if (!SettleTakenNumbers(definition, tree, services, wholeSystems, after, options.taken, bounds.max, plan))
+    return plan;
   Finish(plan, services, after);
   return plan;
 }

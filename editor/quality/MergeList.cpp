@@ -173,11 +173,10 @@ class Planner {
   }
 
   void indexSatellites() {
-    for (const std::unique_ptr<RecordNode>& s : tree_.children(RecordParent(def_.rootTables.front().node))) {
-      if (longitudeField_ >= 0)
-        byLongitude_.emplace(longitudeValue(*s), s.get());
-      else
-        byName_.emplace(LowerAscii(tree_.label(s.get())), s.get());
+    const RecordList& open = tree_.children(RecordParent(def_.rootTables.front().node));
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      satellites_.add(DeliveryKeyOf(def_, *open[i], longitudeField_ >= 0), i);
+      openSatellites_.push_back(open[i].get());
     }
     {
       const RecordList& sats = plan_.list->children(RecordParent(def_.rootTables.front().node));
@@ -200,52 +199,22 @@ class Planner {
     }
   }
 
-  std::int64_t longitudeValue(const RecordNode& r) const {
-    return ReadSignedDecimal(StoredPart(TextAt(r, longitudeField_)));
-  }
-
   RecordNode* matchSatellite(const RecordNode& listed) {
-    if (longitudeField_ >= 0) {
-      const auto it = byLongitude_.find(longitudeValue(listed));
-      if (it == byLongitude_.end()) return nullptr;
-      RecordNode* found = it->second;
-      byLongitude_.erase(it);
-      return found;
-    }
-    const auto it = byName_.find(LowerAscii(plan_.list->label(&listed)));
-    if (it == byName_.end()) return nullptr;
-    RecordNode* found = it->second;
-    byName_.erase(it);
-    return found;
+    const std::size_t at = satellites_.take(DeliveryKeyOf(def_, listed, longitudeField_ >= 0));
+    return at == kNoMatch ? nullptr : openSatellites_[at];
   }
 
   void mergeTransponders(const RecordNode& listed, SatelliteMerge& m) {
     const TableDefinition& t = def_.tables[static_cast<std::size_t>(transponderTable_)];
-    const std::int64_t tolerance = ToleranceHz(options_.toleranceMHz);
-    // Open transponders not yet matched, per polarisation by frequency.
-    std::map<std::int64_t, std::multimap<std::int64_t, RecordNode*>> open;
-    for (const std::unique_ptr<RecordNode>& tp : m.existing->children()) {
-      const std::int64_t hz = FrequencyHz(def_, *tp);
-      if (hz >= 0) open[PolarizationValue(def_, *tp)].emplace(hz, tp.get());
-    }
+    // Open transponders not yet matched.
+    CarrierIndex open(ToleranceHz(options_.toleranceMHz));
+    const RecordList& existing = m.existing->children();
+    for (std::size_t i = 0; i < existing.size(); ++i) open.add(CarrierKeyOf(def_, *existing[i]), i);
     std::unordered_map<const RecordNode*, bool> matched;
     for (const std::unique_ptr<RecordNode>& owned : listed.children()) {
       const RecordNode& l = *owned;
-      const std::int64_t hz = FrequencyHz(def_, l);
-      RecordNode* found = nullptr;
-      if (hz >= 0) {
-        auto& band = open[PolarizationValue(def_, l)];
-        auto best = band.end();
-        for (auto it = band.lower_bound(hz - tolerance); it != band.end() && it->first <= hz + tolerance;
-             ++it)
-          if (SameCarrier(def_, *it->second, l, tolerance) &&
-              (best == band.end() || std::llabs(it->first - hz) < std::llabs(best->first - hz)))
-            best = it;
-        if (best != band.end()) {
-          found = best->second;
-          band.erase(best);
-        }
-      }
+      const std::size_t at = open.take(CarrierKeyOf(def_, l));
+      RecordNode* found = at == kNoMatch ? nullptr : existing[at].get();
       if (!found) {
         m.added.push_back(&l);
         ++plan_.counts.transpondersAdded;
@@ -274,8 +243,8 @@ class Planner {
   int longitudeField_ = -1;
   std::vector<int> satelliteFields_;
   std::vector<int> transponderFields_;
-  std::multimap<std::int64_t, RecordNode*> byLongitude_;
-  std::multimap<std::string, RecordNode*> byName_;
+  DeliveryIndex satellites_;
+  std::vector<RecordNode*> openSatellites_;
   std::unordered_map<const RecordNode*, bool> heldSatellites_;
 };
 

@@ -379,13 +379,15 @@ std::vector<Problem> NumberProblems(const DataDefinition& definition, const Reco
     p.path = PathOf(tree, s.record);
     p.label = tree.label(s.record);
     p.field = PlanFieldsOf(definition, p.table).number;
-    p.fieldName = definition.tables[static_cast<std::size_t>(p.table)].fields[static_cast<std::size_t>(p.field)].name;
+    p.fieldName =
+        definition.tables[static_cast<std::size_t>(p.table)].fields[static_cast<std::size_t>(p.field)].name;
     p.text = s.record->texts()[static_cast<std::size_t>(p.field)];
     p.message = std::move(message);
     p.warning = kind == ProblemKind::NumberMissing;
     problems.push_back(std::move(p));
   };
-  for (const DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+  for (const DeliveryFamily f :
+       {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
     PlanScope scope;
     scope.family = f;
     std::unordered_map<int, const PlanService*> holder;

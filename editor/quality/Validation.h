@@ -58,7 +58,8 @@ struct Problem {
   std::string fieldName;
   std::string text;     // the field's text as it stands
   std::string message;  // what is wrong, in a sentence
-  bool warning = false;  // worth a look, but nothing is lost or refused
+  // Worth a look, but nothing is lost or refused.
+  bool warning = false;
 };
 
 // One line: table, record, field and what is wrong.

@@ -73,6 +73,7 @@ class Chains {
     s.delivery = delivery;
     s.family = c.family;
     const PlanFields& f = c.fields;
+    s.numberField = f.number;
     s.number = std::max(ValueAt(*service, f.number), 0);
     s.serviceType = ValueAt(*service, f.serviceType);
     s.sid = ValueAt(*service, f.serviceId);
@@ -196,6 +197,16 @@ std::vector<PlanService> CollectServices(const DataDefinition& definition, const
     }
     return out;
   }
+  const auto inScope = [&](const Chains::Chain& c, const RecordNode* delivery) {
+    return (scope.family == DeliveryFamily::None || scope.family == c.family) &&
+           (!scope.delivery || scope.delivery == delivery);
+  };
+  std::size_t count = 0;
+  for (const Chains::Chain& c : chains.all())
+    for (const auto& delivery : tree.children(RecordParent(c.tables.node)))
+      if (inScope(c, delivery.get()))
+        for (const auto& tp : delivery->children()) count += tp->children().size();
+  out.reserve(count);
   for (const Chains::Chain& c : chains.all()) {
     if (scope.family != DeliveryFamily::None && scope.family != c.family) continue;
     for (const auto& delivery : tree.children(RecordParent(c.tables.node))) {

@@ -46,7 +46,8 @@ struct PlanService {
   RecordNode* transponder = nullptr;
   RecordNode* delivery = nullptr;
   DeliveryFamily family = DeliveryFamily::None;
-  int number = 0;  // 0: none
+  int numberField = -1;  // the record's number field; -1: its table has none
+  int number = 0;        // 0: none
   int serviceType = -1;
   int onid = -1, tsid = -1, sid = -1;
   std::string name;

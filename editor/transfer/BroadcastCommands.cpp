@@ -43,12 +43,10 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
       plan.message = r.message;
       return plan;
     }
-    plan.counts.deliveryAdded += r.counts.deliveryAdded;
-    plan.counts.transpondersAdded += r.counts.transpondersAdded;
-    plan.counts.transpondersFound += r.counts.transpondersFound;
-    plan.counts.servicesAdded += r.counts.servicesAdded;
-    plan.counts.servicesUpdated += r.counts.servicesUpdated;
+    plan.counts += r.counts;
     for (const LeftOutLine& l : r.leftOut) plan.leftOut.push_back({list.name, l.line, l.reason});
+    for (const LeftOutLine& l : r.repeats) plan.repeats.push_back({list.name, l.line, l.reason});
+    plan.renamed.insert(plan.renamed.end(), r.renamed.begin(), r.renamed.end());
   }
   plan.scratch = std::move(scratch);
   plan.ok = true;
@@ -56,11 +54,16 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
 }
 
 std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
-  return FillText(
+  std::string text = FillText(
       TR_TEXT("Quality", "%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)"),
       {std::to_string(c.deliveryAdded), std::to_string(c.transpondersAdded),
        std::to_string(c.transpondersFound), std::to_string(c.servicesAdded),
        std::to_string(c.servicesUpdated)});
+  if (const int repeats = c.transponderRepeats + c.serviceRepeats; repeats > 0)
+    text += FillText(repeats == 1 ? TR_TEXT("Quality", "; %1 entry repeats an earlier one")
+                                  : TR_TEXT("Quality", "; %1 entries repeat earlier ones"),
+                     {std::to_string(repeats)});
+  return text;
 }
 
 std::string DescribeLeftOut(const BroadcastLeftOut& l) {
@@ -140,9 +143,15 @@ BroadcastImportPlan CommandImportBroadcast(EditorSession& session, const std::ve
   constexpr std::size_t kShown = 12;
   std::string text = FillText(TR_TEXT("Quality", "Import %1%2?"),
                               {SummarizeBroadcastImport(plan.counts), LeftOutTail(plan.leftOut.size())});
+  // Names given apart and repeated entries first: they change what comes in.
+  std::vector<std::string> lines = plan.renamed;
+  for (std::size_t i = 0; i < plan.repeats.size() && i < kShown; ++i)
+    lines.push_back(DescribeLeftOut(plan.repeats[i]));
+  if (plan.repeats.size() > kShown) lines.push_back("...");
   for (std::size_t i = 0; i < plan.leftOut.size() && i < kShown; ++i)
-    text += (i == 0 ? "\n\n" : "\n") + DescribeLeftOut(plan.leftOut[i]);
-  if (plan.leftOut.size() > kShown) text += "\n...";
+    lines.push_back(DescribeLeftOut(plan.leftOut[i]));
+  if (plan.leftOut.size() > kShown) lines.push_back("...");
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "\n\n" : "\n") + lines[i];
   if (!session.host().askYesNo(text, TR_TEXT("Quality", "Import"))) return plan;
   if (!ApplyBroadcastImport(session, plan))
     session.showMessage(Translated("Quality", kMsgBroadcastNothing), MessageIcon::Information);

@@ -36,6 +36,10 @@ struct BroadcastLeftOut {
 struct BroadcastImportPlan : Outcome {
   BroadcastImportCounts counts;
   std::vector<BroadcastLeftOut> leftOut;
+  // Entries that repeat an earlier one of their file ("file:12: repeats line 3").
+  std::vector<BroadcastLeftOut> repeats;
+  // Delivery records named apart from another of their name.
+  std::vector<std::string> renamed;
   // The open records with the files imported, to be compared with them.
   std::shared_ptr<RecordTree> scratch;
 };
@@ -46,7 +50,8 @@ BroadcastImportPlan PlanBroadcastImport(const DataDefinition& definition, const 
                                         const std::vector<std::string>& paths,
                                         const BroadcastImportOptions& options = {});
 
-// "3 delivery records, 12 transponders (4 found), 80 services (2 updated)".
+// "3 delivery records, 12 transponders (4 found), 80 services (2 updated)",
+// then "; 2 entries repeat earlier ones" when some do.
 std::string SummarizeBroadcastImport(const BroadcastImportCounts& counts);
 // "file:12: reason" (no line number when there is none).
 std::string DescribeLeftOut(const BroadcastLeftOut& l);

@@ -174,9 +174,8 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
     std::string begins;  // the written file's first bytes; empty: nothing written
   };
   const Case cases[] = {
-      {"OUT.XLSX", 0, "PK"},    {"backup.xlsx.bin", 0, "DAOL"},
-      {"Upper.BIN", 0, "DAOL"}, {"out.xls", 2, ""},
-      {"out.txt", 2, ""},       {"noending", 2, ""},
+      {"OUT.XLSX", 0, "PK"}, {"backup.xlsx.bin", 0, "DAOL"}, {"Upper.BIN", 0, "DAOL"},
+      {"out.xls", 2, ""},    {"out.txt", 0, "1;Das Erste;"}, {"noending", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -184,8 +183,8 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
     const ProgramRun r = run({"convert", channels_, out});
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.begins.empty()) {
-      EXPECT_TRUE(
-          Contains(r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf files only"))
+      EXPECT_TRUE(Contains(
+          r.err, "cannot write \"" + out + "\": the editor writes .bin, .xlsx, .conf, .txt files only"))
           << r.err;
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_FALSE(fs::exists(out));
@@ -202,6 +201,46 @@ TEST_F(CliBroadcast, AnOutputsEndingDecidesItsKind) {
 TEST_F(CliBroadcast, DumpOpensAChannelList) {
   const std::string dumped = dump(channels_);
   for (const char* part : {"Das Erste", "ZDF", "11836"}) EXPECT_TRUE(Contains(dumped, part)) << part;
+}
+
+// --dry-run prints what would change, the plan's lines included, and
+// writes nothing, for a channel list and for a satellite list.
+TEST_F(CliBroadcast, ADryRunPrintsThePlanAndWritesNothing) {
+  const std::string repeated =
+      dir_.file("repeat.conf", std::string(kChannels) +
+                                   "Again;ARD:11836:HC34M2S0:S19.2E:27500:201=2:202:204:0:28106:1:1101:0\n");
+  const std::string tp = "<transponder frequency=\"%\" symbol_rate=\"22000000\" polarization=\"0\"/>";
+  const auto sat = [&](std::initializer_list<const char*> kHz) {
+    std::string body = "<satellites><sat name=\"Astra\" flags=\"0\" position=\"192\">";
+    for (const char* f : kHz) body += std::string(tp).replace(tp.find('%'), 1, f);
+    return body + "</sat></satellites>";
+  };
+  const std::string base = dir_.file("base.xml", sat({"11362000"}));
+  const std::string more = dir_.file("more.xml", sat({"11362000", "11494000"}));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;  // OUTPUT and --dry-run follow
+    std::vector<std::string> printed;
+  } cases[] = {
+      {"convert with a repeated line",
+       {"convert", region_, repeated},
+       {"Imported repeat.conf: 1 delivery records, 2 transponders (0 found), 2 services (0 updated); 1 entry "
+        "repeats an earlier one",
+        "  repeat.conf:3: repeats the service of line 1"}},
+      {"merge of a satellite list", {"merge", base, more}, {"  Satellite Astra", "    added 11494000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    const std::string out = dir_.path("planned.bin");
+    args.insert(args.end(), {out, "--dry-run"});
+    const ProgramRun r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& line : c.printed)
+      EXPECT_TRUE(Contains(r.out, line + "\n")) << line << "\n" << r.out;
+    EXPECT_TRUE(Contains(r.out, "Nothing written to \"" + out + "\" (--dry-run)")) << r.out;
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 }  // namespace

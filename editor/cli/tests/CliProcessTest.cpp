@@ -64,8 +64,8 @@ TEST_F(CliProcessTest, WrongCommandLinesExitWithTwo) {
       {{"convert", "a.xml", "b.bin", "--remove-missing"}, "unknown option --remove-missing for convert"},
       {{"info", "a.bin", "--human"}, "unknown option --human for info"},
       {{"convert", "a.xml", "out.xls"},
-       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf files only"},
-      {{"merge", "a.bin", "b.xml", "OUT.TXT"}, "cannot write \"OUT.TXT\""},
+       "cannot write \"out.xls\": the editor writes .bin, .xlsx, .conf, .txt files only"},
+      {{"merge", "a.bin", "b.xml", "OUT.CSV"}, "cannot write \"OUT.CSV\""},
   };
   for (const Case& c : cases) {
     const ProgramRun r = run(c.args);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/ValueRange.h"
 #include "exchange/broadcast/BroadcastNames.h"
+#include "model/Identity.h"
 #include "model/TextRules.h"
 #include "translation/Texts.h"
 
@@ -192,17 +195,33 @@ constexpr int kTypeTv = 1;
 constexpr int kTypeRadio = 2;
 constexpr int kTypeData = 12;
 
-struct TransponderSlot {
-  std::uint64_t hz = 0;
-  std::string polarization;  // stored part
-  std::string stream;        // stored part
+// A delivery record and the transponders it held before the import: only
+// those are matched, so that every distinct entry of one file is kept.
+struct DeliverySlot {
+  explicit DeliverySlot(RecordNode* n, std::int64_t tolerance) : node(n), carriers(tolerance) {}
   RecordNode* node = nullptr;
+  CarrierIndex carriers;
+  std::vector<RecordNode*> held;
+  bool scanned = false;
 };
 
-struct DeliverySlot {
-  RecordNode* node = nullptr;
-  std::vector<TransponderSlot> transponders;
-  bool scanned = false;
+// A transponder record's services before the import, and those this import
+// gave it, which a later line of the same identity repeats.
+struct ServiceSlot {
+  ServiceIndex held;
+  std::vector<RecordNode*> records;
+  ServiceIndex given;
+  std::vector<int> givenLines;
+};
+
+// One transponder of the list on its way in.
+struct Pending {
+  DeliverySlot* slot = nullptr;
+  FieldTexts texts;
+  CarrierKey key;
+  std::vector<std::string> notes;
+  std::string why;  // why it is left out; empty while it is not
+  RecordNode* found = nullptr;
 };
 
 class Importer {
@@ -237,7 +256,11 @@ class Importer {
         firstService_[list_.services[i].transponder] = static_cast<int>(i);
     std::vector<RecordNode*> nodes(list_.transponders.size(), nullptr);
     std::vector<std::string> why(list_.transponders.size());
-    for (std::size_t i = 0; i < list_.transponders.size(); ++i) nodes[i] = transponder(i, why[i]);
+    transponders(nodes, why);
+    counts_.transponderRepeats = static_cast<int>(list_.repeats.size());
+    for (const RepeatedEntry& e : list_.repeats)
+      repeats_.push_back(
+          {e.line, FillText(TR_TEXT("Exchange", "repeats line %1"), {std::to_string(e.firstLine)})});
     for (const BroadcastService& s : list_.services) {
       if (s.transponder >= nodes.size()) continue;
       if (!nodes[s.transponder]) {
@@ -253,6 +276,10 @@ class Importer {
     r.leftOut.insert(r.leftOut.end(), leftOut_.begin(), leftOut_.end());
     std::stable_sort(r.leftOut.begin(), r.leftOut.end(),
                      [](const LeftOutLine& a, const LeftOutLine& b) { return a.line < b.line; });
+    std::stable_sort(repeats_.begin(), repeats_.end(),
+                     [](const LeftOutLine& a, const LeftOutLine& b) { return a.line < b.line; });
+    r.repeats = std::move(repeats_);
+    r.renamed = std::move(renamed_);
     r.counts = counts_;
     r.imported = true;
     r.message =
@@ -262,6 +289,11 @@ class Importer {
                  {list_.name, std::to_string(counts_.deliveryAdded),
                   std::to_string(counts_.transpondersAdded), std::to_string(counts_.transpondersFound),
                   std::to_string(counts_.servicesAdded), std::to_string(counts_.servicesUpdated)});
+    if (const int repeats = counts_.transponderRepeats + counts_.serviceRepeats; repeats > 0)
+      r.message += FillText(repeats == 1 ? TR_TEXT("Exchange", "; %1 entry repeats an earlier one")
+                                         : TR_TEXT("Exchange", "; %1 entries repeat earlier ones"),
+                            {std::to_string(repeats)});
+    for (const std::string& n : r.renamed) r.message += "; " + n;
     if (!r.leftOut.empty())
       r.message += FillText(r.leftOut.size() == 1 ? TR_TEXT("Exchange", "; %1 line left out")
                                                   : TR_TEXT("Exchange", "; %1 lines left out"),
@@ -336,11 +368,49 @@ class Importer {
     return true;
   }
 
+  // The delivery records a chain held before the import, by their identity.
+  DeliveryIndex& heldDeliveries(const BroadcastChain& c) {
+    auto [it, fresh] = heldDeliveries_.try_emplace(c.delivery);
+    if (fresh)
+      for (const auto& r : tree_.children(c.node)) {
+        it->second.add(DeliveryKeyOf(d_, *r), slots_.size());
+        slots_.emplace_back(r.get(), static_cast<std::int64_t>(tolerance_));
+      }
+    return it->second;
+  }
+
+  // A name the delivery table's unique rule leaves free: the name, else with
+  // the country or position that tells the two apart, else numbered.
+  std::string freeName(const BroadcastChain& c, const std::string& name, const std::string& tell) {
+    const TableDefinition& table = d_.tables[static_cast<std::size_t>(c.delivery)];
+    const auto label = static_cast<std::size_t>(table.labelField);
+    if (label >= table.fields.size() || table.fields[label].unique == 0) return name;
+    const std::size_t room = static_cast<std::size_t>(std::max(table.fields[label].size - 1, 0));
+    const auto taken = [&](const std::string& candidate) {
+      const std::string folded = LowerAscii(candidate);
+      for (const auto& r : tree_.children(c.node))
+        if (LowerAscii(r->texts()[label]) == folded) return true;
+      return false;
+    };
+    const std::string whole(CutUtf8(name, room));
+    if (!taken(whole)) return whole;
+    for (int n = 1; n < 1000; ++n) {
+      const std::string suffix = " (" + (n == 1 ? tell : tell + " " + std::to_string(n)) + ")";
+      if (suffix.size() >= room) break;
+      const std::string candidate = std::string(CutUtf8(name, room - suffix.size())) + suffix;
+      if (!taken(candidate)) return candidate;
+    }
+    return whole;
+  }
+
   DeliverySlot* delivery(const BroadcastTransponder& t, const BroadcastChain& c, std::string& why) {
     const DeliveryFamily family = FamilyOf(t.system);
     const TableDefinition& table = d_.tables[static_cast<std::size_t>(c.delivery)];
     Texts texts(d_, c.delivery);
-    std::string key;
+    std::string name;
+    std::string tell;  // what tells this record from another of its name
+    DeliveryKey key;
+    DeliveryKey alias;  // a record this import named apart before
     if (family == DeliveryFamily::Satellite) {
       int position = t.longitude;
       const int fromName = broadcast_detail::ParseOrbitalPosition(std::string_view(stem_).substr(
@@ -351,15 +421,10 @@ class Importer {
         why = TR_TEXT("Exchange", "no orbital position: the list names no satellite");
         return nullptr;
       }
-      key = "S" + std::to_string(position);
-      if (auto it = deliveries_.find(key); it != deliveries_.end()) return &it->second;
-      const int lon = texts.field(FieldRole::Longitude);
-      for (const auto& r : tree_.children(c.node))
-        if (StoredPart(r->texts()[static_cast<std::size_t>(lon)]) == std::to_string(position))
-          return &(deliveries_[key] = DeliverySlot{r.get(), {}, false});
-      std::string name = !options_.deliveryName.empty() ? options_.deliveryName
-                         : fromName == position         ? stem_
-                                                        : PositionName(position);
+      name = !options_.deliveryName.empty() ? options_.deliveryName
+             : fromName == position         ? stem_
+                                            : PositionName(position);
+      tell = PositionName(position);
       texts.setIndex(table.labelField, name);
       if (std::string w = texts.setNumber(FieldRole::Longitude, static_cast<std::uint64_t>(position),
                                           TR_TEXT_NOOP("Exchange", "longitude"));
@@ -367,23 +432,39 @@ class Importer {
         why = w;
         return nullptr;
       }
+      key = DeliveryKeyOf(d_, c.delivery, texts.texts());
     } else {
-      std::string name = options_.deliveryName.empty() ? stem_ : options_.deliveryName;
+      name = options_.deliveryName.empty() ? stem_ : options_.deliveryName;
       std::string country;
       if (texts.field(FieldRole::CountryCode) >= 0 && name.size() > 3 && name[2] == '-' && name[0] >= 'a' &&
           name[0] <= 'z' && name[1] >= 'a' && name[1] <= 'z') {
         country = name.substr(0, 2);
         name = name.substr(3);
       }
+      tell = country;
       texts.setIndex(table.labelField, name);
       texts.setText(FieldRole::CountryCode, country);
-      key = std::string(FamilyName(family)) + "/" + country + "/" + name;
-      if (auto it = deliveries_.find(key); it != deliveries_.end()) return &it->second;
-      // Names are unique among the delivery records: the name alone finds one.
-      const std::string& label = texts.texts()[static_cast<std::size_t>(table.labelField)];
-      for (const auto& r : tree_.children(c.node))
-        if (r->texts()[static_cast<std::size_t>(table.labelField)] == label)
-          return &(deliveries_[key] = DeliverySlot{r.get(), {}, false});
+      key = DeliveryKeyOf(d_, c.delivery, texts.texts());
+      alias = key;
+      alias.name = LowerAscii(std::string(Trimmed(name)) + " (" + country + ")");
+    }
+    const std::string id = std::to_string(c.delivery) + '\x1f' + std::to_string(key.longitude) + '\x1f' +
+                           key.country + '\x1f' + key.name;
+    if (auto it = deliveries_.find(id); it != deliveries_.end()) return it->second;
+    DeliveryIndex& held = heldDeliveries(c);
+    std::size_t at = held.find(key);
+    if (at == kNoMatch && !tell.empty() && !alias.name.empty()) at = held.find(alias);
+    if (at != kNoMatch) return deliveries_[id] = &slots_[at];
+    // Terrestrial regions and cable networks of other countries may share a
+    // name; the table's unique rule then needs another one.
+    if (!tell.empty()) {
+      const std::string free = freeName(c, name, tell);
+      if (free != name) {
+        texts.setIndex(table.labelField, free);
+        renamed_.push_back(
+            FillText(TR_TEXT("Exchange", "%1 \"%2\" named \"%3\": another record has its name"),
+                     {table.name, name, free}));
+      }
     }
     if (!room(c.delivery, why)) return nullptr;
     RecordNode* node = tree_.insertRecord(c.node, texts.texts());
@@ -392,7 +473,9 @@ class Importer {
       return nullptr;
     }
     ++counts_.deliveryAdded;
-    return &(deliveries_[key] = DeliverySlot{node, {}, true});
+    slots_.emplace_back(node, static_cast<std::int64_t>(tolerance_));
+    slots_.back().scanned = true;  // nothing was there before
+    return deliveries_[id] = &slots_.back();
   }
 
   std::string fillTransponder(const BroadcastTransponder& t, Texts& texts, std::vector<std::string>& notes) {
@@ -449,42 +532,33 @@ class Importer {
     return {};
   }
 
-  void scan(DeliverySlot& slot, int table) {
+  void scan(DeliverySlot& slot) {
     if (slot.scanned) return;
     slot.scanned = true;
-    const int f = d_.fieldWithRole(table, FieldRole::Frequency);
-    const int p = d_.fieldWithRole(table, FieldRole::Polarization);
-    const int s = d_.fieldWithRole(table, FieldRole::StreamId);
-    const FieldDefinition& fd =
-        d_.tables[static_cast<std::size_t>(table)].fields[static_cast<std::size_t>(f)];
-    const std::uint64_t scale = TextUnitFactor(fd);
     for (const auto& r : slot.node->children()) {
-      const FieldTexts& x = r->texts();
-      TransponderSlot t;
-      t.hz = ReadUnsigned64(StoredPart(x[static_cast<std::size_t>(f)])) * scale;
-      if (p >= 0) t.polarization = std::string(StoredPart(x[static_cast<std::size_t>(p)]));
-      if (s >= 0) t.stream = std::string(StoredPart(x[static_cast<std::size_t>(s)]));
-      t.node = r.get();
-      slot.transponders.push_back(std::move(t));
+      slot.carriers.add(CarrierKeyOf(d_, *r), slot.held.size());
+      slot.held.push_back(r.get());
     }
   }
 
-  RecordNode* transponder(std::size_t index, std::string& why) {
+  // The texts and identity of list transponder index, or why it is left out.
+  Pending prepare(std::size_t index) {
+    Pending p;
     const BroadcastTransponder& t = list_.transponders[index];
     const DeliveryFamily family = FamilyOf(t.system);
     if (family == DeliveryFamily::None) {
-      why = FillText(TR_TEXT("Exchange", "delivery system %1 has no place in this template"),
-                     {DeliverySystemName(t.system)});
-      return nullptr;
+      p.why = FillText(TR_TEXT("Exchange", "delivery system %1 has no place in this template"),
+                       {DeliverySystemName(t.system)});
+      return p;
     }
     const BroadcastChain& c = chains_[static_cast<int>(family)];
-    DeliverySlot* slot = delivery(t, c, why);
-    if (!slot) return nullptr;
+    p.slot = delivery(t, c, p.why);
+    if (!p.slot) return p;
     Texts texts(d_, c.transponder);
-    std::vector<std::string> notes;
-    if (std::string w = fillTransponder(t, texts, notes); !w.empty()) {
-      why = w;
-      return nullptr;
+    if (std::string w = fillTransponder(t, texts, p.notes); !w.empty()) {
+      p.why = w;
+      p.slot = nullptr;
+      return p;
     }
     // ONID and TSID come with the services.
     if (firstService_[index] >= 0) {
@@ -494,29 +568,83 @@ class Importer {
       if (s.transportStreamId > 0)
         texts.setNumber(FieldRole::TransportStreamId, static_cast<std::uint64_t>(s.transportStreamId), "");
     }
-    scan(*slot, c.transponder);
-    const std::uint64_t hz = t.frequencyHz;
-    const std::string pol(texts.stored(FieldRole::Polarization));
-    const std::string stream(texts.stored(FieldRole::StreamId));
-    for (const TransponderSlot& s : slot->transponders) {
-      const std::uint64_t gap = s.hz > hz ? s.hz - hz : hz - s.hz;
-      if (gap <= tolerance_ && s.polarization == pol && s.stream == stream) {
-        ++counts_.transpondersFound;
-        return s.node;
+    p.texts = texts.texts();
+    p.key = CarrierKeyOf(d_, c.transponder, p.texts);
+    scan(*p.slot);
+    return p;
+  }
+
+  // A found transponder takes the network and transport stream ids the
+  // list gives where it has none.
+  void fillIds(RecordNode& found, const FieldTexts& listed) {
+    FieldTexts texts = found.texts();
+    bool changed = false;
+    for (FieldRole role : {FieldRole::OriginalNetworkId, FieldRole::TransportStreamId}) {
+      const int f = d_.fieldWithRole(found.table(), role);
+      if (f < 0 || static_cast<std::size_t>(f) >= texts.size()) continue;
+      const auto i = static_cast<std::size_t>(f);
+      const std::string_view mine = StoredPart(texts[i]);
+      const std::string_view theirs = StoredPart(listed[i]);
+      if ((!HasDigit(mine) || ReadSignedDecimal(mine) == 0) && HasDigit(theirs) &&
+          ReadSignedDecimal(theirs) > 0) {
+        texts[i] = listed[i];
+        changed = true;
       }
     }
-    if (!room(c.transponder, why)) return nullptr;
-    RecordNode* created = nullptr;
-    tree_.insertRecord(slot->node, texts.texts(), &created);
-    if (!created) {
-      why = TR_TEXT("Exchange", "the transponder could not be made");
-      return nullptr;
+    if (changed) tree_.setTexts(&found, texts);
+  }
+
+  void transponders(std::vector<RecordNode*>& nodes, std::vector<std::string>& why) {
+    std::vector<Pending> pending;
+    pending.reserve(list_.transponders.size());
+    for (std::size_t i = 0; i < list_.transponders.size(); ++i) pending.push_back(prepare(i));
+    // Each record held before pairs with one entry of the list: the entries
+    // at its very frequency first, then the nearest within the tolerance.
+    for (Pending& p : pending) {
+      if (!p.slot) continue;
+      const std::size_t at = p.slot->carriers.find(p.key);
+      if (at != kNoMatch && FrequencyHz(d_, *p.slot->held[at]) == p.key.hz) {
+        p.slot->carriers.take(p.key);
+        p.found = p.slot->held[at];
+      }
     }
-    for (std::string& n : notes)
-      leftOut_.push_back({t.line, FillText(TR_TEXT("Exchange", "value left out: %1"), {n})});
-    ++counts_.transpondersAdded;
-    slot->transponders.push_back({hz, pol, stream, created});
-    return created;
+    for (Pending& p : pending)
+      if (p.slot && !p.found)
+        if (const std::size_t at = p.slot->carriers.take(p.key); at != kNoMatch) p.found = p.slot->held[at];
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      Pending& p = pending[i];
+      why[i] = std::move(p.why);
+      if (!p.slot) continue;
+      if (p.found) {
+        ++counts_.transpondersFound;
+        fillIds(*p.found, p.texts);
+        nodes[i] = p.found;
+        continue;
+      }
+      const int table = d_.tables[static_cast<std::size_t>(p.slot->node->table())].childTable;
+      if (!room(table, why[i])) continue;
+      RecordNode* created = nullptr;
+      tree_.insertRecord(p.slot->node, p.texts, &created);
+      if (!created) {
+        why[i] = TR_TEXT("Exchange", "the transponder could not be made");
+        continue;
+      }
+      for (std::string& n : p.notes)
+        leftOut_.push_back(
+            {list_.transponders[i].line, FillText(TR_TEXT("Exchange", "value left out: %1"), {n})});
+      ++counts_.transpondersAdded;
+      nodes[i] = created;
+    }
+  }
+
+  ServiceSlot& serviceSlot(RecordNode& transponder) {
+    auto [it, fresh] = serviceSlots_.try_emplace(&transponder);
+    if (fresh)
+      for (const auto& r : transponder.children()) {
+        it->second.held.add(ServiceKeyOf(d_, *r), it->second.records.size());
+        it->second.records.push_back(r.get());
+      }
+    return it->second;
   }
 
   void service(const BroadcastService& s, RecordNode& transponder) {
@@ -525,11 +653,26 @@ class Importer {
       leftOut_.push_back({s.line, TR_TEXT("Exchange", "no service id")});
       return;
     }
-    const int idField = d_.fieldWithRole(table, FieldRole::ServiceId);
-    const std::string id = std::to_string(s.serviceId);
-    RecordNode* existing = nullptr;
-    for (const auto& r : transponder.children())
-      if (StoredPart(r->texts()[static_cast<std::size_t>(idField)]) == id) existing = r.get();
+    const int type = s.videoPid >= 0 ? kTypeTv : !s.audio.empty() ? kTypeRadio : kTypeData;
+    // The network and transport stream ids are the transponder's, found
+    // already; lines of one carrier may disagree on them.
+    ServiceKey key;
+    key.serviceId = s.serviceId;
+    key.type = type;
+    key.name = std::string(Trimmed(s.name));
+    ServiceSlot& slot = serviceSlot(transponder);
+    // The same service twice in one list: the first line stands.
+    if (const std::size_t first = slot.given.find(key); first != kNoMatch) {
+      ++counts_.serviceRepeats;
+      repeats_.push_back({s.line, FillText(TR_TEXT("Exchange", "repeats the service of line %1"),
+                                           {std::to_string(slot.givenLines[first])})});
+      return;
+    }
+    // Every line has a service id, so the ids alone tell repeats.
+    slot.given.add({-1, -1, key.serviceId, key.type, {}}, slot.givenLines.size());
+    slot.givenLines.push_back(s.line);
+    const std::size_t held = slot.held.take(key);
+    RecordNode* existing = held == kNoMatch ? nullptr : slot.records[held];
     Texts texts = existing ? Texts(d_, table, existing->texts()) : Texts(d_, table);
     if (std::string w = texts.setNumber(FieldRole::ServiceId, static_cast<std::uint64_t>(s.serviceId),
                                         TR_TEXT_NOOP("Exchange", "service id"));
@@ -543,7 +686,6 @@ class Importer {
     };
     if (!s.name.empty()) texts.setText(FieldRole::ServiceName, s.name);
     texts.setText(FieldRole::ProviderName, s.provider);
-    const int type = s.videoPid >= 0 ? kTypeTv : !s.audio.empty() ? kTypeRadio : kTypeData;
     note(texts.setNumber(FieldRole::ServiceType, static_cast<std::uint64_t>(type),
                          TR_TEXT_NOOP("Exchange", "service type")));
     if (s.videoPid >= 0) {
@@ -599,8 +741,15 @@ class Importer {
   std::uint64_t tolerance_ = 0;
   BroadcastChain chains_[4];
   std::map<int, int> records_;
-  std::map<std::string, DeliverySlot> deliveries_;
+  // Delivery records held before, then those made, by place; a deque keeps
+  // them where the pointers to them lead.
+  std::deque<DeliverySlot> slots_;
+  std::map<int, DeliveryIndex> heldDeliveries_;
+  std::unordered_map<std::string, DeliverySlot*> deliveries_;
+  std::unordered_map<const RecordNode*, ServiceSlot> serviceSlots_;
   std::vector<LeftOutLine> leftOut_;
+  std::vector<LeftOutLine> repeats_;
+  std::vector<std::string> renamed_;
   std::vector<int> firstService_;
   BroadcastImportCounts counts_;
 };

@@ -8,15 +8,22 @@
 // cable: symbol_rate without polarization or bandwidth). A template without
 // roles falls back to root tables named "Satellite", "Terrestrial", "Cable".
 //
-// Delivery records: a satellite is found by its orbital position (from the
-// line's source "S19.2E", else the options, else the file name
-// "Astra-19.2E") and created under the file's name; a terrestrial region or
-// cable network is found or created by the file's name, "de-Berlin" giving
-// the country code "de" and the name "Berlin" when the table has a
-// country_code field. Transponders are found under it by frequency within
-// the tolerance, polarisation and stream id, or created; services by their
-// service id under their transponder, or created. A service found again
-// keeps its fields that have no role.
+// Records are matched by the identity rules (model/Identity.h), and only
+// against records that were there before the import, so that every distinct
+// entry of one list comes in. Delivery records: a satellite is found by its
+// orbital position (from the line's source "S19.2E", else the options, else
+// the file name "Astra-19.2E") and created under the file's name; a
+// terrestrial region or cable network by its country and name, "de-Berlin"
+// giving the country code "de" and the name "Berlin" when the table has a
+// country_code field. A new record whose name another one of its table
+// holds is named apart ("All (ch)"), and the result says so. Transponders
+// are found under their delivery record by frequency within the tolerance,
+// polarisation and stream (each record by one entry, one at its very
+// frequency first); a found one takes the network and transport stream ids
+// it lacks. Services are found by their ids under their transponder; a
+// found one keeps its fields that have no role. An entry that repeats one
+// given before in the same list (the same carrier, the same service) does
+// not come in and is counted and listed as a repeat.
 #pragma once
 
 #include <string>
@@ -59,6 +66,18 @@ struct BroadcastImportCounts {
   int transpondersFound = 0;
   int servicesAdded = 0;
   int servicesUpdated = 0;
+  int transponderRepeats = 0;  // entries naming a carrier the list gave before
+  int serviceRepeats = 0;      // lines naming a service the list gave before
+  BroadcastImportCounts& operator+=(const BroadcastImportCounts& o) {
+    deliveryAdded += o.deliveryAdded;
+    transpondersAdded += o.transpondersAdded;
+    transpondersFound += o.transpondersFound;
+    servicesAdded += o.servicesAdded;
+    servicesUpdated += o.servicesUpdated;
+    transponderRepeats += o.transponderRepeats;
+    serviceRepeats += o.serviceRepeats;
+    return *this;
+  }
 };
 
 struct BroadcastImportResult {
@@ -67,6 +86,10 @@ struct BroadcastImportResult {
   BroadcastImportCounts counts;
   // Every line or value that did not come in, the list's own first, by line.
   std::vector<LeftOutLine> leftOut;
+  // Entries that repeat an earlier one of the list ("repeats line 12"), by line.
+  std::vector<LeftOutLine> repeats;
+  // Delivery records named apart from one of the same name, one sentence each.
+  std::vector<std::string> renamed;
 };
 
 BroadcastImportResult ImportBroadcastList(const DataDefinition& definition, RecordTree& tree,

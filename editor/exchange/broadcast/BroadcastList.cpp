@@ -108,10 +108,13 @@ std::uint64_t FrequencyHzByMagnitude(std::uint64_t value, bool satellite) {
   return value;
 }
 
-std::size_t TransponderIndex::findOrAdd(BroadcastList& list, const BroadcastTransponder& t) {
-  Key key{static_cast<int>(t.system), t.frequencyHz, t.polarization, t.streamId, t.plpId, t.source};
-  auto [it, added] = index_.emplace(std::move(key), list.transponders.size());
-  if (added) list.transponders.push_back(t);
+std::size_t TransponderIndex::findOrAdd(BroadcastList& list, const BroadcastTransponder& t, bool* added) {
+  // A receiver tunes input stream 0 when told none: one single stream.
+  const int stream = t.streamId == 0 || t.streamId >= 256 ? -1 : t.streamId;
+  Key key{static_cast<int>(FamilyOf(t.system)), t.frequencyHz, t.polarization, stream, t.plpId, t.source};
+  auto [it, fresh] = index_.emplace(std::move(key), list.transponders.size());
+  if (fresh) list.transponders.push_back(t);
+  if (added) *added = fresh;
   return it->second;
 }
 

@@ -83,6 +83,12 @@ struct LeftOutLine {
   std::string reason;
 };
 
+// An entry naming a carrier an earlier entry of the list named.
+struct RepeatedEntry {
+  int line = 0;
+  int firstLine = 0;
+};
+
 // message: why the file was refused; names the file.
 struct BroadcastList : Outcome {
   std::string name;  // the file's name without folder: "Astra-19.2E"
@@ -90,6 +96,7 @@ struct BroadcastList : Outcome {
   std::vector<BroadcastTransponder> transponders;
   std::vector<BroadcastService> services;
   std::vector<LeftOutLine> leftOut;
+  std::vector<RepeatedEntry> repeats;
 };
 
 // Far above any real list (the largest known ones are below 1 MiB).
@@ -117,11 +124,12 @@ std::string NameToUtf8(std::string_view bytes);
 // else kHz. Others: up to 9999 MHz, up to 9999999 kHz, else Hz (no
 // broadcast lies below 10 MHz).
 std::uint64_t FrequencyHzByMagnitude(std::uint64_t value, bool satellite);
-// Finds the transponder equal to t in a list (same system, frequency,
-// polarisation, stream, source) or appends it; returns its index.
+// Finds the transponder equal to t in a list (same delivery family,
+// frequency, polarisation, stream and source; input stream 0 and none are
+// one) or appends it; returns its index. added: whether it was appended.
 class TransponderIndex {
  public:
-  std::size_t findOrAdd(BroadcastList& list, const BroadcastTransponder& t);
+  std::size_t findOrAdd(BroadcastList& list, const BroadcastTransponder& t, bool* added = nullptr);
 
  private:
   using Key = std::tuple<int, std::uint64_t, char, int, int, std::string>;

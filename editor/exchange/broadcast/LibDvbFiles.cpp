@@ -576,8 +576,12 @@ void AppendDvbEntries(const dvb_file& file, BroadcastFormat format, const std::v
     const bool isService = format == BroadcastFormat::Zap ||
                            (format == BroadcastFormat::Dvbv5 &&
                             (e->service_id != 0 || e->video_pid_len > 0 || e->audio_pid_len > 0));
-    const std::size_t transponder = index.findOrAdd(list, t);
-    if (!isService) continue;
+    bool added = false;
+    const std::size_t transponder = index.findOrAdd(list, t, &added);
+    if (!isService) {
+      if (!added) list.repeats.push_back({line, list.transponders[transponder].line});
+      continue;
+    }
     BroadcastService s;
     s.line = line;
     s.transponder = transponder;

@@ -10,6 +10,7 @@
 #include "QualityFixture.h"
 #include "ScriptedQualityHost.h"
 #include "TemplateText.h"
+#include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastImport.h"
 #include "quality/ChannelPlan.h"
 #include "quality/QualityCommands.h"
@@ -283,9 +284,12 @@ TEST_F(ChannelPlan, ExportedOrderReadsBackAsTheSameNumbers) {
   const std::string text = ReferenceTextOf(def(), s().tree(), {}, &unnumbered);
   EXPECT_EQ(text, "1;Alpha;1-1019-2\n3;Zed, semi;1-1011-1\n");
   EXPECT_EQ(unnumbered, (std::vector<RecordNode*>{rs[2]}));
+  // Save As of a .txt name writes the same list and says what it left out.
   const std::string path = dir_.path("order.txt");
-  const ReferenceWrite w = WriteReferenceText(def(), s().tree(), {}, path);
-  ASSERT_TRUE(w.ok) << w.message;
+  ASSERT_EQ(OutputKind(path), FileKind::ChannelOrder);
+  ASSERT_TRUE(s().saveAs(path, FileKind::ChannelOrder));
+  EXPECT_EQ(test::ReadAll(path), text);
+  EXPECT_EQ(s().statusText(), "Written: 2 numbered services; 1 without a number left out");
   const ReferenceOrder back = ReadReferenceFile(def(), path);
   ASSERT_TRUE(back.ok) << back.message;
   ASSERT_EQ(back.entries.size(), 2u);

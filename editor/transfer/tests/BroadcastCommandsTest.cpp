@@ -178,6 +178,26 @@ TEST_F(BroadcastCommandsTest, ADeliverySystemIsExportedAndReadsBack) {
   EXPECT_EQ(all.transponders.size(), 3u);
 }
 
+// The preview names a region named apart from another of its name, and a
+// line that repeats an earlier one.
+TEST_F(BroadcastCommandsTest, ThePreviewNamesRenamedRegionsAndRepeats) {
+  const std::string dvb = "/usr/share/dvb/dvb-t/";
+  if (!fs::exists(dvb + "at-All") || !fs::exists(dvb + "ch-All")) GTEST_SKIP() << "no scan tables";
+  const std::string repeated = Write("repeat.conf",
+                                     "A;P:11836:H:S19.2E:27500:101:102:0:0:7:1:1:0\n"
+                                     "B;P:11836:H:S19.2E:27500:201:202:0:0:7:1:1:0\n");
+  const std::string status = ImportUndoRedo({dvb + "at-All", dvb + "ch-All", repeated});
+  ASSERT_FALSE(host_.questions.empty());
+  const std::string& preview = host_.questions.back();
+  EXPECT_NE(preview.find("Terrestrial \"All\" named \"All (ch)\": another record has its name"),
+            std::string::npos)
+      << preview;
+  EXPECT_NE(preview.find("repeat.conf:2: repeats the service of line 1"), std::string::npos) << preview;
+  EXPECT_NE(status.find("3 delivery records"), std::string::npos) << status;
+  // The scan tables repeat two of their own entries as well.
+  EXPECT_NE(status.find("; 3 entries repeat earlier ones"), std::string::npos) << status;
+}
+
 TEST_F(BroadcastCommandsTest, RealScanTablesAndChannelListsComeInAndUndo) {
   const std::string dvb = "/usr/share/dvb";
   if (fs::exists(dvb + "/dvb-t/de-Berlin") && fs::exists(dvb + "/dvb-c/de-Kabel_BW")) {

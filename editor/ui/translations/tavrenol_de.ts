@@ -207,7 +207,7 @@
         <translation>Überspringen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
@@ -217,7 +217,7 @@
         <translation>Transponder</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set %1</source>
         <translation>%1 setzen</translation>
     </message>
@@ -227,12 +227,12 @@
         <translation>%1 löschen</translation>
     </message>
     <message>
-        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
         <source>Renumber Channels</source>
         <translation>Kanäle umnummerieren</translation>
     </message>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
         <source>Moving these rows renumbers %1 channels:</source>
         <translation>Das Verschieben dieser Zeilen nummeriert %1 Kanäle um:</translation>
     </message>
@@ -437,7 +437,7 @@ Zeile %2: %3</translation>
         <translation>Nichts zu exportieren: keine Transponder.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 hat keine Auswahl in %3</translation>
@@ -463,7 +463,7 @@ Zeile %2: %3</translation>
         <translation>Frequenz %1 liegt außerhalb des Bereichs von %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Es ist keine Vorlage geladen.</translation>
     </message>
@@ -474,16 +474,31 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>sein Transponder wurde ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Importiert aus %1: %2 Datensätze der Übertragungssysteme, %3 Transponder (%4 gefunden), %5 Dienste (%6 aktualisiert)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -513,22 +528,27 @@ Zeile %2: %3</translation>
         <translation>kein Platz: %1 fasst %2 Datensätze</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>keine Orbitposition: die Liste nennt keinen Satelliten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>Längengrad</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot; als &quot;%3&quot; benannt: ein anderer Datensatz trägt diesen Namen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>der Datensatz des Übertragungssystems konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>Polarisation</translation>
     </message>
@@ -593,33 +613,38 @@ Zeile %2: %3</translation>
         <translation>PLP-ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>das Übertragungssystem %1 hat in dieser Vorlage keinen Platz</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>der Transponder konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>Wert ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>keine Dienst-ID</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>wiederholt den Dienst aus Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>Dienst-ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>Diensttyp</translation>
     </message>
@@ -664,7 +689,7 @@ Zeile %2: %3</translation>
         <translation>der Dienst konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>die Datei ist größer als jede Kanalliste (höchstens %1 MiB)</translation>
     </message>
@@ -804,7 +829,7 @@ Zeile %2: %3</translation>
         <translation>keine Frequenz</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Die DVB-Bibliothek schreibt nur DVBv5- und VDR-Kanaldateien.</translation>
     </message>
@@ -1223,9 +1248,9 @@ Zeile %2: %3</translation>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
         <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Senderreihenfolge: Sie nummeriert die Dienste eines Dokuments und enthält selbst keine.</translation>
     </message>
 </context>
 <context>
@@ -1324,57 +1349,58 @@ Zeile %2: %3</translation>
 <context>
     <name>Plan</name>
     <message>
-        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
         <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um „%1“ von einer belegten Nummer wegzurücken, wäre %2 nötig, über der höchsten, %3.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 numbers are taken by other services; nothing was numbered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nummern sind von anderen Diensten belegt; es wurde nichts nummeriert.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+230"/>
         <source>The step must be 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrittweite muss mindestens 1 sein.</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+151"/>
+        <location line="+154"/>
         <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bekäme %2, mehr als die höchste Nummer, %3.</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+22"/>
         <source>Cannot read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder Senderreihenfolge noch Abbild, Arbeitsmappe oder Kanalliste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read the image &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abbild „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bekäme %2, außerhalb der Nummern %3-%4.</translation>
     </message>
     <message>
-        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
         <source>Failed to write the channel order &quot;%1&quot;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderreihenfolge „%1“ konnte nicht geschrieben werden
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written: %1 numbered services; %2 without a number left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben: %1 nummerierte Dienste; %2 ohne Nummer ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1416,22 @@ Zeile %2: %3</translation>
         <translation>Die geöffneten Datensätze konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 Datensätze der Übertragungssysteme, %2 Transponder (%3 gefunden), %4 Dienste (%5 aktualisiert)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 Einträge wiederholen frühere</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 Zeile ausgelassen</translation>
     </message>
@@ -1420,19 +1456,19 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Importiert: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1505,7 +1541,7 @@ Den Rest schreiben?</translation>
         <translation>Die Dateien ändern nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>gleiche Polarisation und gleicher Stream, Frequenz innerhalb von %1 MHz, überlappende Frequenzbereiche</translation>
     </message>
@@ -1520,7 +1556,7 @@ Den Rest schreiben?</translation>
         <translation>gleiche Texte in jedem angezeigten Feld</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Wählen Sie eine XML- oder INI-Satellitenliste!</translation>
     </message>
@@ -1535,7 +1571,7 @@ Den Rest schreiben?</translation>
         <translation>Die Satellitenliste konnte nicht gelesen werden!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Satellit:%1 übersprungen: &quot;%2&quot; ist %3, muss %4 sein</translation>
     </message>
@@ -1691,14 +1727,14 @@ Den Rest schreiben?</translation>
         <translation>das Abbild würde etwa %1 Bytes belegen; die Vorlage erlaubt %2</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>number %1 is also &quot;%2&quot;&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer %1 hat auch „%2“</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>warning: a visible service without a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: ein sichtbarer Dienst ohne Nummer</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1983,7 +2019,7 @@ Den Rest schreiben?</translation>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
         <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
@@ -2603,7 +2639,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Kanäle</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>&amp;Number from...</source>
         <translation>&amp;Nummerieren ab...</translation>
     </message>
@@ -2613,7 +2649,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Referenzreihenfolge anwenden...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
         <translation>Ausschneiden, Einfügen und Sortieren der Datensätze wirken in der Liste eines Transponders.</translation>
     </message>
@@ -2641,7 +2677,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::ChannelListModel</name>
     <message>
-        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
         <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
         <translation>Sortieren Sie die Liste aufsteigend nach Nummer, um Kanäle durch Verschieben umzunummerieren.</translation>
     </message>
@@ -2649,7 +2685,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::ChannelPlanPane</name>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
         <source>Filter channels</source>
         <translation>Kanäle filtern</translation>
     </message>
@@ -2664,7 +2700,7 @@ Den Rest schreiben?</translation>
         <translation>Kanalliste</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Set &amp;Favourite</source>
         <translation>&amp;Favorit setzen</translation>
     </message>
@@ -2735,13 +2771,13 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::NumberDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
         <source>Number Channels</source>
         <translation>Kanäle nummerieren</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Number from the first number</source>
         <translation>Ab der ersten Nummer nummerieren</translation>
     </message>
@@ -2756,7 +2792,7 @@ Den Rest schreiben?</translation>
         <translation>Nummern löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;What:</source>
         <translation>&amp;Was:</translation>
     </message>
@@ -2806,7 +2842,7 @@ Den Rest schreiben?</translation>
         <translation>Je Diensttyp (TV, Radio, Daten)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Groups:</source>
         <translation>&amp;Gruppen:</translation>
     </message>
@@ -2821,7 +2857,7 @@ Den Rest schreiben?</translation>
         <translation>Jede Gruppe &amp;beginnt:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shift the following channels</source>
         <translation>Folgende Kanäle verschieben</translation>
     </message>
@@ -2861,7 +2897,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Anwenden</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>%1 holds %2</source>
         <translation>%1 hat %2</translation>
     </message>
@@ -2874,7 +2910,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::PlanDialogs</name>
     <message>
-        <location line="-116"/>
+        <location line="-120"/>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
@@ -2882,7 +2918,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::RecordTreeModel</name>
     <message>
-        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
         <source>Every service beneath, in one list</source>
         <translation>Alle Dienste darunter in einer Liste</translation>
     </message>
@@ -2895,23 +2931,23 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::ReferenceOrderDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+137"/>
-        <location line="+133"/>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
         <source>Apply Reference Order</source>
         <translation>Referenzreihenfolge anwenden</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Reference:</source>
         <translation>&amp;Referenz:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Keep the list&apos;s numbers</source>
         <translation>Nummern der Liste übernehmen</translation>
     </message>
@@ -2926,7 +2962,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Nummern:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Keep their numbers</source>
         <translation>Ihre Nummern behalten</translation>
     </message>
@@ -2946,7 +2982,7 @@ Den Rest schreiben?</translation>
         <translation>Dienste, die die Liste nicht &amp;nennt:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Service</source>
         <translation>Dienst</translation>
     </message>
@@ -2977,7 +3013,7 @@ Den Rest schreiben?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number</source>
         <translation>Nummer</translation>
     </message>
@@ -2987,7 +3023,7 @@ Den Rest schreiben?</translation>
         <translation>Dienste, die die Liste nicht nennt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Apply</source>
         <translation>&amp;Anwenden</translation>
     </message>
@@ -2997,7 +3033,7 @@ Den Rest schreiben?</translation>
         <translation>Referenzlisten</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Choose a reference list, image, workbook or channel list.</source>
         <translation>Wählen Sie eine Referenzliste, ein Abbild, eine Arbeitsmappe oder eine Kanalliste.</translation>
     </message>

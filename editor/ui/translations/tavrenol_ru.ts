@@ -207,7 +207,7 @@
         <translation>Пропуск</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Channel</source>
         <translation>Канал</translation>
     </message>
@@ -217,7 +217,7 @@
         <translation>Транспондер</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set %1</source>
         <translation>Установить: %1</translation>
     </message>
@@ -227,12 +227,12 @@
         <translation>Снять: %1</translation>
     </message>
     <message>
-        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
         <source>Renumber Channels</source>
         <translation>Перенумеровать каналы</translation>
     </message>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
         <source>Moving these rows renumbers %1 channels:</source>
         <translation>Перемещение этих строк перенумерует каналов: %1</translation>
     </message>
@@ -437,7 +437,7 @@ line %2: %3</source>
         <translation>Нечего экспортировать: нет транспондеров.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2: нет варианта в поле %3</translation>
@@ -463,7 +463,7 @@ line %2: %3</source>
         <translation>частота %1 вне диапазона поля %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Шаблон не загружен.</translation>
     </message>
@@ -474,16 +474,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>повторяет строку %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>его транспондер пропущен: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>Импортировано из %1: записей систем доставки — %2, транспондеров — %3 (найдено %4), сервисов — %5 (обновлено %6)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -513,22 +528,27 @@ line %2: %3</source>
         <translation>нет места: в %1 не более %2 записей</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>нет орбитальной позиции: в списке не указан спутник</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>долгота</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot; назван &quot;%3&quot;: это имя уже у другой записи</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>не удалось создать запись системы доставки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>поляризация</translation>
     </message>
@@ -593,33 +613,38 @@ line %2: %3</source>
         <translation>ID PLP</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>для системы доставки %1 нет места в этом шаблоне</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>не удалось создать транспондер</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>значение пропущено: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>нет ID сервиса</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>повторяет сервис из строки %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>ID сервиса</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>тип сервиса</translation>
     </message>
@@ -664,7 +689,7 @@ line %2: %3</source>
         <translation>не удалось создать сервис</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>файл больше любого списка каналов (не более %1 МиБ)</translation>
     </message>
@@ -804,7 +829,7 @@ line %2: %3</source>
         <translation>нет частоты</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>Библиотека DVB записывает только файлы каналов DVBv5 и VDR.</translation>
     </message>
@@ -1223,9 +1248,9 @@ line %2: %3</source>
         <translation>тип аудио %1 не читается</translation>
     </message>
     <message>
-        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
         <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — порядок каналов: он нумерует службы документа, но сам их не содержит.</translation>
     </message>
 </context>
 <context>
@@ -1324,57 +1349,58 @@ line %2: %3</source>
 <context>
     <name>Plan</name>
     <message>
-        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
         <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы сдвинуть «%1» с занятого номера, нужен номер %2, больше наибольшего, %3.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 numbers are taken by other services; nothing was numbered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 номеров заняты другими службами; ничего не пронумеровано.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+230"/>
         <source>The step must be 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг должен быть не меньше 1.</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+151"/>
+        <location line="+154"/>
         <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» получил бы номер %2, больше наибольшего, %3.</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+22"/>
         <source>Cannot read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1».</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является ни порядком каналов, ни образом, ни книгой, ни списком каналов.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read the image &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать образ «%1».</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» получил бы номер %2 вне диапазона %3-%4.</translation>
     </message>
     <message>
-        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
         <source>Failed to write the channel order &quot;%1&quot;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать порядок каналов «%1»
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written: %1 numbered services; %2 without a number left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано: %1 пронумерованных служб; %2 без номера пропущено</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1416,22 @@ line %2: %3</source>
         <translation>Открытые записи не удалось скопировать.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>записей систем доставки — %1, транспондеров — %2 (найдено %3), сервисов — %4 (обновлено %5)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; повторов более ранних записей: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; пропущено строк: %1</translation>
     </message>
@@ -1420,19 +1456,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>Импортировано: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1505,7 +1541,7 @@ Write the rest?</source>
         <translation>Файлы ничего не меняют.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>та же поляризация и тот же поток, частота в пределах %1 MHz, полосы перекрываются</translation>
     </message>
@@ -1520,7 +1556,7 @@ Write the rest?</source>
         <translation>те же тексты во всех показанных полях</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Выберите список спутников XML или INI!</translation>
     </message>
@@ -1535,7 +1571,7 @@ Write the rest?</source>
         <translation>Не удалось прочитать список спутников!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Спутник:%1 пропущен: &quot;%2&quot; равно %3, должно быть %4</translation>
     </message>
@@ -1691,14 +1727,14 @@ Write the rest?</source>
         <translation>образ займёт около %1 байт; шаблон допускает %2</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>number %1 is also &quot;%2&quot;&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>номер %1 есть и у «%2»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>warning: a visible service without a number</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: видимая служба без номера</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1983,7 +2019,7 @@ Write the rest?</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
         <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
@@ -2603,7 +2639,7 @@ Write the rest?</source>
         <translation>&amp;Каналы</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>&amp;Number from...</source>
         <translation>&amp;Нумеровать с...</translation>
     </message>
@@ -2613,7 +2649,7 @@ Write the rest?</source>
         <translation>Применить &amp;эталонный порядок...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
         <translation>Вырезание, вставка и сортировка записей работают в списке транспондера.</translation>
     </message>
@@ -2641,7 +2677,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ChannelListModel</name>
     <message>
-        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
         <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
         <translation>Отсортируйте список по номеру по возрастанию, чтобы перенумеровывать каналы перемещением.</translation>
     </message>
@@ -2649,7 +2685,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ChannelPlanPane</name>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
         <source>Filter channels</source>
         <translation>Фильтр каналов</translation>
     </message>
@@ -2664,7 +2700,7 @@ Write the rest?</source>
         <translation>Список каналов</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Set &amp;Favourite</source>
         <translation>Добавить в &amp;избранное</translation>
     </message>
@@ -2735,13 +2771,13 @@ Write the rest?</source>
 <context>
     <name>tavrenol::NumberDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
         <source>Number Channels</source>
         <translation>Нумерация каналов</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Number from the first number</source>
         <translation>Нумеровать с первого номера</translation>
     </message>
@@ -2756,7 +2792,7 @@ Write the rest?</source>
         <translation>Очистить номера</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;What:</source>
         <translation>&amp;Что:</translation>
     </message>
@@ -2806,7 +2842,7 @@ Write the rest?</source>
         <translation>По типу службы (ТВ, радио, данные)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Groups:</source>
         <translation>&amp;Группы:</translation>
     </message>
@@ -2821,7 +2857,7 @@ Write the rest?</source>
         <translation>Каждая группа &amp;начинается:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shift the following channels</source>
         <translation>Сдвинуть следующие каналы</translation>
     </message>
@@ -2861,7 +2897,7 @@ Write the rest?</source>
         <translation>&amp;Применить</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>%1 holds %2</source>
         <translation>%1 имеет номер %2</translation>
     </message>
@@ -2874,7 +2910,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::PlanDialogs</name>
     <message>
-        <location line="-116"/>
+        <location line="-120"/>
         <source>… and %1 more</source>
         <translation>… и ещё %1</translation>
     </message>
@@ -2882,7 +2918,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::RecordTreeModel</name>
     <message>
-        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
         <source>Every service beneath, in one list</source>
         <translation>Все службы ниже в одном списке</translation>
     </message>
@@ -2895,23 +2931,23 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ReferenceOrderDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+137"/>
-        <location line="+133"/>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
         <source>Apply Reference Order</source>
         <translation>Применить эталонный порядок</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Обзор...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Reference:</source>
         <translation>&amp;Эталон:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Keep the list&apos;s numbers</source>
         <translation>Сохранить номера списка</translation>
     </message>
@@ -2926,7 +2962,7 @@ Write the rest?</source>
         <translation>&amp;Номера:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Keep their numbers</source>
         <translation>Сохранить их номера</translation>
     </message>
@@ -2946,7 +2982,7 @@ Write the rest?</source>
         <translation>Службы, которых нет в &amp;списке:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Service</source>
         <translation>Служба</translation>
     </message>
@@ -2977,7 +3013,7 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number</source>
         <translation>Номер</translation>
     </message>
@@ -2987,7 +3023,7 @@ Write the rest?</source>
         <translation>Службы, которых нет в списке</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Apply</source>
         <translation>&amp;Применить</translation>
     </message>
@@ -2997,7 +3033,7 @@ Write the rest?</source>
         <translation>Эталонные списки</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Choose a reference list, image, workbook or channel list.</source>
         <translation>Выберите эталонный список, образ, книгу или список каналов.</translation>
     </message>

@@ -207,7 +207,7 @@
         <translation>Atla</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
@@ -217,7 +217,7 @@
         <translation>Transponder</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set %1</source>
         <translation>%1 ayarla</translation>
     </message>
@@ -227,12 +227,12 @@
         <translation>%1 kaldır</translation>
     </message>
     <message>
-        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
         <source>Renumber Channels</source>
         <translation>Kanalları Yeniden Numarala</translation>
     </message>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
         <source>Moving these rows renumbers %1 channels:</source>
         <translation>Bu satırları taşımak %1 kanalı yeniden numaralar:</translation>
     </message>
@@ -437,7 +437,7 @@ satır %2: %3</translation>
         <translation>Dışa aktarılacak bir şey yok: transponder yok.</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 için %3 alanında seçenek yok</translation>
@@ -463,7 +463,7 @@ satır %2: %3</translation>
         <translation>frekans %1, %2 alanının aralığı dışında</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>Yüklü şablon yok.</translation>
     </message>
@@ -474,16 +474,31 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>%1. satırı yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>transponderi dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>%1 kaynağından içe aktarıldı: %2 iletim kaydı, %3 transponder (%4 bulundu), %5 servis (%6 güncellendi)</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -513,22 +528,27 @@ satır %2: %3</translation>
         <translation>yer yok: %1 en çok %2 kayıt tutar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>yörünge konumu yok: liste hiçbir uydu adı vermiyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>boylam</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1 &quot;%2&quot;, &quot;%3&quot; olarak adlandırıldı: bu ad başka bir kayıtta var</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>iletim kaydı oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>polarizasyon</translation>
     </message>
@@ -593,33 +613,38 @@ satır %2: %3</translation>
         <translation>PLP kimliği</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>%1 iletim sisteminin bu şablonda yeri yok</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>transponder oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>değer dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>servis kimliği yok</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>%1. satırdaki servisi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>servis kimliği</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>servis türü</translation>
     </message>
@@ -664,7 +689,7 @@ satır %2: %3</translation>
         <translation>servis oluşturulamadı</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>dosya herhangi bir kanal listesinden büyük (en çok %1 MiB)</translation>
     </message>
@@ -804,7 +829,7 @@ satır %2: %3</translation>
         <translation>frekans yok</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB kütüphanesi yalnızca DVBv5 ve VDR kanal dosyaları yazar.</translation>
     </message>
@@ -1223,9 +1248,9 @@ satır %2: %3</translation>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
         <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir kanal sırasıdır: bir belgenin servislerini numaralandırır, kendisi servis içermez.</translation>
     </message>
 </context>
 <context>
@@ -1324,57 +1349,58 @@ satır %2: %3</translation>
 <context>
     <name>Plan</name>
     <message>
-        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
         <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dolu bir numaradan kaydırmak için %2 gerekir; bu en yüksek numaranın (%3) üstünde.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 numbers are taken by other services; nothing was numbered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numara başka servislerce kullanılıyor; hiçbir şey numaralandırılmadı.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+230"/>
         <source>The step must be 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım en az 1 olmalıdır.</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+151"/>
+        <location line="+154"/>
         <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu en yüksek numaranın (%3) üstünde.</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+22"/>
         <source>Cannot read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; okunamıyor.</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir kanal sırası, imaj, çalışma kitabı veya kanal listesi değil.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read the image &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; imajı okunamıyor.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu %3-%4 aralığının dışında.</translation>
     </message>
     <message>
-        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
         <source>Failed to write the channel order &quot;%1&quot;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kanal sırası yazılamadı
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written: %1 numbered services; %2 without a number left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıldı: %1 numaralı servis; numarasız %2 servis dışarıda bırakıldı</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1416,22 @@ satır %2: %3</translation>
         <translation>Açık kayıtlar kopyalanamadı.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 iletim kaydı, %2 transponder (%3 bulundu), %4 servis (%5 güncellendi)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
@@ -1420,19 +1456,19 @@ satır %2: %3</translation>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>İçe aktarıldı: %1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1505,7 +1541,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Dosyalar hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>aynı polarizasyon ve akış, frekans farkı %1 MHz içinde, bantlar örtüşüyor</translation>
     </message>
@@ -1520,7 +1556,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>gösterilen her alanda aynı metinler</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>Bir XML ya da INI uydu listesi seçin!</translation>
     </message>
@@ -1535,7 +1571,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Uydu listesi okunamadı!</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>Uydu:%1 atlandı: &quot;%2&quot; değeri %3, %4 olmalı</translation>
     </message>
@@ -1691,14 +1727,14 @@ Geri kalanı yazılsın mı?</translation>
         <translation>imaj yaklaşık %1 bayt tutacak; şablon %2 bayta izin veriyor</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>number %1 is also &quot;%2&quot;&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numarası &quot;%2&quot; servisinde de var</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>warning: a visible service without a number</source>
-        <translation type="unfinished"></translation>
+        <translation>uyarı: numarası olmayan görünür bir servis</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1983,7 +2019,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Değiştir</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
         <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
@@ -2603,7 +2639,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Kanallar</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>&amp;Number from...</source>
         <translation>&amp;Şuradan numarala...</translation>
     </message>
@@ -2613,7 +2649,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Referans sırasını uygula...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
         <translation>Kayıtları kesme, yapıştırma ve sıralama bir transponderin listesinde çalışır.</translation>
     </message>
@@ -2641,7 +2677,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::ChannelListModel</name>
     <message>
-        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
         <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
         <translation>Kanalları taşıyarak yeniden numaralamak için listeyi numaraya göre artan sıralayın.</translation>
     </message>
@@ -2649,7 +2685,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::ChannelPlanPane</name>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
         <source>Filter channels</source>
         <translation>Kanalları filtrele</translation>
     </message>
@@ -2664,7 +2700,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kanal listesi</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Set &amp;Favourite</source>
         <translation>&amp;Favori yap</translation>
     </message>
@@ -2735,13 +2771,13 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::NumberDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
         <source>Number Channels</source>
         <translation>Kanalları Numarala</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Number from the first number</source>
         <translation>İlk numaradan başlayarak numarala</translation>
     </message>
@@ -2756,7 +2792,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Numaraları temizle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;What:</source>
         <translation>&amp;Ne:</translation>
     </message>
@@ -2806,7 +2842,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Servis türüne göre (TV, radyo, veri)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Groups:</source>
         <translation>&amp;Gruplar:</translation>
     </message>
@@ -2821,7 +2857,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Her grup &amp;başlar:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shift the following channels</source>
         <translation>Sonraki kanalları kaydır</translation>
     </message>
@@ -2861,7 +2897,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Uygula</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>%1 holds %2</source>
         <translation>%1, %2 numarasını tutuyor</translation>
     </message>
@@ -2874,7 +2910,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::PlanDialogs</name>
     <message>
-        <location line="-116"/>
+        <location line="-120"/>
         <source>… and %1 more</source>
         <translation>… ve %1 tane daha</translation>
     </message>
@@ -2882,7 +2918,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::RecordTreeModel</name>
     <message>
-        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
         <source>Every service beneath, in one list</source>
         <translation>Altındaki tüm servisler tek listede</translation>
     </message>
@@ -2895,23 +2931,23 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::ReferenceOrderDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+137"/>
-        <location line="+133"/>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
         <source>Apply Reference Order</source>
         <translation>Referans Sırasını Uygula</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Gözat...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Reference:</source>
         <translation>&amp;Referans:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Keep the list&apos;s numbers</source>
         <translation>Listenin numaralarını koru</translation>
     </message>
@@ -2926,7 +2962,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&amp;Numaralar:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Keep their numbers</source>
         <translation>Numaralarını koru</translation>
     </message>
@@ -2946,7 +2982,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Listenin &amp;adlandırmadığı servisler:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Service</source>
         <translation>Servis</translation>
     </message>
@@ -2977,7 +3013,7 @@ Geri kalanı yazılsın mı?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number</source>
         <translation>Numara</translation>
     </message>
@@ -2987,7 +3023,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Listenin adlandırmadığı servisler</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Apply</source>
         <translation>&amp;Uygula</translation>
     </message>
@@ -2997,7 +3033,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Referans listeleri</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Choose a reference list, image, workbook or channel list.</source>
         <translation>Bir referans listesi, imaj, çalışma kitabı veya kanal listesi seçin.</translation>
     </message>

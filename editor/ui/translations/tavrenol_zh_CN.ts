@@ -207,7 +207,7 @@
         <translation>跳过</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Channel</source>
         <translation>频道</translation>
     </message>
@@ -217,7 +217,7 @@
         <translation>转发器</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set %1</source>
         <translation>设置%1</translation>
     </message>
@@ -227,12 +227,12 @@
         <translation>清除%1</translation>
     </message>
     <message>
-        <location filename="../ChannelListModel.cpp" line="+177"/>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
         <source>Renumber Channels</source>
         <translation>重新编号频道</translation>
     </message>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="+77"/>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
         <source>Moving these rows renumbers %1 channels:</source>
         <translation>移动这些行会重新编号 %1 个频道：</translation>
     </message>
@@ -437,7 +437,7 @@ line %2: %3</source>
         <translation>没有可导出的内容：没有转发器。</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+126"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 在 %3 中没有对应的选项</translation>
@@ -463,7 +463,7 @@ line %2: %3</source>
         <translation>频率 %1 超出 %2 的范围</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>No template is loaded.</source>
         <translation>未加载模板。</translation>
     </message>
@@ -474,16 +474,31 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>repeats line %1</source>
+        <translation>重复第 %1 行</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>its transponder was left out: %1</source>
         <translation>其转发器已略去：%1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
         <translation>从 %1 导入：%2 条传输系统记录，%3 个转发器（找到 %4 个），%5 个节目（更新 %6 个）</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -513,22 +528,27 @@ line %2: %3</source>
         <translation>没有空间：%1 最多容纳 %2 条记录</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+58"/>
         <source>no orbital position: the list names no satellite</source>
         <translation>没有轨道位置：列表未指明卫星</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>longitude</source>
         <translation>经度</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
+        <source>%1 &quot;%2&quot; named &quot;%3&quot;: another record has its name</source>
+        <translation>%1“%2”命名为“%3”：另一条记录已使用该名称</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the delivery record could not be made</source>
         <translation>无法创建传输系统记录</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>polarisation</source>
         <translation>极化</translation>
     </message>
@@ -593,33 +613,38 @@ line %2: %3</source>
         <translation>PLP ID</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+19"/>
         <source>delivery system %1 has no place in this template</source>
         <translation>传输系统 %1 在此模板中没有位置</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+79"/>
         <source>the transponder could not be made</source>
         <translation>无法创建转发器</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+75"/>
+        <location line="+5"/>
+        <location line="+99"/>
         <source>value left out: %1</source>
         <translation>已略去值：%1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>no service id</source>
         <translation>没有节目 ID</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>repeats the service of line %1</source>
+        <translation>重复第 %1 行的服务</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>service id</source>
         <translation>节目 ID</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>service type</source>
         <translation>节目类型</translation>
     </message>
@@ -664,7 +689,7 @@ line %2: %3</source>
         <translation>无法创建节目</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+217"/>
+        <location filename="../../exchange/broadcast/BroadcastList.cpp" line="+220"/>
         <source>the file is larger than any channel list (%1 MiB at most)</source>
         <translation>文件大于任何频道列表（最多 %1 MiB）</translation>
     </message>
@@ -804,7 +829,7 @@ line %2: %3</source>
         <translation>没有频率</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>The DVB library writes DVBv5 and VDR channel files only.</source>
         <translation>DVB 库只能写入 DVBv5 和 VDR 频道文件。</translation>
     </message>
@@ -1223,9 +1248,9 @@ line %2: %3</source>
         <translation>音频类型 %1 无法读取</translation>
     </message>
     <message>
-        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <location filename="../../exchange/FileKinds.cpp" line="+112"/>
         <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是频道顺序：它为文档中的服务编号，本身不包含服务。</translation>
     </message>
 </context>
 <context>
@@ -1324,57 +1349,58 @@ line %2: %3</source>
 <context>
     <name>Plan</name>
     <message>
-        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <location filename="../../quality/ChannelPlan.cpp" line="+170"/>
         <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>将“%1”移离已占用的编号需要 %2，超出了最大编号 %3。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 numbers are taken by other services; nothing was numbered.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个编号已被其他服务占用；未进行任何编号。</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+230"/>
         <source>The step must be 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>步长必须至少为 1。</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+151"/>
+        <location line="+154"/>
         <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”将得到 %2，超出了最大编号 %3。</translation>
     </message>
     <message>
         <location line="-93"/>
         <location line="+22"/>
         <source>Cannot read &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”。</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是频道顺序、映像、工作簿或频道列表。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read the image &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取映像“%1”。</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”将得到 %2，超出编号范围 %3-%4。</translation>
     </message>
     <message>
-        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <location filename="../../session/PlanServices.cpp" line="+297"/>
         <source>Failed to write the channel order &quot;%1&quot;
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入频道顺序“%1”
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written: %1 numbered services; %2 without a number left out</source>
-        <translation type="unfinished"></translation>
+        <translation>已写入：%1 个已编号服务；%2 个无编号服务未写入</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1416,22 @@ line %2: %3</source>
         <translation>无法复制已打开数据库中的记录。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>%1 delivery records, %2 transponders (%3 found), %4 services (%5 updated)</source>
         <translation>%1 条传输系统记录，%2 个转发器（找到 %3 个），%4 个节目（更新 %5 个）</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>; %1 entry repeats an earlier one</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; %1 entries repeat earlier ones</source>
+        <translation>；%1 个条目与前面的条目重复</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>; %1 line left out</source>
         <translation>；略去 %1 行</translation>
     </message>
@@ -1420,19 +1456,19 @@ line %2: %3</source>
     </message>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+13"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-29"/>
         <source>Imported: %1%2</source>
         <translation>已导入：%1%2</translation>
     </message>
     <message>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
-        <location line="+174"/>
+        <location line="+143"/>
         <location filename="../../quality/QualityCommands.cpp" line="-145"/>
         <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
@@ -1505,7 +1541,7 @@ Write the rest?</source>
         <translation>这些文件不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Duplicates.cpp" line="+233"/>
+        <location filename="../../quality/Duplicates.cpp" line="+128"/>
         <source>same polarisation and stream, frequency within %1 MHz, bands overlapping</source>
         <translation>极化方式和流相同，频率相差不超过 %1 MHz，频带重叠</translation>
     </message>
@@ -1520,7 +1556,7 @@ Write the rest?</source>
         <translation>所有显示字段的文本相同</translation>
     </message>
     <message>
-        <location filename="../../quality/MergeList.cpp" line="-178"/>
+        <location filename="../../quality/MergeList.cpp" line="-147"/>
         <source>Choose an XML or INI satellite list!</source>
         <translation>请选择 XML 或 INI 卫星列表！</translation>
     </message>
@@ -1535,7 +1571,7 @@ Write the rest?</source>
         <translation>读取卫星列表失败！</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+183"/>
         <source>Satellite:%1 skipped: &quot;%2&quot; is %3, must be %4</source>
         <translation>卫星：%1 已跳过：&quot;%2&quot; 为 %3，必须为 %4</translation>
     </message>
@@ -1691,14 +1727,14 @@ Write the rest?</source>
         <translation>映像约需 %1 字节；模板允许 %2 字节</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>number %1 is also &quot;%2&quot;&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>编号 %1 也属于“%2”</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>warning: a visible service without a number</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：可见服务没有编号</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1983,7 +2019,7 @@ Write the rest?</source>
         <translation>修改</translation>
     </message>
     <message>
-        <location filename="../../session/ChannelPlanList.cpp" line="+60"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
         <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
@@ -2603,7 +2639,7 @@ Write the rest?</source>
         <translation>频道(&amp;C)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>&amp;Number from...</source>
         <translation>编号起始(&amp;N)...</translation>
     </message>
@@ -2613,7 +2649,7 @@ Write the rest?</source>
         <translation>应用参考顺序(&amp;R)...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
         <translation>剪切、粘贴和排序记录只在转发器的列表中进行。</translation>
     </message>
@@ -2641,7 +2677,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ChannelListModel</name>
     <message>
-        <location filename="../ChannelListModel.cpp" line="-10"/>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
         <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
         <translation>请按编号从小到大排序列表，才能通过移动来重新编号频道。</translation>
     </message>
@@ -2649,7 +2685,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ChannelPlanPane</name>
     <message>
-        <location filename="../ChannelPlanPane.cpp" line="-54"/>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
         <source>Filter channels</source>
         <translation>筛选频道</translation>
     </message>
@@ -2664,7 +2700,7 @@ Write the rest?</source>
         <translation>频道列表</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Set &amp;Favourite</source>
         <translation>设为收藏(&amp;F)</translation>
     </message>
@@ -2735,13 +2771,13 @@ Write the rest?</source>
 <context>
     <name>tavrenol::NumberDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
         <source>Number Channels</source>
         <translation>频道编号</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Number from the first number</source>
         <translation>从起始编号开始编号</translation>
     </message>
@@ -2756,7 +2792,7 @@ Write the rest?</source>
         <translation>清除编号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;What:</source>
         <translation>操作(&amp;W)：</translation>
     </message>
@@ -2806,7 +2842,7 @@ Write the rest?</source>
         <translation>按服务类型（电视、广播、数据）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Groups:</source>
         <translation>分组(&amp;G)：</translation>
     </message>
@@ -2821,7 +2857,7 @@ Write the rest?</source>
         <translation>每组起始间隔(&amp;S)：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shift the following channels</source>
         <translation>后移后续频道</translation>
     </message>
@@ -2861,7 +2897,7 @@ Write the rest?</source>
         <translation>应用(&amp;A)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>%1 holds %2</source>
         <translation>%1 占用 %2</translation>
     </message>
@@ -2874,7 +2910,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::PlanDialogs</name>
     <message>
-        <location line="-116"/>
+        <location line="-120"/>
         <source>… and %1 more</source>
         <translation>… 以及另外 %1 个</translation>
     </message>
@@ -2882,7 +2918,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::RecordTreeModel</name>
     <message>
-        <location filename="../RecordTreeModel.cpp" line="+163"/>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
         <source>Every service beneath, in one list</source>
         <translation>其下所有服务集中在一个列表中</translation>
     </message>
@@ -2895,23 +2931,23 @@ Write the rest?</source>
 <context>
     <name>tavrenol::ReferenceOrderDialog</name>
     <message>
-        <location filename="../PlanDialogs.cpp" line="+137"/>
-        <location line="+133"/>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
         <source>Apply Reference Order</source>
         <translation>应用参考顺序</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Reference:</source>
         <translation>参考(&amp;R)：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Keep the list&apos;s numbers</source>
         <translation>保留列表中的编号</translation>
     </message>
@@ -2926,7 +2962,7 @@ Write the rest?</source>
         <translation>编号(&amp;N)：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Keep their numbers</source>
         <translation>保留其编号</translation>
     </message>
@@ -2946,7 +2982,7 @@ Write the rest?</source>
         <translation>列表未列出的服务(&amp;N)：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Service</source>
         <translation>服务</translation>
     </message>
@@ -2977,7 +3013,7 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number</source>
         <translation>编号</translation>
     </message>
@@ -2987,7 +3023,7 @@ Write the rest?</source>
         <translation>列表未列出的服务</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Apply</source>
         <translation>应用(&amp;A)</translation>
     </message>
@@ -2997,7 +3033,7 @@ Write the rest?</source>
         <translation>参考列表</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Choose a reference list, image, workbook or channel list.</source>
         <translation>请选择参考列表、映像、工作簿或频道列表。</translation>
     </message>

@@ -1,6 +1,7 @@
 // Scan tables and channel lists mapped into the default template's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,8 +168,12 @@ TEST(BroadcastImport, RealChannelListsFillServices) {
   EXPECT_EQ(f.text(sat, "Longitude"), "192");
   EXPECT_EQ(f.text(sat, "Satellite Name"), "19.2E");
   EXPECT_EQ(sat.children().size(), 31u);
-  // One service id repeats on its transponder: the second line updates the first.
-  EXPECT_EQ(r.counts.servicesAdded + r.counts.servicesUpdated, 269);
+  // One service id repeats on its transponder: the second line is a repeat.
+  EXPECT_EQ(r.counts.servicesAdded, 268);
+  EXPECT_EQ(r.counts.servicesUpdated, 0);
+  EXPECT_EQ(r.counts.serviceRepeats, 1);
+  ASSERT_EQ(r.repeats.size(), 1u);
+  EXPECT_NE(r.message.find("1 entry repeats an earlier one"), std::string::npos) << r.message;
   EXPECT_EQ(f.services(sat), static_cast<std::size_t>(r.counts.servicesAdded));
 
   const RecordNode* news = f.service(sat, "28707");
@@ -259,7 +264,9 @@ TEST(BroadcastImport, TerrestrialAndCableListsNameTheirRecordAfterTheFile) {
   EXPECT_EQ(f.text(net, "Network Name"), "de-Weil");
   EXPECT_EQ(net.children().size(), 51u);
   EXPECT_EQ(f.text(*net.children()[0], "Symbol Rate(K)"), "6900");
-  EXPECT_EQ(c.counts.servicesAdded + c.counts.servicesUpdated, 640);
+  // Line 464 gives line 463's service id on its transponder again.
+  EXPECT_EQ(c.counts.servicesAdded, 639);
+  EXPECT_EQ(c.counts.serviceRepeats, 1);
 
   const BroadcastImportResult z = f.import(dir + "/zap-dvbt-shiplepa.conf");
   ASSERT_TRUE(z.imported);
@@ -278,13 +285,13 @@ TEST(BroadcastImport, ValuesTheTemplateCannotHoldAreLeftOutWithTheirLine) {
                        "Zero" +
                        ok +
                        "0:1:1:0\n"                                        // no service id
-                       "Near:11837:H:S19.2E:27500:101:102:0:0:5:1:1:0\n"  // within the tolerance of the first
+                       "Near:11837:H:S19.2E:27500:101:102:0:0:5:1:1:0\n"  // another entry near the first
                        "Apsk:11900:HC910M7S1:S19.2E:27500:101:102:0:0:6:1:1:0\n",
                    "mixed.conf");
   ASSERT_TRUE(r.imported) << r.message;
   ASSERT_EQ(f.records(f.satellite).size(), 1u);
   const RecordNode& sat = *f.records(f.satellite)[0];
-  EXPECT_EQ(sat.children().size(), 2u);
+  EXPECT_EQ(sat.children().size(), 3u);  // entries of one list are all kept
   EXPECT_EQ(f.services(sat), 3u);
   const auto reasonAt = [&](int line) {
     std::string all;
@@ -302,6 +309,179 @@ TEST(BroadcastImport, ValuesTheTemplateCannotHoldAreLeftOutWithTheirLine) {
   ASSERT_TRUE(apsk);
   EXPECT_EQ(f.text(*apsk->parentRecord(), "FEC"), "Nine tenths:9");
   EXPECT_EQ(f.text(*apsk->parentRecord(), "Modulation"), "32APSK:5");
+}
+
+// Every real list imported into what it made finds each of its records
+// again, and adds nothing.
+TEST(BroadcastImport, AListImportedAgainFindsEverything) {
+  const std::string dir = test::SharedData().empty() ? "" : test::SharedData() + "/channel-lists";
+  REQUIRE_DIR(dir);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".conf") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  BroadcastImportOptions options;
+  options.longitude = 192;  // for the lists whose lines name no satellite
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    Fixture f;
+    const BroadcastImportResult first = f.import(file.string(), options);
+    ASSERT_TRUE(first.imported) << first.message;
+    const BroadcastImportResult again = f.import(file.string(), options);
+    ASSERT_TRUE(again.imported) << again.message;
+    EXPECT_EQ(again.counts.deliveryAdded, 0);
+    EXPECT_EQ(again.counts.transpondersAdded, 0);
+    EXPECT_EQ(again.counts.servicesAdded, 0);
+    EXPECT_EQ(again.counts.transpondersFound, first.counts.transpondersAdded);
+    EXPECT_EQ(again.counts.servicesUpdated, first.counts.servicesAdded);
+  }
+}
+
+// Regions are told apart by their country: a second "All" gets a name of its
+// own, says so, and is found again under it.
+TEST(BroadcastImport, RegionsOfOtherCountriesStayApart) {
+  REQUIRE_DIR(std::string(kScanTables));
+  Fixture f;
+  const std::string dir = std::string(kScanTables) + "/dvb-t/";
+  const BroadcastImportResult at = f.import(dir + "at-All");
+  ASSERT_TRUE(at.imported) << at.message;
+  const BroadcastImportResult ch = f.import(dir + "ch-All");
+  ASSERT_TRUE(ch.imported) << ch.message;
+  EXPECT_EQ(ch.counts.deliveryAdded, 1);
+  EXPECT_EQ(ch.counts.transpondersFound, 0);
+  ASSERT_EQ(ch.renamed.size(), 1u);
+  EXPECT_NE(ch.message.find("\"All (ch)\""), std::string::npos) << ch.message;
+  const RecordList& regions = f.records(f.terrestrial);
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(f.text(*regions[0], "Region Name"), "All");
+  EXPECT_EQ(f.text(*regions[0], "Country Code"), "at");
+  EXPECT_EQ(f.text(*regions[1], "Region Name"), "All (ch)");
+  EXPECT_EQ(f.text(*regions[1], "Country Code"), "ch");
+  EXPECT_EQ(regions[1]->children().size(), static_cast<std::size_t>(ch.counts.transpondersAdded));
+
+  const BroadcastImportResult again = f.import(dir + "ch-All");
+  EXPECT_EQ(again.counts.deliveryAdded, 0);
+  EXPECT_TRUE(again.renamed.empty());
+  EXPECT_EQ(again.counts.transpondersFound, ch.counts.transpondersAdded);
+  EXPECT_EQ(f.records(f.terrestrial).size(), 2u);
+}
+
+// Input stream 0 of a channel list is the single stream a list holds as
+// "none": the four carriers are found, take the list's services, and gain
+// the network and transport stream ids they lacked.
+TEST(BroadcastImport, StreamZeroFindsTheCarrierWithoutAStream) {
+  const std::string dir = test::SharedData().empty() ? "" : test::SharedData() + "/channel-lists";
+  REQUIRE_DIR(dir);
+  Fixture f;
+  const DataDefinition& d = f.t->definition;
+  RecordNode* sat = nullptr;
+  FieldTexts satTexts = test::DefaultTexts(d.tables[static_cast<std::size_t>(f.satellite.delivery)]);
+  satTexts[f.t->index(f.satellite.delivery, "Satellite Name")] = "Astra 19.2E";
+  f.t->tree->insertRecord(f.satellite.node, satTexts, &sat);
+  ASSERT_TRUE(sat);
+  const struct {
+    const char* kHz;
+    const char* polarization;
+    const char* networkId;
+    const char* transportStreamId;
+  } held[] = {{"10891000", "Horizontal:0", "1", "1061"},
+              {"11303000", "Horizontal:0", "1", "1007"},
+              {"11347000", "Vertical:1", "1", "1010"},
+              {"11582000", "Horizontal:0", "1", "1025"}};
+  for (const auto& h : held) {
+    FieldTexts tp = test::DefaultTexts(d.tables[static_cast<std::size_t>(f.satellite.transponder)]);
+    tp[f.t->index(f.satellite.transponder, "Frequency")] = h.kHz;
+    tp[f.t->index(f.satellite.transponder, "Polarization")] = h.polarization;
+    ASSERT_EQ(StoredPart(tp[f.t->index(f.satellite.transponder, "Input Stream ID")]), "256");
+    ASSERT_TRUE(f.t->tree->insertRecord(sat, tp));
+  }
+  const BroadcastImportResult r = f.import(dir + "/vdr-dvbs-qnib.conf");
+  ASSERT_TRUE(r.imported) << r.message;
+  EXPECT_EQ(r.counts.transpondersFound, 4);
+  ASSERT_EQ(f.records(f.satellite).size(), 1u);
+  for (std::size_t i = 0; i < std::size(held); ++i) {
+    SCOPED_TRACE(held[i].kHz);
+    const RecordNode& tp = *sat->children()[i];
+    EXPECT_FALSE(tp.children().empty());
+    EXPECT_EQ(f.text(tp, "Original Network ID"), held[i].networkId);
+    EXPECT_EQ(f.text(tp, "Transport Stream ID"), held[i].transportStreamId);
+    for (const auto& other : sat->children())
+      if (other.get() != &tp) EXPECT_NE(f.text(*other, "Frequency"), held[i].kHz);
+  }
+}
+
+// Distinct entries of one file all come in, however near; only the same
+// carrier given again collapses, and is counted.
+TEST(BroadcastImport, EveryDistinctEntryOfAFileIsKept) {
+  REQUIRE_DIR(std::string(kScanTables));
+  const auto frequencies = [](const Fixture& f, const RecordNode& delivery) {
+    std::vector<std::string> out;
+    for (const auto& tp : delivery.children()) out.push_back(f.text(*tp, "Frequency"));
+    return out;
+  };
+  const auto has = [](const std::vector<std::string>& v, const char* x) {
+    return std::count(v.begin(), v.end(), x);
+  };
+  {
+    Fixture f;
+    const BroadcastImportResult r = f.import(std::string(kScanTables) + "/dvb-s/Eutelsat-10A-10.0E");
+    ASSERT_TRUE(r.imported) << r.message;
+    const std::vector<std::string> kHz = frequencies(f, *f.records(f.satellite)[0]);
+    EXPECT_EQ(has(kHz, "11662000"), 1);
+    EXPECT_EQ(has(kHz, "11663000"), 1);
+    EXPECT_EQ(has(kHz, "11664000"), 2);  // horizontal and vertical
+    EXPECT_EQ(r.counts.transpondersFound, 0);
+  }
+  {
+    Fixture f;
+    const BroadcastImportResult r = f.import(std::string(kScanTables) + "/dvb-c/fr-noos-numericable");
+    ASSERT_TRUE(r.imported) << r.message;
+    const std::vector<std::string> kHz = frequencies(f, *f.records(f.cable)[0]);
+    EXPECT_EQ(has(kHz, "746000"), 1);
+    EXPECT_EQ(has(kHz, "748000"), 1);
+    EXPECT_EQ(r.counts.transpondersFound, 0);
+  }
+  {
+    Fixture f;
+    const BroadcastImportResult r = f.import(std::string(kScanTables) + "/dvb-s/Ciel-2-129.0W");
+    ASSERT_TRUE(r.imported) << r.message;
+    EXPECT_EQ(r.counts.transpondersAdded, 30);
+    EXPECT_EQ(r.counts.transponderRepeats, 114);
+    EXPECT_EQ(r.repeats.size(), 114u);
+    EXPECT_NE(r.message.find("114 entries repeat earlier ones"), std::string::npos) << r.message;
+  }
+}
+
+// The same service twice in one list: the first line stands, the second is
+// named as a repeat, not counted as an update.
+TEST(BroadcastImport, ARepeatedServiceIsNamedNotUpdated) {
+  Fixture f;
+  const BroadcastImportResult r = f.importText(
+      "First;P:11836:H:S19.2E:27500:101:102:0:0:7:1:1:0\n"
+      "Second;P:11836:H:S19.2E:27500:201=27:202:0:0:7:1:1:0\n",
+      "repeat.conf");
+  ASSERT_TRUE(r.imported) << r.message;
+  EXPECT_EQ(r.counts.servicesAdded, 1);
+  EXPECT_EQ(r.counts.servicesUpdated, 0);
+  EXPECT_EQ(r.counts.serviceRepeats, 1);
+  ASSERT_EQ(r.repeats.size(), 1u);
+  EXPECT_EQ(r.repeats[0].line, 2);
+  EXPECT_EQ(r.repeats[0].reason, "repeats the service of line 1");
+  EXPECT_EQ(
+      r.message,
+      "Imported from repeat.conf: 1 delivery records, 1 transponders (0 found), 1 services (0 updated); "
+      "1 entry repeats an earlier one");
+  const RecordNode* kept = f.service(*f.records(f.satellite)[0], "7");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(f.text(*kept, "Service Name"), "First");
+  EXPECT_EQ(f.text(*kept, "Video PID"), "101");
+
+  // Imported again, the service is found and updated once.
+  const BroadcastImportResult again =
+      f.importText("First;P:11836:H:S19.2E:27500:101:102:0:0:7:1:1:0\n", "repeat.conf");
+  EXPECT_EQ(again.counts.servicesUpdated, 1);
+  EXPECT_EQ(again.counts.serviceRepeats, 0);
 }
 
 std::string DefaultTemplateText() {
