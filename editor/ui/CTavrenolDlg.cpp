@@ -285,6 +285,9 @@ CTavrenolDlg::~CTavrenolDlg() {
   list_->removeEventFilter(this);
   tree_->removeEventFilter(this);
   delete centralWidget();
+  // The panel watches the session's tree, which goes before the window's children.
+  delete statistics_;
+  statistics_ = nullptr;
   list_ = nullptr;
   filter_ = nullptr;
   delete treeModel_;

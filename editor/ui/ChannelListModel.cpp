@@ -94,7 +94,7 @@ void ChannelListModel::refresh() {
 }
 
 void ChannelListModel::treeAboutToBeReset() {
-  // A new template: nothing of the old outline may be read again.
+  // Nothing of the old records or outline may be read again.
   if (!resetting_) beginResetModel();
   list_.clear();
   resetting_ = false;

@@ -64,7 +64,8 @@ class ChannelListModel : public QAbstractTableModel, private RecordTreeObserver 
   void recordsAboutToBeRemoved(RecordParent, std::size_t, std::size_t) override { changeComing(); }
   void recordAboutToBeMoved(RecordParent, std::size_t, std::size_t) override { changeComing(); }
   void textsChanged(RecordParent, std::size_t) override { changeComing(); }
-  void recordsAboutToBeCleared() override { changeComing(); }
+  // The whole document goes: the delivery record shown goes with it.
+  void recordsAboutToBeCleared() override { treeAboutToBeReset(); }
   void treeAboutToBeReset() override;
 
   EditorSession& session_;

@@ -346,6 +346,11 @@ StatisticsPanel::StatisticsPanel(EditorSession& session, QWidget* parent)
   table_->setRootIsDecorated(false);
   table_->setUniformRowHeights(true);
   setWidget(table_);
+  session_.tree().addObserver(this);
+}
+
+StatisticsPanel::~StatisticsPanel() {
+  session_.tree().removeObserver(this);
 }
 
 void StatisticsPanel::showNode(RecordParent node) {

@@ -114,17 +114,22 @@ class ReferenceOrderDialog : public QDialog {
 // The counts of the node selected in the tree (a delivery system, delivery
 // record or transponder) and of its children one level down, refreshed when
 // the selection or the records change while it is shown.
-class StatisticsPanel : public QDockWidget {
+class StatisticsPanel : public QDockWidget, private RecordTreeObserver {
   Q_OBJECT
 
  public:
   StatisticsPanel(EditorSession& session, QWidget* parent = nullptr);
+  ~StatisticsPanel() override;
   void showNode(RecordParent node);
   // The records changed: counts again while shown.
   void refresh();
   QTreeWidget* table() const { return table_; }
 
  private:
+  // A node of the records that go is never counted again.
+  void recordsAboutToBeCleared() override { node_ = {}; }
+  void treeAboutToBeReset() override { node_ = {}; }
+
   EditorSession& session_;
   RecordParent node_;
   QTreeWidget* table_ = nullptr;

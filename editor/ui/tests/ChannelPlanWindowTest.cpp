@@ -257,6 +257,19 @@ class ChannelPlanWindowTest : public QObject {
     QCOMPARE(column(ChannelColumnKind::Number), QStringList({"1", "20", "21"}));
   }
 
+  void openingAnotherFileLeavesNothingOfTheOld() {
+    open();
+    window_->statisticsPanel()->show();
+    showChannels(satellite(1));
+    window_->openNamedFile(QString::fromStdString(
+        dir_->file("other.conf", "arte;ARD:10743:hC56:S19.2E:22000:401:402:404:0:28724:1:1051:0\n")));
+    QCoreApplication::processEvents();
+    QVERIFY(!window_->channelsShown());
+    QCOMPARE(channels()->rowCount(), 0);
+    showChannels(satellite(0));
+    QCOMPARE(column(ChannelColumnKind::Name), QStringList({"arte"}));
+  }
+
   void statisticsFollowTheSelection() {
     open();
     window_->statisticsPanel()->show();
