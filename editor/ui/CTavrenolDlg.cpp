@@ -1081,6 +1081,8 @@ bool CTavrenolDlg::channelPaneRuns(EditCommand command) {
 }
 
 void CTavrenolDlg::showInList(RecordParent node) {
+  // The record list comes back in place of the channel list.
+  rightStack_->setCurrentIndex(0);
   // A filter typed for one node's records means nothing for another's.
   if (!(node == listModel_->node()) && !filter_->text().isEmpty()) {
     const QSignalBlocker quiet(filter_);
