@@ -4,7 +4,9 @@
 // until the view has painted the new content. Also: expanding a satellite of
 // 20,000 transponders in the tree view, and typing a filter over those
 // 65,535 services in the window's filter box, each keystroke timed until the
-// list has painted its rows.
+// list has painted its rows. Last, the same services as the window's
+// channel list (every service of the satellite, in number order) against
+// the transponder's own list.
 //
 //   ui_bench [rounds]   (default 5; the fastest round of the model side is
 //                        reported; the row-by-row side runs once)
@@ -25,6 +27,7 @@
 #include "model/RecordTree.h"
 #include "model/TemplateLoader.h"
 #include "ui/CTavrenolDlg.h"
+#include "ui/ChannelPlanPane.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 
@@ -165,7 +168,8 @@ int main(int argc, char** argv) {
     Show(&treeView);
     treeMs = std::min(treeMs, MsSince(tt));
   }
-  if (treeModel.rowCount(treeModel.indexOf(bigSat)) != kTransponders ||
+  // The transponders and the satellite's channel list item.
+  if (treeModel.rowCount(treeModel.indexOf(bigSat)) != kTransponders + 1 ||
       !treeView.isExpanded(treeModel.indexOf(bigSat)))
     return 1;
 
@@ -184,8 +188,11 @@ int main(int argc, char** argv) {
   RecordTree& wtree = session.tree();
   RecordNode* wsat = wtree.insertRecord(wdef.rootTables.front().node, Defaults(wdef, satTable));
   RecordNode* wtp = wtree.insertRecord(wsat, Defaults(wdef, tpTable));
+  const int numberField = def.fieldWithRole(serviceTable, FieldRole::ChannelNumber);
   for (int i = 0; i < kServices; ++i) {
     service[nameField] = (i % 20 == 0 ? "Das Erste HD " : "Service ") + std::to_string(i + 1);
+    // Numbered against the records' order, so that the number sort works.
+    if (numberField >= 0) service[static_cast<std::size_t>(numberField)] = std::to_string(kServices - i);
     wtree.insertRecord(wtp, service);
   }
   session.selectNode(wtp);
@@ -227,12 +234,29 @@ int main(int argc, char** argv) {
   const int filtered = shownList->model()->rowCount();
   if (filtered == 0 || filtered >= kServices) return 1;
 
+  // The channel list item of the satellite, coming from the transponder.
+  QTreeView* windowTree = window.treeView();
+  const QModelIndex channelItem = window.treeModel()->channelIndexOf(wsat);
+  QTableView* channelList = window.channelPane()->view();
+  double channelMs = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    windowTree->setCurrentIndex(window.treeModel()->indexOf(wtp));
+    Show(shownList);
+    const auto tc = Clock::now();
+    windowTree->setCurrentIndex(channelItem);
+    Show(channelList);
+    channelMs = std::min(channelMs, MsSince(tc));
+  }
+  if (!window.channelsShown() || channelList->model()->rowCount() != kServices) return 1;
+
   std::printf("%d service records, %d columns (ms until painted)\n", kServices, columns);
   std::printf("%-34s %10.2f ms (best of %d)\n", "list model + table view", modelMs, rounds);
   std::printf("%-34s %10.2f ms (best of %d; %.2fx the stored values)\n", "the same, display rules on",
               humanMs, rounds, humanMs / modelMs);
   std::printf("%-34s %10.2f ms display on, %.2f ms stored values (best of %d)\n",
               "window: services from another node", windowMs[0], windowMs[1], rounds);
+  std::printf("%-34s %10.2f ms (best of %d; %.2fx the transponder's list)\n",
+              "window: channel list of satellite", channelMs, rounds, channelMs / windowMs[0]);
   std::printf("%-34s %10.2f ms\n", "QTableWidget filled row by row", widgetMs);
   std::printf("%-34s %10.1fx\n", "speed-up", widgetMs / modelMs);
   std::printf("%-34s %10.2f ms (best of %d)\n", "tree: expand 20,000 transponders", treeMs, rounds);

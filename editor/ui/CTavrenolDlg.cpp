@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -35,9 +36,12 @@
 #include "transfer/BroadcastCommands.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CompareDialog.h"
+#include "ui/ChannelListModel.h"
+#include "ui/ChannelPlanPane.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/LockKeys.h"
+#include "ui/PlanDialogs.h"
 #include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
@@ -298,6 +302,9 @@ CTavrenolDlg::~CTavrenolDlg() {
   list_->removeEventFilter(this);
   tree_->removeEventFilter(this);
   delete centralWidget();
+  // The panel watches the session's tree, which goes before the window's children.
+  delete statistics_;
+  statistics_ = nullptr;
   list_ = nullptr;
   filter_ = nullptr;
   delete treeModel_;
@@ -308,6 +315,7 @@ void CTavrenolDlg::setShowStoredValues(bool on) {
   showStoredValues_->setChecked(on);
   treeModel_->setHumanDisplay(!on);
   listModel_->setHumanDisplay(!on);
+  channelPane_->model()->setHumanDisplay(!on);
   dialogs_.humanDisplay = !on;
   session_->setHumanDisplay(!on);
   if (!filter_->text().isEmpty()) listModel_->refresh();
@@ -342,8 +350,9 @@ void CTavrenolDlg::createActions() {
     a->setShortcutContext(Qt::WindowShortcut);
     if (entry.icon) a->setIcon(CommandIcon(entry.icon));
     if (entry.toolTip) a->setToolTip(WithKeyHint(tr(entry.toolTip), entry.key));
-    connect(a, &QAction::triggered, this,
-            [this, &entry] { entry.perform(*this, *session_, commandTarget()); });
+    connect(a, &QAction::triggered, this, [this, &entry] {
+      if (!channelPaneRuns(entry.command)) entry.perform(*this, *session_, commandTarget());
+    });
     actions_[static_cast<std::size_t>(entry.command)] = a;
     addAction(a);
   }
@@ -411,6 +420,8 @@ void CTavrenolDlg::createMenus() {
           [this] { RunDuplicatesDialog(this, *session_); });
   addEdit(tr("&Merge Satellite List..."), "actionMergeList", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
           [this] { CommandMergeList(*session_, qualityHost_); });
+
+  createChannelsMenu();
 
   viewMenu_ = menuBar()->addMenu(tr("View(&V)"));
   viewMenu_->setObjectName("viewMenu");
@@ -562,7 +573,30 @@ void CTavrenolDlg::createViews() {
   column->addLayout(filterRow);
   column->addWidget(list_, 1);
 
-  split_ = new Panes(tree_, listPane, this);
+  // The channel list takes the list's place while its tree item is selected.
+  channelPane_ = new ChannelPlanPane(*session_);
+  rightStack_ = new QStackedWidget;
+  rightStack_->setObjectName("rightPane");
+  rightStack_->addWidget(listPane);
+  rightStack_->addWidget(channelPane_);
+  QList<QAction*> flagItems;
+  for (QAction* a : channelsMenu_->actions())
+    if (!a->isSeparator()) flagItems.push_back(a);
+  channelPane_->setMenuActions(flagItems);
+
+  statistics_ = new StatisticsPanel(*session_, this);
+  addDockWidget(Qt::RightDockWidgetArea, statistics_);
+  statistics_->hide();
+  QAction* showStatistics = statistics_->toggleViewAction();
+  showStatistics->setObjectName("actionStatistics");
+  showStatistics->setShortcut(QKeySequence(Qt::Key_F8));
+  channelsMenu_->addSeparator();
+  channelsMenu_->addAction(showStatistics);
+  connect(statistics_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+    if (shown) statistics_->showNode(statisticsNode());
+  });
+
+  split_ = new Panes(tree_, rightStack_, this);
   setCentralWidget(split_);
 }
 
@@ -744,6 +778,10 @@ void CTavrenolDlg::showSortStatus() {
 }
 
 void CTavrenolDlg::runEdit(EditCommand command) {
+  if (channelPaneRuns(command)) {
+    updateEditActions();
+    return;
+  }
   switch (command) {
     case EditCommand::Undo:
       session_->commandUndo();
@@ -989,13 +1027,144 @@ void CTavrenolDlg::listDoubleClicked(const QPoint& pos) {
 }
 
 void CTavrenolDlg::treeCurrentChanged(const QModelIndex& current) {
+  if (statistics_) statistics_->showNode(statisticsNode());
   if (selecting_) return;
+  const ChannelScope channels = treeModel_->channelScopeAt(current);
+  if (channels.valid()) {
+    channelPane_->setScope(channels);
+    rightStack_->setCurrentWidget(channelPane_);
+    return;
+  }
+  if (current.isValid()) rightStack_->setCurrentIndex(0);
   const RecordParent node = treeModel_->nodeAt(current);
   // A node without records of its own leaves the list as it is.
   if (session_->treeSelectionChanged(node)) showInList(node);
 }
 
+bool CTavrenolDlg::channelsShown() const {
+  return rightStack_ && rightStack_->currentWidget() == channelPane_;
+}
+
+void CTavrenolDlg::createChannelsMenu() {
+  channelsMenu_ = menuBar()->addMenu(tr("&Channels"));
+  channelsMenu_->setObjectName("channelsMenu");
+  const QList<QAction*> flags = ChannelPlanPane::CreateFlagActions(this, [this](ServiceFlag flag, bool on) {
+    if (channelsShown()) {
+      channelPane_->setFlag(flag, on);
+      return;
+    }
+    SetServiceFlag(*session_, RecordsTargeted(*session_, commandTarget()).records, flag, on);
+  });
+  for (int i = 0; i < flags.size(); ++i) {
+    if (i > 0 && i % 2 == 0) channelsMenu_->addSeparator();
+    channelsMenu_->addAction(flags[i]);
+  }
+  channelsMenu_->addSeparator();
+  QAction* number = channelsMenu_->addAction(tr("&Number from..."));
+  number->setObjectName("actionNumberFrom");
+  number->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  number->setShortcutContext(Qt::WindowShortcut);
+  addAction(number);
+  connect(number, &QAction::triggered, this, [this] {
+    NumberDialog dialog(*session_, planScope(), this);
+    dialog.exec();
+  });
+  QAction* order = channelsMenu_->addAction(tr("Apply &Reference Order..."));
+  order->setObjectName("actionReferenceOrder");
+  order->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  order->setShortcutContext(Qt::WindowShortcut);
+  addAction(order);
+  connect(order, &QAction::triggered, this, [this] {
+    ReferenceOrderDialog dialog(*session_, planScope(), this);
+    dialog.exec();
+  });
+}
+
+RecordParent CTavrenolDlg::statisticsNode() const {
+  const QModelIndex current = tree_->currentIndex();
+  const ChannelScope channels = treeModel_->channelScopeAt(current);
+  if (channels.valid())
+    return channels.delivery ? RecordParent(channels.delivery) : RecordParent(channels.chain.node);
+  const RecordParent node = treeModel_->nodeAt(current);
+  // A delivery system's own node counts what its root table holds.
+  if (node.node && node.node->rootTable < 0)
+    for (const BroadcastChain& c : ServiceChains(session_->definition()))
+      if (c.node->parent == node.node) return RecordParent(c.node);
+  return node;
+}
+
+PlanScope CTavrenolDlg::planScope() const {
+  const DataDefinition& definition = session_->definition();
+  if (channelsShown())
+    return PlanScopeOf(definition, channelPane_->model()->list().scope(), channelPane_->selectedServices());
+  PlanScope scope;
+  const CommandTarget target = commandTarget();
+  if (!target.treeHasFocus)
+    for (RecordNode* r : RecordsTargeted(*session_, target).records)
+      if (ServiceOf(definition, session_->tree(), r).record) scope.services.push_back(r);
+  if (!scope.services.empty()) return scope;
+  const RecordParent node = statisticsNode();
+  if (node.record) {
+    const ChannelScope one = DeliveryRecordScope(definition, node.record);
+    if (one.valid()) return PlanScopeOf(definition, one, {});
+    // A transponder: its services.
+    for (const auto& child : node.record->children())
+      if (ServiceOf(definition, session_->tree(), child.get()).record) scope.services.push_back(child.get());
+    return scope;
+  }
+  for (const BroadcastChain& c : ServiceChains(definition))
+    if (c.node == node.node) scope.family = FamilyOfChain(definition, c);
+  return scope;
+}
+
+bool CTavrenolDlg::channelPaneRuns(Command command) {
+  if (!channelsShown() || treeHasFocus()) return false;
+  switch (command) {
+    case Command::Modify:
+      channelPane_->modifySelected();
+      return true;
+    case Command::Delete:
+      channelPane_->deleteSelected();
+      return true;
+    // A service is added under its transponder, and moves renumber by dragging.
+    case Command::Add:
+    case Command::MoveUp:
+    case Command::MoveDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CTavrenolDlg::channelPaneRuns(EditCommand command) {
+  if (!channelsShown()) return false;
+  switch (command) {
+    case EditCommand::SelectAll:
+      if (treeHasFocus()) return false;
+      channelPane_->selectAll();
+      return true;
+    case EditCommand::Filter:
+      channelPane_->focusFilter();
+      return true;
+    case EditCommand::Copy:
+      channelPane_->copySelected();
+      return true;
+    // Services are cut and pasted among their transponder's records; the
+    // record list hidden behind this one must not take them.
+    case EditCommand::Cut:
+    case EditCommand::Paste:
+    case EditCommand::SortRecords:
+      session_->setStatusText(
+          tr("Cut, paste and sorting the records act on a transponder's list.").toStdString());
+      return true;
+    default:
+      return false;
+  }
+}
+
 void CTavrenolDlg::showInList(RecordParent node) {
+  // The record list comes back in place of the channel list.
+  rightStack_->setCurrentIndex(0);
   // A filter typed for one node's records means nothing for another's.
   if (!(node == listModel_->node()) && !filter_->text().isEmpty()) {
     // Not by blocking the box's signals: its clear button follows them.
@@ -1101,6 +1270,7 @@ void CTavrenolDlg::showNodeSelected(RecordParent node) {
 
 void CTavrenolDlg::showHistory() {
   updateEditActions();
+  if (statistics_) statistics_->refresh();
   setWindowModified(session_->modified());
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "quality/ChannelPlan.h"
 #include "session/CommandTexts.h"
 #include "session/EditorSession.h"
 #include "session/RecordCommands.h"
@@ -21,11 +22,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
+class QStackedWidget;
 class QTableView;
 class QTreeView;
 
 namespace tavrenol {
 
+class ChannelPlanPane;
+class StatisticsPanel;
 class RecordListModel;
 class RecordTreeModel;
 class StatusText;
@@ -81,6 +85,19 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   // Database, Find Duplicates and Merge Satellite List.
   QMenu* editMenu() const { return editMenu_; }
   QMenu* viewMenu() const { return viewMenu_; }
+  // The list of every service beneath a delivery system or record, shown in
+  // place of the record list while the tree's "All Channels" item is
+  // selected; the record commands then act on its rows.
+  ChannelPlanPane* channelPane() const { return channelPane_; }
+  bool channelsShown() const;
+  // Channels > Set/Clear Favourite, Parental Lock, Skip: on the channel
+  // list's rows, or on the services the record commands would act on.
+  QMenu* channelsMenu() const { return channelsMenu_; }
+  // The services Number from... and Apply Reference Order... work on: the
+  // channel list's selected rows, else the selected services of a list,
+  // else every service beneath the tree's node.
+  PlanScope planScope() const;
+  StatisticsPanel* statisticsPanel() const { return statistics_; }
   // View > Show Stored Values: the exact stored texts instead of degrees,
   // MHz and choice names in the list, the tree and the form. Remembered.
   void setShowStoredValues(bool on);
@@ -153,6 +170,12 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   // current node with a child table, at least one column), else 0.
   int listTableNumber() const;
   void treeCurrentChanged(const QModelIndex& current);
+  void createChannelsMenu();
+  // The node the statistics panel counts for the tree's current item.
+  RecordParent statisticsNode() const;
+  // True when the channel list took the command.
+  bool channelPaneRuns(Command command);
+  bool channelPaneRuns(EditCommand command);
   // Shows node's records in the list; another node's list starts unfiltered.
   void showInList(RecordParent node);
   // Fits the columns to their heading and contents when the list shows
@@ -201,6 +224,10 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   QMenu* recentMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
+  QMenu* channelsMenu_ = nullptr;
+  ChannelPlanPane* channelPane_ = nullptr;
+  QStackedWidget* rightStack_ = nullptr;
+  StatisticsPanel* statistics_ = nullptr;
   QAction* showStoredValues_ = nullptr;
   std::array<QLabel*, 4> panes_{};
   StatusText* status_ = nullptr;  // panes_[0]

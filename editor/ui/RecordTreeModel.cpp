@@ -13,8 +13,11 @@ namespace tavrenol {
 namespace {
 
 // Outline nodes and records share the index's internal id; outline nodes
-// carry the low bit (both are at least 2-byte aligned).
+// carry the low bit, and the channel item under a node the next one (both
+// are at least 4-byte aligned).
 constexpr quintptr kOutlineTag = 1;
+constexpr quintptr kChannelTag = 2;
+constexpr quintptr kTags = kOutlineTag | kChannelTag;
 
 quintptr IdOf(const OutlineNode* node) {
   return reinterpret_cast<quintptr>(node) | kOutlineTag;
@@ -39,8 +42,51 @@ RecordTreeModel::~RecordTreeModel() {
 RecordParent RecordTreeModel::nodeAt(const QModelIndex& index) const {
   if (!index.isValid()) return {};
   const quintptr id = index.internalId();
-  if (id & kOutlineTag) return RecordParent(reinterpret_cast<const OutlineNode*>(id & ~kOutlineTag));
+  if (id & kChannelTag) return {};
+  if (id & kOutlineTag) return RecordParent(reinterpret_cast<const OutlineNode*>(id & ~kTags));
   return RecordParent(reinterpret_cast<RecordNode*>(id));
+}
+
+RecordParent RecordTreeModel::channelOwner(const QModelIndex& index) const {
+  if (!index.isValid() || !(index.internalId() & kChannelTag)) return {};
+  const quintptr id = index.internalId();
+  if (id & kOutlineTag) return RecordParent(reinterpret_cast<const OutlineNode*>(id & ~kTags));
+  return RecordParent(reinterpret_cast<RecordNode*>(id & ~kTags));
+}
+
+const std::vector<BroadcastChain>& RecordTreeModel::chains() const {
+  if (!chainsKnown_) {
+    chains_ = tree_.attached() ? ServiceChains(tree_.definition()) : std::vector<BroadcastChain>{};
+    chainsKnown_ = true;
+  }
+  return chains_;
+}
+
+ChannelScope RecordTreeModel::channelScopeUnder(RecordParent node) const {
+  if (!tree_.attached()) return {};
+  if (node.record) {
+    for (const BroadcastChain& c : chains())
+      if (c.delivery == node.record->table() && node.record->rootNode() == c.node &&
+          !node.record->parentRecord())
+        return ChannelScope{c, node.record};
+    return {};
+  }
+  if (!node.node) return {};
+  for (const BroadcastChain& c : chains())
+    if (c.node->parent ? c.node->parent == node.node : c.node == node.node) return ChannelScope{c, nullptr};
+  return {};
+}
+
+ChannelScope RecordTreeModel::channelScopeAt(const QModelIndex& index) const {
+  const RecordParent owner = channelOwner(index);
+  return owner.valid() ? channelScopeUnder(owner) : ChannelScope{};
+}
+
+QModelIndex RecordTreeModel::channelIndexOf(RecordParent owner) const {
+  if (!channelScopeUnder(owner).valid()) return {};
+  const QModelIndex parent = indexOf(owner);
+  if (!parent.isValid()) return {};
+  return index(rowCount(parent) - 1, 0, parent);
 }
 
 bool RecordTreeModel::recordsAreItems(RecordParent parent) const {
@@ -72,19 +118,27 @@ QModelIndex RecordTreeModel::indexOf(RecordParent node) const {
 
 QModelIndex RecordTreeModel::index(int row, int column, const QModelIndex& parent) const {
   if (row < 0 || column != 0) return {};
+  if (channelOwner(parent).valid()) return {};
   const RecordParent p = nodeAt(parent);
+  const auto channelItem = [&](std::size_t at) {
+    if (static_cast<std::size_t>(row) != at || !channelScopeUnder(p).valid()) return QModelIndex();
+    const quintptr id = p.record ? IdOf(p.record) : IdOf(p.node);
+    return createIndex(row, 0, id | kChannelTag);
+  };
   if (parent.isValid() && (p.record || p.node->rootTable >= 0)) {
-    if (!recordsAreItems(p)) return {};
     const RecordList& records = tree_.children(p);
-    if (static_cast<std::size_t>(row) >= records.size()) return {};
+    if (!recordsAreItems(p)) return channelItem(0);
+    if (static_cast<std::size_t>(row) >= records.size()) return channelItem(records.size());
     return createIndex(row, 0, IdOf(records[static_cast<std::size_t>(row)].get()));
   }
   const auto* outline = outlineChildren(p.node);
-  if (static_cast<std::size_t>(row) >= outline->size()) return {};
+  if (static_cast<std::size_t>(row) >= outline->size()) return channelItem(outline->size());
   return createIndex(row, 0, IdOf((*outline)[static_cast<std::size_t>(row)].get()));
 }
 
 QModelIndex RecordTreeModel::parent(const QModelIndex& child) const {
+  const RecordParent owner = channelOwner(child);
+  if (owner.valid()) return owner.record ? indexOf(owner) : outlineIndex(owner.node);
   const RecordParent c = nodeAt(child);
   if (c.node) return outlineIndex(c.node->parent);
   if (!c.record) return {};
@@ -92,11 +146,12 @@ QModelIndex RecordTreeModel::parent(const QModelIndex& child) const {
 }
 
 int RecordTreeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.column() > 0) return 0;
+  if (parent.column() > 0 || channelOwner(parent).valid()) return 0;
   const RecordParent p = nodeAt(parent);
+  const int channels = channelScopeUnder(p).valid() ? 1 : 0;
   if (p.record || (p.node && p.node->rootTable >= 0))
-    return recordsAreItems(p) ? static_cast<int>(tree_.children(p).size()) : 0;
-  return static_cast<int>(outlineChildren(p.node)->size());
+    return (recordsAreItems(p) ? static_cast<int>(tree_.children(p).size()) : 0) + channels;
+  return static_cast<int>(outlineChildren(p.node)->size()) + channels;
 }
 
 int RecordTreeModel::columnCount(const QModelIndex&) const {
@@ -105,6 +160,8 @@ int RecordTreeModel::columnCount(const QModelIndex&) const {
 
 QVariant RecordTreeModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (channelOwner(index).valid())
+    return role == Qt::ToolTipRole ? tr("Every service beneath, in one list") : tr("All Channels");
   const RecordParent n = nodeAt(index);
   if (n.node) return QString::fromStdString(humanDisplay_ ? ShownTemplateText(n.node->text) : n.node->text);
   if (n.record)
@@ -124,7 +181,7 @@ void RecordTreeModel::setHumanDisplay(bool on) {
 Qt::ItemFlags RecordTreeModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (!session_) return f;
+  if (!session_ || channelOwner(index).valid()) return f;
   const RecordParent node = nodeAt(index);
   if (node.record) f |= Qt::ItemIsDragEnabled;
   // Anything that holds records may take some; canDropMimeData decides which.
@@ -245,10 +302,12 @@ void RecordTreeModel::textsChanged(RecordParent parent, std::size_t row) {
 // reset is the honest signal for it.
 void RecordTreeModel::recordsAboutToBeCleared() {
   pending_ = Pending::Reset;
+  chainsKnown_ = false;
   beginResetModel();
 }
 
 void RecordTreeModel::recordsCleared() {
+  chainsKnown_ = false;
   if (pending_ != Pending::Reset) return;
   pending_ = Pending::None;
   endResetModel();

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 
 #include "model/RecordTree.h"
+#include "session/ChannelPlanList.h"
 
 namespace tavrenol {
 
@@ -50,12 +51,25 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
   // The tree node an index stands for (an outline node or a record), and back.
+  // A channel list item stands for no node.
   RecordParent nodeAt(const QModelIndex& index) const;
   QModelIndex indexOf(RecordParent node) const;
+
+  // Each delivery system that holds services, and each of its delivery
+  // records, has one more item, last among its children: every service
+  // beneath it in one list. The scope such an item stands for (invalid for
+  // any other index), and the item of a node (invalid when it has none).
+  ChannelScope channelScopeAt(const QModelIndex& index) const;
+  QModelIndex channelIndexOf(RecordParent owner) const;
 
  private:
   // A node's records are tree items when their table has a child table.
   bool recordsAreItems(RecordParent parent) const;
+  // The scope of the channel item under a node; invalid when it has none.
+  ChannelScope channelScopeUnder(RecordParent node) const;
+  const std::vector<BroadcastChain>& chains() const;
+  // The channel item's owner, from its internal id.
+  RecordParent channelOwner(const QModelIndex& index) const;
   // The outline nodes shown under an outline node: none under a root table's
   // node, whose rows are its records.
   const std::vector<std::unique_ptr<OutlineNode>>* outlineChildren(const OutlineNode* node) const;
@@ -87,6 +101,8 @@ class RecordTreeModel : public QAbstractItemModel, private RecordTreeObserver {
   RecordTree& tree_;
   EditorSession* session_ = nullptr;
   bool humanDisplay_ = false;
+  mutable std::vector<BroadcastChain> chains_;
+  mutable bool chainsKnown_ = false;
   // What the pending "about to" event began, so that its pair ends the same.
   enum class Pending { None, Insert, Remove, Move, Reset };
   Pending pending_ = Pending::None;

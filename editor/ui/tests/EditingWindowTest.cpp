@@ -350,7 +350,8 @@ class EditingWindowTest : public QObject {
       delete data;
       QVERIFY(tree.children(from).empty());
       QCOMPARE(tree.parentOf(tp).record, to);
-      QCOMPARE(model->rowCount(model->indexOf(to)), 1);
+      // The transponder, then the satellite's All Channels item.
+      QCOMPARE(model->rowCount(model->indexOf(to)), 2);
     }
   }
 

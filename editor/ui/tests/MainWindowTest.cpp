@@ -291,14 +291,14 @@ class MainWindowTest : public QObject {
     QVERIFY(record);
     FieldTexts tp = test::DefaultTexts(window_->session().definition().tables[1]);
     window_->session().tree().insertRecord(RecordParent(record), tp);
-    QCOMPARE(test::TreeLabels(*window_, astraIndex), QStringList{"11362 H 22000"});
+    QCOMPARE(test::TreeLabels(*window_, astraIndex), (QStringList{"11362 H 22000", "All Channels"}));
 
     QAction* stored = window_->findChild<QAction*>("actionShowStoredValues");
     QVERIFY(stored && stored->isCheckable());
     QVERIFY(window_->viewMenu()->actions().contains(stored));
     stored->trigger();
     QCOMPARE(window_->listModel()->index(0, column).data().toString(), QString("192"));
-    QCOMPARE(test::TreeLabels(*window_, astraIndex), QStringList{"11362000"});
+    QCOMPARE(test::TreeLabels(*window_, astraIndex), (QStringList{"11362000", "All Channels"}));
 
     // The choice is remembered for the next window.
     window_.reset();
@@ -315,9 +315,11 @@ class MainWindowTest : public QObject {
     for (const auto& [cx, treeWidth, listWidth] : cases) {
       panes->resize(cx, 300);
       QCOMPARE(window_->treeView()->geometry(), QRect(0, 0, treeWidth, 300));
-      // The list's side holds the filter box above the list, both its full width.
+      // The list's side holds the filter box above the list, both its full
+      // width; the channel list takes the same place when it is shown.
       QWidget* listPane = window_->listView()->parentWidget();
-      QCOMPARE(listPane->geometry(), QRect(cx / 3 + 6, 0, listWidth, 300));
+      QCOMPARE(listPane->parentWidget()->geometry(), QRect(cx / 3 + 6, 0, listWidth, 300));
+      QCOMPARE(listPane->geometry(), QRect(0, 0, listWidth, 300));
       QCOMPARE(window_->filterBox()->parentWidget(), listPane);
       QVERIFY(window_->filterBox()->geometry().bottom() < window_->listView()->geometry().top());
       QCOMPARE(window_->listView()->geometry().bottom(), 299);

@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>Kindersicherung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Set %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
+        <source>Renumber Channels</source>
+        <translation>Kanäle umnummerieren</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>Das Verschieben dieser Zeilen nummeriert %1 Kanäle um:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>Umnummerieren?</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
@@ -2135,14 +2188,15 @@ Den Rest schreiben?</numerusform>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
@@ -2630,12 +2684,12 @@ Den Rest schreiben?</numerusform>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+375"/>
+        <location filename="../CTavrenolDlg.cpp" line="+384"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-261"/>
         <source>Open DB(&amp;O)...</source>
         <translation>DB ö&amp;ffnen...</translation>
     </message>
@@ -2742,24 +2796,24 @@ Den Rest schreiben?</numerusform>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+730"/>
+        <location line="+764"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="-726"/>
-        <location line="+728"/>
+        <location line="-760"/>
+        <location line="+762"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="-724"/>
-        <location line="+726"/>
+        <location line="-758"/>
+        <location line="+760"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="-721"/>
+        <location line="-755"/>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
     </message>
@@ -2774,7 +2828,7 @@ Den Rest schreiben?</numerusform>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
@@ -2804,7 +2858,7 @@ Den Rest schreiben?</numerusform>
         <translation>Satellitenliste &amp;zusammenführen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -2863,7 +2917,7 @@ Den Rest schreiben?</numerusform>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>Datensatzbaum</translation>
     </message>
@@ -2898,7 +2952,27 @@ Den Rest schreiben?</numerusform>
         <translation>Aufsteigend sortiert nach „%1“; %2 zeigt die eigene Reihenfolge der Datensätze.</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+274"/>
+        <source>&amp;Channels</source>
+        <translation>&amp;Kanäle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Number from...</source>
+        <translation>&amp;Nummerieren ab...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>&amp;Referenzreihenfolge anwenden...</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>Ausschneiden, Einfügen und Sortieren der Datensätze wirken in der Liste eines Transponders.</translation>
+    </message>
+    <message>
+        <location line="+157"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>
@@ -2916,6 +2990,82 @@ Den Rest schreiben?</numerusform>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>DVBv&amp;5-Kanaldatei exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>Sortieren Sie die Liste aufsteigend nach Nummer, um Kanäle durch Verschieben umzunummerieren.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
+        <source>Filter channels</source>
+        <translation>Kanäle filtern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Filter (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Set &amp;Favourite</source>
+        <translation>&amp;Favorit setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>Favorit entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>Kinder&amp;sicherung setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>Kindersicherung entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>Über&amp;springen setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>Überspringen entfernen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>Kanäle: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3228,384 @@ Den Rest schreiben?</numerusform>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
+        <source>Number Channels</source>
+        <translation>Kanäle nummerieren</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Number from the first number</source>
+        <translation>Ab der ersten Nummer nummerieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>Lücken schließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>Nummern löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;What:</source>
+        <translation>&amp;Was:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>&amp;Erste Nummer:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>&amp;Schrittweite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>Wie angezeigt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>Eine Folge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>Je Empfangsquelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>Je Diensttyp (TV, Radio, Daten)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Gruppen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>nach der vorigen Gruppe weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>Jede Gruppe &amp;beginnt:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shift the following channels</source>
+        <translation>Folgende Kanäle verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>Mit dem Kanal tauschen, der sie hat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>Wenn eine Nummer &amp;vergeben ist:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 holds %2</source>
+        <translation>%1 hat %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>%1 Nummern ändern sich: %2 Dienste nummeriert, %3 gelöscht, %4 außerhalb der Auswahl verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-120"/>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
+        <source>Every service beneath, in one list</source>
+        <translation>Alle Dienste darunter in einer Liste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>Alle Kanäle</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
+        <source>Apply Reference Order</source>
+        <translation>Referenzreihenfolge anwenden</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referenz:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>Nummern der Liste übernehmen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>Fortlaufend nummerieren ab</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Nummern:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep their numbers</source>
+        <translation>Ihre Nummern behalten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>Nach der letzten nummerieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>Ihre Nummern löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>Dienste, die die Liste nicht &amp;nennt:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>Zugeordnet über</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>Einträge ohne Dienst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>Dienste, die die Liste nicht nennt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>Referenzlisten</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>Wählen Sie eine Referenzliste, ein Abbild, eine Arbeitsmappe oder eine Kanalliste.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>Kennungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>%1 Einträge in %2: %3 über Kennungen zugeordnet, %4 über den Namen, %5 Einträge ohne Dienst; %6 Dienste nennt die Liste nicht; %7 Nummern ändern sich.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>UHD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>Nummeriert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>Ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>Kindersicherungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>Doppelt vergebene Nummern</translation>
     </message>
 </context>
 </TS>

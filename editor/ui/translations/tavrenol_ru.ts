@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>Родительский замок</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Set %1</source>
+        <translation>Установить: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>Снять: %1</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
+        <source>Renumber Channels</source>
+        <translation>Перенумеровать каналы</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>Перемещение этих строк перенумерует каналов: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>Перенумеровать?</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
@@ -2152,14 +2205,15 @@ Write the rest?</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>Переместить вверх</translation>
@@ -2659,7 +2713,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <location filename="../CTavrenolDlg.cpp" line="+123"/>
         <source>Open DB(&amp;O)...</source>
         <translation>&amp;Открыть БД...</translation>
     </message>
@@ -2766,24 +2820,24 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+730"/>
+        <location line="+764"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Вырезать</translation>
     </message>
     <message>
-        <location line="-726"/>
-        <location line="+728"/>
+        <location line="-760"/>
+        <location line="+762"/>
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <location line="-724"/>
-        <location line="+726"/>
+        <location line="-758"/>
+        <location line="+760"/>
         <source>&amp;Paste</source>
         <translation>Вст&amp;авить</translation>
     </message>
     <message>
-        <location line="-721"/>
+        <location line="-755"/>
         <source>Select &amp;All</source>
         <translation>В&amp;ыделить всё</translation>
     </message>
@@ -2798,7 +2852,7 @@ Write the rest?</source>
         <translation>&amp;Фильтровать записи</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>Context Menu</source>
         <translation>Контекстное меню</translation>
     </message>
@@ -2833,7 +2887,7 @@ Write the rest?</source>
         <translation>Объ&amp;единить со списком спутников...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>&amp;Вид</translation>
     </message>
@@ -2892,7 +2946,7 @@ Write the rest?</source>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>Дерево записей</translation>
     </message>
@@ -2927,7 +2981,27 @@ Write the rest?</source>
         <translation>Отсортировано по «%1» по возрастанию; %2 показывает собственный порядок записей.</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+274"/>
+        <source>&amp;Channels</source>
+        <translation>&amp;Каналы</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Number from...</source>
+        <translation>&amp;Нумеровать с...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>Применить &amp;эталонный порядок...</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>Вырезание, вставка и сортировка записей работают в списке транспондера.</translation>
+    </message>
+    <message>
+        <location line="+157"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Импорт &amp;таблиц сканирования...</translation>
     </message>
@@ -2945,6 +3019,82 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>Экспорт файла каналов DVBv&amp;5...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>Отсортируйте список по номеру по возрастанию, чтобы перенумеровывать каналы перемещением.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
+        <source>Filter channels</source>
+        <translation>Фильтр каналов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Фильтр (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>Список каналов</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Set &amp;Favourite</source>
+        <translation>Добавить в &amp;избранное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>Установить родительский &amp;замок</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>Снять родительский замок</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>Установить &amp;пропуск</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>Снять пропуск</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>Каналов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3107,6 +3257,384 @@ Write the rest?</source>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
+        <source>Number Channels</source>
+        <translation>Нумерация каналов</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Number from the first number</source>
+        <translation>Нумеровать с первого номера</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>Убрать пропуски</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>Очистить номера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;What:</source>
+        <translation>&amp;Что:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>&amp;Первый номер:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>&amp;Шаг:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>Как показано</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>По номеру</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>&amp;Порядок:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>Одна последовательность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>По каждому источнику</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>По типу службы (ТВ, радио, данные)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Группы:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>продолжить после предыдущей группы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>Каждая группа &amp;начинается:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shift the following channels</source>
+        <translation>Сдвинуть следующие каналы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>Поменять с каналом, у которого он есть</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Остановиться</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>Если номер &amp;занят:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>Служба</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 holds %2</source>
+        <translation>%1 имеет номер %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>Изменится номеров: %1; пронумеровано служб: %2, очищено: %3, сдвинуто вне выделения: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-120"/>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
+        <source>Every service beneath, in one list</source>
+        <translation>Все службы ниже в одном списке</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>Все каналы</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
+        <source>Apply Reference Order</source>
+        <translation>Применить эталонный порядок</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Эталон:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>Сохранить номера списка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>Нумеровать подряд с</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Номера:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep their numbers</source>
+        <translation>Сохранить их номера</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>Нумеровать после последнего</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>Очистить их номера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>Службы, которых нет в &amp;списке:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Service</source>
+        <translation>Служба</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>Сопоставлено по</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>Записи без службы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>Службы, которых нет в списке</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>Эталонные списки</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>Выберите эталонный список, образ, книгу или список каналов.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>идентификаторам</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>имени</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>Записей в %2: %1; сопоставлено по идентификаторам: %3, по имени: %4, записей без службы: %5; служб, которых нет в списке: %6; изменится номеров: %7.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Службы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>UHD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>Открытые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>Кодированные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>С номером</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>Без номера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>Избранные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>Родительские замки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Пропускаемые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>Повторяющиеся номера</translation>
     </message>
 </context>
 </TS>

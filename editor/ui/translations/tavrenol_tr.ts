@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>Ebeveyn Kilidi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Set %1</source>
+        <translation>%1 ayarla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>%1 kaldır</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
+        <source>Renumber Channels</source>
+        <translation>Kanalları Yeniden Numarala</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>Bu satırları taşımak %1 kanalı yeniden numaralar:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>Yeniden numaralansın mı?</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
@@ -2118,14 +2171,15 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>Değiştir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>Yukarı Taşı</translation>
@@ -2601,7 +2655,7 @@ Geri kalanı yazılsın mı?</numerusform>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <location filename="../CTavrenolDlg.cpp" line="+123"/>
         <source>Open DB(&amp;O)...</source>
         <translation>Veritabanını &amp;Aç...</translation>
     </message>
@@ -2708,24 +2762,24 @@ Geri kalanı yazılsın mı?</numerusform>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+730"/>
+        <location line="+764"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Kes</translation>
     </message>
     <message>
-        <location line="-726"/>
-        <location line="+728"/>
+        <location line="-760"/>
+        <location line="+762"/>
         <source>&amp;Copy</source>
         <translation>K&amp;opyala</translation>
     </message>
     <message>
-        <location line="-724"/>
-        <location line="+726"/>
+        <location line="-758"/>
+        <location line="+760"/>
         <source>&amp;Paste</source>
         <translation>Ya&amp;pıştır</translation>
     </message>
     <message>
-        <location line="-721"/>
+        <location line="-755"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tümünü Seç</translation>
     </message>
@@ -2740,7 +2794,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>Kayıtları &amp;Filtrele</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>Context Menu</source>
         <translation>Bağlam Menüsü</translation>
     </message>
@@ -2775,7 +2829,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>&amp;Uydu Listesini Birleştir...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>&amp;Görünüm</translation>
     </message>
@@ -2834,7 +2888,7 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>Kayıt ağacı</translation>
     </message>
@@ -2869,7 +2923,27 @@ Geri kalanı yazılsın mı?</numerusform>
         <translation>&quot;%1&quot; sütununa göre artan sırada; %2 kayıtların kendi sırasını gösterir.</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+274"/>
+        <source>&amp;Channels</source>
+        <translation>&amp;Kanallar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Number from...</source>
+        <translation>&amp;Şuradan numarala...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>&amp;Referans sırasını uygula...</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>Kayıtları kesme, yapıştırma ve sıralama bir transponderin listesinde çalışır.</translation>
+    </message>
+    <message>
+        <location line="+157"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>
@@ -2887,6 +2961,82 @@ Geri kalanı yazılsın mı?</numerusform>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>DVBv&amp;5 Kanal Dosyasını Dışa Aktar...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>Kanalları taşıyarak yeniden numaralamak için listeyi numaraya göre artan sıralayın.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
+        <source>Filter channels</source>
+        <translation>Kanalları filtrele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Filtre (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>Kanal listesi</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Set &amp;Favourite</source>
+        <translation>&amp;Favori yap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>Favoriden çıkar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>Ebeveyn &amp;kilidi koy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>Ebeveyn kilidini kaldır</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>A&amp;tla olarak işaretle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>Atlamayı kaldır</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>Kanal: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>Değiştir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Sil</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +3199,384 @@ Geri kalanı yazılsın mı?</numerusform>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Otomatik</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
+        <source>Number Channels</source>
+        <translation>Kanalları Numarala</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Number from the first number</source>
+        <translation>İlk numaradan başlayarak numarala</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>Boşlukları kapat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>Numaraları temizle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;What:</source>
+        <translation>&amp;Ne:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>&amp;İlk numara:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>&amp;Adım:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>Gösterildiği gibi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>Numaraya göre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>&amp;Sıra:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>Tek dizi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>Her yayın kaydı için</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>Servis türüne göre (TV, radyo, veri)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Gruplar:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>önceki gruptan devam et</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>Her grup &amp;başlar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shift the following channels</source>
+        <translation>Sonraki kanalları kaydır</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>Numarayı tutan kanalla değiştir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>Bir numara &amp;doluysa:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Eski</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 holds %2</source>
+        <translation>%1, %2 numarasını tutuyor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>%1 numara değişiyor: %2 servis numaralandı, %3 temizlendi, seçimin dışında %4 taşındı.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-120"/>
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
+        <source>Every service beneath, in one list</source>
+        <translation>Altındaki tüm servisler tek listede</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>Tüm Kanallar</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
+        <source>Apply Reference Order</source>
+        <translation>Referans Sırasını Uygula</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Gözat...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referans:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>Listenin numaralarını koru</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>Şuradan itibaren ardışık numarala</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Numaralar:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep their numbers</source>
+        <translation>Numaralarını koru</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>Sonuncudan sonra numarala</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>Numaralarını temizle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>Listenin &amp;adlandırmadığı servisler:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>Girdi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>Eşleşme ölçütü</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>Eski</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>Servisi olmayan girdiler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>Listenin adlandırmadığı servisler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>Referans listeleri</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>Bir referans listesi, imaj, çalışma kitabı veya kanal listesi seçin.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>kimlikler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>%2 içinde %1 girdi: %3 kimliklerle, %4 adla eşleşti, %5 girdinin servisi yok; listenin adlandırmadığı %6 servis; %7 numara değişiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Transponders</source>
+        <translation>Transponderler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Servisler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>UHD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>Numaralı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>Numarasız</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>Ebeveyn kilitleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Atlananlar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>İki kez kullanılan numaralar</translation>
     </message>
 </context>
 </TS>

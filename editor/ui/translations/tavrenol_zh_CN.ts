@@ -190,6 +190,59 @@
     </message>
 </context>
 <context>
+    <name>Channels</name>
+    <message>
+        <location filename="../../session/ChannelPlanList.cpp" line="+75"/>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parental Lock</source>
+        <translation>家长锁</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Channel</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Set %1</source>
+        <translation>设置%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear %1</source>
+        <translation>清除%1</translation>
+    </message>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="+180"/>
+        <source>Renumber Channels</source>
+        <translation>重新编号频道</translation>
+    </message>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="+78"/>
+        <source>Moving these rows renumbers %1 channels:</source>
+        <translation>移动这些行会重新编号 %1 个频道：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Renumber them?</source>
+        <translation>要重新编号吗？</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <location filename="../../exchange/IniSatelliteList.cpp" line="+288"/>
@@ -2118,14 +2171,15 @@ Write the rest?</source>
         <translation>修改</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/ChannelPlanList.cpp" line="+59"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+58"/>
         <location line="+14"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../session/CommandTexts.cpp" line="+1"/>
         <location filename="../../session/RecordCommands.cpp" line="+5"/>
         <source>Move Up</source>
         <translation>上移</translation>
@@ -2601,7 +2655,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+119"/>
+        <location filename="../CTavrenolDlg.cpp" line="+123"/>
         <source>Open DB(&amp;O)...</source>
         <translation>打开数据库(&amp;O)...</translation>
     </message>
@@ -2708,24 +2762,24 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+730"/>
+        <location line="+764"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location line="-726"/>
-        <location line="+728"/>
+        <location line="-760"/>
+        <location line="+762"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location line="-724"/>
-        <location line="+726"/>
+        <location line="-758"/>
+        <location line="+760"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
-        <location line="-721"/>
+        <location line="-755"/>
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
     </message>
@@ -2740,7 +2794,7 @@ Write the rest?</source>
         <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>Context Menu</source>
         <translation>上下文菜单</translation>
     </message>
@@ -2775,7 +2829,7 @@ Write the rest?</source>
         <translation>合并卫星列表(&amp;M)...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>View(&amp;V)</source>
         <translation>查看(&amp;V)</translation>
     </message>
@@ -2834,7 +2888,7 @@ Write the rest?</source>
         <translation>数字</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+55"/>
         <source>Record tree</source>
         <translation>记录树</translation>
     </message>
@@ -2869,7 +2923,27 @@ Write the rest?</source>
         <translation>已按“%1”升序排序；%2 显示记录自身的顺序。</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+274"/>
+        <source>&amp;Channels</source>
+        <translation>频道(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Number from...</source>
+        <translation>编号起始(&amp;N)...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Apply &amp;Reference Order...</source>
+        <translation>应用参考顺序(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Cut, paste and sorting the records act on a transponder&apos;s list.</source>
+        <translation>剪切、粘贴和排序记录只在转发器的列表中进行。</translation>
+    </message>
+    <message>
+        <location line="+157"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>
@@ -2887,6 +2961,82 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Export DVBv&amp;5 Channel File...</source>
         <translation>导出 DVBv5 频道文件(&amp;5)...</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelListModel</name>
+    <message>
+        <location filename="../ChannelListModel.cpp" line="-11"/>
+        <source>Sort the list by number, lowest first, to renumber channels by moving them.</source>
+        <translation>请按编号从小到大排序列表，才能通过移动来重新编号频道。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ChannelPlanPane</name>
+    <message>
+        <location filename="../ChannelPlanPane.cpp" line="-55"/>
+        <source>Filter channels</source>
+        <translation>筛选频道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter (Ctrl+F)</source>
+        <translation>筛选 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Channel list</source>
+        <translation>频道列表</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Set &amp;Favourite</source>
+        <translation>设为收藏(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Favourite</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Parental &amp;Lock</source>
+        <translation>设置家长锁(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Parental Lock</source>
+        <translation>清除家长锁</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set S&amp;kip</source>
+        <translation>设为跳过(&amp;K)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Skip</source>
+        <translation>取消跳过</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Channels: %1</source>
+        <translation>频道：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Modify...</source>
+        <translation>修改...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +3199,384 @@ Write the rest?</source>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::NumberDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+84"/>
+        <location line="+100"/>
+        <source>Number Channels</source>
+        <translation>频道编号</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Number from the first number</source>
+        <translation>从起始编号开始编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the gaps</source>
+        <translation>消除空缺</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the numbers</source>
+        <translation>清除编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;What:</source>
+        <translation>操作(&amp;W)：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;First number:</source>
+        <translation>起始编号(&amp;F)：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Step:</source>
+        <translation>步长(&amp;S)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As shown</source>
+        <translation>按显示顺序</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By number</source>
+        <translation>按编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By name</source>
+        <translation>按名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Order:</source>
+        <translation>顺序(&amp;O)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One sequence</source>
+        <translation>一个序列</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per delivery record</source>
+        <translation>按每个传输记录</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per service type (TV, radio, data)</source>
+        <translation>按服务类型（电视、广播、数据）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Groups:</source>
+        <translation>分组(&amp;G)：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>go on from the group before</source>
+        <translation>接着上一组继续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each group &amp;starts:</source>
+        <translation>每组起始间隔(&amp;S)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shift the following channels</source>
+        <translation>后移后续频道</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap with the channel holding it</source>
+        <translation>与占用该编号的频道交换</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where a number is &amp;taken:</source>
+        <translation>编号已被占用时(&amp;T)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>旧</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 holds %2</source>
+        <translation>%1 占用 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 numbers change: %2 services numbered, %3 cleared, %4 outside the selection moved.</source>
+        <translation>%1 个编号变化：%2 个服务已编号，%3 个已清除，选择之外移动了 %4 个。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::PlanDialogs</name>
+    <message>
+        <location line="-120"/>
+        <source>… and %1 more</source>
+        <translation>… 以及另外 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RecordTreeModel</name>
+    <message>
+        <location filename="../RecordTreeModel.cpp" line="+164"/>
+        <source>Every service beneath, in one list</source>
+        <translation>其下所有服务集中在一个列表中</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Channels</source>
+        <translation>所有频道</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReferenceOrderDialog</name>
+    <message>
+        <location filename="../PlanDialogs.cpp" line="+141"/>
+        <location line="+142"/>
+        <source>Apply Reference Order</source>
+        <translation>应用参考顺序</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Reference:</source>
+        <translation>参考(&amp;R)：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the list&apos;s numbers</source>
+        <translation>保留列表中的编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number consecutively from</source>
+        <translation>从此连续编号</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Numbers:</source>
+        <translation>编号(&amp;N)：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep their numbers</source>
+        <translation>保留其编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number them after the last</source>
+        <translation>排在最后一个之后编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear their numbers</source>
+        <translation>清除其编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services the list does not &amp;name:</source>
+        <translation>列表未列出的服务(&amp;N)：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entry</source>
+        <translation>条目</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Matched by</source>
+        <translation>匹配方式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation>旧</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Entries without a service</source>
+        <translation>没有对应服务的条目</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Services the list does not name</source>
+        <translation>列表未列出的服务</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reference lists</source>
+        <translation>参考列表</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose a reference list, image, workbook or channel list.</source>
+        <translation>请选择参考列表、映像、工作簿或频道列表。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ids</source>
+        <translation>标识</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 entries in %2: %3 matched by ids, %4 by name, %5 entries without a service; %6 services the list does not name; %7 numbers change.</source>
+        <translation>%2 中有 %1 个条目：%3 个按标识匹配，%4 个按名称匹配，%5 个条目没有对应服务；列表未列出 %6 个服务；%7 个编号变化。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::StatisticsPanel</name>
+    <message>
+        <location line="+24"/>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Transponders</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SD</source>
+        <translation>标清</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HD</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UHD</source>
+        <translation>超高清</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scrambled</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered</source>
+        <translation>已编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnumbered</source>
+        <translation>未编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favourites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parental locks</source>
+        <translation>家长锁</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>重复使用的编号</translation>
     </message>
 </context>
 </TS>
