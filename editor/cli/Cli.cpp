@@ -2,12 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
+#include "cli/ReportCommand.h"
 #include "cli/SessionCommands.h"
+#include "session/Backups.h"
+#include "session/ProgramPaths.h"
 
 #ifndef TAVRENOL_VERSION
 #define TAVRENOL_VERSION "unknown"
@@ -55,7 +59,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       PrintCommandHelp(o.command, out);
     return kExitOk;
   }
+  // A replaced OUTPUT is kept first, as the editor keeps a file it saves over.
+  std::optional<BackupsKept> backups;
+  if ((o.command == "convert" || o.command == "merge" || o.command == "report") && !o.noBackup)
+    backups.emplace(BackupCopiesSetting(DefaultSettingsPath(ExecutableDirectory())));
   if (o.command == "info") return RunInfo(o.operands[0], out, err);
+  if (o.command == "report") return RunReport(o, out, err);
   if (o.command == "convert") return RunConvert(o, out, err);
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);

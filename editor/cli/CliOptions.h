@@ -14,7 +14,7 @@ enum class ConfFormat { Vdr, Dvbv5 };
 enum class ConfDelivery { Any, Satellite, Terrestrial, Cable };
 
 struct CliOptions {
-  std::string command;  // "convert", "info", "dump", "check", "merge"; empty with help or version
+  std::string command;  // "convert", "info", "dump", "check", "merge", "report"; empty with help or version
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
@@ -27,6 +27,7 @@ struct CliOptions {
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
   int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
+  bool noBackup = false;  // convert, merge, report: no backup of a replaced OUTPUT
   bool help = false;  // for the program (command empty) or for the command
   bool version = false;
 };

@@ -39,6 +39,7 @@
 #include "ui/QualityDialogs.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
+#include "ui/WindowSafetyNets.h"
 
 namespace tavrenol {
 namespace {
@@ -245,6 +246,8 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   createContextMenuKeys();
   createMenus();
   createImportActions();
+  safetyNets_ = new WindowSafetyNets(*this);
+  safetyNets_->addMenuItems();
   createRecentFilesMenu();
   createToolBar();
   createStatusBar();
@@ -1015,6 +1018,7 @@ void CTavrenolDlg::showNodeSelected(RecordParent node) {
 void CTavrenolDlg::showHistory() {
   updateEditActions();
   setWindowModified(session_->modified());
+  emit documentChanged();
 }
 
 void CTavrenolDlg::showListSelection(const std::vector<int>& rows) {

@@ -28,6 +28,7 @@ namespace tavrenol {
 
 class RecordListModel;
 class RecordTreeModel;
+class WindowSafetyNets;
 
 class CTavrenolDlg : public QMainWindow, private HostedWindow {
   Q_OBJECT
@@ -87,6 +88,11 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   QLabel* statusPane(int pane) const { return panes_[static_cast<std::size_t>(pane)]; }
   // Questions and file choices go to prompter (null: the platform's dialogs).
   void setPrompter(Prompter* prompter);
+  Prompter* prompterOverride() const { return prompter_; }
+  // Who answers questions now: the prompter set, else the platform's dialogs.
+  Prompter& currentPrompter() { return prompter(); }
+  // Backups, the recovery copy, Restore Backup and the printed report.
+  WindowSafetyNets* safetyNets() const { return safetyNets_; }
   // Refreshes the lock-key panes at once instead of at the next tick.
   void updateLockPanes();
 
@@ -106,6 +112,10 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   // The Menu key and Shift+F10: the focused pane's context menu, at its
   // current node or selected row.
   void openFocusedContextMenu();
+
+ signals:
+  // The undo history moved: the records or the modified flag may differ.
+  void documentChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -170,6 +180,7 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   std::unique_ptr<EditorSession> session_;
   DialogPrompter dialogs_;
   Prompter* prompter_ = nullptr;
+  WindowSafetyNets* safetyNets_ = nullptr;
   QTreeView* tree_ = nullptr;
   QTableView* list_ = nullptr;
   QWidget* listViewport_ = nullptr;
