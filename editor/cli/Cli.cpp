@@ -8,6 +8,7 @@
 #include "bridge/ImageProbe.h"
 #include "bridge/LzmaAdapter.h"
 #include "cli/CliOptions.h"
+#include "cli/PlanCommands.h"
 #include "cli/ReportCommand.h"
 #include "cli/SessionCommands.h"
 #include "session/Backups.h"
@@ -61,13 +62,18 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   // A replaced OUTPUT is kept first, as the editor keeps a file it saves over.
   std::optional<BackupsKept> backups;
-  if ((o.command == "convert" || o.command == "merge" || o.command == "report") && !o.noBackup)
+  if ((o.command == "convert" || o.command == "merge" || o.command == "report" || o.command == "number" ||
+       o.command == "order") &&
+      !o.noBackup)
     backups.emplace(BackupCopiesSetting(DefaultSettingsPath(ExecutableDirectory())));
   if (o.command == "info") return RunInfo(o.operands[0], out, err);
   if (o.command == "report") return RunReport(o, out, err);
   if (o.command == "convert") return RunConvert(o, out, err);
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);
+  if (o.command == "number") return RunNumber(o, out, err);
+  if (o.command == "order") return RunOrder(o, out, err);
+  if (o.command == "stats") return RunStats(o, out, err);
   return RunDump(o, out, err);
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/PlanHelp.h"
 #include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastList.h"
 #include "printing/ReportOutput.h"
@@ -100,9 +101,12 @@ constexpr CommandEntry kCommands[] = {
      "field, a table holding more records than it has room for, an image larger than the\n"
      "template allows). The editor runs the same checks before it saves. Then the records that\n"
      "a workbook export would not give back, one a line: a record whose row repeats the row of\n"
-     "the record before it in every column is read back as part of that record.\n"
+     "the record before it in every column is read back as part of that record. Then the\n"
+     "channel numbers: a number two visible (not skipped) services hold in one delivery system,\n"
+     "and, as warnings, visible TV and radio services without a number.\n"
      "\n"
-     "Exit status 0 when there is no problem, 1 when there is any or FILE cannot be opened.\n"
+     "Exit status 0 when there is no problem but warnings, 1 when there is any or FILE cannot be\n"
+     "opened.\n"
      "\n"
      "Options:\n"
      "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
@@ -145,6 +149,9 @@ constexpr CommandEntry kCommands[] = {
      "  --verbose         pass the database library's own diagnostics to standard error\n"
      "  --no-backup       keep no copy of the OUTPUT it replaces\n"
      "  -h, --help        show this help\n"},
+    {"number", 2, true, false, false, true, false, kNumberHelp},
+    {"order", 3, true, false, false, true, false, kOrderHelp},
+    {"stats", 1, true, false, false, false, false, kStatsHelp},
     {"report", 2, true, false, false, false, false,
      "Usage: tavrenol-cli report FILE OUTPUT [--delivery SYSTEM] [--template FILE] [--no-backup]\n"
      "\n"
@@ -260,6 +267,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     } else if (entry->usesFormat && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
+    } else if (TakePlanOption(o.command, args, i, o, error)) {
+      if (!error.empty()) return false;
     } else {
       error = "unknown option " + a + " for " + o.command;
       return false;
@@ -335,6 +344,10 @@ void PrintProgramHelp(std::ostream& out) {
          "  check FILE             list what would make a saved image lose data\n"
          "  merge BASE LIST OUTPUT merge a satellite list, scan table or channel list into BASE\n"
          "                         and save it as OUTPUT\n"
+         "  number INPUT OUTPUT    give services channel numbers and save as OUTPUT\n"
+         "  order INPUT REFERENCE OUTPUT\n"
+         "                         number services as a reference order does, save as OUTPUT\n"
+         "  stats FILE             count services, types and numbers per delivery system\n"
          "  report FILE OUTPUT     write a delivery system's channel plan as HTML or PDF\n"
          "\n"
          "Options:\n"

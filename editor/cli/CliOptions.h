@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PlanCommands.h"
 #include "cli/RecordDump.h"
 
 namespace tavrenol::cli {
@@ -26,9 +27,10 @@ struct CliOptions {
   ConfDelivery confDelivery = ConfDelivery::Any;
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
-  int position = -1;  // convert, merge: --delivery for a ".conf" OUTPUT
-  bool noBackup = false;  // convert, merge, report: no backup of a replaced OUTPUT
-  bool help = false;  // for the program (command empty) or for the command
+  int position = -1;      // convert, merge: --delivery for a ".conf" OUTPUT
+  PlanCliOptions plan;    // number, order, stats
+  bool noBackup = false;  // convert, merge, report, number, order: no backup of a replaced OUTPUT
+  bool help = false;      // for the program (command empty) or for the command
   bool version = false;
 };
 

@@ -18,6 +18,7 @@
 #include "replacement/ReplacementFile.h"
 #include "session/ChannelLists.h"
 #include "session/EditorSession.h"
+#include "session/PlanServices.h"
 #include "session/ProgramPaths.h"
 #include "transfer/BroadcastCommands.h"
 
@@ -336,9 +337,40 @@ class CliSession {
     return true;
   }
 
+  // One delivery system's numbered services as a channel order; services
+  // without a number have no line there and count as left out.
+  bool exportOrder(const std::string& output, std::string& summary) {
+    static constexpr DeliveryFamily kRequested[] = {DeliveryFamily::None, DeliveryFamily::Satellite,
+                                                    DeliveryFamily::Terrestrial, DeliveryFamily::Cable};
+    const ChannelListChoice choice =
+        ChooseChannelListSystem(session_.definition(), session_.tree(), BroadcastFormat::Dvbv5,
+                                kRequested[static_cast<int>(options_.confDelivery)]);
+    if (choice.holding.empty()) return fail("nothing was written to \"" + output + "\": no services to order");
+    if (choice.family == DeliveryFamily::None)
+      return fail("nothing was written to \"" + output +
+                  "\": the records hold more than one delivery system; choose one with --delivery");
+    PlanScope scope;
+    scope.family = choice.family;
+    std::vector<RecordNode*> unnumbered;
+    ReferenceTextOf(session_.definition(), session_.tree(), scope, &unnumbered);
+    if (!unnumbered.empty()) {
+      const std::string what = std::to_string(unnumbered.size()) +
+                               (unnumbered.size() == 1 ? " service without a number" : " services without a number");
+      if (!options_.allowLoss)
+        return fail("nothing was written to \"" + output + "\": " + what + " (--allow-loss writes the rest)");
+      err_ << kProgramName << ": warning: left out of \"" << output << "\": " << what << std::endl;
+    }
+    const ReferenceWrite w = WriteReferenceText(session_.definition(), session_.tree(), scope, output);
+    if (!w.ok) return fail("cannot write \"" + output + "\": " + w.message);
+    summary = "Written: " + std::to_string(w.entries) + " numbered " + DeliveryFamilyWord(choice.family) +
+              " services (channel order)";
+    return true;
+  }
+
   // output as its ending says (checked with the command line).
   bool write(const std::string& output, std::string& summary) {
     const FileKind kind = OutputKind(output, ChannelFormat(options_));
+    if (kind == FileKind::ChannelOrder) return exportOrder(output, summary);
     return FileKindOf(kind).broadcastList() ? exportList(output, summary) : saveAs(output, kind, summary);
   }
 
@@ -422,9 +454,15 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<Problem> problems = Validate(cli.session().definition(), cli.session().tree());
   for (Problem& p : ReadBackProblems(cli.session().definition(), cli.session().tree()))
     problems.push_back(std::move(p));
-  for (const Problem& p : problems) out << FormatProblem(p) << "\n";
+  for (Problem& p : NumberProblems(cli.session().definition(), cli.session().tree()))
+    problems.push_back(std::move(p));
+  bool failed = false;
+  for (const Problem& p : problems) {
+    out << FormatProblem(p) << "\n";
+    failed = failed || !p.warning;
+  }
   out.flush();
-  return problems.empty() && out ? kExitOk : kExitFailure;
+  return !failed && out ? kExitOk : kExitFailure;
 }
 
 int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -445,6 +483,47 @@ int RunMerge(const CliOptions& options, std::ostream& out, std::ostream& err) {
   if (!saved.empty()) out << saved << "\n";
   out.flush();
   return kExitOk;
+}
+
+int RunEditAndWrite(const CliOptions& options, const std::string& input, const std::string& output,
+                    const SessionEdit& edit, std::ostream& out, std::ostream& err) {
+  CliSession cli(options, err);
+  std::vector<SkippedListRecord> skipped;
+  LossReport loss(err);
+  std::vector<std::string> summaries;
+  if (!cli.loadTemplate()) return kExitFailure;
+  if (IsBroadcastList(input)) {
+    std::string summary;
+    if (!cli.importList(input, loss, summary)) return kExitFailure;
+    summaries.push_back(summary);
+  } else {
+    if (!cli.open(input, &skipped)) return kExitFailure;
+    summaries.push_back(cli.session().statusText());
+    loss.addSkipped(input, skipped);
+  }
+  if (!edit(cli.session(), summaries)) return kExitFailure;
+  loss.addOutput(cli.session(), OutputKind(output, ChannelFormat(options)));
+  if (!loss.settle(output, options.allowLoss)) return kExitFailure;
+  std::string saved;
+  if (!cli.write(output, saved)) return kExitFailure;
+  for (const std::string& s : summaries) out << s << "\n";
+  if (!saved.empty()) out << saved << "\n";
+  out.flush();
+  return kExitOk;
+}
+
+int RunOnDocument(const CliOptions& options, const std::string& input,
+                  const std::function<int(EditorSession& session)>& look, std::ostream& err) {
+  CliSession cli(options, err);
+  if (!cli.loadTemplate()) return kExitFailure;
+  if (IsBroadcastList(input)) {
+    LossReport loss(err);
+    std::string summary;
+    if (!cli.importList(input, loss, summary)) return kExitFailure;
+  } else if (!cli.open(input)) {
+    return kExitFailure;
+  }
+  return look(cli.session());
 }
 
 }  // namespace tavrenol::cli

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "exchange/ValueRange.h"
+#include "translation/Texts.h"
 
 namespace tavrenol {
 namespace {
@@ -103,6 +104,14 @@ ImportResult ReadBroadcast(const DataDefinition& def, RecordTree& tree, const st
   return r.imported ? ImportResult::Completed(r.message) : ImportResult::Stopped(r.message);
 }
 
+// A channel order holds numbers for services, not records: it is applied to
+// a document (ChannelPlan.h), never opened as one.
+ImportResult RefuseChannelOrder(const DataDefinition&, RecordTree&, const std::string& path, const ReadOptions&) {
+  return ImportResult::Stopped(FillText(
+      TR_TEXT("Exchange", "\"%1\" is a channel order: it numbers the services of a document, it holds none."),
+      {path}));
+}
+
 std::vector<FileKindEntry> MakeTable() {
   // ".conf" names three broadcast formats: the content tells them apart, and
   // a ".conf" that is none of them reads as a VDR list, whose reader says why.
@@ -136,6 +145,7 @@ std::vector<FileKindEntry> MakeTable() {
        BroadcastFormat::Channel,
        ReadBroadcast,
        false},
+      {FileKind::ChannelOrder, {"txt"}, nullptr, BroadcastFormat::Unknown, RefuseChannelOrder, true},
   };
 }
 
@@ -256,7 +266,8 @@ std::string DialogFilter(const std::vector<FileKind>& kinds, bool allSupported) 
 
 std::vector<FileKind> ReadableKinds() {
   std::vector<FileKind> kinds;
-  for (const FileKindEntry& e : FileKinds()) kinds.push_back(e.kind);
+  for (const FileKindEntry& e : FileKinds())
+    if (e.read != RefuseChannelOrder) kinds.push_back(e.kind);
   return kinds;
 }
 

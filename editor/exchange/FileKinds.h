@@ -34,6 +34,7 @@ enum class FileKind {
   ChannelScan,  // legacy "channel" scan table
   ZapList,      // zap channel list
   VdrChannels,  // VDR channels.conf
+  ChannelOrder,  // .txt "number;name;ONID-TSID-SID" list: written, and read only as a reference order
 };
 
 // How a list is read. A lenient reading leaves out a record whose value is

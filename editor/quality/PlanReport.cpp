@@ -6,6 +6,7 @@
 #include "exchange/broadcast/BroadcastImport.h"
 #include "model/DisplayRules.h"
 #include "model/TextRules.h"
+#include "quality/ChannelPlan.h"
 #include "translation/Texts.h"
 
 namespace tavrenol {
@@ -48,59 +49,24 @@ std::string Field(const DataDefinition& def, const RecordNode& r, int field) {
                    r.texts()[static_cast<std::size_t>(field)]);
 }
 
-// The counts at the top. The plan's own statistics, once they are offered
-// below the window, belong here instead.
+// The counts at the top: the channel plan's own statistics of the system.
 std::vector<std::pair<std::string, std::string>> CountsOf(const DataDefinition& def, const RecordTree& tree,
-                                                          const BroadcastChain& chain, const ChainFields& f) {
-  std::size_t deliveries = 0, transponders = 0, services = 0, numbered = 0, scrambled = 0;
-  std::size_t tv = 0, radio = 0, other = 0;
-  for (const auto& d : tree.children(RecordParent(chain.node))) {
-    ++deliveries;
-    for (const auto& t : d->children()) {
-      ++transponders;
-      for (const auto& s : t->children()) {
-        ++services;
-        const auto& texts = s->texts();
-        auto value = [&](int field) {
-          return field < 0 || static_cast<std::size_t>(field) >= texts.size()
-                     ? -1L
-                     : static_cast<long>(
-                           ReadSignedDecimal(StoredPart(texts[static_cast<std::size_t>(field)])));
-        };
-        if (value(f.number) > 0) ++numbered;
-        if (value(f.scrambled) > 0) ++scrambled;
-        // The service types of the broadcast standard: TV (1, 17, 22, 25, 31),
-        // radio (2, 10), anything else.
-        switch (value(f.type)) {
-          case 1:
-          case 17:
-          case 22:
-          case 25:
-          case 31:
-            ++tv;
-            break;
-          case 2:
-          case 10:
-            ++radio;
-            break;
-          default:
-            ++other;
-        }
-      }
-    }
-  }
-  (void)def;
-  auto n = [](std::size_t v) { return std::to_string(v); };
-  return {{TR_TEXT("Report", "Delivery records"), n(deliveries)},
-          {TR_TEXT("Report", "Transponders"), n(transponders)},
-          {TR_TEXT("Report", "Services"), n(services)},
-          {TR_TEXT("Report", "TV services"), n(tv)},
-          {TR_TEXT("Report", "Radio services"), n(radio)},
-          {TR_TEXT("Report", "Other services"), n(other)},
-          {TR_TEXT("Report", "Free to air"), n(services - scrambled)},
-          {TR_TEXT("Report", "Scrambled"), n(scrambled)},
-          {TR_TEXT("Report", "With a number"), n(numbered)},
-          {TR_TEXT("Report", "Without a number"), n(services - numbered)}};
+                                                          const BroadcastChain& chain) {
+  const PlanStatistics stats = StatisticsOf(def, tree, RecordParent(chain.node));
+  const ServiceCounts& c = stats.counts;
+  auto n = [](std::uint64_t v) { return std::to_string(v); };
+  return {{TR_TEXT("Report", "Delivery records"), n(stats.children.size())},
+          {TR_TEXT("Report", "Transponders"), n(c.transponders)},
+          {TR_TEXT("Report", "Services"), n(c.services)},
+          {TR_TEXT("Report", "TV services"), n(c.tv)},
+          {TR_TEXT("Report", "Radio services"), n(c.radio)},
+          {TR_TEXT("Report", "Data services"), n(c.data)},
+          {TR_TEXT("Report", "Other services"), n(c.other)},
+          {TR_TEXT("Report", "Free to air"), n(c.free)},
+          {TR_TEXT("Report", "Scrambled"), n(c.scrambled)},
+          {TR_TEXT("Report", "With a number"), n(c.numbered)},
+          {TR_TEXT("Report", "Without a number"), n(c.unnumbered)},
+          {TR_TEXT("Report", "Numbers used twice"), n(c.numbersUsedTwice)}};
 }
 
 bool HoldsServices(const RecordTree& tree, const BroadcastChain& chain) {
@@ -161,7 +127,7 @@ PlanReport BuildPlanReport(const DataDefinition& definition, const RecordTree& t
   report.ok = true;
   report.family = family;
   report.title = FillText(TR_TEXT("Report", "Channel plan: %1"), {ReportFamilyName(family)});
-  report.statistics = CountsOf(definition, tree, chain, f);
+  report.statistics = CountsOf(definition, tree, chain);
   for (const auto& d : tree.children(RecordParent(chain.node))) {
     const std::string delivery = HumanLabel(definition, *d);
     for (const auto& t : d->children()) {

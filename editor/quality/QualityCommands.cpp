@@ -26,7 +26,8 @@ void CommandCheckDatabase(EditorSession& session, QualityHost& host) {
     session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return;
   }
-  const std::vector<Problem> problems = Validate(session.definition(), session.tree());
+  std::vector<Problem> problems = Validate(session.definition(), session.tree());
+  for (Problem& p : NumberProblems(session.definition(), session.tree())) problems.push_back(std::move(p));
   if (problems.empty()) {
     session.showMessage(Translated("Quality", kMsgNoProblems), MessageIcon::Information);
     return;

@@ -9,6 +9,7 @@
 #include "exchange/ValueRange.h"
 #include "exchange/workbook/Workbook.h"
 #include "model/TextRules.h"
+#include "session/PlanServices.h"
 #include "session/RecordForm.h"
 #include "translation/Texts.h"
 
@@ -364,6 +365,47 @@ std::string FormatProblem(const Problem& p) {
 std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree) {
   if (!tree.attached()) return {};
   return Validator(definition, tree).run();
+}
+
+std::vector<Problem> NumberProblems(const DataDefinition& definition, const RecordTree& tree) {
+  std::vector<Problem> problems;
+  if (!tree.attached()) return problems;
+  const auto add = [&](const PlanService& s, ProblemKind kind, std::string message) {
+    Problem p;
+    p.kind = kind;
+    p.table = s.record->table();
+    p.tableName = definition.tables[static_cast<std::size_t>(p.table)].name;
+    p.record = s.record;
+    p.path = PathOf(tree, s.record);
+    p.label = tree.label(s.record);
+    p.field = PlanFieldsOf(definition, p.table).number;
+    p.fieldName = definition.tables[static_cast<std::size_t>(p.table)].fields[static_cast<std::size_t>(p.field)].name;
+    p.text = s.record->texts()[static_cast<std::size_t>(p.field)];
+    p.message = std::move(message);
+    p.warning = kind == ProblemKind::NumberMissing;
+    problems.push_back(std::move(p));
+  };
+  for (const DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+    PlanScope scope;
+    scope.family = f;
+    std::unordered_map<int, const PlanService*> holder;
+    const std::vector<PlanService> services = CollectServices(definition, tree, scope);
+    for (const PlanService& s : services) {
+      if (!s.visible() || PlanFieldsOf(definition, s.record->table()).number < 0) continue;
+      if (s.number > 0) {
+        const auto [it, fresh] = holder.try_emplace(s.number, &s);
+        if (!fresh)
+          add(s, ProblemKind::NumberRepeated,
+              FillText(TR_TEXT("Quality", "number %1 is also \"%2\"'s"),
+                       {std::to_string(s.number), tree.label(it->second->record)}));
+        continue;
+      }
+      const ServiceKind kind = KindOfServiceType(s.serviceType);
+      if (kind == ServiceKind::TV || kind == ServiceKind::Radio)
+        add(s, ProblemKind::NumberMissing, TR_TEXT("Quality", "warning: a visible service without a number"));
+    }
+  }
+  return problems;
 }
 
 std::vector<LeftOutRecords> RecordsLeftOut(const DataDefinition& definition, const RecordTree& tree) {

@@ -39,6 +39,10 @@ enum class ProblemKind {
   // Not a problem of the image: a workbook export would give the record back
   // merged into the one before it (ReadBackProblems).
   MergedOnReadBack,
+  // The channel plan (NumberProblems): the box shows one of two services
+  // with one number, and lists a service without one after the others.
+  NumberRepeated,  // two visible services with one number in one delivery system
+  NumberMissing,   // a visible TV or radio service without a number (a warning)
 };
 
 struct Problem {
@@ -54,6 +58,7 @@ struct Problem {
   std::string fieldName;
   std::string text;     // the field's text as it stands
   std::string message;  // what is wrong, in a sentence
+  bool warning = false;  // worth a look, but nothing is lost or refused
 };
 
 // One line: table, record, field and what is wrong.
@@ -61,6 +66,12 @@ std::string FormatProblem(const Problem& problem);
 
 // Every problem in tree order, record checks before table-wide ones.
 std::vector<Problem> Validate(const DataDefinition& definition, const RecordTree& tree);
+
+// Check Database's look at the channel numbers, per delivery system, in
+// tree order: a number a visible service repeats, and (warnings) visible
+// TV and radio services without one. Numbers outside their field's range
+// are Validate's. Not part of the check before saving: neither loses data.
+std::vector<Problem> NumberProblems(const DataDefinition& definition, const RecordTree& tree);
 
 // Tables whose names agree in their first 31 characters are one table in
 // the image and share its capacity: the first of them, and its capacity.

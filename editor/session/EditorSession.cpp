@@ -9,6 +9,7 @@
 #include "model/Settings.h"
 #include "model/TemplateLoader.h"
 #include "session/ChannelLists.h"
+#include "session/PlanServices.h"
 #include "session/EditCommands.h"
 #include "session/ListContent.h"
 #include "session/ProgramPaths.h"
@@ -298,6 +299,8 @@ bool EditorSession::saveAs(const std::string& path, FileKind kind) {
     case FileKind::VdrChannels:
     case FileKind::Dvbv5:
       return ExportChannelList(*this, FileKindOf(kind).broadcast, path);
+    case FileKind::ChannelOrder:
+      return ExportReferenceOrder(*this, path);
     case FileKind::Image:
       break;
     default:

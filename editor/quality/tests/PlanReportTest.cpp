@@ -50,9 +50,10 @@ TEST_F(PlanReportTest, ServicesByNumberWithTheirCounts) {
     EXPECT_EQ(r.rows[0].provider, "ARD");
     EXPECT_EQ(r.rows[0].transponder.rfind("Astra / 12188", 0), 0u) << r.rows[0].transponder;
     const std::vector<std::pair<std::string, std::string>> counts{
-        {"Delivery records", "2"}, {"Transponders", "3"},    {"Services", "4"},    {"TV services", "2"},
-        {"Radio services", "1"},   {"Other services", "1"},  {"Free to air", "2"}, {"Scrambled", "2"},
-        {"With a number", "2"},    {"Without a number", "2"}};
+        {"Delivery records", "2"}, {"Transponders", "3"},     {"Services", "4"},
+        {"TV services", "2"},      {"Radio services", "1"},   {"Data services", "1"},
+        {"Other services", "0"},   {"Free to air", "2"},      {"Scrambled", "2"},
+        {"With a number", "2"},    {"Without a number", "2"}, {"Numbers used twice", "0"}};
     EXPECT_EQ(r.statistics, counts);
   }
   // A system the template has but the document holds nothing of.
