@@ -12,8 +12,8 @@ namespace tavrenol::cli {
 
 namespace {
 
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
-               std::string& error) {
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string& error) {
   const std::string& a = args[i];
   if (a == name) {
     if (i + 1 >= args.size()) {
@@ -60,20 +60,23 @@ bool ParseChoice(const std::string& name, const std::string& text, const Choice<
   return false;
 }
 
-constexpr Choice<NumberingOrder> kOrders[] = {
-    {"given", NumberingOrder::AsGiven}, {"number", NumberingOrder::ByNumber}, {"name", NumberingOrder::ByName}};
-constexpr Choice<NumberGroups> kGroups[] = {
-    {"none", NumberGroups::None}, {"record", NumberGroups::DeliveryRecord}, {"type", NumberGroups::ServiceKind}};
+constexpr Choice<NumberingOrder> kOrders[] = {{"given", NumberingOrder::AsGiven},
+                                              {"number", NumberingOrder::ByNumber},
+                                              {"name", NumberingOrder::ByName}};
+constexpr Choice<NumberGroups> kGroups[] = {{"none", NumberGroups::None},
+                                            {"record", NumberGroups::DeliveryRecord},
+                                            {"type", NumberGroups::ServiceKind}};
 constexpr Choice<TakenNumbers> kTaken[] = {
     {"shift", TakenNumbers::ShiftFollowing}, {"swap", TakenNumbers::Swap}, {"stop", TakenNumbers::Stop}};
 constexpr Choice<UnlistedServices> kUnlisted[] = {{"keep", UnlistedServices::Keep},
                                                   {"after", UnlistedServices::NumberAfterLast},
                                                   {"clear", UnlistedServices::Clear}};
-constexpr Choice<ConfDelivery> kDeliveries[] = {
-    {"satellite", ConfDelivery::Satellite}, {"terrestrial", ConfDelivery::Terrestrial}, {"cable", ConfDelivery::Cable}};
+constexpr Choice<ConfDelivery> kDeliveries[] = {{"satellite", ConfDelivery::Satellite},
+                                                {"terrestrial", ConfDelivery::Terrestrial},
+                                                {"cable", ConfDelivery::Cable}};
 
-constexpr DeliveryFamily kFamilyOf[] = {DeliveryFamily::None, DeliveryFamily::Satellite, DeliveryFamily::Terrestrial,
-                                        DeliveryFamily::Cable};
+constexpr DeliveryFamily kFamilyOf[] = {DeliveryFamily::None, DeliveryFamily::Satellite,
+                                        DeliveryFamily::Terrestrial, DeliveryFamily::Cable};
 
 bool Fail(std::ostream& err, const std::string& text) {
   err << kProgramName << ": " << text << std::endl;
@@ -86,7 +89,8 @@ bool ScopeOf(const EditorSession& session, const CliOptions& options, PlanScope&
   const std::string& record = options.plan.record;
   if (record.empty()) return true;
   const DataDefinition& def = session.definition();
-  for (const DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+  for (const DeliveryFamily f :
+       {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
     if (scope.family != DeliveryFamily::None && scope.family != f) continue;
     const BroadcastChain chain = FindBroadcastChain(def, f);
     if (!chain.valid()) continue;
@@ -129,14 +133,17 @@ bool TakePlanOption(const std::string& command, const std::vector<std::string>& 
   }
   if (number) {
     if (args[i] == "--close-gaps" || args[i] == "--clear") {
-      const NumberingAction action = args[i] == "--clear" ? NumberingAction::Clear : NumberingAction::CloseGaps;
+      const NumberingAction action =
+          args[i] == "--clear" ? NumberingAction::Clear : NumberingAction::CloseGaps;
       if (n.action != NumberingAction::Number && n.action != action)
         error = "options --close-gaps and --clear exclude each other";
       n.action = action;
       return true;
     }
-    if (TakeValue(args, i, "--first", v, error)) return !error.empty() || ParseCount("--first", v, 1, n.first, error);
-    if (TakeValue(args, i, "--step", v, error)) return !error.empty() || ParseCount("--step", v, 1, n.step, error);
+    if (TakeValue(args, i, "--first", v, error))
+      return !error.empty() || ParseCount("--first", v, 1, n.first, error);
+    if (TakeValue(args, i, "--step", v, error))
+      return !error.empty() || ParseCount("--step", v, 1, n.step, error);
     if (TakeValue(args, i, "--group-stride", v, error))
       return !error.empty() || ParseCount("--group-stride", v, 0, n.groupStride, error);
     if (TakeValue(args, i, "--order", v, error))
@@ -168,7 +175,8 @@ int RunNumber(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const auto edit = [&](EditorSession& session, std::vector<std::string>& summaries) {
     PlanScope scope;
     if (!ScopeOf(session, options, scope, err)) return false;
-    const NumberPlan plan = PlanNumbering(session.definition(), session.tree(), scope, options.plan.numbering);
+    const NumberPlan plan =
+        PlanNumbering(session.definition(), session.tree(), scope, options.plan.numbering);
     if (!plan.ok) {
       for (const NumberChange& t : plan.taken)
         err << kProgramName << ": number " << t.before << " is held by \"" << session.tree().label(t.record)
@@ -180,7 +188,8 @@ int RunNumber(const CliOptions& options, std::ostream& out, std::ostream& err) {
                        ", " + Plural(plan.changes.size(), "number changed", "numbers changed");
     if (plan.cleared > 0) line += ", " + GroupedNumber(static_cast<std::size_t>(plan.cleared)) + " cleared";
     if (plan.moved > 0)
-      line += ", " + Plural(static_cast<std::size_t>(plan.moved), "service", "services") + " moved off taken numbers";
+      line += ", " + Plural(static_cast<std::size_t>(plan.moved), "service", "services") +
+              " moved off taken numbers";
     summaries.push_back(line);
     return true;
   };
@@ -193,7 +202,8 @@ int RunOrder(const CliOptions& options, std::ostream& out, std::ostream& err) {
     PlanScope scope;
     if (!ScopeOf(session, options, scope, err)) return false;
     const ReferenceOrder reference = ReadReferenceFile(session.definition(), referencePath);
-    if (!reference.ok) return Fail(err, "cannot read the reference \"" + referencePath + "\": " + reference.message);
+    if (!reference.ok)
+      return Fail(err, "cannot read the reference \"" + referencePath + "\": " + reference.message);
     if (reference.entries.empty())
       return Fail(err, "the reference \"" + referencePath + "\" holds no numbered entry");
     const OrderPlan plan =
@@ -201,17 +211,18 @@ int RunOrder(const CliOptions& options, std::ostream& out, std::ostream& err) {
     if (!plan.ok) return Fail(err, "nothing was numbered: " + plan.message);
     for (const std::size_t e : plan.unmatchedEntries) {
       const ReferenceEntry& entry = reference.entries[e];
-      err << kProgramName << ": " << reference.name << ":" << entry.line << ": no service for " << entry.number
-          << " \"" << entry.name << "\"";
+      err << kProgramName << ": " << reference.name << ":" << entry.line << ": no service for "
+          << entry.number << " \"" << entry.name << "\"";
       if (entry.sid >= 0) err << " (" << entry.onid << "-" << entry.tsid << "-" << entry.sid << ")";
       err << "\n";
     }
     const std::size_t entries = reference.entries.size();
     const double unmatchedPercent = 100.0 * static_cast<double>(plan.unmatchedEntries.size()) / entries;
-    summaries.push_back("Matched: " + GroupedNumber(static_cast<std::size_t>(plan.matchedByIds)) + " by ids, " +
-                        GroupedNumber(static_cast<std::size_t>(plan.matchedByName)) + " by name; unmatched: " +
-                        GroupedNumber(plan.unmatchedEntries.size()) + " of " + GroupedNumber(entries) +
-                        " entries; not in the reference: " + Plural(plan.unlisted.size(), "service", "services"));
+    summaries.push_back("Matched: " + GroupedNumber(static_cast<std::size_t>(plan.matchedByIds)) +
+                        " by ids, " + GroupedNumber(static_cast<std::size_t>(plan.matchedByName)) +
+                        " by name; unmatched: " + GroupedNumber(plan.unmatchedEntries.size()) + " of " +
+                        GroupedNumber(entries) + " entries; not in the reference: " +
+                        Plural(plan.unlisted.size(), "service", "services"));
     if (unmatchedPercent > options.plan.maxUnmatchedPercent) {
       for (const std::string& s : summaries) out << s << "\n";
       return Fail(err, "nothing was written: " + GroupedNumber(plan.unmatchedEntries.size()) + " of " +

@@ -163,8 +163,9 @@ bool SettleTakenNumbers(const DataDefinition& def, const RecordTree& tree,
       while (taking.count(n)) ++n;
       if (n == o->number) continue;
       if (n > maxNumber) {
-        plan.message = FillText(TR_TEXT("Plan", "Moving \"%1\" off a taken number needs %2, beyond the highest, %3."),
-                                {o->name, std::to_string(n), std::to_string(maxNumber)});
+        plan.message =
+            FillText(TR_TEXT("Plan", "Moving \"%1\" off a taken number needs %2, beyond the highest, %3."),
+                     {o->name, std::to_string(n), std::to_string(maxNumber)});
         return false;
       }
       plan.changes.push_back({o->record, o->number, n});
@@ -255,8 +256,8 @@ class ServiceMatcher {
 
  private:
   static std::uint64_t IdKey(int onid, int tsid, int sid) {
-    return (static_cast<std::uint64_t>(onid & 0xFFFFF) << 40) | (static_cast<std::uint64_t>(tsid & 0xFFFFF) << 20) |
-           static_cast<std::uint64_t>(sid & 0xFFFFF);
+    return (static_cast<std::uint64_t>(onid & 0xFFFFF) << 40) |
+           (static_cast<std::uint64_t>(tsid & 0xFFFFF) << 20) | static_cast<std::uint64_t>(sid & 0xFFFFF);
   }
   static bool SameKind(const PlanService& s, const ReferenceEntry& e) {
     return e.serviceType < 0 || KindOfServiceType(s.serviceType) == KindOfServiceType(e.serviceType);
@@ -380,8 +381,9 @@ NumberPlan PlanNumbering(const DataDefinition& definition, const RecordTree& tre
   for (PlanService& s : CollectServices(definition, tree, scope))
     if (HasNumberField(definition, s)) services.push_back(std::move(s));
   if (options.action != NumberingAction::Number)
-    services.erase(std::remove_if(services.begin(), services.end(), [](const PlanService& s) { return s.number <= 0; }),
-                   services.end());
+    services.erase(
+        std::remove_if(services.begin(), services.end(), [](const PlanService& s) { return s.number <= 0; }),
+        services.end());
   if (services.empty()) {
     plan.ok = true;
     return plan;
@@ -399,7 +401,8 @@ NumberPlan PlanNumbering(const DataDefinition& definition, const RecordTree& tre
   // The order numbers are given in: the scope's or another, then by group.
   std::vector<std::size_t> order(services.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const bool byNumber = options.order == NumberingOrder::ByNumber || options.action == NumberingAction::CloseGaps;
+  const bool byNumber =
+      options.order == NumberingOrder::ByNumber || options.action == NumberingAction::CloseGaps;
   if (byNumber) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
       const int na = services[a].number, nb = services[b].number;
@@ -408,12 +411,14 @@ NumberPlan PlanNumbering(const DataDefinition& definition, const RecordTree& tre
   } else if (options.order == NumberingOrder::ByName) {
     std::vector<std::string> folded(services.size());
     for (std::size_t i = 0; i < services.size(); ++i) folded[i] = Folded(services[i].name);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
   }
   std::map<const RecordNode*, int> deliveries;
   std::vector<int> group(services.size());
   for (const std::size_t i : order) group[i] = GroupIndex(services[i], options.groups, deliveries);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return group[a] < group[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return group[a] < group[b]; });
 
   int first = options.first;
   if (options.action == NumberingAction::CloseGaps && first <= 0) first = services[order.front()].number;
@@ -423,7 +428,8 @@ NumberPlan PlanNumbering(const DataDefinition& definition, const RecordTree& tre
   for (const std::size_t i : order) {
     if (group[i] != currentGroup) {
       if (options.groups != NumberGroups::None && options.groupStride > 0)
-        next = std::max<std::int64_t>(next, first + static_cast<std::int64_t>(group[i]) * options.groupStride);
+        next =
+            std::max<std::int64_t>(next, first + static_cast<std::int64_t>(group[i]) * options.groupStride);
       currentGroup = group[i];
     }
     if (next > bounds.max) {
@@ -497,8 +503,8 @@ ReferenceOrder ReadReferenceFile(const DataDefinition& definition, const std::st
     return FromBroadcastList(list);
   }
   if (kind == FileKind::Unknown)
-    return Refused(FillText(TR_TEXT("Plan", "\"%1\" is no channel order, image, workbook or channel list."),
-                                     {path}));
+    return Refused(
+        FillText(TR_TEXT("Plan", "\"%1\" is no channel order, image, workbook or channel list."), {path}));
   RecordTree tree(definition);
   tree.reset();
   if (kind == FileKind::Image) {
@@ -508,7 +514,7 @@ ReferenceOrder ReadReferenceFile(const DataDefinition& definition, const std::st
     const ImportResult r = ReadFileOfKind(kind, definition, tree, path);
     if (r.end != ImportResult::End::Completed)
       return Refused(r.message.empty() ? FillText(TR_TEXT("Plan", "Cannot read \"%1\"."), {path})
-                                                : r.message);
+                                       : r.message);
   }
   return FromServices(CollectServices(definition, tree, {}), definition, name);
 }
@@ -600,16 +606,31 @@ class Counter {
   void add(const PlanService& s) {
     ++c_.services;
     switch (KindOfServiceType(s.serviceType)) {
-      case ServiceKind::TV: ++c_.tv; break;
-      case ServiceKind::Radio: ++c_.radio; break;
-      case ServiceKind::Data: ++c_.data; break;
-      case ServiceKind::Other: ++c_.other; break;
+      case ServiceKind::TV:
+        ++c_.tv;
+        break;
+      case ServiceKind::Radio:
+        ++c_.radio;
+        break;
+      case ServiceKind::Data:
+        ++c_.data;
+        break;
+      case ServiceKind::Other:
+        ++c_.other;
+        break;
     }
     switch (GradeOfServiceType(s.serviceType)) {
-      case PictureGrade::SD: ++c_.sd; break;
-      case PictureGrade::HD: ++c_.hd; break;
-      case PictureGrade::UHD: ++c_.uhd; break;
-      case PictureGrade::None: break;
+      case PictureGrade::SD:
+        ++c_.sd;
+        break;
+      case PictureGrade::HD:
+        ++c_.hd;
+        break;
+      case PictureGrade::UHD:
+        ++c_.uhd;
+        break;
+      case PictureGrade::None:
+        break;
     }
     ++(s.scrambled ? c_.scrambled : c_.free);
     if (s.number > 0) {
@@ -645,8 +666,8 @@ std::uint64_t TransponderCount(const RecordParent& node, const RecordTree& tree,
   return 0;
 }
 
-PlanStatistics Compute(const DataDefinition& def, const RecordTree& tree, RecordParent node, StatisticsLevel level,
-                       StatisticsLevel depth, DeliveryFamily family) {
+PlanStatistics Compute(const DataDefinition& def, const RecordTree& tree, RecordParent node,
+                       StatisticsLevel level, StatisticsLevel depth, DeliveryFamily family) {
   PlanStatistics st;
   st.level = level;
   st.node = node;
@@ -681,11 +702,21 @@ std::string JsonString(std::string_view s) {
   std::string out = "\"";
   for (const char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];
@@ -704,22 +735,33 @@ struct CountField {
   std::uint64_t ServiceCounts::*member;
 };
 constexpr CountField kCountFields[] = {
-    {"transponders", &ServiceCounts::transponders}, {"services", &ServiceCounts::services},
-    {"tv", &ServiceCounts::tv},                     {"radio", &ServiceCounts::radio},
-    {"data", &ServiceCounts::data},                 {"other", &ServiceCounts::other},
-    {"sd", &ServiceCounts::sd},                     {"hd", &ServiceCounts::hd},
-    {"uhd", &ServiceCounts::uhd},                   {"free", &ServiceCounts::free},
-    {"scrambled", &ServiceCounts::scrambled},       {"numbered", &ServiceCounts::numbered},
-    {"unnumbered", &ServiceCounts::unnumbered},     {"favourites", &ServiceCounts::favourites},
-    {"parentalLocks", &ServiceCounts::parentalLocks}, {"skipped", &ServiceCounts::skipped},
+    {"transponders", &ServiceCounts::transponders},
+    {"services", &ServiceCounts::services},
+    {"tv", &ServiceCounts::tv},
+    {"radio", &ServiceCounts::radio},
+    {"data", &ServiceCounts::data},
+    {"other", &ServiceCounts::other},
+    {"sd", &ServiceCounts::sd},
+    {"hd", &ServiceCounts::hd},
+    {"uhd", &ServiceCounts::uhd},
+    {"free", &ServiceCounts::free},
+    {"scrambled", &ServiceCounts::scrambled},
+    {"numbered", &ServiceCounts::numbered},
+    {"unnumbered", &ServiceCounts::unnumbered},
+    {"favourites", &ServiceCounts::favourites},
+    {"parentalLocks", &ServiceCounts::parentalLocks},
+    {"skipped", &ServiceCounts::skipped},
     {"numbersUsedTwice", &ServiceCounts::numbersUsedTwice},
 };
 
 const char* LevelKey(StatisticsLevel level) {
   switch (level) {
-    case StatisticsLevel::DeliverySystem: return "deliverySystem";
-    case StatisticsLevel::DeliveryRecord: return "deliveryRecord";
-    case StatisticsLevel::Transponder: return "transponder";
+    case StatisticsLevel::DeliverySystem:
+      return "deliverySystem";
+    case StatisticsLevel::DeliveryRecord:
+      return "deliveryRecord";
+    case StatisticsLevel::Transponder:
+      return "transponder";
   }
   return "";
 }
@@ -730,9 +772,9 @@ void WriteText(std::string& out, const PlanStatistics& st, int depth) {
   out += st.name + ": " + GroupedNumber(c.transponders) + " transponders, " + GroupedNumber(c.services) +
          " services\n";
   Indent(out, depth + 1);
-  out += "TV " + GroupedNumber(c.tv) + " (SD " + GroupedNumber(c.sd) + ", HD " + GroupedNumber(c.hd) + ", UHD " +
-         GroupedNumber(c.uhd) + "), radio " + GroupedNumber(c.radio) + ", data " + GroupedNumber(c.data) +
-         ", other " + GroupedNumber(c.other) + "\n";
+  out += "TV " + GroupedNumber(c.tv) + " (SD " + GroupedNumber(c.sd) + ", HD " + GroupedNumber(c.hd) +
+         ", UHD " + GroupedNumber(c.uhd) + "), radio " + GroupedNumber(c.radio) + ", data " +
+         GroupedNumber(c.data) + ", other " + GroupedNumber(c.other) + "\n";
   Indent(out, depth + 1);
   out += "free " + GroupedNumber(c.free) + ", scrambled " + GroupedNumber(c.scrambled) + "; numbered " +
          GroupedNumber(c.numbered) + ", unnumbered " + GroupedNumber(c.unnumbered) + ", numbers used twice " +
@@ -746,7 +788,8 @@ void WriteText(std::string& out, const PlanStatistics& st, int depth) {
 void WriteJson(std::string& out, const PlanStatistics& st, int depth) {
   Indent(out, depth);
   out += "{\"level\": \"" + std::string(LevelKey(st.level)) + "\", \"name\": " + JsonString(st.name);
-  for (const CountField& f : kCountFields) out += ", \"" + std::string(f.key) + "\": " + std::to_string(st.counts.*f.member);
+  for (const CountField& f : kCountFields)
+    out += ", \"" + std::string(f.key) + "\": " + std::to_string(st.counts.*f.member);
   if (!st.children.empty()) {
     out += ", \"children\": [\n";
     for (std::size_t i = 0; i < st.children.size(); ++i) {
@@ -765,24 +808,29 @@ std::vector<PlanStatistics> ComputeStatistics(const DataDefinition& definition, 
                                               StatisticsLevel depth) {
   std::vector<PlanStatistics> out;
   if (!tree.attached()) return out;
-  for (const DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+  for (const DeliveryFamily f :
+       {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
     const BroadcastChain chain = FindBroadcastChain(definition, f);
     if (!chain.valid() || tree.children(RecordParent(chain.node)).empty()) continue;
-    out.push_back(Compute(definition, tree, RecordParent(chain.node), StatisticsLevel::DeliverySystem, depth, f));
+    out.push_back(
+        Compute(definition, tree, RecordParent(chain.node), StatisticsLevel::DeliverySystem, depth, f));
   }
   return out;
 }
 
 PlanStatistics StatisticsOf(const DataDefinition& definition, const RecordTree& tree, RecordParent node) {
   if (!tree.attached() || !node.valid()) return {};
-  for (const DeliveryFamily f : {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
+  for (const DeliveryFamily f :
+       {DeliveryFamily::Satellite, DeliveryFamily::Terrestrial, DeliveryFamily::Cable}) {
     const BroadcastChain chain = FindBroadcastChain(definition, f);
     if (!chain.valid()) continue;
     if (node.node == chain.node)
-      return Compute(definition, tree, node, StatisticsLevel::DeliverySystem, StatisticsLevel::DeliveryRecord, f);
+      return Compute(definition, tree, node, StatisticsLevel::DeliverySystem, StatisticsLevel::DeliveryRecord,
+                     f);
     if (!node.record) continue;
     if (node.record->table() == chain.delivery)
-      return Compute(definition, tree, node, StatisticsLevel::DeliveryRecord, StatisticsLevel::Transponder, f);
+      return Compute(definition, tree, node, StatisticsLevel::DeliveryRecord, StatisticsLevel::Transponder,
+                     f);
     if (node.record->table() == chain.transponder)
       return Compute(definition, tree, node, StatisticsLevel::Transponder, StatisticsLevel::Transponder, f);
   }

@@ -46,7 +46,8 @@ class Chains {
     for (const DeliveryFamily f : kFamilies) {
       const BroadcastChain c = FindBroadcastChain(def, f);
       if (!c.valid()) continue;
-      Chain chain{f, c, PlanFieldsOf(def, c.service), def.fieldWithRole(c.transponder, FieldRole::OriginalNetworkId),
+      Chain chain{f, c, PlanFieldsOf(def, c.service),
+                  def.fieldWithRole(c.transponder, FieldRole::OriginalNetworkId),
                   def.fieldWithRole(c.transponder, FieldRole::TransportStreamId)};
       chains_.push_back(chain);
     }
@@ -127,12 +128,34 @@ PlanFields PlanFieldsOf(const DataDefinition& definition, int serviceTable) {
 
 ServiceKind KindOfServiceType(int t) {
   switch (t) {
-    case 0x01: case 0x04: case 0x05: case 0x06: case 0x0B: case 0x11: case 0x16: case 0x17: case 0x18:
-    case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D: case 0x1E: case 0x1F: case 0x20:
+    case 0x01:
+    case 0x04:
+    case 0x05:
+    case 0x06:
+    case 0x0B:
+    case 0x11:
+    case 0x16:
+    case 0x17:
+    case 0x18:
+    case 0x19:
+    case 0x1A:
+    case 0x1B:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x1F:
+    case 0x20:
       return ServiceKind::TV;
-    case 0x02: case 0x07: case 0x0A:
+    case 0x02:
+    case 0x07:
+    case 0x0A:
       return ServiceKind::Radio;
-    case 0x03: case 0x0C: case 0x0D: case 0x0E: case 0x0F: case 0x10:
+    case 0x03:
+    case 0x0C:
+    case 0x0D:
+    case 0x0E:
+    case 0x0F:
+    case 0x10:
       return ServiceKind::Data;
     default:
       return ServiceKind::Other;
@@ -142,9 +165,16 @@ ServiceKind KindOfServiceType(int t) {
 PictureGrade GradeOfServiceType(int t) {
   if (KindOfServiceType(t) != ServiceKind::TV) return PictureGrade::None;
   switch (t) {
-    case 0x11: case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D: case 0x1E:
+    case 0x11:
+    case 0x19:
+    case 0x1A:
+    case 0x1B:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
       return PictureGrade::HD;
-    case 0x1F: case 0x20:
+    case 0x1F:
+    case 0x20:
       return PictureGrade::UHD;
     default:
       return PictureGrade::SD;
@@ -239,9 +269,9 @@ bool ExportReferenceOrder(EditorSession& session, const std::string& path) {
     session.showMessage(TR_TEXT("Quality", "No valid template!"));
     return false;
   }
-  const ChannelListChoice choice = ChooseChannelListSystem(session.definition(), session.tree(),
-                                                           BroadcastFormat::Dvbv5, DeliveryFamily::None,
-                                                           session.currentNode());
+  const ChannelListChoice choice =
+      ChooseChannelListSystem(session.definition(), session.tree(), BroadcastFormat::Dvbv5,
+                              DeliveryFamily::None, session.currentNode());
   if (choice.family == DeliveryFamily::None) {
     session.showMessage(choice.holding.empty()
                             ? TR_TEXT("Quality", "No records of a delivery system to export.")
@@ -256,9 +286,10 @@ bool ExportReferenceOrder(EditorSession& session, const std::string& path) {
         FillText(TR_TEXT("Plan", "Failed to write the channel order \"%1\"\n%2"), {path, w.message}));
     return false;
   }
-  session.setStatusText(FillText(TR_TEXT("Plan", "Written: %1 numbered services; %2 without a number left out"),
-                                 {GroupedNumber(static_cast<std::size_t>(w.entries)),
-                                  GroupedNumber(static_cast<std::size_t>(w.unnumbered))}));
+  session.setStatusText(
+      FillText(TR_TEXT("Plan", "Written: %1 numbered services; %2 without a number left out"),
+               {GroupedNumber(static_cast<std::size_t>(w.entries)),
+                GroupedNumber(static_cast<std::size_t>(w.unnumbered))}));
   return true;
 }
 

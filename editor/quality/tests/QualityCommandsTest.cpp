@@ -11,6 +11,7 @@
 #include "UnsavedChange.h"
 #include "quality/QualityCommands.h"
 #include "session/EditorSession.h"
+#include "session/PlanServices.h"
 
 namespace tavrenol {
 namespace {
@@ -48,6 +49,8 @@ class QualityCommands : public ::testing::Test {
     FieldTexts texts = test::DefaultTexts(s().definition().tables[2]);
     texts[3] = id;
     texts[4] = name;
+    // Numbered, so that Check Database has no unnumbered TV service to warn of.
+    texts[static_cast<std::size_t>(PlanFieldsOf(s().definition(), 2).number)] = id;
     RecordNode* created = nullptr;
     s().tree().insertRecord(tp, texts, &created);
     return created;
