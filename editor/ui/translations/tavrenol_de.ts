@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../../session/Backups.cpp" line="+29"/>
+        <source>the old file could not be kept as a backup (%1)</source>
+        <translation>die alte Datei konnte nicht als Sicherung aufbewahrt werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no file the editor opens.</source>
+        <translation>„%1“ ist keine Datei, die der Editor öffnet.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The backup &quot;%1&quot; could not be read.
+%2</source>
+        <translation>Die Sicherung „%1“ konnte nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restored the backup of %1</source>
+        <translation>Sicherung von %1 wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>Bridge</name>
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
@@ -1169,6 +1209,11 @@ Zeile %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>Audiotyp %1 ist nicht lesbar</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>„%1“ ist eine Kanalreihenfolge: Sie nummeriert die Dienste eines Dokuments und enthält selbst keine.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1309,63 @@ Zeile %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>Um „%1“ von einer belegten Nummer zu verschieben, wäre %2 nötig, mehr als die höchste, %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 Nummern sind von anderen Diensten belegt; nichts wurde nummeriert.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Die Schrittweite muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>„%1“ bekäme %2, mehr als die höchste Nummer %3.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>„%1“ ist weder Kanalreihenfolge noch Abbild, Arbeitsmappe oder Kanalliste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>Das Abbild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>„%1“ bekäme %2, außerhalb der Nummern %3-%4.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>Die Kanalreihenfolge „%1“ konnte nicht geschrieben werden
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Geschrieben: %1 nummerierte Dienste; %2 ohne Nummer ausgelassen</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1393,7 @@ Zeile %2: %3</translation>
         <translation>; %1 Zeilen ausgelassen</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1421,10 @@ Zeile %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
@@ -1348,11 +1451,13 @@ Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Keine Datensätze eines Übertragungssystems zu exportieren.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Wählen Sie einen Knoten des zu exportierenden Übertragungssystems.</translation>
     </message>
@@ -1524,7 +1629,7 @@ Den Rest schreiben?</translation>
         <translation>Die Liste ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>hat keinen Text für &quot;%1&quot;</translation>
     </message>
@@ -1574,7 +1679,17 @@ Den Rest schreiben?</translation>
         <translation>das Abbild würde etwa %1 Bytes belegen; die Vorlage erlaubt %2</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>Nummer %1 hat auch „%2“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>Warnung: ein sichtbarer Dienst ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>Zeile %1 des Arbeitsblatts &quot;%2&quot; enthält keinen Wert dafür; eine Arbeitsmappe liest den Datensatz nicht zurück</translation>
     </message>
@@ -1790,6 +1905,155 @@ Den Rest schreiben?</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../../session/Recovery.cpp" line="+143"/>
+        <source>The unsaved changes could not be read back.
+%1</source>
+        <translation>Die ungespeicherten Änderungen konnten nicht zurückgelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a new document</source>
+        <translation>ein neues Dokument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered unsaved changes of %1</source>
+        <translation>Ungespeicherte Änderungen an %1 wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../quality/PlanReport.cpp" line="+58"/>
+        <source>Delivery records</source>
+        <translation>Empfangswege</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV services</source>
+        <translation>TV-Dienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio services</source>
+        <translation>Radiodienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data services</source>
+        <translation>Datendienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other services</source>
+        <translation>Andere Dienste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free to air</source>
+        <translation>Unverschlüsselt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>With a number</source>
+        <translation>Mit Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without a number</source>
+        <translation>Ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>Doppelt vergebene Nummern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terrestrial</source>
+        <translation>Terrestrisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The document holds no services of any delivery system.</source>
+        <translation>Das Dokument enthält keine Dienste eines Empfangswegs.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template has no services of the %1 delivery system.</source>
+        <translation>Die Vorlage hat keine Dienste des Empfangswegs %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Channel plan: %1</source>
+        <translation>Kanalplan: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Document: %1</source>
+        <translation>Dokument: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed: %1</source>
+        <translation>Gedruckt: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -1928,7 +2192,7 @@ Den Rest schreiben?</translation>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>DB-Bibliothek konnte nicht initialisiert werden!</translation>
     </message>
@@ -1986,6 +2250,7 @@ Den Rest schreiben?</translation>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../../session/Recovery.cpp" line="-14"/>
         <source>No valid template!</source>
         <translation>Keine gültige Vorlage!</translation>
     </message>
@@ -2010,7 +2275,7 @@ Den Rest schreiben?</translation>
         <translation>&quot;%1&quot; wurde nicht geschrieben: Der Editor schreibt %2-Dateien.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -2163,7 +2428,7 @@ Den Rest schreiben?</translation>
 <context>
     <name>Tavrenol</name>
     <message>
-        <location filename="../Prompter.cpp" line="+48"/>
+        <location filename="../Prompter.cpp" line="+49"/>
         <source>All supported files</source>
         <translation>Alle unterstützten Dateien</translation>
     </message>
@@ -2218,12 +2483,12 @@ Den Rest schreiben?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+358"/>
+        <location filename="../CTavrenolDlg.cpp" line="+361"/>
         <source>File(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>DB ö&amp;ffnen...	Ctrl+O</translation>
@@ -2361,7 +2626,7 @@ Den Rest schreiben?</translation>
         <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
@@ -2470,7 +2735,7 @@ Den Rest schreiben?</translation>
         <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Scan-&amp;Tabellen importieren...</translation>
     </message>
@@ -2506,6 +2771,163 @@ Den Rest schreiben?</translation>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReportDialog</name>
+    <message>
+        <location filename="../ReportDialog.cpp" line="+24"/>
+        <source>Print and Export Report</source>
+        <translation>Bericht drucken und exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Delivery system:</source>
+        <translation>&amp;Empfangsweg:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML document</source>
+        <translation>HTML-Dokument</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not written to &quot;%1&quot;:
+%2</source>
+        <translation>Der Bericht wurde nicht nach „%1“ geschrieben:
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Report written to %1</source>
+        <translation>Bericht nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document holds no services of any delivery system to report.</source>
+        <translation>Das Dokument enthält keine Dienste eines Empfangswegs für einen Bericht.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RestoreBackupDialog</name>
+    <message>
+        <location filename="../RestoreBackupDialog.cpp" line="+20"/>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copies of %1 kept before saves replaced it, newest first:</source>
+        <translation>Kopien von %1, aufbewahrt bevor Speichern die Datei ersetzte, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>does not read with this template: %1</source>
+        <translation>lässt sich mit dieser Vorlage nicht lesen: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Beside</source>
+        <translation>&amp;Daneben öffnen</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The document has no file yet, so no backup of it has been kept.</source>
+        <translation>Das Dokument hat noch keine Datei, daher wurde keine Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No backup of %1 has been kept yet: a copy is kept the first time a save replaces the file in a session.</source>
+        <translation>Von %1 wurde noch keine Sicherung aufbewahrt: Eine Kopie entsteht, wenn Speichern die Datei in einer Sitzung zum ersten Mal ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::WindowSafetyNets</name>
+    <message>
+        <location filename="../WindowSafetyNets.cpp" line="+35"/>
+        <source>Restore &amp;Backup...</source>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print and Export &amp;Report...</source>
+        <translation>&amp;Bericht drucken und exportieren...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unsaved changes cannot be kept for recovery after a crash:
+%1</source>
+        <translation>Ungespeicherte Änderungen können nicht für die Wiederherstellung nach einem Absturz aufbewahrt werden:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a new document</source>
+        <translation>ein neues Dokument</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The editor ended without saving the changes to %1 (last kept %2).
+
+Recover them, discard them, or compare them with the file first?</source>
+        <translation>Der Editor wurde beendet, ohne die Änderungen an %1 zu speichern (zuletzt aufbewahrt %2).
+
+Wiederherstellen, verwerfen oder zuerst mit der Datei vergleichen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
     </message>
 </context>
 </TS>

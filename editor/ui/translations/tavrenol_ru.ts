@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../../session/Backups.cpp" line="+29"/>
+        <source>the old file could not be kept as a backup (%1)</source>
+        <translation>старый файл не удалось сохранить как резервную копию (%1)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no file the editor opens.</source>
+        <translation>«%1» — не файл, который открывает редактор.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The backup &quot;%1&quot; could not be read.
+%2</source>
+        <translation>Не удалось прочитать резервную копию «%1».
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore Backup</source>
+        <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restored the backup of %1</source>
+        <translation>Восстановлена резервная копия %1</translation>
+    </message>
+</context>
+<context>
     <name>Bridge</name>
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
@@ -1169,6 +1209,11 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>тип аудио %1 не читается</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>«%1» — порядок каналов: он нумерует службы документа, но сам их не содержит.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1309,63 @@ line %2: %3</source>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>Чтобы убрать «%1» с занятого номера, нужен %2, больше наибольшего, %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 номеров заняты другими службами; ничего не пронумеровано.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Шаг должен быть не меньше 1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>«%1» получил бы %2, больше наибольшего номера %3.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать «%1».</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>«%1» — не порядок каналов, не образ, не книга и не список каналов.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать образ «%1».</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>«%1» получил бы %2, вне номеров %3-%4.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>Не удалось записать порядок каналов «%1»
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Записано: %1 пронумерованных служб; %2 без номера пропущено</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1393,7 @@ line %2: %3</source>
         <translation>; пропущено строк: %1</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1421,10 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
@@ -1348,11 +1451,13 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Нет записей системы доставки для экспорта.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Выберите узел системы доставки для экспорта.</translation>
     </message>
@@ -1524,7 +1629,7 @@ Write the rest?</source>
         <translation>Список ничего не меняет.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>нет текста для &quot;%1&quot;</translation>
     </message>
@@ -1574,7 +1679,17 @@ Write the rest?</source>
         <translation>образ займёт около %1 байт; шаблон допускает %2</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>номер %1 есть и у «%2»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>предупреждение: видимая служба без номера</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>строка %1 листа &quot;%2&quot; не содержит для неё значений; при чтении книги запись не восстановится</translation>
     </message>
@@ -1790,6 +1905,155 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../../session/Recovery.cpp" line="+143"/>
+        <source>The unsaved changes could not be read back.
+%1</source>
+        <translation>Не удалось прочитать несохранённые изменения.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a new document</source>
+        <translation>новый документ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered unsaved changes of %1</source>
+        <translation>Восстановлены несохранённые изменения %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../quality/PlanReport.cpp" line="+58"/>
+        <source>Delivery records</source>
+        <translation>Записи доставки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Службы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV services</source>
+        <translation>ТВ-службы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio services</source>
+        <translation>Радиослужбы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data services</source>
+        <translation>Службы данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other services</source>
+        <translation>Другие службы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free to air</source>
+        <translation>Открытые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Scrambled</source>
+        <translation>Закодирован</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>With a number</source>
+        <translation>С номером</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without a number</source>
+        <translation>Без номера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>Номера, занятые дважды</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terrestrial</source>
+        <translation>Эфирное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cable</source>
+        <translation>Кабель</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The document holds no services of any delivery system.</source>
+        <translation>В документе нет служб ни одной системы доставки.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template has no services of the %1 delivery system.</source>
+        <translation>В шаблоне нет служб системы доставки «%1».</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Channel plan: %1</source>
+        <translation>План каналов: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Document: %1</source>
+        <translation>Документ: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed: %1</source>
+        <translation>Напечатано: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Provider</source>
+        <translation>Провайдер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -1928,7 +2192,7 @@ Write the rest?</source>
         <translation>Вставить</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>Не удалось инициализировать библиотеку БД!</translation>
     </message>
@@ -1986,6 +2250,7 @@ Write the rest?</source>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../../session/Recovery.cpp" line="-14"/>
         <source>No valid template!</source>
         <translation>Нет допустимого шаблона!</translation>
     </message>
@@ -2010,7 +2275,7 @@ Write the rest?</source>
         <translation>«%1» не записан: редактор записывает файлы %2.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -2163,7 +2428,7 @@ Write the rest?</source>
 <context>
     <name>Tavrenol</name>
     <message>
-        <location filename="../Prompter.cpp" line="+48"/>
+        <location filename="../Prompter.cpp" line="+49"/>
         <source>All supported files</source>
         <translation>Все поддерживаемые файлы</translation>
     </message>
@@ -2218,7 +2483,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>&amp;Открыть БД...	Ctrl+O</translation>
@@ -2356,7 +2621,7 @@ Write the rest?</source>
         <translation>&amp;Фильтровать записи</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>Контекстное меню</translation>
     </message>
@@ -2470,7 +2735,7 @@ Write the rest?</source>
         <translation>Вст&amp;авить	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>Импорт &amp;таблиц сканирования...</translation>
     </message>
@@ -2506,6 +2771,163 @@ Write the rest?</source>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReportDialog</name>
+    <message>
+        <location filename="../ReportDialog.cpp" line="+24"/>
+        <source>Print and Export Report</source>
+        <translation>Печать и экспорт отчёта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Delivery system:</source>
+        <translation>&amp;Система доставки:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML document</source>
+        <translation>Документ HTML</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not written to &quot;%1&quot;:
+%2</source>
+        <translation>Отчёт не записан в «%1»:
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Report written to %1</source>
+        <translation>Отчёт записан в %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document holds no services of any delivery system to report.</source>
+        <translation>В документе нет служб ни одной системы доставки для отчёта.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RestoreBackupDialog</name>
+    <message>
+        <location filename="../RestoreBackupDialog.cpp" line="+20"/>
+        <source>Restore Backup</source>
+        <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copies of %1 kept before saves replaced it, newest first:</source>
+        <translation>Копии %1, сохранённые перед тем, как сохранение заменило файл, сначала новые:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kept</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>does not read with this template: %1</source>
+        <translation>не читается с этим шаблоном: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Сравнить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Beside</source>
+        <translation>&amp;Открыть рядом</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The document has no file yet, so no backup of it has been kept.</source>
+        <translation>У документа ещё нет файла, поэтому резервных копий нет.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No backup of %1 has been kept yet: a copy is kept the first time a save replaces the file in a session.</source>
+        <translation>Резервных копий %1 ещё нет: копия сохраняется, когда сохранение впервые за сеанс заменяет файл.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::WindowSafetyNets</name>
+    <message>
+        <location filename="../WindowSafetyNets.cpp" line="+35"/>
+        <source>Restore &amp;Backup...</source>
+        <translation>Восстановить &amp;резервную копию...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print and Export &amp;Report...</source>
+        <translation>Печать и экспорт &amp;отчёта...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unsaved changes cannot be kept for recovery after a crash:
+%1</source>
+        <translation>Несохранённые изменения нельзя сохранить для восстановления после сбоя:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a new document</source>
+        <translation>новый документ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The editor ended without saving the changes to %1 (last kept %2).
+
+Recover them, discard them, or compare them with the file first?</source>
+        <translation>Редактор завершился, не сохранив изменения %1 (последняя копия %2).
+
+Восстановить их, отбросить или сначала сравнить с файлом?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Сравнить</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../../session/Backups.cpp" line="+29"/>
+        <source>the old file could not be kept as a backup (%1)</source>
+        <translation>eski dosya yedek olarak saklanamadı (%1)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no file the editor opens.</source>
+        <translation>&quot;%1&quot; düzenleyicinin açtığı bir dosya değil.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The backup &quot;%1&quot; could not be read.
+%2</source>
+        <translation>&quot;%1&quot; yedeği okunamadı.
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore Backup</source>
+        <translation>Yedeği Geri Yükle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restored the backup of %1</source>
+        <translation>%1 yedeği geri yüklendi</translation>
+    </message>
+</context>
+<context>
     <name>Bridge</name>
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
@@ -1169,6 +1209,11 @@ satır %2: %3</translation>
         <source>audio type %1 cannot be read</source>
         <translation>ses türü %1 okunamıyor</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>&quot;%1&quot; bir kanal sırasıdır: bir belgenin servislerini numaralandırır, kendisi servis içermez.</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1309,63 @@ satır %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>&quot;%1&quot; servisini dolu numaradan kaydırmak için %2 gerekir; bu en yüksek olan %3 değerinin üstünde.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 numara başka servislerce kullanılıyor; hiçbir şey numaralandırılmadı.</translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation>Adım en az 1 olmalı.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu en yüksek numara %3 değerinin üstünde.</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>&quot;%1&quot; bir kanal sırası, imaj, çalışma kitabı veya kanal listesi değil.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; imajı okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>&quot;%1&quot; %2 numarasını alırdı; bu %3-%4 aralığının dışında.</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>&quot;%1&quot; kanal sırası yazılamadı
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>Yazıldı: %1 numaralı servis; numarasız %2 servis dışarıda bırakıldı</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1393,7 @@ satır %2: %3</translation>
         <translation>; %1 satır dışarıda bırakıldı</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1421,10 @@ satır %2: %3</translation>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
@@ -1348,11 +1451,13 @@ satır %2: %3</translation>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>Dışa aktarılacak bir iletim sistemi kaydı yok.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>Dışa aktarılacak iletim sisteminin bir düğümünü seçin.</translation>
     </message>
@@ -1524,7 +1629,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Liste hiçbir şeyi değiştirmiyor.</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için metin yok</translation>
     </message>
@@ -1574,7 +1679,17 @@ Geri kalanı yazılsın mı?</translation>
         <translation>imaj yaklaşık %1 bayt tutacak; şablon %2 bayta izin veriyor</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>%1 numarası &quot;%2&quot; servisinde de var</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>uyarı: numarası olmayan görünür bir servis</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>&quot;%2&quot; çalışma sayfasının %1. satırında bunun için değer yok; çalışma kitabı onu geri okumaz</translation>
     </message>
@@ -1790,6 +1905,155 @@ Geri kalanı yazılsın mı?</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../../session/Recovery.cpp" line="+143"/>
+        <source>The unsaved changes could not be read back.
+%1</source>
+        <translation>Kaydedilmemiş değişiklikler geri okunamadı.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a new document</source>
+        <translation>yeni bir belge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered unsaved changes of %1</source>
+        <translation>%1 için kaydedilmemiş değişiklikler kurtarıldı</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../quality/PlanReport.cpp" line="+58"/>
+        <source>Delivery records</source>
+        <translation>İletim kayıtları</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponders</source>
+        <translation>Transponderler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Servisler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV services</source>
+        <translation>TV servisleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio services</source>
+        <translation>Radyo servisleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data services</source>
+        <translation>Veri servisleri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other services</source>
+        <translation>Diğer servisler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free to air</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Scrambled</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>With a number</source>
+        <translation>Numaralı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without a number</source>
+        <translation>Numarasız</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>İki kez kullanılan numaralar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terrestrial</source>
+        <translation>Karasal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cable</source>
+        <translation>Kablo</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The document holds no services of any delivery system.</source>
+        <translation>Belge hiçbir iletim sisteminin servisini içermiyor.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template has no services of the %1 delivery system.</source>
+        <translation>Şablonda %1 iletim sisteminin servisleri yok.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Channel plan: %1</source>
+        <translation>Kanal planı: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Document: %1</source>
+        <translation>Belge: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed: %1</source>
+        <translation>Yazdırıldı: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Provider</source>
+        <translation>Sağlayıcı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -1928,7 +2192,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Yapıştır</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>Veritabanı kütüphanesi başlatılamadı!</translation>
     </message>
@@ -1986,6 +2250,7 @@ Geri kalanı yazılsın mı?</translation>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../../session/Recovery.cpp" line="-14"/>
         <source>No valid template!</source>
         <translation>Geçerli şablon yok!</translation>
     </message>
@@ -2010,7 +2275,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>&quot;%1&quot; yazılmadı: düzenleyici %2 dosyaları yazar.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>Geri Al</translation>
     </message>
@@ -2163,7 +2428,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>Tavrenol</name>
     <message>
-        <location filename="../Prompter.cpp" line="+48"/>
+        <location filename="../Prompter.cpp" line="+49"/>
         <source>All supported files</source>
         <translation>Desteklenen tüm dosyalar</translation>
     </message>
@@ -2218,7 +2483,7 @@ Geri kalanı yazılsın mı?</translation>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>Veritabanını &amp;Aç...	Ctrl+O</translation>
@@ -2356,7 +2621,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Kayıtları &amp;Filtrele</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>Bağlam Menüsü</translation>
     </message>
@@ -2470,7 +2735,7 @@ Geri kalanı yazılsın mı?</translation>
         <translation>Ya&amp;pıştır	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>&amp;Tarama Tablolarını İçe Aktar...</translation>
     </message>
@@ -2506,6 +2771,163 @@ Geri kalanı yazılsın mı?</translation>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>Otomatik</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReportDialog</name>
+    <message>
+        <location filename="../ReportDialog.cpp" line="+24"/>
+        <source>Print and Export Report</source>
+        <translation>Raporu Yazdır ve Dışa Aktar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Delivery system:</source>
+        <translation>&amp;İletim sistemi:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Yazdır...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Dışa Aktar...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>PDF document</source>
+        <translation>PDF belgesi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML document</source>
+        <translation>HTML belgesi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not written to &quot;%1&quot;:
+%2</source>
+        <translation>Rapor &quot;%1&quot; dosyasına yazılmadı:
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Report written to %1</source>
+        <translation>Rapor %1 dosyasına yazıldı</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document holds no services of any delivery system to report.</source>
+        <translation>Belgede rapor edilecek hiçbir iletim sisteminin servisi yok.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RestoreBackupDialog</name>
+    <message>
+        <location filename="../RestoreBackupDialog.cpp" line="+20"/>
+        <source>Restore Backup</source>
+        <translation>Yedeği Geri Yükle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copies of %1 kept before saves replaced it, newest first:</source>
+        <translation>Kaydetmeler yerine geçmeden önce saklanan %1 kopyaları, en yenisi önce:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kept</source>
+        <translation>Saklandı</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>does not read with this template: %1</source>
+        <translation>bu şablonla okunmuyor: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Geri Yükle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Karşılaştır</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Beside</source>
+        <translation>&amp;Yanında Aç</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The document has no file yet, so no backup of it has been kept.</source>
+        <translation>Belgenin henüz dosyası yok, bu yüzden yedeği saklanmadı.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No backup of %1 has been kept yet: a copy is kept the first time a save replaces the file in a session.</source>
+        <translation>%1 için henüz yedek saklanmadı: bir oturumda kaydetme dosyayı ilk kez değiştirdiğinde kopya saklanır.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::WindowSafetyNets</name>
+    <message>
+        <location filename="../WindowSafetyNets.cpp" line="+35"/>
+        <source>Restore &amp;Backup...</source>
+        <translation>&amp;Yedeği Geri Yükle...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print and Export &amp;Report...</source>
+        <translation>&amp;Raporu Yazdır ve Dışa Aktar...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unsaved changes cannot be kept for recovery after a crash:
+%1</source>
+        <translation>Kaydedilmemiş değişiklikler çökme sonrası kurtarma için saklanamıyor:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a new document</source>
+        <translation>yeni bir belge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The editor ended without saving the changes to %1 (last kept %2).
+
+Recover them, discard them, or compare them with the file first?</source>
+        <translation>Düzenleyici %1 üzerindeki değişiklikleri kaydetmeden kapandı (son saklama %2).
+
+Kurtarılsın mı, atılsın mı, yoksa önce dosyayla karşılaştırılsın mı?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Kurtar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;At</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Compare</source>
+        <translation>&amp;Karşılaştır</translation>
     </message>
 </context>
 </TS>

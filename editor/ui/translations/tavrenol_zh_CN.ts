@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../../session/Backups.cpp" line="+29"/>
+        <source>the old file could not be kept as a backup (%1)</source>
+        <translation>无法将旧文件保留为备份（%1）</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no file the editor opens.</source>
+        <translation>“%1”不是编辑器可打开的文件。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The backup &quot;%1&quot; could not be read.
+%2</source>
+        <translation>无法读取备份“%1”。
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore Backup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restored the backup of %1</source>
+        <translation>已恢复 %1 的备份</translation>
+    </message>
+</context>
+<context>
     <name>Bridge</name>
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
@@ -1169,6 +1209,11 @@ line %2: %3</source>
         <source>audio type %1 cannot be read</source>
         <translation>音频类型 %1 无法读取</translation>
     </message>
+    <message>
+        <location filename="../../exchange/FileKinds.cpp" line="+111"/>
+        <source>&quot;%1&quot; is a channel order: it numbers the services of a document, it holds none.</source>
+        <translation>“%1”是频道顺序：它为文档的服务编号，本身不含服务。</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1264,6 +1309,63 @@ line %2: %3</source>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <location filename="../../quality/ChannelPlan.cpp" line="+167"/>
+        <source>Moving &quot;%1&quot; off a taken number needs %2, beyond the highest, %3.</source>
+        <translation>将“%1”移出已占用编号需要 %2，超出最大值 %3。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 numbers are taken by other services; nothing was numbered.</source>
+        <translation>%1 个编号已被其他服务占用；未进行编号。</translation>
+    </message>
+    <message>
+        <location line="+221"/>
+        <source>The step must be 1 or more.</source>
+        <translation>步长必须至少为 1。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+151"/>
+        <source>&quot;%1&quot; would take %2, beyond the highest number, %3.</source>
+        <translation>“%1”将获得 %2，超出最大编号 %3。</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+22"/>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&quot;%1&quot; is no channel order, image, workbook or channel list.</source>
+        <translation>“%1”不是频道顺序、映像、工作簿或频道列表。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read the image &quot;%1&quot;.</source>
+        <translation>无法读取映像“%1”。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&quot;%1&quot; would take %2, outside the numbers %3-%4.</source>
+        <translation>“%1”将获得 %2，超出编号范围 %3-%4。</translation>
+    </message>
+    <message>
+        <location filename="../../session/PlanServices.cpp" line="+286"/>
+        <source>Failed to write the channel order &quot;%1&quot;
+%2</source>
+        <translation>无法写入频道顺序“%1”
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written: %1 numbered services; %2 without a number left out</source>
+        <translation>已写入：%1 个已编号服务；省略 %2 个无编号服务</translation>
+    </message>
+</context>
+<context>
     <name>Quality</name>
     <message>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+26"/>
@@ -1291,7 +1393,7 @@ line %2: %3</source>
         <translation>；略去 %1 行</translation>
     </message>
     <message>
-        <location filename="../../quality/QualityCommands.cpp" line="+151"/>
+        <location filename="../../quality/QualityCommands.cpp" line="+152"/>
         <location line="+8"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+16"/>
         <source>Modify</source>
@@ -1319,9 +1421,10 @@ line %2: %3</source>
         <location filename="../../quality/MergeList.cpp" line="+111"/>
         <location line="+3"/>
         <location line="+174"/>
-        <location filename="../../quality/QualityCommands.cpp" line="-144"/>
-        <location line="+168"/>
+        <location filename="../../quality/QualityCommands.cpp" line="-145"/>
+        <location line="+169"/>
         <location filename="../../session/ChannelLists.cpp" line="+93"/>
+        <location filename="../../session/PlanServices.cpp" line="-21"/>
         <location filename="../../transfer/BroadcastCommands.cpp" line="+7"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
@@ -1348,11 +1451,13 @@ line %2: %3</source>
     </message>
     <message>
         <location line="+79"/>
+        <location filename="../../session/PlanServices.cpp" line="+8"/>
         <source>No records of a delivery system to export.</source>
         <translation>没有可导出的传输系统记录。</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../session/PlanServices.cpp" line="+1"/>
         <source>Select a node of the delivery system to export.</source>
         <translation>请选择要导出的传输系统节点。</translation>
     </message>
@@ -1524,7 +1629,7 @@ Write the rest?</source>
         <translation>该列表不会带来任何更改。</translation>
     </message>
     <message>
-        <location filename="../../quality/Validation.cpp" line="+179"/>
+        <location filename="../../quality/Validation.cpp" line="+180"/>
         <source>has no text for &quot;%1&quot;</source>
         <translation>缺少 &quot;%1&quot; 的文本</translation>
     </message>
@@ -1574,7 +1679,17 @@ Write the rest?</source>
         <translation>映像约需 %1 字节；模板允许 %2 字节</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+131"/>
+        <source>number %1 is also &quot;%2&quot;&apos;s</source>
+        <translation>编号 %1 也属于“%2”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: a visible service without a number</source>
+        <translation>警告：可见服务没有编号</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>row %1 of the worksheet &quot;%2&quot; holds no value for it; a workbook does not read it back</source>
         <translation>工作表 &quot;%2&quot; 的第 %1 行没有该记录的值；工作簿无法将其读回</translation>
     </message>
@@ -1790,6 +1905,155 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../../session/Recovery.cpp" line="+143"/>
+        <source>The unsaved changes could not be read back.
+%1</source>
+        <translation>无法读回未保存的更改。
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a new document</source>
+        <translation>新文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered unsaved changes of %1</source>
+        <translation>已恢复 %1 的未保存更改</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../quality/PlanReport.cpp" line="+58"/>
+        <source>Delivery records</source>
+        <translation>传输记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponders</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV services</source>
+        <translation>电视服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio services</source>
+        <translation>广播服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data services</source>
+        <translation>数据服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other services</source>
+        <translation>其他服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free to air</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <source>Scrambled</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>With a number</source>
+        <translation>有编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without a number</source>
+        <translation>无编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>重复使用的编号</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terrestrial</source>
+        <translation>地面</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cable</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The document holds no services of any delivery system.</source>
+        <translation>文档不含任何传输系统的服务。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template has no services of the %1 delivery system.</source>
+        <translation>模板中没有 %1 传输系统的服务。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Channel plan: %1</source>
+        <translation>频道表：%1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Document: %1</source>
+        <translation>文档：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed: %1</source>
+        <translation>打印时间：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Provider</source>
+        <translation>提供商</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -1928,7 +2192,7 @@ Write the rest?</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <location filename="../../session/EditorSession.cpp" line="+48"/>
+        <location filename="../../session/EditorSession.cpp" line="+49"/>
         <source>Failed to initialize DB library!</source>
         <translation>初始化 DB 库失败！</translation>
     </message>
@@ -1986,6 +2250,7 @@ Write the rest?</source>
     <message>
         <location line="+106"/>
         <location line="+19"/>
+        <location filename="../../session/Recovery.cpp" line="-14"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
     </message>
@@ -2010,7 +2275,7 @@ Write the rest?</source>
         <translation>“%1”未写入：编辑器只写入 %2 文件。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -2163,7 +2428,7 @@ Write the rest?</source>
 <context>
     <name>Tavrenol</name>
     <message>
-        <location filename="../Prompter.cpp" line="+48"/>
+        <location filename="../Prompter.cpp" line="+49"/>
         <source>All supported files</source>
         <translation>所有支持的文件</translation>
     </message>
@@ -2218,7 +2483,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+104"/>
+        <location filename="../CTavrenolDlg.cpp" line="+105"/>
         <source>Open DB(&amp;O)...	Ctrl+O</source>
         <extracomment>Menu item; the key after the tab is shown as written.</extracomment>
         <translation>打开数据库(&amp;O)...	Ctrl+O</translation>
@@ -2356,7 +2621,7 @@ Write the rest?</source>
         <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Context Menu</source>
         <translation>上下文菜单</translation>
     </message>
@@ -2470,7 +2735,7 @@ Write the rest?</source>
         <translation>粘贴(&amp;P)	Ctrl+V</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>
@@ -2506,6 +2771,163 @@ Write the rest?</source>
         <location line="+4"/>
         <source>Automatic</source>
         <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::ReportDialog</name>
+    <message>
+        <location filename="../ReportDialog.cpp" line="+24"/>
+        <source>Print and Export Report</source>
+        <translation>打印和导出报告</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Delivery system:</source>
+        <translation>传输系统(&amp;D)：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML document</source>
+        <translation>HTML 文档</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not written to &quot;%1&quot;:
+%2</source>
+        <translation>报告未写入“%1”：
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Report written to %1</source>
+        <translation>报告已写入 %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document holds no services of any delivery system to report.</source>
+        <translation>文档中没有可报告的任何传输系统的服务。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RestoreBackupDialog</name>
+    <message>
+        <location filename="../RestoreBackupDialog.cpp" line="+20"/>
+        <source>Restore Backup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copies of %1 kept before saves replaced it, newest first:</source>
+        <translation>保存替换 %1 之前保留的副本，最新的在前：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kept</source>
+        <translation>保留时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>does not read with this template: %1</source>
+        <translation>无法用此模板读取：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare</source>
+        <translation>比较(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Beside</source>
+        <translation>在旁边打开(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The document has no file yet, so no backup of it has been kept.</source>
+        <translation>文档尚无文件，因此没有保留备份。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No backup of %1 has been kept yet: a copy is kept the first time a save replaces the file in a session.</source>
+        <translation>尚未保留 %1 的备份：在一次会话中保存首次替换该文件时会保留副本。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::WindowSafetyNets</name>
+    <message>
+        <location filename="../WindowSafetyNets.cpp" line="+35"/>
+        <source>Restore &amp;Backup...</source>
+        <translation>恢复备份(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print and Export &amp;Report...</source>
+        <translation>打印和导出报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unsaved changes cannot be kept for recovery after a crash:
+%1</source>
+        <translation>无法保留未保存的更改以便崩溃后恢复：
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a new document</source>
+        <translation>新文档</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The editor ended without saving the changes to %1 (last kept %2).
+
+Recover them, discard them, or compare them with the file first?</source>
+        <translation>编辑器结束时未保存对 %1 的更改（最后保留于 %2）。
+
+要恢复、丢弃，还是先与文件比较？</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Recover</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Discard</source>
+        <translation>丢弃(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Compare</source>
+        <translation>比较(&amp;C)</translation>
     </message>
 </context>
 </TS>
