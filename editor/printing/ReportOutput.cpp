@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "replacement/ReplacementFile.h"
+#include "session/ProgramPaths.h"
 
 namespace tavrenol {
 
@@ -30,6 +31,11 @@ void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
   // A command in a script has no display, and needs none to draw a file.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt wants a runtime folder of the user's and complains without one.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const std::string runtime = RuntimeFolder();
+    if (!runtime.empty()) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+  }
   static int argc = 1;
   static char name[] = "tavrenol-cli";
   static char* argv[] = {name, nullptr};

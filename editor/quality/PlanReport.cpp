@@ -178,10 +178,14 @@ std::string PlanReportHtml(const PlanReport& report, const std::string& generate
          "</td></tr>\n";
   h += "</table>\n<p></p>\n";
   h += "<table class=\"plan\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead><tr>";
-  for (const char* heading :
-       {TR_TEXT("Report", "Number"), TR_TEXT("Report", "Name"), TR_TEXT("Report", "Provider"),
-        TR_TEXT("Report", "Type"), TR_TEXT("Report", "Scrambled"), TR_TEXT("Report", "Transponder")})
-    h += "<th>" + Escaped(heading) + "</th>";
+  // Shares of the page's width: the layout gives a table only its natural
+  // width otherwise.
+  const std::pair<const char*, int> headings[] = {
+      {TR_TEXT("Report", "Number"), 9},     {TR_TEXT("Report", "Name"), 25},
+      {TR_TEXT("Report", "Provider"), 17},  {TR_TEXT("Report", "Type"), 9},
+      {TR_TEXT("Report", "Scrambled"), 11}, {TR_TEXT("Report", "Transponder"), 29}};
+  for (const auto& [heading, share] : headings)
+    h += "<th width=\"" + std::to_string(share) + "%\">" + Escaped(heading) + "</th>";
   h += "</tr></thead>\n<tbody>\n";
   for (const PlanReportRow& r : report.rows) {
     h += "<tr><td class=\"n\" align=\"right\">" + (r.number > 0 ? std::to_string(r.number) : std::string()) +

@@ -84,7 +84,9 @@ TEST_F(CliSafetyNets, TheReportAsHtmlAndPdf) {
   for (const Case& c : std::vector<Case>{
            {{"report", channels_, dir_.path("plan.txt")}, 2, "a report is written as .html or .pdf"},
            {{"report", channels_, html, "--delivery", "cable"}, 0, ""},
-           {{"report", dir_.file("one.ini", "[SATTYPE]\n2=Astra\n"), html}, 1, "no services"},
+           {{"report", dir_.file("one.ini", "[SATTYPE]\n2=Astra\n[DVB]\n0=1\n1=10714,H,22000,23\n"), html},
+            1,
+            "no services"},
            {{"report", channels_}, 2, "report takes two files"}}) {
     r = run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args.back() << r.err;

@@ -67,7 +67,7 @@ TEST_F(PlanReportTest, ServicesByNumberWithTheirCounts) {
   EXPECT_NE(html.find("Radio &lt;One&gt; &amp; Co"), std::string::npos);
   EXPECT_EQ(html.find("<One>"), std::string::npos);
   EXPECT_NE(html.find("Document: a&amp;b.bin"), std::string::npos);
-  EXPECT_NE(html.find("<th>Transponder</th>"), std::string::npos);
+  EXPECT_NE(html.find(">Transponder</th>"), std::string::npos);
   EXPECT_LT(html.find(">Alpha<"), html.find(">Zeta<"));
 }
 

@@ -33,7 +33,9 @@ constexpr const char* kChildFolder = "TAVRENOL_TEST_CRASHING_WINDOW";
 constexpr const char* kChannels =
     "Das Erste HD;ARD:11493:HC23M5O35P0S1:S19.2E:22000:5101=27:5102=deu@3:5104:0:10301:1:1019:0\n"
     "ZDF HD;ZDFvision:11362:HC23M5O35P0S1:S19.2E:22000:6110=27:6120=deu@3:6130:0:11110:1:1011:0\n";
-constexpr const char* kList = "[SATTYPE]\n2=Astra\n3=Hotbird\n[DVB]\n0=1\n1=10714,H,22000,23\n";
+constexpr const char* kList =
+    R"(<satellites><sat name="Astra" flags="0" position="192"><tp f="10714000" s="22000000"/></sat>)"
+    R"(<sat name="Hotbird" flags="0" position="130"/></satellites>)";
 
 SessionPaths PathsIn(const QString& folder) {
   SessionPaths p;
@@ -67,7 +69,7 @@ int RunCrashingWindow(int argc, char** argv) {
   window.show();
   window.startUp();
   window.safetyNets()->start();
-  window.openNamedFile(folder + "/two.ini");
+  window.openNamedFile(folder + "/two.xml");
   DeleteFirstSatellite(window);
   return app.exec();
 }
@@ -114,7 +116,7 @@ class SafetyNetsWindowTest : public QObject {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir_->path("run")));
     recovery_ = QString::fromStdString(dir_->path("data/Tavrenol/recovery"));
     QVERIFY(QFile::copy(DEFAULT_TEMPLATE, folder_ + "/datadefinition_m520.xml"));
-    QFile list(folder_ + "/two.ini");
+    QFile list(folder_ + "/two.xml");
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(kList);
   }
@@ -146,7 +148,7 @@ class SafetyNetsWindowTest : public QObject {
     window.safetyNets()->start();
     QCOMPARE(window.safetyNets()->offerLeftRecoveries(), recovered);
     QCOMPARE(prompter.questions.size(), std::max<qsizetype>(choices.size(), 1));
-    QVERIFY2(prompter.questions.front().contains(folder_ + "/two.ini"),
+    QVERIFY2(prompter.questions.front().contains(folder_ + "/two.xml"),
              qPrintable(prompter.questions.front()));
 
     int besides = 0;
@@ -162,8 +164,8 @@ class SafetyNetsWindowTest : public QObject {
     if (recovered) {
       QCOMPARE(Satellites(window), QStringList{"Hotbird"});
       QVERIFY(window.session().modified());
-      QCOMPARE(test::ShownTitle(window), QString("two.ini - Tavrenol(datadefinition_m520)*"));
-      QVERIFY(window.statusPane(0)->text().contains(folder_ + "/two.ini"));
+      QCOMPARE(test::ShownTitle(window), QString("two.xml - Tavrenol(datadefinition_m520)*"));
+      QVERIFY(window.statusPane(0)->text().contains(folder_ + "/two.xml"));
       // Only this window's own copy is left, holding the recovered changes.
       const QStringList now = FilesIn(recovery_);
       QCOMPARE(now.size(), 2);
@@ -182,7 +184,7 @@ class SafetyNetsWindowTest : public QObject {
     window.show();
     window.startUp();
     window.safetyNets()->start();
-    window.openNamedFile(folder_ + "/two.ini");
+    window.openNamedFile(folder_ + "/two.xml");
     const QString image = folder_ + "/channels.bin";
     QVERIFY(window.session().saveAs(image.toStdString(), FileKind::Image));
     // Nothing kept yet: the dialog does not open, a message says why.
