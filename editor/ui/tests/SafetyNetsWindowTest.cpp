@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -200,7 +201,7 @@ class SafetyNetsWindowTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Satellites(window), (QStringList{"Astra", "Hotbird"}));
     QVERIFY(window.session().modified());
-    QCOMPARE(window.action(CTavrenolDlg::EditCommand::Undo)->text(), QString("Undo Restore Backup"));
+    QCOMPARE(window.action(CTavrenolDlg::EditCommand::Undo)->text(), QString("&Undo Restore Backup"));
   }
 
   void theReportShowsThePlanAndWritesPdf() {
