@@ -93,7 +93,8 @@ bool DialogPrompter::yesNo(QWidget* parent, const QString& text, const QString& 
   return box.exec() == QMessageBox::Yes;
 }
 
-int Prompter::choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons) {
+int Prompter::choose(QWidget* parent, const QString& text, const QString& caption,
+                     const QStringList& buttons) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
   QList<QAbstractButton*> made;
   for (const QString& b : buttons) made << box.addButton(b, QMessageBox::AcceptRole);

@@ -121,9 +121,9 @@ struct ChildSetup {
 // process's own, never the person's, removed when the tests end.
 inline const std::string& ProgramDataFolder() {
   struct Folder {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("tavrenol-cli-data-" + std::to_string(::getpid())))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("tavrenol-cli-data-" + std::to_string(::getpid())))
+            .string();
     ~Folder() {
       std::error_code ec;
       std::filesystem::remove_all(path, ec);
