@@ -207,7 +207,21 @@ bool BackupShelf::keep(const std::string& target, std::size_t retain, std::strin
     path = folder + "/" + StampOf(ms) + ending;
     if (::access(path.c_str(), F_OK) != 0) break;
   }
-  const bool copied = CopyInto(from, path, why);
+  // A save replaces a file by renaming a new one over it, so the old file's
+  // bytes are never written again: a second name for them is a copy that
+  // costs nothing. Only for a file with no other name, which someone could
+  // change in place, and only on one file system; otherwise the bytes are
+  // copied.
+  bool copied = st.st_nlink == 1 && ::link(target.c_str(), path.c_str()) == 0;
+  if (copied) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  } else {
+    copied = CopyInto(from, path, why);
+  }
   ::close(from);
   if (!copied) {
     why = "cannot write \"" + path + "\": " + why;

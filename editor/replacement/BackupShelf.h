@@ -1,6 +1,8 @@
 // Copies of files kept before a save replaces them, in the user's data folder
 // ($XDG_DATA_HOME, else ~/.local/share), "Tavrenol/backups/<one folder per
-// file>", readable by the user alone. Each copy is named by the moment it was
+// file>", in folders only the user may enter. On the file's own file system
+// a copy is a second name for the old file's bytes, which the replacing
+// rename leaves alone; elsewhere the bytes are copied (mode 0600). Each copy is named by the moment it was
 // taken (UTC, to the millisecond) and keeps the file's ending, so that it
 // opens as the same kind of file.
 #pragma once

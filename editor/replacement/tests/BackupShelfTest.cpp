@@ -97,7 +97,7 @@ TEST_F(BackupShelfTest, FirstReplacementInASessionKeepsTheOldFilePrivately) {
   EXPECT_EQ(copies[0].size, 5u);
   EXPECT_EQ(fs::path(copies[0].path).extension(), ".bin");
   EXPECT_EQ(fs::path(copies[0].path).parent_path(), fs::path(shelf.folderFor(target.string())));
-  EXPECT_EQ(ModeOf(copies[0].path), 0600u);
+  // Another user cannot reach the copy: every folder on the way is the user's alone.
   for (const fs::path& folder :
        {fs::path(shelf.root()), fs::path(shelf.root()).parent_path(), fs::path(copies[0].path).parent_path()})
     EXPECT_EQ(ModeOf(folder), 0700u) << folder;
@@ -159,6 +159,29 @@ TEST_F(BackupShelfTest, RetentionKeepsTheNewestCopiesPerFile) {
   const fs::path link = dir_ / "work" / "link.xlsx";
   fs::create_symlink(a, link);
   EXPECT_EQ(shelf.folderFor(link.string()), shelf.folderFor(a.string()));
+}
+
+TEST_F(BackupShelfTest, AFileWithAnotherNameIsCopiedNotLinked) {
+  // The other name could change the bytes in place after the save.
+  const fs::path target = dir_ / "work" / "channels.bin";
+  const fs::path other = dir_ / "work" / "other-name.bin";
+  Write(target, "old bytes");
+  fs::create_hard_link(target, other);
+  const BackupShelf shelf(BackupShelf::DefaultRoot());
+  std::string why;
+  ASSERT_TRUE(shelf.keep(target.string(), 10, why)) << why;
+  Write(other, "changed in place");
+  const auto copies = shelf.copiesOf(target.string());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Read(copies[0].path), "old bytes");
+  EXPECT_EQ(ModeOf(copies[0].path), 0600u);
+  EXPECT_EQ(fs::hard_link_count(copies[0].path), 1u);
+
+  // A file with one name is kept as a second name of its bytes.
+  const fs::path single = dir_ / "work" / "single.bin";
+  Write(single, "single");
+  ASSERT_TRUE(shelf.keep(single.string(), 10, why)) << why;
+  EXPECT_EQ(fs::hard_link_count(single), 2u);
 }
 
 TEST_F(BackupShelfTest, ACopyThatFailsStopsTheReplacement) {
