@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "TavrenolVersion.h"
@@ -10,7 +11,10 @@
 #include "cli/CliOptions.h"
 #include "cli/DiffCommand.h"
 #include "cli/PlanCommands.h"
+#include "cli/ReportCommand.h"
 #include "cli/SessionCommands.h"
+#include "session/Backups.h"
+#include "session/ProgramPaths.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -54,7 +58,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       PrintCommandHelp(o.command, out);
     return kExitOk;
   }
+  // A replaced OUTPUT is kept first, as the editor keeps a file it saves over.
+  std::optional<BackupsKept> backups;
+  if ((o.command == "convert" || o.command == "merge" || o.command == "report" || o.command == "number" ||
+       o.command == "order") &&
+      !o.noBackup)
+    backups.emplace(BackupCopiesSetting(DefaultSettingsPath(ExecutableDirectory())));
   if (o.command == "info") return RunInfo(o.operands[0], out, err);
+  if (o.command == "report") return RunReport(o, out, err);
   if (o.command == "convert") return RunConvert(o, out, err);
   if (o.command == "check") return RunCheck(o, out, err);
   if (o.command == "merge") return RunMerge(o, out, err);

@@ -5,6 +5,7 @@
 #include "cli/PlanHelp.h"
 #include "exchange/FileKinds.h"
 #include "exchange/broadcast/BroadcastList.h"
+#include "printing/ReportOutput.h"
 
 namespace tavrenol::cli {
 namespace {
@@ -60,6 +61,7 @@ constexpr CommandEntry kCommands[] = {
      "  --position POS   the satellite (19.2E, 30W) of channel lists whose lines name none (zap,\n"
      "                   DVBv5)\n"
      "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  --no-backup      keep no copy of the OUTPUT it replaces (see \"Backups\" in the README)\n"
      "  -h, --help       show this help\n"},
     {"info", 1, false, false, false, false, false,
      "Usage: tavrenol-cli info IMAGE\n"
@@ -179,10 +181,27 @@ constexpr CommandEntry kCommands[] = {
      "  --template FILE   the data template (default: datadefinition_m520.xml beside the program,\n"
      "                    else in ../share/tavrenol/ from it)\n"
      "  --verbose         pass the database library's own diagnostics to standard error\n"
+     "  --no-backup       keep no copy of the OUTPUT it replaces\n"
      "  -h, --help        show this help\n"},
     {"number", 2, true, false, false, true, false, kNumberHelp},
     {"order", 3, true, false, false, true, false, kOrderHelp},
     {"stats", 1, true, false, false, false, false, kStatsHelp},
+    {"report", 2, true, false, false, false, false,
+     "Usage: tavrenol-cli report FILE OUTPUT [--delivery SYSTEM] [--template FILE] [--no-backup]\n"
+     "\n"
+     "Opens FILE as the editor's Open command does and writes one delivery system's channel\n"
+     "plan to OUTPUT: its counts at the top, then every service by number (number, name,\n"
+     "provider, type, scrambled, transponder), the services without a number last, by name.\n"
+     "OUTPUT ending in \".html\" is an HTML document, \".pdf\" a PDF document of A4 pages; any\n"
+     "other ending is refused. The command's texts are English.\n"
+     "\n"
+     "Options:\n"
+     "  --delivery SYS   satellite, terrestrial or cable (default: the first holding services)\n"
+     "  --template FILE  the data template (default: datadefinition_m520.xml beside the program,\n"
+     "                   else in ../share/tavrenol/ from it)\n"
+     "  --no-backup      keep no copy of the OUTPUT it replaces\n"
+     "  --verbose        pass the database library's own diagnostics to standard error\n"
+     "  -h, --help       show this help\n"},
 };
 
 const CommandEntry* FindCommand(const std::string& name) {
@@ -267,7 +286,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
     } else if (entry->usesAllowLoss && TakeValue(args, i, "--format", format, error)) {
       if (!error.empty()) return false;
       formatGiven = true;
-    } else if (entry->usesAllowLoss && TakeValue(args, i, "--delivery", delivery, error)) {
+    } else if ((entry->usesAllowLoss || o.command == "report") && a == "--no-backup") {
+      o.noBackup = true;
+    } else if ((entry->usesAllowLoss || o.command == "report") &&
+               TakeValue(args, i, "--delivery", delivery, error)) {
       if (!error.empty()) return false;
     } else if (entry->usesAllowLoss && TakeValue(args, i, "--position", position, error)) {
       if (!error.empty()) return false;
@@ -334,6 +356,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CliOptions& o, std::
             " given";
     return false;
   }
+  if (o.command == "report" && ReportFormatOf(o.operands.back()) == ReportFormat::Unknown) {
+    error = "cannot write \"" + o.operands.back() + "\": a report is written as .html or .pdf";
+    return false;
+  }
   // OUTPUT is written as its ending says; one that names no kind the editor
   // writes is refused before anything is read.
   if (entry->usesAllowLoss) {
@@ -367,6 +393,7 @@ void PrintProgramHelp(std::ostream& out) {
          "  order INPUT REFERENCE OUTPUT\n"
          "                         number services as a reference order does, save as OUTPUT\n"
          "  stats FILE             count services, types and numbers per delivery system\n"
+         "  report FILE OUTPUT     write a delivery system's channel plan as HTML or PDF\n"
          "\n"
          "Options:\n"
          "  -h, --help             show this help; COMMAND --help shows a command's\n"

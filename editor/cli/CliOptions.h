@@ -16,7 +16,7 @@ enum class ConfDelivery { Any, Satellite, Terrestrial, Cable };
 enum class DiffFormat { Text, Csv, Json };
 
 struct CliOptions {
-  std::string command;  // "convert", "info", "dump", "check", "merge", "diff"; empty with help or version
+  std::string command;  // "convert", "info", "dump", "check", "merge", "diff", "report", ...; empty with help or version
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
@@ -31,9 +31,10 @@ struct CliOptions {
   ConfDelivery confDelivery = ConfDelivery::Any;
   // convert, merge: --position for satellite channel lists that name none
   // (zap, DVBv5), tenths of a degree east; -1 when not given.
-  int position = -1;    // convert, merge: --delivery for a ".conf" OUTPUT
-  PlanCliOptions plan;  // number, order, stats
-  bool help = false;    // for the program (command empty) or for the command
+  int position = -1;      // convert, merge: --delivery for a ".conf" OUTPUT
+  PlanCliOptions plan;    // number, order, stats
+  bool noBackup = false;  // convert, merge, report, number, order: no backup of a replaced OUTPUT
+  bool help = false;      // for the program (command empty) or for the command
   bool version = false;
 };
 

@@ -213,7 +213,27 @@ void RemoveStale(const fs::path& folder, const TemporaryName& name) {
   ::closedir(dir);
 }
 
+std::mutex& HookMutex() {
+  static std::mutex m;
+  return m;
+}
+
+ReplacementFile::ReplaceHook& HookSlot() {
+  static ReplacementFile::ReplaceHook hook;
+  return hook;
+}
+
+ReplacementFile::ReplaceHook CurrentHook() {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  return HookSlot();
+}
+
 }  // namespace
+
+void ReplacementFile::SetReplaceHook(ReplaceHook hook) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  HookSlot() = std::move(hook);
+}
 
 ReplacementFile::~ReplacementFile() {
   discard();
@@ -242,6 +262,7 @@ bool ReplacementFile::fail() {
 }
 
 std::string ReplacementFile::error() const {
+  if (!hookError_.empty()) return hookError_;
   return ErrorText(error_);
 }
 
@@ -384,6 +405,14 @@ bool ReplacementFile::commit() {
   // of the one prepared. The lock holds until the rename, so that no other
   // save takes the file for a stale one.
   if (!relock()) return fail();
+  hookError_.clear();
+  if (targetExisted_) {
+    if (const ReplaceHook hook = CurrentHook(); hook && !hook(target_, hookError_)) {
+      if (hookError_.empty()) hookError_ = "the file could not be written";
+      discard();
+      return false;
+    }
+  }
   bool ok = ::fchmod(lock_, static_cast<mode_t>(mode_)) == 0;
   if (ok && targetExisted_) {
     // Keeping the owner needs privileges the editor seldom has; the

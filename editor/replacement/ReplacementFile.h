@@ -10,6 +10,7 @@
 // removes it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tavrenol {
@@ -62,6 +63,13 @@ class ReplacementFile {
   // cannot be read.
   static std::string Resolve(const std::string& target, std::string& why);
 
+  // Runs in commit() before an existing file is replaced, given that file:
+  // false, with the reason, stops the commit and leaves the file as it was.
+  // One for the whole process (the backups of replaced files); an empty
+  // hook removes it.
+  using ReplaceHook = std::function<bool(const std::string& target, std::string& why)>;
+  static void SetReplaceHook(ReplaceHook hook);
+
  private:
   static std::string ErrorText(int error);
   bool fail();
@@ -78,6 +86,7 @@ class ReplacementFile {
   unsigned owner_ = 0;
   unsigned group_ = 0;
   int error_ = 0;
+  std::string hookError_;  // why the replace hook stopped the commit
 };
 
 }  // namespace tavrenol

@@ -460,6 +460,11 @@ void EditorSession::markClean() {
   historyMoved();
 }
 
+void EditorSession::markModified() {
+  history_.setDirty();
+  historyMoved();
+}
+
 void EditorSession::clearHistory() {
   history_.clear();
   historyMoved();

@@ -146,6 +146,9 @@ class EditorSession : public RecordReveal {
   bool modified() const { return !history_.isClean(); }
   // The records are now as on disk (saved, opened, imported).
   void markClean();
+  // The records differ from every file on disk until saved (a recovered
+  // document), whatever is undone.
+  void markModified();
   // Forgets every step; the present state counts as saved.
   void clearHistory();
   const UndoStack& history() const { return history_; }

@@ -73,6 +73,8 @@ class UndoStack {
   void setClean() { clean_ = static_cast<long>(index_); }
   // True while the records are as they were at the last setClean().
   bool isClean() const { return clean_ == static_cast<long>(index_); }
+  // No state of the history is the one on disk (a recovered document).
+  void setDirty() { clean_ = -1; }
   // Forgets every step; the present state is clean.
   void clear();
 

@@ -9,6 +9,7 @@
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/SingleInstance.h"
+#include "ui/WindowSafetyNets.h"
 
 namespace tavrenol {
 namespace {
@@ -61,6 +62,8 @@ int CTavrenolApp::run() {
           Qt::QueuedConnection);
   window.show();
   window.startUp();
+  window.safetyNets()->start();
+  window.safetyNets()->offerLeftRecoveries();
   // A file named on the command line ("Open with") opens as Open would.
   if (!file.isEmpty()) window.openNamedFile(file);
   return exec();

@@ -46,6 +46,7 @@
 #include "ui/RecordListModel.h"
 #include "ui/RecordTreeModel.h"
 #include "ui/StatusText.h"
+#include "ui/WindowSafetyNets.h"
 
 namespace tavrenol {
 namespace {
@@ -266,6 +267,8 @@ CTavrenolDlg::CTavrenolDlg(SessionPaths paths, QWidget* parent) : QMainWindow(pa
   createContextMenuKeys();
   createMenus();
   createImportActions();
+  safetyNets_ = new WindowSafetyNets(*this);
+  safetyNets_->addMenuItems();
   createRecentFilesMenu();
   createToolBar();
   createStatusBar();
@@ -1272,6 +1275,7 @@ void CTavrenolDlg::showHistory() {
   updateEditActions();
   if (statistics_) statistics_->refresh();
   setWindowModified(session_->modified());
+  emit documentChanged();
 }
 
 void CTavrenolDlg::showListSelection(const std::vector<int>& rows) {

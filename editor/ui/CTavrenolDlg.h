@@ -33,6 +33,7 @@ class StatisticsPanel;
 class RecordListModel;
 class RecordTreeModel;
 class StatusText;
+class WindowSafetyNets;
 
 class CTavrenolDlg : public QMainWindow, private HostedWindow {
   Q_OBJECT
@@ -108,6 +109,11 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   QString statusText() const;
   // Questions and file choices go to prompter (null: the platform's dialogs).
   void setPrompter(Prompter* prompter);
+  Prompter* prompterOverride() const { return prompter_; }
+  // Who answers questions now: the prompter set, else the platform's dialogs.
+  Prompter& currentPrompter() { return prompter(); }
+  // Backups, the recovery copy, Restore Backup and the printed report.
+  WindowSafetyNets* safetyNets() const { return safetyNets_; }
   // Refreshes the lock-key panes at once instead of at the next tick.
   void updateLockPanes();
 
@@ -127,6 +133,10 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   // The Menu key and Shift+F10: the focused pane's context menu, at its
   // current node or selected row.
   void openFocusedContextMenu();
+
+ signals:
+  // The undo history moved: the records or the modified flag may differ.
+  void documentChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -202,6 +212,7 @@ class CTavrenolDlg : public QMainWindow, private HostedWindow {
   std::unique_ptr<EditorSession> session_;
   DialogPrompter dialogs_;
   Prompter* prompter_ = nullptr;
+  WindowSafetyNets* safetyNets_ = nullptr;
   QTreeView* tree_ = nullptr;
   QTableView* list_ = nullptr;
   QWidget* listViewport_ = nullptr;

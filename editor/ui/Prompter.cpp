@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "ui/CCommonDlg.h"
@@ -90,6 +91,19 @@ void DialogPrompter::message(QWidget* parent, const QString& text, const QString
 bool DialogPrompter::yesNo(QWidget* parent, const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
   return box.exec() == QMessageBox::Yes;
+}
+
+int Prompter::choose(QWidget* parent, const QString& text, const QString& caption,
+                     const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QList<QAbstractButton*> made;
+  for (const QString& b : buttons) made << box.addButton(b, QMessageBox::AcceptRole);
+  if (!made.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+  // Escape closes the box without a choice.
+  box.addButton(QMessageBox::Cancel)->hide();
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  return static_cast<int>(made.indexOf(box.clickedButton()));
 }
 
 YesNoCancel DialogPrompter::yesNoCancel(QWidget* parent, const QString& text, const QString& caption) {

@@ -21,6 +21,10 @@ class Prompter {
   virtual void message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) = 0;
   virtual bool yesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
   virtual YesNoCancel yesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
+  // A question with buttons of its own (the first the default): the index
+  // of the one chosen, -1 when the box is closed.
+  virtual int choose(QWidget* parent, const QString& text, const QString& caption,
+                     const QStringList& buttons);
   // The record form, modally; the accepted texts, or nothing on Cancel.
   virtual std::optional<FieldTexts> editRecord(QWidget* parent, const RecordForm& form) = 0;
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogOptions& options) = 0;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -116,6 +117,22 @@ struct ChildSetup {
   rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
+// The data folder the program's backups go to in every run: this test
+// process's own, never the person's, removed when the tests end.
+inline const std::string& ProgramDataFolder() {
+  struct Folder {
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("tavrenol-cli-data-" + std::to_string(::getpid())))
+            .string();
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
 // Runs the built program with args, standard output and error captured in
 // files under scratch. A program still running after half a minute is
 // killed (status -1): a test never hangs on one that blocks.
@@ -127,6 +144,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
   std::vector<char*> cargv;
   for (std::string& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
+  const std::string& dataFolder = ProgramDataFolder();
   int pipeFds[2] = {-1, -1};
   if (setup.closedOutput && ::pipe(pipeFds) != 0) return {};
   const pid_t pid = ::fork();
@@ -143,6 +161,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
     if (setup.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    ::setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
     for (const std::string& v : setup.env) ::putenv(const_cast<char*>(v.c_str()));
     ::execv(cargv[0], cargv.data());
     ::_exit(127);

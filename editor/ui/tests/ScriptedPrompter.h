@@ -16,6 +16,7 @@ class ScriptedPrompter : public Prompter {
   QStringList messages;   // "caption: text"
   QStringList questions;  // "caption: text"
   std::deque<YesNoCancel> answers;
+  std::deque<int> choices;  // for choose(); -1 (closed) when empty
   // Each form is answered by the next function (nothing: Cancel); the forms
   // shown are noted as "caption: table".
   std::deque<std::function<std::optional<FieldTexts>(const RecordForm&)>> forms;
@@ -35,6 +36,13 @@ class ScriptedPrompter : public Prompter {
     const YesNoCancel a = answers.front();
     answers.pop_front();
     return a;
+  }
+  int choose(QWidget*, const QString& text, const QString& caption, const QStringList& buttons) override {
+    questions << caption + ": " + text + " [" + buttons.join("|") + "]";
+    if (choices.empty()) return -1;
+    const int c = choices.front();
+    choices.pop_front();
+    return c;
   }
   std::optional<FieldTexts> editRecord(QWidget*, const RecordForm& form) override {
     formsShown << QString::fromStdString(form.caption()) + ": " + QString::number(form.table());

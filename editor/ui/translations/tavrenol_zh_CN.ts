@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../../session/Backups.cpp" line="+29"/>
+        <source>the old file could not be kept as a backup (%1)</source>
+        <translation>无法将旧文件保留为备份（%1）</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no file the editor opens.</source>
+        <translation>“%1”不是编辑器可打开的文件。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The backup &quot;%1&quot; could not be read.
+%2</source>
+        <translation>无法读取备份“%1”。
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore Backup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restored the backup of %1</source>
+        <translation>已恢复 %1 的备份</translation>
+    </message>
+</context>
+<context>
     <name>Bridge</name>
     <message>
         <location filename="../../bridge/ImageBridge.cpp" line="+133"/>
@@ -2105,6 +2145,155 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../../session/Recovery.cpp" line="+143"/>
+        <source>The unsaved changes could not be read back.
+%1</source>
+        <translation>无法读回未保存的更改。
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a new document</source>
+        <translation>新文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered unsaved changes of %1</source>
+        <translation>已恢复 %1 的未保存更改</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../../quality/PlanReport.cpp" line="+58"/>
+        <source>Delivery records</source>
+        <translation>传输记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponders</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TV services</source>
+        <translation>电视服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radio services</source>
+        <translation>广播服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data services</source>
+        <translation>数据服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other services</source>
+        <translation>其他服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free to air</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+120"/>
+        <source>Scrambled</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <source>With a number</source>
+        <translation>有编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without a number</source>
+        <translation>无编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers used twice</source>
+        <translation>重复使用的编号</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terrestrial</source>
+        <translation>地面</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cable</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The document holds no services of any delivery system.</source>
+        <translation>文档不含任何传输系统的服务。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template has no services of the %1 delivery system.</source>
+        <translation>模板中没有 %1 传输系统的服务。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Channel plan: %1</source>
+        <translation>频道表：%1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Document: %1</source>
+        <translation>文档：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed: %1</source>
+        <translation>打印时间：%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Provider</source>
+        <translation>提供商</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <location filename="../../session/CommandTexts.cpp" line="+10"/>
@@ -2320,6 +2509,7 @@ Write the rest?</source>
     <message>
         <location line="-91"/>
         <location line="+19"/>
+        <location filename="../../session/Recovery.cpp" line="-14"/>
         <location filename="../CompareDialog.cpp" line="+273"/>
         <source>No valid template!</source>
         <translation>没有有效的模板！</translation>
@@ -2599,7 +2789,7 @@ Write the rest?</source>
 <context>
     <name>Tavrenol</name>
     <message>
-        <location filename="../Prompter.cpp" line="+48"/>
+        <location filename="../Prompter.cpp" line="+49"/>
         <source>All supported files</source>
         <translation>所有支持的文件</translation>
     </message>
@@ -2655,7 +2845,7 @@ Write the rest?</source>
 <context>
     <name>tavrenol::CTavrenolDlg</name>
     <message>
-        <location filename="../CTavrenolDlg.cpp" line="+123"/>
+        <location filename="../CTavrenolDlg.cpp" line="+124"/>
         <source>Open DB(&amp;O)...</source>
         <translation>打开数据库(&amp;O)...</translation>
     </message>
@@ -2762,24 +2952,24 @@ Write the rest?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+764"/>
+        <location line="+766"/>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
     </message>
     <message>
-        <location line="-760"/>
-        <location line="+762"/>
+        <location line="-762"/>
+        <location line="+764"/>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <location line="-758"/>
-        <location line="+760"/>
+        <location line="-760"/>
+        <location line="+762"/>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
-        <location line="-755"/>
+        <location line="-757"/>
         <source>Select &amp;All</source>
         <translation>全选(&amp;A)</translation>
     </message>
@@ -2794,7 +2984,7 @@ Write the rest?</source>
         <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Context Menu</source>
         <translation>上下文菜单</translation>
     </message>
@@ -2943,7 +3133,7 @@ Write the rest?</source>
         <translation>剪切、粘贴和排序记录只在转发器的列表中进行。</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Import Scan &amp;Tables...</source>
         <translation>导入扫描表(&amp;T)...</translation>
     </message>
@@ -3487,9 +3677,117 @@ Write the rest?</source>
     </message>
 </context>
 <context>
+    <name>tavrenol::ReportDialog</name>
+    <message>
+        <location filename="../ReportDialog.cpp" line="+24"/>
+        <source>Print and Export Report</source>
+        <translation>打印和导出报告</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Delivery system:</source>
+        <translation>传输系统(&amp;D)：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML document</source>
+        <translation>HTML 文档</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The report was not written to &quot;%1&quot;:
+%2</source>
+        <translation>报告未写入“%1”：
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Report written to %1</source>
+        <translation>报告已写入 %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document holds no services of any delivery system to report.</source>
+        <translation>文档中没有可报告的任何传输系统的服务。</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::RestoreBackupDialog</name>
+    <message>
+        <location filename="../RestoreBackupDialog.cpp" line="+20"/>
+        <source>Restore Backup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copies of %1 kept before saves replaced it, newest first:</source>
+        <translation>保存替换 %1 之前保留的副本，最新的在前：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kept</source>
+        <translation>保留时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>does not read with this template: %1</source>
+        <translation>无法用此模板读取：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare</source>
+        <translation>比较(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Beside</source>
+        <translation>在旁边打开(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The document has no file yet, so no backup of it has been kept.</source>
+        <translation>文档尚无文件，因此没有保留备份。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No backup of %1 has been kept yet: a copy is kept the first time a save replaces the file in a session.</source>
+        <translation>尚未保留 %1 的备份：在一次会话中保存首次替换该文件时会保留副本。</translation>
+    </message>
+</context>
+<context>
     <name>tavrenol::StatisticsPanel</name>
     <message>
-        <location line="+24"/>
+        <location filename="../PlanDialogs.cpp" line="+24"/>
         <source>Statistics</source>
         <translation>统计</translation>
     </message>
@@ -3577,6 +3875,55 @@ Write the rest?</source>
         <location line="+1"/>
         <source>Numbers used twice</source>
         <translation>重复使用的编号</translation>
+    </message>
+</context>
+<context>
+    <name>tavrenol::WindowSafetyNets</name>
+    <message>
+        <location filename="../WindowSafetyNets.cpp" line="+35"/>
+        <source>Restore &amp;Backup...</source>
+        <translation>恢复备份(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print and Export &amp;Report...</source>
+        <translation>打印和导出报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unsaved changes cannot be kept for recovery after a crash:
+%1</source>
+        <translation>无法保留未保存的更改以便崩溃后恢复：
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a new document</source>
+        <translation>新文档</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The editor ended without saving the changes to %1 (last kept %2).
+
+Recover them, discard them, or compare them with the file first?</source>
+        <translation>编辑器结束时未保存对 %1 的更改（最后保留于 %2）。
+
+要恢复、丢弃，还是先与文件比较？</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Recover</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Discard</source>
+        <translation>丢弃(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Compare</source>
+        <translation>比较(&amp;C)</translation>
     </message>
 </context>
 </TS>
