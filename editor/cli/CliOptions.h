@@ -16,7 +16,8 @@ enum class ConfDelivery { Any, Satellite, Terrestrial, Cable };
 enum class DiffFormat { Text, Csv, Json };
 
 struct CliOptions {
-  std::string command;  // "convert", "info", "dump", "check", "merge", "diff", "report", ...; empty with help or version
+  std::string command;  // "convert", "info", "dump", "check", "merge", "diff", "report", ...; empty with help
+                        // or version
   std::vector<std::string> operands;
   std::string templatePath;  // empty: the default template beside the program
   DumpFormat format = DumpFormat::Csv;
