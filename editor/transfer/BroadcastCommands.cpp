@@ -73,7 +73,7 @@ std::string SummarizeBroadcastImport(const BroadcastImportCounts& c) {
                 TR_TEXT("Quality", "%Ln service(s)", nullptr, c.servicesAdded),
                 TR_TEXT("Quality", "%Ln updated", "services already there", c.servicesUpdated)});
   if (const int repeats = c.transponderRepeats + c.serviceRepeats; repeats > 0)
-    text += TR_TEXT("Quality", "; %Ln entries repeat earlier ones", nullptr, repeats);
+    text += TR_TEXT("Quality", "; %Ln entr(y|ies) repeat(s|) an earlier one", nullptr, repeats);
   return text;
 }
 

@@ -224,7 +224,7 @@ TEST_F(CliBroadcast, ADryRunPrintsThePlanAndWritesNothing) {
   } cases[] = {
       {"convert with a repeated line",
        {"convert", region_, repeated},
-       {"Imported repeat.conf: 1 delivery records, 2 transponders (0 found), 2 services (0 updated); 1 entry "
+       {"Imported repeat.conf: 1 delivery record, 2 transponders (0 found), 2 services (0 updated); 1 entry "
         "repeats an earlier one",
         "  repeat.conf:3: repeats the service of line 1"}},
       {"merge of a satellite list", {"merge", base, more}, {"  Satellite Astra", "    added 11494000"}},

@@ -1,6 +1,7 @@
 #include "exchange/broadcast/BroadcastImport.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -282,22 +283,21 @@ class Importer {
     r.renamed = std::move(renamed_);
     r.counts = counts_;
     r.imported = true;
+    // Each count a phrase of its own, so that each noun agrees with its number.
     r.message =
-        FillText(TR_TEXT("Exchange",
-                         "Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services "
-                         "(%6 updated)"),
-                 {list_.name, std::to_string(counts_.deliveryAdded),
-                  std::to_string(counts_.transpondersAdded), std::to_string(counts_.transpondersFound),
-                  std::to_string(counts_.servicesAdded), std::to_string(counts_.servicesUpdated)});
+        FillText(TR_TEXT("Exchange", "Imported from %1: %2, %3 (%4), %5 (%6)",
+                         "import summary: the file, then the counts"),
+                 {list_.name, TR_TEXT("Exchange", "%Ln delivery record(s)", nullptr, counts_.deliveryAdded),
+                  TR_TEXT("Exchange", "%Ln transponder(s)", nullptr, counts_.transpondersAdded),
+                  TR_TEXT("Exchange", "%Ln found", "transponders already there", counts_.transpondersFound),
+                  TR_TEXT("Exchange", "%Ln service(s)", nullptr, counts_.servicesAdded),
+                  TR_TEXT("Exchange", "%Ln updated", "services already there", counts_.servicesUpdated)});
     if (const int repeats = counts_.transponderRepeats + counts_.serviceRepeats; repeats > 0)
-      r.message += FillText(repeats == 1 ? TR_TEXT("Exchange", "; %1 entry repeats an earlier one")
-                                         : TR_TEXT("Exchange", "; %1 entries repeat earlier ones"),
-                            {std::to_string(repeats)});
+      r.message += TR_TEXT("Exchange", "; %Ln entr(y|ies) repeat(s|) an earlier one", nullptr, repeats);
     for (const std::string& n : r.renamed) r.message += "; " + n;
     if (!r.leftOut.empty())
-      r.message += FillText(r.leftOut.size() == 1 ? TR_TEXT("Exchange", "; %1 line left out")
-                                                  : TR_TEXT("Exchange", "; %1 lines left out"),
-                            {std::to_string(r.leftOut.size())});
+      r.message += TR_TEXT("Exchange", "; %Ln line(s) left out", nullptr,
+                           static_cast<int>(std::min<std::size_t>(r.leftOut.size(), INT_MAX)));
     return r;
   }
 

@@ -157,7 +157,7 @@ TEST_F(ListImportSession, ChannelListsAndScanTablesOpenAsNewDocuments) {
     EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestion});
     EXPECT_TRUE(host_.messages.empty()) << host_.messageTexts().front();
     EXPECT_EQ(
-        session_->statusText().rfind("Imported from " + std::string(c.name) + ": 1 delivery records", 0), 0u)
+        session_->statusText().rfind("Imported from " + std::string(c.name) + ": 1 delivery record,", 0), 0u)
         << session_->statusText();
     EXPECT_EQ(session_->databasePath(), path);
     EXPECT_EQ(session_->title(), std::string(c.name) + " - Tavrenol(datadefinition_m520)");

@@ -202,7 +202,7 @@ TEST_F(BroadcastCommandsTest, ThePreviewNamesRenamedRegionsAndRepeats) {
   EXPECT_NE(preview.find("repeat.conf:2: repeats the service of line 1"), std::string::npos) << preview;
   EXPECT_NE(status.find("3 delivery records"), std::string::npos) << status;
   // The scan tables repeat two of their own entries as well.
-  EXPECT_NE(status.find("; 3 entries repeat earlier ones"), std::string::npos) << status;
+  EXPECT_NE(status.find("; 3 entries repeat an earlier one"), std::string::npos) << status;
 }
 
 TEST_F(BroadcastCommandsTest, RealScanTablesAndChannelListsComeInAndUndo) {

@@ -508,7 +508,7 @@ Zeile %2: %3</translation>
         <translation>Namen mit &quot;]&quot;</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+130"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 hat keine Auswahl in %3</translation>
@@ -554,32 +554,63 @@ Zeile %2: %3</translation>
         <translation>sein Transponder wurde ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
-        <translation>Importiert aus %1: %2 Datensätze der Übertragungssysteme, %3 Transponder (%4 gefunden), %5 Dienste (%6 aktualisiert)</translation>
+        <location line="+20"/>
+        <source>Imported from %1: %2, %3 (%4), %5 (%6)</source>
+        <comment>import summary: the file, then the counts</comment>
+        <translation>Importiert aus %1: %2, %3 (%4), %5 (%6)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; %1 Eintrag wiederholt einen früheren</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln Datensatz eines Übertragungssystems</numerusform>
+            <numerusform>%Ln Datensätze der Übertragungssysteme</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; %1 Einträge wiederholen frühere</translation>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln Transponder</numerusform>
+            <numerusform>%Ln Transponder</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 Zeile ausgelassen</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 Zeilen ausgelassen</translation>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln gefunden</numerusform>
+            <numerusform>%Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln Dienst</numerusform>
+            <numerusform>%Ln Dienste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln aktualisiert</numerusform>
+            <numerusform>%Ln aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
+        <translation>
+            <numerusform>; %Ln Eintrag wiederholt einen früheren</numerusform>
+            <numerusform>; %Ln Einträge wiederholen einen früheren</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>no table</source>
         <translation>keine Tabelle</translation>
     </message>
@@ -1603,10 +1634,10 @@ Zeile %2: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <source>; %Ln entries repeat earlier ones</source>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
         <translation>
             <numerusform>; %Ln Eintrag wiederholt einen früheren</numerusform>
-            <numerusform>; %Ln Einträge wiederholen frühere</numerusform>
+            <numerusform>; %Ln Einträge wiederholen einen früheren</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -508,7 +508,7 @@ line %2: %3</source>
         <translation>имена с &quot;]&quot;</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+130"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2: нет варианта в поле %3</translation>
@@ -554,32 +554,69 @@ line %2: %3</source>
         <translation>его транспондер пропущен: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
-        <translation>Импортировано из %1: записей систем доставки — %2, транспондеров — %3 (найдено %4), сервисов — %5 (обновлено %6)</translation>
+        <location line="+20"/>
+        <source>Imported from %1: %2, %3 (%4), %5 (%6)</source>
+        <comment>import summary: the file, then the counts</comment>
+        <translation>Импортировано из %1: %2, %3 (%4), %5 (%6)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; повторов более ранних записей: %1</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln запись системы доставки</numerusform>
+            <numerusform>%Ln записи систем доставки</numerusform>
+            <numerusform>%Ln записей систем доставки</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; повторов более ранних записей: %1</translation>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln транспондер</numerusform>
+            <numerusform>%Ln транспондера</numerusform>
+            <numerusform>%Ln транспондеров</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>; %1 line left out</source>
-        <translation>; пропущено строк: %1</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 lines left out</source>
-        <translation>; пропущено строк: %1</translation>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>найден %Ln</numerusform>
+            <numerusform>найдено %Ln</numerusform>
+            <numerusform>найдено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln сервис</numerusform>
+            <numerusform>%Ln сервиса</numerusform>
+            <numerusform>%Ln сервисов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>обновлён %Ln</numerusform>
+            <numerusform>обновлено %Ln</numerusform>
+            <numerusform>обновлено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
+        <translation>
+            <numerusform>; %Ln запись повторяет более раннюю</numerusform>
+            <numerusform>; %Ln записи повторяют более раннюю</numerusform>
+            <numerusform>; %Ln записей повторяют более раннюю</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>no table</source>
         <translation>нет таблицы</translation>
     </message>
@@ -1608,11 +1645,11 @@ line %2: %3</source>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <source>; %Ln entries repeat earlier ones</source>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
         <translation>
             <numerusform>; %Ln запись повторяет более раннюю</numerusform>
-            <numerusform>; %Ln записи повторяют более ранние</numerusform>
-            <numerusform>; %Ln записей повторяют более ранние</numerusform>
+            <numerusform>; %Ln записи повторяют более раннюю</numerusform>
+            <numerusform>; %Ln записей повторяют более раннюю</numerusform>
         </translation>
     </message>
     <message numerus="yes">

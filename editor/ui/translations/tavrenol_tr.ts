@@ -508,7 +508,7 @@ satır %2: %3</translation>
         <translation>&quot;]&quot; içeren adlar</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+130"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 için %3 alanında seçenek yok</translation>
@@ -554,32 +554,57 @@ satır %2: %3</translation>
         <translation>transponderi dışarıda bırakıldı: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
-        <translation>%1 kaynağından içe aktarıldı: %2 iletim kaydı, %3 transponder (%4 bulundu), %5 servis (%6 güncellendi)</translation>
+        <location line="+20"/>
+        <source>Imported from %1: %2, %3 (%4), %5 (%6)</source>
+        <comment>import summary: the file, then the counts</comment>
+        <translation>%1 kaynağından içe aktarıldı: %2, %3 (%4), %5 (%6)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>; %1 girdi önceki bir girdiyi yineliyor</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln iletim kaydı</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>; %1 girdi önceki girdileri yineliyor</translation>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>; %1 line left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 lines left out</source>
-        <translation>; %1 satır dışarıda bırakıldı</translation>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>%Ln bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>%Ln güncellendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
+        <translation>
+            <numerusform>; %Ln girdi önceki bir girdiyi yineliyor</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>no table</source>
         <translation>tablo yok</translation>
     </message>
@@ -1598,9 +1623,9 @@ satır %2: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <source>; %Ln entries repeat earlier ones</source>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
         <translation>
-            <numerusform>; %Ln girdi önceki girdileri yineliyor</numerusform>
+            <numerusform>; %Ln girdi önceki bir girdiyi yineliyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -508,7 +508,7 @@ line %2: %3</source>
         <translation>含 &quot;]&quot; 的名称</translation>
     </message>
     <message>
-        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+129"/>
+        <location filename="../../exchange/broadcast/BroadcastImport.cpp" line="+130"/>
         <location line="+23"/>
         <source>%1 %2 has no choice in %3</source>
         <translation>%1 %2 在 %3 中没有对应的选项</translation>
@@ -554,32 +554,57 @@ line %2: %3</source>
         <translation>其转发器已略去：%1</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Imported from %1: %2 delivery records, %3 transponders (%4 found), %5 services (%6 updated)</source>
-        <translation>从 %1 导入：%2 条传输系统记录，%3 个转发器（找到 %4 个），%5 个节目（更新 %6 个）</translation>
+        <location line="+20"/>
+        <source>Imported from %1: %2, %3 (%4), %5 (%6)</source>
+        <comment>import summary: the file, then the counts</comment>
+        <translation>从 %1 导入：%2，%3（%4），%5（%6）</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>; %1 entry repeats an earlier one</source>
-        <translation>；%1 个条目与前面的条目重复</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln delivery record(s)</source>
+        <translation>
+            <numerusform>%Ln 条传输系统记录</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 entries repeat earlier ones</source>
-        <translation>；%1 个条目与前面的条目重复</translation>
+        <source>%Ln transponder(s)</source>
+        <translation>
+            <numerusform>%Ln 个转发器</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>; %1 line left out</source>
-        <translation>；略去 %1 行</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>; %1 lines left out</source>
-        <translation>；略去 %1 行</translation>
+        <source>%Ln found</source>
+        <comment>transponders already there</comment>
+        <translation>
+            <numerusform>找到 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln service(s)</source>
+        <translation>
+            <numerusform>%Ln 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln updated</source>
+        <comment>services already there</comment>
+        <translation>
+            <numerusform>更新 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
+        <translation>
+            <numerusform>；%Ln 个条目重复了之前的条目</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>no table</source>
         <translation>无表</translation>
     </message>
@@ -1598,7 +1623,7 @@ line %2: %3</source>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <source>; %Ln entries repeat earlier ones</source>
+        <source>; %Ln entr(y|ies) repeat(s|) an earlier one</source>
         <translation>
             <numerusform>；%Ln 个条目重复了之前的条目</numerusform>
         </translation>

@@ -449,7 +449,7 @@ TEST(BroadcastImport, EveryDistinctEntryOfAFileIsKept) {
     EXPECT_EQ(r.counts.transpondersAdded, 30);
     EXPECT_EQ(r.counts.transponderRepeats, 114);
     EXPECT_EQ(r.repeats.size(), 114u);
-    EXPECT_NE(r.message.find("114 entries repeat earlier ones"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("114 entries repeat an earlier one"), std::string::npos) << r.message;
   }
 }
 
@@ -468,10 +468,9 @@ TEST(BroadcastImport, ARepeatedServiceIsNamedNotUpdated) {
   ASSERT_EQ(r.repeats.size(), 1u);
   EXPECT_EQ(r.repeats[0].line, 2);
   EXPECT_EQ(r.repeats[0].reason, "repeats the service of line 1");
-  EXPECT_EQ(
-      r.message,
-      "Imported from repeat.conf: 1 delivery records, 1 transponders (0 found), 1 services (0 updated); "
-      "1 entry repeats an earlier one");
+  EXPECT_EQ(r.message,
+            "Imported from repeat.conf: 1 delivery record, 1 transponder (0 found), 1 service (0 updated); "
+            "1 entry repeats an earlier one");
   const RecordNode* kept = f.service(*f.records(f.satellite)[0], "7");
   ASSERT_TRUE(kept);
   EXPECT_EQ(f.text(*kept, "Service Name"), "First");
