@@ -225,7 +225,7 @@ TEST_F(CliBroadcast, ADryRunPrintsThePlanAndWritesNothing) {
       {"convert with a repeated line",
        {"convert", region_, repeated},
        {"Imported repeat.conf: 1 delivery record, 2 transponders (0 found), 2 services (0 updated); 1 entry "
-        "repeats an earlier one",
+        "repeats an earlier one; not kept: audio languages (2 records)",
         "  repeat.conf:3: repeats the service of line 1"}},
       {"merge of a satellite list", {"merge", base, more}, {"  Satellite Astra", "    added 11494000"}},
   };

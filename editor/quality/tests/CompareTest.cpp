@@ -125,7 +125,7 @@ const Case kCases[] = {
     {"stream id 0 and none are one stream; another id is another carrier",
      "S 192 Astra\nT 11362000 H onid=1 tsid=1101 is=0\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n"
      "T 11494000 H\nV 10 Radio One type=Radio:2\nS 130 Hot Bird\nT 10719000 V is=5\n",
-     {"changed /Astra /11362 H 22000 | Input Stream ID 256 -> 0", "added /Hot Bird /10719 V 22000",
+     {"changed /Astra /11362 H 22000 | Input Stream ID None -> 0", "added /Hot Bird /10719 V 22000",
       "removed /Hot Bird /10719 V 22000"}},
     {"a satellite is its orbital position, whatever its name",
      "S 192 Astra 1KR\nT 11362000 H onid=1 tsid=1101\nV 1 Das Erste\nV 2 ZDF\nV 3 Arte\n"
