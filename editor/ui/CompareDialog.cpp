@@ -278,17 +278,21 @@ void RunCompareWith(QWidget* parent, EditorSession& session) {
   o.hideReadOnly = true;
   const auto chosen = session.host().chooseOpenFile(o);
   if (!chosen) return;
+  CompareDocumentWithFile(parent, session, *chosen);
+}
+
+void CompareDocumentWithFile(QWidget* parent, EditorSession& session, const std::string& path) {
   RecordTree other(session.definition());
   other.reset();
-  const Outcome read = ReadDocumentFile(session.definition(), other, *chosen);
+  const Outcome read = ReadDocumentFile(session.definition(), other, path);
   if (!read.ok) {
     session.showMessage(
-        CompareDialog::tr("Cannot read \"%1\": %2").arg(Q(*chosen), Q(read.message)).toStdString());
+        CompareDialog::tr("Cannot read \"%1\": %2").arg(Q(path), Q(read.message)).toStdString());
     return;
   }
   const QString mine =
       session.databaseName().empty() ? CompareDialog::tr("Document") : Q(session.databaseName());
-  CompareDialog dialog(parent, session.tree(), other, mine, QFileInfo(Q(*chosen)).fileName(), &session);
+  CompareDialog dialog(parent, session.tree(), other, mine, QFileInfo(Q(path)).fileName(), &session);
   dialog.exec();
 }
 

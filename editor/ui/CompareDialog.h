@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "quality/Compare.h"
 
@@ -60,5 +61,8 @@ class CompareDialog : public QDialog {
 // File > Compare With...: asks for a file of any kind the editor opens, reads
 // it beside the document and shows the dialog.
 void RunCompareWith(QWidget* parent, EditorSession& session);
+// Reads path beside the document and shows the differences; a file that
+// cannot be read gets a message.
+void CompareDocumentWithFile(QWidget* parent, EditorSession& session, const std::string& path);
 
 }  // namespace tavrenol

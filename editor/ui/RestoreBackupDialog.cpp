@@ -11,6 +11,7 @@
 
 #include "session/EditorSession.h"
 #include "ui/CTavrenolDlg.h"
+#include "ui/CompareDialog.h"
 #include "ui/WindowSafetyNets.h"
 
 namespace tavrenol {
@@ -91,7 +92,8 @@ void RestoreBackupDialog::openChosenBeside() {
 
 void RestoreBackupDialog::compareChosen() {
   const QString path = chosen();
-  if (!path.isEmpty()) CompareWithDocument(window_, path);
+  // The copy against the open document, whose changes it can take over.
+  if (!path.isEmpty()) CompareDocumentWithFile(this, window_.session(), path.toStdString());
 }
 
 void RunRestoreBackupDialog(CTavrenolDlg& window) {

@@ -61,9 +61,8 @@ class WindowSafetyNets : public QObject {
 // Opens path in a second window beside window, on the same template.
 void OpenBeside(CTavrenolDlg& window, const QString& path);
 
-// Shows how the file at other differs from the open document. Until the
-// compare view is part of the window, the file opens beside it instead, to
-// be compared by eye.
+// The recovery question's Compare: the copy opens in a window beside this
+// one, which stays open while the question is asked again.
 void CompareWithDocument(CTavrenolDlg& window, const QString& other);
 
 }  // namespace tavrenol
